@@ -1,0 +1,46 @@
+#include "app/file_read.h"
+
+#include "app/log.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::uint64_t LengthOf(std::FILE* file)
+{
+    if (std::fseek(file, 0, SEEK_END) != 0)
+        return 0;
+    const long length = std::ftell(file);
+    std::fseek(file, 0, SEEK_SET);
+    return length < 0 ? 0 : static_cast<std::uint64_t>(length);
+}
+
+} // namespace
+
+FilePrefixRead ReadFilePrefix(const std::string& path, std::span<std::uint8_t> dest)
+{
+    FilePrefixRead result;
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        result.error = std::strerror(errno);
+        return result;
+    }
+    result.opened = true;
+    result.fileSize = LengthOf(file.get());
+    std::fread(dest.data(), 1, dest.size(), file.get());
+    return result;
+}
+
+void WarnIfUnexpectedSize(const std::string& path, std::uint64_t actual, std::uint64_t expected)
+{
+    if (actual != expected)
+        LogPrintf("Warning: %s is %llu bytes long, expected %llu.\n", path.c_str(),
+                  static_cast<unsigned long long>(actual), static_cast<unsigned long long>(expected));
+}

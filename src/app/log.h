@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Every log line of the program goes through one sink. The window and the
+// command line leave it on standard output; tests capture it.
+using LogSink = std::function<void(std::string_view text)>;
+
+// Replaces the sink; an empty sink restores standard output.
+void SetLogSink(LogSink sink);
+
+// Writes printf-formatted text to the sink, as it stands (callers add "\n").
+void LogPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Captures everything logged while it lives; restores the previous sink after.
+class ScopedLogCapture {
+public:
+    ScopedLogCapture();
+    ~ScopedLogCapture();
+    ScopedLogCapture(const ScopedLogCapture&) = delete;
+    ScopedLogCapture& operator=(const ScopedLogCapture&) = delete;
+
+    const std::string& Text() const { return text_; }
+    void Clear() { text_.clear(); }
+
+private:
+    std::string text_;
+    LogSink previous_;
+};

@@ -1,0 +1,22 @@
+#include "app/platform.h"
+#include "app/startup.h"
+#include "ui/global_forms.h"
+#include "ui/main_form.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    OpenConsole();
+    IgnoreFileSizeLimitSignal();
+    PrintBanner();
+
+    QApplication application(argc, argv);
+    CreateWorkFolders();
+
+    MainForm window;
+    GlobalForms::MainWindow = &window;
+    window.show();
+    application.exec();
+    return 0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One pixel in file order: blue, green, red, alpha. The 24-bit writer
+// ignores alpha.
+struct RGBApixel {
+    std::uint8_t Blue = 255;
+    std::uint8_t Green = 255;
+    std::uint8_t Red = 255;
+    std::uint8_t Alpha = 0;
+};
+
+// While true, the writer prints its warnings and errors to the log. True for
+// the whole run.
+extern bool EasyBMPwarnings;
+
+// An in-memory bitmap written as an uncompressed 24-bit Windows bitmap.
+class BMP {
+public:
+    BMP();
+    BMP(const BMP&) = delete;
+    BMP& operator=(const BMP&) = delete;
+
+    int TellWidth() const { return width_; }
+    int TellHeight() const { return height_; }
+    int TellBitDepth() const { return bitDepth_; }
+
+    // Replaces the pixels by width x height white ones; false (with a
+    // warning) and nothing changed when either is not positive.
+    bool SetSize(int width, int height);
+    // Only 24 bits are written; false (with a warning) for any other depth.
+    bool SetBitDepth(int depth);
+    // Stores a pixel; positions outside the bitmap are ignored (false).
+    bool SetPixel(int x, int y, RGBApixel pixel);
+    RGBApixel GetPixel(int x, int y) const { return columns_[x][y]; }
+
+    // Writes the file atomically: an earlier file survives a failed write.
+    // False (with an error line) when the file could not be written.
+    bool WriteToFile(const std::string& path) const;
+
+private:
+    int bitDepth_ = 24;
+    int width_ = 1;
+    int height_ = 1;
+    int xPelsPerMeter_ = 0; // 0: written as 3780 (96 dots per inch)
+    int yPelsPerMeter_ = 0;
+    std::vector<std::vector<RGBApixel>> columns_; // one vector per column, top to bottom
+};

@@ -1,0 +1,3 @@
+#include "cli/command.h"
+
+void AddTableCommands(CommandList& /*commands*/) {}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "palette/palette.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+inline constexpr std::size_t kAlphaBlockBytes = 16 * 256;
+inline constexpr std::size_t kAlphaBytes = 16 * kAlphaBlockBytes;
+inline constexpr std::size_t kAlphaColourBytes = 51;
+
+// Seventeen red, green, blue triples; the first sixteen are the effect
+// colours, the seventeenth only travels with presets.
+extern std::array<std::uint8_t, kAlphaColourBytes> alpha_table_colours;
+
+// One block: byte 256*j + i is palette index i blended j/16 towards (r, g, b).
+void generate_alpha_table(const CPalette& paletteObj, std::uint8_t* table, std::uint8_t r, std::uint8_t g,
+                          std::uint8_t b);
+
+class CAlpha {
+public:
+    std::array<std::uint8_t, kAlphaBytes> table{};
+
+    // Builds all 16 blocks and writes output-files/file (and file + ".bmp"
+    // when asked); true when every requested file was written.
+    bool Generate(const std::string& file, const CPalette& paletteObj, bool create_bitmap);
+    // As Generate, but writes to the full path file (and file + ".bmp").
+    bool GenerateDialogPath(const std::string& file, const CPalette& paletteObj, bool create_bitmap);
+    // Reads input-files/file.
+    bool Load(const std::string& file);
+    // Writes output-files/file + ".bmp".
+    bool Export(const std::string& file, const PaletteEntries& palette) const;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "palette/palette.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+inline constexpr std::size_t kFadeRows = 64;
+inline constexpr std::size_t kFadeBytes = kFadeRows * 256;
+
+// Level r (0 darkest .. 63 brightest) of palette index i is byte 256*r + i.
+void FadeDark(const std::uint8_t* palette, std::uint8_t* fade, std::uint32_t numlights);
+void FadeLight(const std::uint8_t* palette, std::uint8_t* fade, std::uint32_t numlights, std::uint32_t lightness);
+void generate_fade_table(const CPalette& palObj, std::uint8_t* table);
+
+class CFade {
+public:
+    std::array<std::uint8_t, kFadeBytes> table{};
+
+    void UpdateTable(const CPalette& palObj);
+    // Rebuilds the table, then writes it; true when the file was written.
+    bool Generate(const std::string& savePath, const CPalette& palObj);
+    bool Load(const std::string& file);
+    // Writes the table as a 256 x 64 bitmap; true when it was written.
+    bool Export(const std::string& savePath, const PaletteEntries& palette) const;
+};

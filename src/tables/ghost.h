@@ -1,0 +1,24 @@
+#pragma once
+
+#include "palette/palette.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+inline constexpr std::size_t kGhostBytes = 256 * 256;
+
+// Byte 256*a + b: colour b laid over colour a at the given opacity (0-100).
+void generate_ghost_table(const CPalette& paletteObj, std::uint8_t* table, std::uint8_t opacity);
+
+class CGhost {
+public:
+    std::array<std::uint8_t, kGhostBytes> table{};
+
+    void UpdateTable(const CPalette& palObj, std::uint8_t opacity);
+    // Rebuilds the table, then writes it; true when the file was written.
+    bool Generate(const std::string& savePath, const CPalette& palObj, std::uint8_t opacity);
+    bool Load(const std::string& file);
+    // Writes the table as a 256 x 256 bitmap; true when it was written.
+    bool Export(const std::string& savePath, const PaletteEntries& palette) const;
+};

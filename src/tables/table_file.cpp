@@ -1,0 +1,37 @@
+#include "tables/table_file.h"
+
+#include "app/atomic_file.h"
+#include "app/file_read.h"
+#include "app/log.h"
+#include "bmp/bmp_writer.h"
+
+bool LoadTableFile(const std::string& path, std::span<std::uint8_t> table)
+{
+    const FilePrefixRead read = ReadFilePrefix(path, table);
+    if (!read.opened) {
+        LogPrintf("Could not open %s: %s\n", path.c_str(), read.error.c_str());
+        return false;
+    }
+    WarnIfUnexpectedSize(path, read.fileSize, table.size());
+    return true;
+}
+
+bool SaveTableFile(const std::string& path, std::span<const std::uint8_t> table)
+{
+    return WriteFileOrLog(path, table);
+}
+
+bool ExportTableBitmap(const std::string& path, std::span<const std::uint8_t> bytes, int width, int height,
+                       const PaletteEntries& colours)
+{
+    BMP picture;
+    picture.SetSize(width, height);
+    picture.SetBitDepth(24);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const RGB& colour = colours[bytes[static_cast<std::size_t>(y) * width + x]];
+            picture.SetPixel(x, y, RGBApixel{colour.b, colour.g, colour.r, 0});
+        }
+    }
+    return picture.WriteToFile(path);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out; // standard output
+    std::string err; // standard error
+};
+
+
+// Runs a program with args in folder and collects what it printed.
+CliRun RunCliBinary(const std::string& binary, const std::vector<std::string>& args,
+                    const std::filesystem::path& folder);
+
+// The real hueloom-cli, for test programs that define HUELOOM_CLI_PATH.
+#ifdef HUELOOM_CLI_PATH
+inline CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path& folder)
+{
+    return RunCliBinary(HUELOOM_CLI_PATH, args, folder);
+}
+#endif
