@@ -1,0 +1,44 @@
+# Shared by scripts/run and scripts/test: installs what the build needs and
+# builds Hueloom in Release. Sourced, not run.
+
+HUELOOM_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+HUELOOM_BUILD="${HUELOOM_BUILD:-$HUELOOM_ROOT/build}"
+
+# Debian packages the build and the tests need.
+HUELOOM_PACKAGES=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+
+hueloom_missing_packages() {
+    local missing=() package
+    for package in "${HUELOOM_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+    done
+    echo "${missing[@]}"
+}
+
+hueloom_install_packages() {
+    local missing
+    missing="$(hueloom_missing_packages)"
+    [ -z "$missing" ] && return 0
+    echo "Installing missing packages: $missing"
+    local apt=(apt-get)
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            apt=(sudo apt-get)
+        else
+            echo "error: these packages are missing: $missing" >&2
+            echo "       and neither root nor sudo is available to install them." >&2
+            echo "       Install them with your package manager, then run this script again." >&2
+            exit 1
+        fi
+    fi
+    # shellcheck disable=SC2086
+    if ! "${apt[@]}" update -q || ! DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -q $missing; then
+        echo "error: could not install: $missing (apt-get failed; see above)" >&2
+        exit 1
+    fi
+}
+
+hueloom_build() {
+    cmake -S "$HUELOOM_ROOT" -B "$HUELOOM_BUILD" -DCMAKE_BUILD_TYPE=Release "$@"
+    cmake --build "$HUELOOM_BUILD" --parallel "$(nproc)"
+}
