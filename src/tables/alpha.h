@@ -18,10 +18,17 @@ extern std::array<std::uint8_t, kAlphaColourBytes> alpha_table_colours;
 void generate_alpha_table(const CPalette& paletteObj, std::uint8_t* table, std::uint8_t r, std::uint8_t g,
                           std::uint8_t b);
 
+// Palette colour p blended level/16 of the way towards effect colour c, per
+// component p + (c - p) * level / 16 rounded down (toward minus infinity).
+RGB AlphaTarget(RGB p, RGB c, int level);
+
 class CAlpha {
 public:
     std::array<std::uint8_t, kAlphaBytes> table{};
 
+    // Builds all 16 blocks from the palette and alpha_table_colours, in
+    // memory only.
+    void UpdateTable(const CPalette& paletteObj);
     // Builds all 16 blocks and writes output-files/file (and file + ".bmp"
     // when asked); true when every requested file was written.
     bool Generate(const std::string& file, const CPalette& paletteObj, bool create_bitmap);
@@ -29,6 +36,11 @@ public:
     bool GenerateDialogPath(const std::string& file, const CPalette& paletteObj, bool create_bitmap);
     // Reads input-files/file.
     bool Load(const std::string& file);
+    // Reads the file at path; when it cannot be opened, the message names
+    // shownName, the name the user chose.
+    bool LoadFile(const std::string& path, const std::string& shownName);
     // Writes output-files/file + ".bmp".
     bool Export(const std::string& file, const PaletteEntries& palette) const;
+    // Writes the table as a 256 x 256 bitmap to exactly bitmapPath.
+    bool ExportBitmap(const std::string& bitmapPath, const PaletteEntries& palette) const;
 };

@@ -9,9 +9,16 @@
 inline constexpr int kCliffWidth = 128;
 inline constexpr int kCliffHeight = 64;
 inline constexpr std::size_t kCliffBytes = kCliffWidth * kCliffHeight;
+// The palette entry the upper levels blend towards.
+inline constexpr int kCliffBlendEntry = 244;
 
 // Byte 128*i + j: palette index j (0-127) at shading level i (0-63).
 void generate_cliff_fade(const std::uint8_t* palette, std::uint8_t* table);
+
+// Red, green, blue searched for a colour at a level, with entry 244's colour
+// as the blend colour of levels 33-63. Unclamped: red can pass 255 and green
+// goes negative (-62 at level 63).
+std::array<std::int32_t, 3> CliffTarget(int level, RGB colour, RGB entry244);
 
 class CCliff {
 public:
@@ -22,4 +29,6 @@ public:
     // Writes the current table unchanged; true when the file was written.
     bool Generate(const std::string& savePath) const;
     bool Load(const std::string& file);
+    // Writes the table as a 128 x 64 bitmap; true when it was written.
+    bool Export(const std::string& savePath, const PaletteEntries& palette) const;
 };

@@ -14,6 +14,13 @@ void FadeDark(const std::uint8_t* palette, std::uint8_t* fade, std::uint32_t num
 void FadeLight(const std::uint8_t* palette, std::uint8_t* fade, std::uint32_t numlights, std::uint32_t lightness);
 void generate_fade_table(const CPalette& palObj, std::uint8_t* table);
 
+// The component FadeDark searches for at level counter n (numlights .. 1):
+// unsigned and unclamped, so it can pass 255.
+std::uint32_t FadeDarkTarget(std::uint32_t numlights, std::uint32_t n, std::uint32_t component);
+// The component FadeLight searches for at level counter n (only below 50).
+std::uint32_t FadeLightTarget(std::uint32_t numlights, std::uint32_t lightness, std::uint32_t n,
+                              std::uint32_t component);
+
 class CFade {
 public:
     std::array<std::uint8_t, kFadeBytes> table{};

@@ -11,6 +11,10 @@ inline constexpr std::size_t kGhostBytes = 256 * 256;
 // Byte 256*a + b: colour b laid over colour a at the given opacity (0-100).
 void generate_ghost_table(const CPalette& paletteObj, std::uint8_t* table, std::uint8_t opacity);
 
+// The colour searched for colour b over colour a: per component
+// a + (b - a) * opacity / 100, truncated toward zero, kept as 8 bits.
+RGB GhostTarget(RGB a, RGB b, std::uint8_t opacity);
+
 class CGhost {
 public:
     std::array<std::uint8_t, kGhostBytes> table{};

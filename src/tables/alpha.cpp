@@ -1,0 +1,118 @@
+#include "tables/alpha.h"
+
+#include "app/file_read.h"
+#include "app/log.h"
+#include "app/platform.h"
+#include "app/startup.h"
+#include "palette/color_search.h"
+#include "tables/table_file.h"
+
+std::array<std::uint8_t, kAlphaColourBytes> alpha_table_colours = {
+    245, 49,  37,  // #1
+    247, 175, 0,   // #2
+    245, 223, 204, // #3
+    0,   255, 0,   // #4
+    0,   0,   255, // #5
+    251, 215, 51,  // #6
+    145, 105, 70,  // #7
+    175, 185, 255, // #8; #9 to #16 and the seventeenth triple start black
+};
+
+namespace {
+
+constexpr int kLevels = 16;
+constexpr int kEffectColours = 16;
+constexpr int kAlphaSide = 256;
+
+// Rounds toward minus infinity, also when the blend goes down.
+int FloorDiv(int numerator, int denominator)
+{
+    const int quotient = numerator / denominator;
+    return (numerator % denominator != 0 && numerator < 0) ? quotient - 1 : quotient;
+}
+
+std::uint8_t AlphaComponent(std::uint8_t p, std::uint8_t c, int level)
+{
+    return static_cast<std::uint8_t>(p + FloorDiv((c - p) * level, kLevels));
+}
+
+void FillBlock(const CPalette& palette, const NearestColorSearch& search, std::uint8_t* block, RGB effect)
+{
+    for (int level = 0; level < kLevels; ++level) {
+        for (const RGB& colour : palette.entries) {
+            const RGB target = AlphaTarget(colour, effect, level);
+            *block++ = search.Find(target.r, target.g, target.b);
+        }
+    }
+}
+
+RGB EffectColour(int k)
+{
+    return RGB{alpha_table_colours[3 * k], alpha_table_colours[3 * k + 1], alpha_table_colours[3 * k + 2]};
+}
+
+std::string InWorkFolder(const char* folder, const std::string& file)
+{
+    return GetCurrentDir() + folder + PathSeparator() + file;
+}
+
+} // namespace
+
+RGB AlphaTarget(RGB p, RGB c, int level)
+{
+    return RGB{AlphaComponent(p.r, c.r, level), AlphaComponent(p.g, c.g, level), AlphaComponent(p.b, c.b, level)};
+}
+
+void generate_alpha_table(const CPalette& paletteObj, std::uint8_t* table, std::uint8_t r, std::uint8_t g,
+                          std::uint8_t b)
+{
+    FillBlock(paletteObj, NearestColorSearch(paletteObj.Bytes()), table, RGB{r, g, b});
+}
+
+void CAlpha::UpdateTable(const CPalette& paletteObj)
+{
+    const NearestColorSearch search(paletteObj.Bytes());
+    for (int k = 0; k < kEffectColours; ++k)
+        FillBlock(paletteObj, search, table.data() + k * kAlphaBlockBytes, EffectColour(k));
+}
+
+bool CAlpha::Generate(const std::string& file, const CPalette& paletteObj, bool create_bitmap)
+{
+    return GenerateDialogPath(InWorkFolder(kOutputFolder, file), paletteObj, create_bitmap);
+}
+
+// The bitmap is attempted even when the table could not be written.
+bool CAlpha::GenerateDialogPath(const std::string& file, const CPalette& paletteObj, bool create_bitmap)
+{
+    UpdateTable(paletteObj);
+    const bool tableWritten = SaveTableFile(file, table);
+    const bool bitmapWritten =
+        !create_bitmap || ExportTableBitmap(file + ".bmp", table, kAlphaSide, kAlphaSide, paletteObj.entries);
+    return LogIfWritten(tableWritten && bitmapWritten, "Alpha::Generate done\n");
+}
+
+bool CAlpha::Load(const std::string& file)
+{
+    return LoadFile(InWorkFolder(kInputFolder, file), file);
+}
+
+bool CAlpha::LoadFile(const std::string& path, const std::string& shownName)
+{
+    const FilePrefixRead read = ReadFilePrefix(path, table);
+    if (!read.opened) {
+        LogPrintf("Failed to load the alpha table, ensure the following file exists:\n    %s\n", shownName.c_str());
+        return false;
+    }
+    WarnIfUnexpectedSize(path, read.fileSize, kAlphaBytes);
+    return true;
+}
+
+bool CAlpha::Export(const std::string& file, const PaletteEntries& palette) const
+{
+    return ExportBitmap(InWorkFolder(kOutputFolder, file) + ".bmp", palette);
+}
+
+bool CAlpha::ExportBitmap(const std::string& bitmapPath, const PaletteEntries& palette) const
+{
+    return LogIfWritten(ExportTableBitmap(bitmapPath, table, kAlphaSide, kAlphaSide, palette), "Alpha::Export done\n");
+}

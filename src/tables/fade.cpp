@@ -1,0 +1,99 @@
+#include "tables/fade.h"
+
+#include "palette/color_search.h"
+#include "tables/table_file.h"
+
+namespace {
+
+constexpr std::uint32_t kFadeLevels = 64;
+constexpr std::uint32_t kFadeLightness = 35;
+// Level counters from here up belong to FadeDark alone; they get the extra.
+constexpr std::uint32_t kDarkOnlyFrom = 50;
+constexpr std::uint32_t kDarkExtra = 14;
+constexpr int kRowBytes = 256;
+
+// One row: every palette colour's target, looked up in the palette.
+template <typename TargetOf>
+void FillRow(const std::uint8_t* palette, const NearestColorSearch& search, std::uint8_t* row, TargetOf target)
+{
+    for (int i = 0; i < kRowBytes; ++i) {
+        const std::uint8_t* colour = palette + 3 * i;
+        row[i] = search.Find(static_cast<std::int32_t>(target(colour[0])), static_cast<std::int32_t>(target(colour[1])),
+                             static_cast<std::int32_t>(target(colour[2])));
+    }
+}
+
+void FadeDarkRows(const std::uint8_t* palette, const NearestColorSearch& search, std::uint8_t* fade,
+                  std::uint32_t numlights)
+{
+    for (std::uint32_t n = numlights; n >= 1; --n, fade += kRowBytes)
+        FillRow(palette, search, fade, [&](std::uint32_t c) { return FadeDarkTarget(numlights, n, c); });
+}
+
+void FadeLightRows(const std::uint8_t* palette, const NearestColorSearch& search, std::uint8_t* fade,
+                   std::uint32_t numlights, std::uint32_t lightness)
+{
+    for (std::uint32_t n = numlights; n >= 1; --n, fade += kRowBytes) {
+        if (n < kDarkOnlyFrom) {
+            FillRow(palette, search, fade,
+                    [&](std::uint32_t c) { return FadeLightTarget(numlights, lightness, n, c); });
+        }
+    }
+}
+
+} // namespace
+
+std::uint32_t FadeDarkTarget(std::uint32_t numlights, std::uint32_t n, std::uint32_t component)
+{
+    const std::uint32_t extra = n >= kDarkOnlyFrom ? kDarkExtra : 0;
+    const std::uint32_t factor = numlights + extra - n;
+    return (factor * component + 2 * numlights) / numlights;
+}
+
+std::uint32_t FadeLightTarget(std::uint32_t numlights, std::uint32_t lightness, std::uint32_t n,
+                              std::uint32_t component)
+{
+    const std::uint32_t factor = numlights - n;
+    return (factor * component + 2 * numlights) / lightness;
+}
+
+void FadeDark(const std::uint8_t* palette, std::uint8_t* fade, std::uint32_t numlights)
+{
+    FadeDarkRows(palette, NearestColorSearch(palette), fade, numlights);
+}
+
+void FadeLight(const std::uint8_t* palette, std::uint8_t* fade, std::uint32_t numlights, std::uint32_t lightness)
+{
+    FadeLightRows(palette, NearestColorSearch(palette), fade, numlights, lightness);
+}
+
+// Both passes start at the table's first byte; the light pass rewrites only
+// the rows below level counter 50.
+void generate_fade_table(const CPalette& palObj, std::uint8_t* table)
+{
+    const NearestColorSearch search(palObj.Bytes());
+    FadeDarkRows(palObj.Bytes(), search, table, kFadeLevels);
+    FadeLightRows(palObj.Bytes(), search, table, kFadeLevels, kFadeLightness);
+}
+
+void CFade::UpdateTable(const CPalette& palObj)
+{
+    generate_fade_table(palObj, table.data());
+}
+
+bool CFade::Generate(const std::string& savePath, const CPalette& palObj)
+{
+    UpdateTable(palObj);
+    return LogIfWritten(SaveTableFile(savePath, table), "Generated Fade\n");
+}
+
+bool CFade::Load(const std::string& file)
+{
+    return LoadTableFile(file, table);
+}
+
+bool CFade::Export(const std::string& savePath, const PaletteEntries& palette) const
+{
+    return LogIfWritten(ExportTableBitmap(savePath, table, kRowBytes, static_cast<int>(kFadeRows), palette),
+                        "Exported Fade bitmap\n");
+}
