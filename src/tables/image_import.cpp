@@ -6,6 +6,9 @@ std::vector<std::uint32_t> DistinctColorsByColumn(const Image& image)
 {
     std::vector<std::uint32_t> found;
     std::unordered_set<std::uint32_t> seen;
+    // Room for a colour per pixel up front: an image of all different colours
+    // then never rehashes.
+    seen.reserve(image.Pixels().size());
     for (int x = 0; x < image.Width(); ++x) {
         for (int y = 0; y < image.Height(); ++y) {
             const std::uint32_t pixel = image.Pixel(x, y);
