@@ -1,0 +1,29 @@
+#include "tables/bigfade.h"
+
+#include "app/log.h"
+#include "tables/exact_color_lookup.h"
+#include "tables/table_file.h"
+
+bool CBigFade::Load(const std::string& file)
+{
+    if (!LoadTableFile(file, table))
+        return false;
+    loaded = 1;
+    return true;
+}
+
+bool CBigFade::Export(const std::string& savePath, const PaletteEntries& palette) const
+{
+    if (!ExportTableBitmap(savePath, table, kBigFadeWidth, kBigFadeHeight, palette))
+        return false;
+    LogPrintf("Exported BigFade bitmap\n");
+    return true;
+}
+
+bool CBigFade::Generate(const std::string& savePath, const CPalette& objPal, const Image& bmp) const
+{
+    if (!SaveTableFile(savePath, LookUpPixels(bmp, objPal, 0, kBigFadeColours - 1)))
+        return false;
+    LogPrintf("Generated BigFade\n");
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "bmp/image.h"
+#include "palette/palette.h"
+#include "palette/rgb.h"
+#include "tables/fade.h"
+#include "tables/image_import.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+// What a BigFade import leaves behind.
+struct BigFadeImport {
+    explicit BigFadeImport(CPalette& stagingPalette) : palette(stagingPalette) {}
+
+    // The last imported image, also one refused for its colour count; none
+    // at start and after a size rejection.
+    std::shared_ptr<const Image> bitmap;
+    // The 111 colours that went to entries 1-111 of the staging palette, in
+    // entry order; empty until an import is accepted and after a colour-count
+    // rejection.
+    std::vector<RGB> colors;
+    // Entries 0-111 receive an accepted image's colours; nothing else is written.
+    CPalette& palette;
+};
+
+// Checks a 256 x 1152 image with exactly 112 distinct colours and stages its
+// colours: the darkest in entry 0, the others in the order first met column
+// by column. image must not be null.
+[[nodiscard]] ImportOutcome ImportBigFadeBitmap(std::shared_ptr<const Image> image, BigFadeImport& state);
+
+// Add to Palette: copies entries 0-111 of the staging palette into palette
+// and rebuilds fade from it. Returns the message for the user when there are
+// no accepted colours (and changes nothing), else an empty string.
+[[nodiscard]] std::string AddBigFadeColorsToPalette(const BigFadeImport& state, CPalette& palette, CFade& fade);
+
+// Position in colors of the colour that becomes entry 0. The running best is
+// kept as a truncated whole number, so a later colour wins only when it is
+// darker than the candidate's luminance rounded down (10.7 stays before 10.3).
+std::size_t DarkestColorPosition(const std::vector<RGB>& colors);

@@ -1,0 +1,32 @@
+#include "tables/image_import.h"
+
+#include <unordered_set>
+
+std::vector<std::uint32_t> DistinctColorsByColumn(const Image& image)
+{
+    std::vector<std::uint32_t> found;
+    std::unordered_set<std::uint32_t> seen;
+    // Room for a colour per pixel up front: an image of all different colours
+    // then never rehashes.
+    seen.reserve(image.Pixels().size());
+    for (int x = 0; x < image.Width(); ++x) {
+        for (int y = 0; y < image.Height(); ++y) {
+            const std::uint32_t pixel = image.Pixel(x, y);
+            if (seen.insert(pixel).second)
+                found.push_back(pixel);
+        }
+    }
+    return found;
+}
+
+ImportOutcome WrongSizeOutcome(int width, int height)
+{
+    return {ImportResult::RejectedForSize, 0,
+            "Invalid bitmap! Width and height have to be " + std::to_string(width) + "x" + std::to_string(height) + "!",
+            {}};
+}
+
+std::string TooManyColorsMessage(int maximum)
+{
+    return "Bitmap contains too many colors! Max. amount of colors is " + std::to_string(maximum) + "!";
+}

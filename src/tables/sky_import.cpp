@@ -1,0 +1,52 @@
+#include "tables/sky_import.h"
+
+#include "tables/sky.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string FewColorsWarning(int missing)
+{
+    if (missing > 3)
+        return "The sky bitmap uses way too few colors. I might freak out.";
+    if (missing > 0)
+        return "This sky bitmap doesn't use a full " + std::to_string(kSkyColours) + " color palette!\n" +
+               "There are " + std::to_string(missing) + " more colors available. Filling remaining colors.\n" +
+               "This is not a fatal error and you may continue.";
+    return {};
+}
+
+} // namespace
+
+ImportOutcome ImportSkyBitmap(std::shared_ptr<const Image> image, SkyImport& state)
+{
+    state.bitmap = std::move(image);
+    if (state.bitmap->Width() != kSkySide || state.bitmap->Height() != kSkySide) {
+        state.bitmap.reset();
+        return WrongSizeOutcome(kSkySide, kSkySide);
+    }
+
+    state.colors = DistinctColorsByColumn(*state.bitmap);
+    const int count = static_cast<int>(state.colors->size());
+    if (count > kSkyColours)
+        return {ImportResult::TooManyColors, count, TooManyColorsMessage(kSkyColours), {}};
+
+    state.palette.entries.fill(kSkyFillColor);
+    const int missing = kSkyColours - count;
+    // Exactly two missing colours leave one magenta entry at each end of the range.
+    const int first = missing == 2 ? kSkyFirstEntry + 1 : kSkyFirstEntry;
+    std::transform(state.colors->begin(), state.colors->end(), state.palette.entries.begin() + first, RgbOf);
+    return {ImportResult::Accepted, count, {}, FewColorsWarning(missing)};
+}
+
+std::string AddSkyColorsToPalette(const SkyImport& state, CPalette& palette, CFade& fade)
+{
+    if (!state.colors)
+        return "No Sky bitmap loaded!";
+    if (state.colors->size() > kSkyColours)
+        return "Invalid bitmap! Expected at least 1 to" + std::to_string(kSkyColours) + " colors!";
+    std::copy_n(state.palette.entries.begin() + kSkyFirstEntry, kSkyColours, palette.entries.begin() + kSkyFirstEntry);
+    fade.UpdateTable(palette);
+    return {};
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "bmp/image.h"
+#include "palette/palette.h"
+#include "tables/fade.h"
+#include "tables/image_import.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What a sky import leaves behind.
+struct SkyImport {
+    explicit SkyImport(CPalette& stagingPalette) : palette(stagingPalette) {}
+
+    // The last imported image, also one refused for too many colours; none
+    // at start and after a size rejection.
+    std::shared_ptr<const Image> bitmap;
+    // The distinct pixel values of the last image that passed the size
+    // check, in the order first met column by column; none until then.
+    std::optional<std::vector<std::uint32_t>> colors;
+    // Rewritten whole by an accepted import: magenta, with the image's colours
+    // from entry 112 (or 113) on. Only entries 112-127 are read.
+    CPalette& palette;
+};
+
+inline constexpr RGB kSkyFillColor{255, 0, 255};
+
+// Checks a 512 x 512 image with at most 16 distinct colours and stages its
+// colours in the sky range. An image with fewer than 16 is accepted with a
+// warning. image must not be null.
+[[nodiscard]] ImportOutcome ImportSkyBitmap(std::shared_ptr<const Image> image, SkyImport& state);
+
+// Add to Palette: copies entries 112-127 of the staging palette into palette
+// and rebuilds fade from it. Returns the message for the user when there is
+// nothing to add (and changes nothing), else an empty string.
+[[nodiscard]] std::string AddSkyColorsToPalette(const SkyImport& state, CPalette& palette, CFade& fade);

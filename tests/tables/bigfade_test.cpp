@@ -1,0 +1,89 @@
+#include "tables/bigfade.h"
+
+#include "app/log.h"
+#include "support/temp_dir.h"
+#include "tables/image_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+PaletteEntries CountingColors()
+{
+    PaletteEntries colors;
+    for (int i = 0; i < kPaletteEntries; ++i)
+        colors[i] = RGB{std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i / 2)};
+    return colors;
+}
+
+TEST(BigFade, ExportWithNoTableLoadedIsEntryZeroEverywhere)
+{
+    TempDir folder;
+    const std::string path = folder.File("bigf.bmp");
+    ScopedLogCapture log;
+
+    ASSERT_TRUE(CBigFade().Export(path, CountingColors()));
+
+    EXPECT_EQ(log.Text(), "Exported BigFade bitmap\n");
+    const std::vector<std::uint8_t> file = ReadAll(path);
+    ASSERT_EQ(file.size(), 54u + 256 * 3 * 1152);
+    for (const auto& [x, y] : {std::pair{0, 0}, {255, 0}, {0, 1151}, {255, 1151}, {100, 600}})
+        EXPECT_EQ(BitmapPixel(file, 256, 1152, x, y), CountingColors()[0]) << x << ", " << y;
+}
+
+TEST(BigFade, ExportDrawsEveryByteInItsEntryColour)
+{
+    TempDir folder;
+    const std::string path = folder.File("bigf.bmp");
+    CBigFade bigFade;
+    for (std::size_t i = 0; i < kBigFadeBytes; ++i)
+        bigFade.table[i] = static_cast<std::uint8_t>(i / 7);
+
+    ASSERT_TRUE(bigFade.Export(path, CountingColors()));
+
+    const std::vector<std::uint8_t> file = ReadAll(path);
+    for (const auto& [x, y] : {std::pair{0, 0}, {255, 0}, {0, 1}, {13, 1151}, {255, 1151}}) {
+        const std::size_t byte = std::size_t(y) * 256 + x;
+        EXPECT_EQ(BitmapPixel(file, 256, 1152, x, y), CountingColors()[bigFade.table[byte]]) << x << ", " << y;
+    }
+}
+
+TEST(BigFade, GenerateGivesEveryPixelItsPlainBigFadeLookup)
+{
+    // Duplicates within 0-111, colours only outside the range, alpha
+    // variants and colours in no entry: the fast lookup must match the scan.
+    CPalette palette;
+    palette.entries = CountingColors();
+    palette.entries[9] = palette.entries[5];
+    palette.entries[112] = RGB{1, 2, 3};
+    palette.entries[200] = RGB{4, 5, 6};
+    std::vector<std::uint32_t> candidates{MakeArgb(255, 1, 2, 3), MakeArgb(255, 4, 5, 6), MakeArgb(255, 9, 9, 9)};
+    for (int i = 0; i < 112; ++i) {
+        const RGB rgb = palette.entries[i];
+        candidates.push_back(MakeArgb(255, rgb.r, rgb.g, rgb.b));
+        candidates.push_back(MakeArgb(0, rgb.r, rgb.g, rgb.b));
+    }
+    Image image(kBigFadeWidth, kBigFadeHeight);
+    std::mt19937 random(112);
+    for (std::uint32_t& pixel : image.Pixels())
+        pixel = candidates[random() % candidates.size()];
+    std::vector<std::uint8_t> expected;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            expected.push_back(palette.FindBigFadeColor(RgbOf(image.Pixel(x, y))));
+
+    TempDir folder;
+    CBigFade bigFade;
+    bigFade.table.fill(3);
+    ScopedLogCapture log;
+    ASSERT_TRUE(bigFade.Generate(folder.File("bigf.dat"), palette, image));
+
+    EXPECT_EQ(log.Text(), "Generated BigFade\n");
+    EXPECT_EQ(ReadAll(folder.File("bigf.dat")), expected);
+    EXPECT_EQ(bigFade.table[0], 3) << "the object is not touched";
+    EXPECT_EQ(bigFade.loaded, 0);
+}
+
+} // namespace

@@ -1,0 +1,218 @@
+#include "tables/sky_import.h"
+
+#include "support/temp_dir.h"
+#include "tables/image_test_support.h"
+#include "tables/sky.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kWrongSize = "Invalid bitmap! Width and height have to be 512x512!";
+constexpr const char* kTooMany = "Bitmap contains too many colors! Max. amount of colors is 16!";
+constexpr const char* kWayTooFew = "The sky bitmap uses way too few colors. I might freak out.";
+
+std::string FewColorsWarning(int missing)
+{
+    return "This sky bitmap doesn't use a full 16 color palette!\nThere are " + std::to_string(missing) +
+           " more colors available. Filling remaining colors.\nThis is not a fatal error and you may continue.";
+}
+
+std::vector<RGB> SkyRange(const CPalette& palette)
+{
+    return {palette.entries.begin() + 112, palette.entries.begin() + 128};
+}
+
+// The sky range an accepted import of colors stages, from entry first on.
+std::vector<RGB> StagedFrom(const std::vector<std::uint32_t>& colors, int first)
+{
+    std::vector<RGB> range(16, kSkyFillColor);
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        range[first - 112 + i] = RgbOf(colors[i]);
+    return range;
+}
+
+class SkyImportTest : public testing::Test {
+protected:
+    CPalette staging;
+    SkyImport state{staging};
+    CPalette palette;
+    CFade fade;
+};
+
+TEST_F(SkyImportTest, SixteenColoursFillTheRangeInColumnOrderWithoutWarning)
+{
+    const std::vector<std::uint32_t> colors = DistinctColors(16);
+    const auto image = AntiDiagonalImage(kSkySide, kSkySide, colors);
+
+    const ImportOutcome outcome = ImportSkyBitmap(image, state);
+
+    EXPECT_EQ(outcome.result, ImportResult::Accepted);
+    EXPECT_EQ(outcome.colorCount, 16);
+    EXPECT_EQ(outcome.message, "");
+    EXPECT_EQ(outcome.warning, "");
+    EXPECT_EQ(state.bitmap, image);
+    std::vector<std::uint32_t> columnOrder{colors[0]};
+    for (int k = 15; k >= 1; --k)
+        columnOrder.push_back(colors[k]);
+    EXPECT_EQ(state.colors, columnOrder);
+    EXPECT_EQ(SkyRange(staging), StagedFrom(columnOrder, 112));
+}
+
+TEST_F(SkyImportTest, AcceptedImportMakesEveryEntryOutsideTheRangeMagenta)
+{
+    ASSERT_EQ(ImportSkyBitmap(StripedImage(kSkySide, kSkySide, DistinctColors(16)), state).result,
+              ImportResult::Accepted);
+    for (int i : {0, 111, 128, 255})
+        EXPECT_EQ(staging.entries[i], kSkyFillColor) << "entry " << i;
+    EXPECT_EQ(staging.colorKeys[0], 255);
+}
+
+TEST_F(SkyImportTest, ColoursDifferingOnlyInAlphaAreDistinct)
+{
+    std::vector<std::uint32_t> colors = DistinctColors(16);
+    colors[15] = colors[2] & 0x00FFFFFFu;
+
+    const ImportOutcome outcome = ImportSkyBitmap(StripedImage(kSkySide, kSkySide, colors), state);
+
+    EXPECT_EQ(outcome.colorCount, 16);
+    EXPECT_EQ(outcome.warning, "");
+    EXPECT_EQ(staging.entries[127], RgbOf(colors[2]));
+}
+
+struct SkyCase {
+    const char* name;
+    int width;
+    int height;
+    int colorCount;
+    ImportResult result;
+    std::string message;
+    std::string warning;
+    int firstEntry; // of an accepted image's colours
+};
+
+void PrintTo(const SkyCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class SkyImportOutcome : public SkyImportTest, public testing::WithParamInterface<SkyCase> {};
+
+// Each outcome after an earlier accepted import: what it reports, what it
+// keeps, and what Add to Palette then does.
+TEST_P(SkyImportOutcome, ReportsKeepsAndAddsAsItShould)
+{
+    const SkyCase& row = GetParam();
+    const std::vector<std::uint32_t> earlierColors = DistinctColors(16);
+    ASSERT_EQ(ImportSkyBitmap(StripedImage(kSkySide, kSkySide, earlierColors), state).result, ImportResult::Accepted);
+
+    std::vector<std::uint32_t> colors = DistinctColors(row.colorCount);
+    std::reverse(colors.begin(), colors.end());
+    const auto image = StripedImage(row.width, row.height, colors);
+    const ImportOutcome outcome = ImportSkyBitmap(image, state);
+
+    EXPECT_EQ(outcome.result, row.result);
+    EXPECT_EQ(outcome.message, row.message);
+    EXPECT_EQ(outcome.warning, row.warning);
+    const bool accepted = row.result == ImportResult::Accepted;
+    const bool sizeRejected = row.result == ImportResult::RejectedForSize;
+    if (accepted) {
+        EXPECT_EQ(outcome.colorCount, row.colorCount);
+    }
+    EXPECT_EQ(state.bitmap, sizeRejected ? nullptr : image);
+    EXPECT_EQ(state.colors, sizeRejected ? earlierColors : colors);
+    const std::vector<RGB> nowStaged = accepted ? StagedFrom(colors, row.firstEntry) : StagedFrom(earlierColors, 112);
+    EXPECT_EQ(SkyRange(staging), nowStaged);
+
+    palette.entries.fill(RGB{7, 7, 7});
+    const std::string added = AddSkyColorsToPalette(state, palette, fade);
+    if (row.result == ImportResult::TooManyColors) {
+        EXPECT_EQ(added, "Invalid bitmap! Expected at least 1 to16 colors!");
+        EXPECT_EQ(SkyRange(palette), std::vector<RGB>(16, RGB{7, 7, 7}));
+    } else {
+        EXPECT_EQ(added, "");
+        EXPECT_EQ(SkyRange(palette), nowStaged);
+    }
+    EXPECT_EQ(palette.entries[111], (RGB{7, 7, 7}));
+    EXPECT_EQ(palette.entries[128], (RGB{7, 7, 7}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SkyImportOutcome,
+    testing::Values(SkyCase{"Colours16", 512, 512, 16, ImportResult::Accepted, "", "", 112},
+                    SkyCase{"Colours15", 512, 512, 15, ImportResult::Accepted, "", FewColorsWarning(1), 112},
+                    SkyCase{"Colours14StartAt113", 512, 512, 14, ImportResult::Accepted, "", FewColorsWarning(2), 113},
+                    SkyCase{"Colours13", 512, 512, 13, ImportResult::Accepted, "", FewColorsWarning(3), 112},
+                    SkyCase{"Colours12", 512, 512, 12, ImportResult::Accepted, "", kWayTooFew, 112},
+                    SkyCase{"OneColour", 512, 512, 1, ImportResult::Accepted, "", kWayTooFew, 112},
+                    SkyCase{"Colours17", 512, 512, 17, ImportResult::TooManyColors, kTooMany, "", 0},
+                    SkyCase{"OneRowShort", 512, 511, 16, ImportResult::RejectedForSize, kWrongSize, "", 0},
+                    SkyCase{"OneColumnShort", 511, 512, 16, ImportResult::RejectedForSize, kWrongSize, "", 0}),
+    [](const testing::TestParamInfo<SkyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SkyImportTest, AddToPaletteBeforeAnyImportChangesNothing)
+{
+    palette.entries.fill(RGB{7, 7, 7});
+    const CPalette before = palette;
+
+    EXPECT_EQ(AddSkyColorsToPalette(state, palette, fade), "No Sky bitmap loaded!");
+
+    EXPECT_EQ(palette.entries, before.entries);
+}
+
+TEST_F(SkyImportTest, SizeRejectionBeforeAnyOtherImportLeavesNothingToAdd)
+{
+    ASSERT_EQ(ImportSkyBitmap(StripedImage(kSkySide, kSkySide - 1, DistinctColors(16)), state).result,
+              ImportResult::RejectedForSize);
+
+    EXPECT_FALSE(state.colors.has_value());
+    EXPECT_EQ(AddSkyColorsToPalette(state, palette, fade), "No Sky bitmap loaded!");
+}
+
+TEST_F(SkyImportTest, AddToPaletteRebuildsTheFade)
+{
+    ASSERT_EQ(ImportSkyBitmap(StripedImage(kSkySide, kSkySide, DistinctColors(16)), state).result,
+              ImportResult::Accepted);
+
+    ASSERT_EQ(AddSkyColorsToPalette(state, palette, fade), "");
+
+    CFade expected;
+    expected.UpdateTable(palette);
+    EXPECT_EQ(fade.table, expected.table);
+}
+
+TEST_F(SkyImportTest, GenerationFindsTheImageColoursOnlyAfterAddToPalette)
+{
+    TempDir folder;
+    const std::vector<std::uint32_t> colors = DistinctColors(14);
+    ASSERT_EQ(ImportSkyBitmap(StripedImage(kSkySide, kSkySide, colors), state).result, ImportResult::Accepted);
+    const CSky sky;
+
+    ASSERT_TRUE(sky.Generate(folder.File("before.dat"), palette, *state.bitmap));
+    ASSERT_EQ(AddSkyColorsToPalette(state, palette, fade), "");
+    ASSERT_TRUE(sky.Generate(folder.File("after.dat"), palette, *state.bitmap));
+
+    EXPECT_EQ(ReadAll(folder.File("before.dat")), std::vector<std::uint8_t>(kSkyBytes, 143));
+    const std::vector<std::uint8_t> after = ReadAll(folder.File("after.dat"));
+    ASSERT_EQ(after.size(), kSkyBytes);
+    // Column x has colour x % 14, staged from entry 113 on: byte 1 + x % 14.
+    for (int x = 0; x < kSkySide; ++x) {
+        ASSERT_EQ(after[x], 1 + x % 14) << "column " << x;
+        ASSERT_EQ(after[kSkyBytes - kSkySide + x], 1 + x % 14) << "column " << x << ", last row";
+    }
+}
+
+TEST_F(SkyImportTest, GenerationStillWorksFromAnImageWithTooManyColours)
+{
+    TempDir folder;
+    ASSERT_EQ(ImportSkyBitmap(StripedImage(kSkySide, kSkySide, DistinctColors(17)), state).result,
+              ImportResult::TooManyColors);
+    ASSERT_NE(state.bitmap, nullptr);
+
+    EXPECT_TRUE(CSky().Generate(folder.File("sky.dat"), palette, *state.bitmap));
+    EXPECT_EQ(ReadAll(folder.File("sky.dat")), std::vector<std::uint8_t>(kSkyBytes, 143));
+}
+
+} // namespace
