@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -27,6 +28,12 @@ std::uint64_t LengthOf(std::FILE* file)
 FilePrefixRead ReadFilePrefix(const std::string& path, std::span<std::uint8_t> dest)
 {
     FilePrefixRead result;
+    // A folder opens for reading on some systems; it is no file to load.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        result.error = std::strerror(EISDIR);
+        return result;
+    }
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
         result.error = std::strerror(errno);

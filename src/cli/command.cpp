@@ -1,5 +1,7 @@
 #include "cli/command.h"
 
+#include "ui/image_file_decoder.h"
+
 #include <charconv>
 
 Arguments::Arguments(const std::vector<std::string>& words, const std::set<std::string>& valueOptions,
@@ -55,4 +57,12 @@ CPalette LoadPaletteOrFail(const std::string& path)
     if (!palette.Load(path))
         throw OperationFailed("cannot read the palette " + path);
     return palette;
+}
+
+std::shared_ptr<const Image> DecodeImageOrFail(const std::string& path)
+{
+    ImageFileDecode decoded = DecodeImageFile(path);
+    if (!decoded.image)
+        throw OperationFailed(decoded.error);
+    return std::move(decoded.image);
 }

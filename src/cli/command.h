@@ -1,9 +1,11 @@
 #pragma once
 
+#include "bmp/image.h"
 #include "palette/palette.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -59,3 +61,7 @@ void AddDecodeCommand(CommandList& commands);
 // Loads a palette file, as the window does; OperationFailed when it cannot be
 // opened (the palette's own message is on the log).
 CPalette LoadPaletteOrFail(const std::string& path);
+
+// Decodes a picture with the window's decoder and limits; OperationFailed
+// with the decoder's message (naming the file) when it is refused.
+std::shared_ptr<const Image> DecodeImageOrFail(const std::string& path);

@@ -1,6 +1,5 @@
 #include "app/globals.h"
 #include "cli/command.h"
-#include "ui/image_file_decoder.h"
 
 #include <cstdio>
 #include <functional>
@@ -41,14 +40,6 @@ ImageTableKind SkyKind()
             [](const std::string& out, const Image& image) { return g_Sky.Generate(out, g_Palette, image); }};
 }
 
-std::shared_ptr<const Image> DecodeOrFail(const std::string& path)
-{
-    ImageFileDecode decoded = DecodeImageFile(path);
-    if (!decoded.image)
-        throw OperationFailed(decoded.error);
-    return std::move(decoded.image);
-}
-
 void AddColorsOrFail(const ImageTableKind& kind)
 {
     const std::string message = kind.addColors();
@@ -66,7 +57,7 @@ void RunImport(const ImageTableKind& kind, const Arguments& args)
     if (palettePath)
         g_Palette = LoadPaletteOrFail(*palettePath);
 
-    const ImportOutcome outcome = kind.import(DecodeOrFail(imagePath));
+    const ImportOutcome outcome = kind.import(DecodeImageOrFail(imagePath));
     if (outcome.result != ImportResult::Accepted)
         throw OperationFailed(outcome.message);
     std::printf("Accepted: %d colors\n", outcome.colorCount);
@@ -86,7 +77,7 @@ void RunGenerate(const ImageTableKind& kind, const Arguments& args)
     const bool addColors = args.Flag("--add-colours");
     g_Palette = LoadPaletteOrFail(args.Required("--palette"));
 
-    const std::shared_ptr<const Image> image = DecodeOrFail(imagePath);
+    const std::shared_ptr<const Image> image = DecodeImageOrFail(imagePath);
     const ImportOutcome outcome = kind.import(image);
     // As in the window: a table is generated only from an image of its size;
     // the colour count matters only when the colours are to be added.

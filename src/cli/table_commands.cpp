@@ -1,6 +1,7 @@
 #include "app/alpha_actions.h"
 #include "app/globals.h"
 #include "cli/command.h"
+#include "tables/cliff_bitmap.h"
 
 namespace {
 
@@ -35,6 +36,18 @@ AlphaInputFiles ListOrFail(const std::string& folder)
     return files;
 }
 
+// The cliff table from the palette, or from a cliff bitmap looked up in it.
+void FillCliff(const CPalette& palette, const std::optional<std::string>& bitmap)
+{
+    if (!bitmap) {
+        g_Cliff.Generate(palette);
+        return;
+    }
+    const std::string refusal = ConvertCliffBitmap(*DecodeImageOrFail(*bitmap), palette, g_Cliff);
+    if (!refusal.empty())
+        throw OperationFailed(*bitmap + ": " + refusal);
+}
+
 void AddGenerateCommands(CommandList& commands)
 {
     commands.push_back({"generate fade", "--palette PAL -o OUT", "fade table of PAL", {"--palette", "-o"}, {},
@@ -51,11 +64,12 @@ void AddGenerateCommands(CommandList& commands)
                             const std::string& out = args.Required("-o");
                             RequireWritten(g_Ghost.Generate(out, palette, static_cast<std::uint8_t>(opacity)), out);
                         }});
-    commands.push_back({"generate cliff", "--palette PAL -o OUT", "cliff table computed from PAL",
-                        {"--palette", "-o"}, {}, [](const Arguments& args) {
+    commands.push_back({"generate cliff", "--palette PAL [--from-bitmap IMG] -o OUT",
+                        "cliff table computed from PAL, or converted from a cliff bitmap as Load Cliff Bitmap does",
+                        {"--palette", "--from-bitmap", "-o"}, {}, [](const Arguments& args) {
                             const CPalette palette = LoadPaletteOrFail(args.Required("--palette"));
                             const std::string& out = args.Required("-o");
-                            g_Cliff.Generate(palette);
+                            FillCliff(palette, args.Optional("--from-bitmap"));
                             RequireWritten(g_Cliff.Generate(out), out);
                         }});
     commands.push_back({"generate alpha", "--palette PAL [--colours PRESET] [--bitmap] -o OUT",

@@ -98,6 +98,16 @@ TEST(PaletteFile, MissingFileLogsThePathAndKeepsThePalette)
     EXPECT_EQ(palette.entries, Numbered().entries);
 }
 
+TEST(PaletteFile, AFolderIsNoPaletteFile)
+{
+    TempDir dir;
+    CPalette palette = Numbered();
+    ScopedLogCapture log;
+    EXPECT_FALSE(palette.Load(dir.path().string()));
+    EXPECT_EQ(log.Text(), "Failed to load the color palette, ensure the following file exists:\n    " +
+                              dir.path().string() + "\n");
+}
+
 TEST(PaletteFile, GeneratePaletteReportsSuccessOnlyWhenWritten)
 {
     TempDir dir;
