@@ -34,7 +34,7 @@ void WriteDiagonalBitmap(const std::string& path, int width, int height)
 
 class CliffBitmapCli : public testing::Test {
 protected:
-    CliffBitmapCli() { ASSERT_TRUE(WritePaletteFile(CountingPalette(), folder.File("pal.dat"))); }
+    CliffBitmapCli() { EXPECT_TRUE(WritePaletteFile(CountingPalette(), folder.File("pal.dat"))); }
     TempDir folder;
 };
 
