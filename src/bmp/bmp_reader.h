@@ -1,0 +1,46 @@
+#pragma once
+
+#include "bmp/image.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+class ByteSource;
+
+// The outcome of reading a BMP file: the picture, or why it was refused.
+struct [[nodiscard]] BmpDecode {
+    std::shared_ptr<const Image> image; // none when refused
+    std::string error; // the reason, without the file's name
+    explicit operator bool() const { return image != nullptr; }
+};
+
+// What the headers of a BMP file say about its size, or why they are refused.
+struct [[nodiscard]] BmpProbe {
+    int width = 0;
+    int height = 0;
+    std::string error; // empty when the headers are good
+    explicit operator bool() const { return error.empty(); }
+};
+
+// True when bytes start with the "BM" of a Windows or OS/2 bitmap file.
+bool HasBmpSignature(std::span<const std::uint8_t> bytes);
+
+// Decodes a BMP file strictly: every pixel comes out exactly as the file
+// defines it, and a file whose headers or pixel data are broken (truncated,
+// out of range, unsupported) is refused with a reason. The one gap allowed
+// is an RLE file's skipped or unreached pixels, which are transparent black.
+BmpDecode DecodeBmpFile(const std::string& path);
+BmpDecode DecodeBmp(std::span<const std::uint8_t> bytes);
+// From a source already open, for a caller that looked at its first bytes.
+BmpDecode DecodeBmp(ByteSource& source);
+
+// Checks the headers (and palette) without decoding the pixels.
+BmpProbe ProbeBmpFile(const std::string& path);
+BmpProbe ProbeBmp(std::span<const std::uint8_t> bytes);
+
+// True when a width x height picture is above kMaxImagePixels.
+bool ExceedsPixelLimit(std::int64_t width, std::int64_t height);
+// The refusal for such a picture, naming the size found.
+std::string PixelLimitReason(std::int64_t width, std::int64_t height);

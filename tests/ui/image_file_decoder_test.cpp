@@ -1,0 +1,137 @@
+#include "ui/image_file_decoder.h"
+
+#include "bmp/bmp_file_builder.h"
+#include "support/temp_dir.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+void WriteText(const std::string& path, const std::string& text)
+{
+    WriteAll(path, Bytes(text.begin(), text.end()));
+}
+
+testing::AssertionResult SameAsQImage(const ImageFileDecode& decoded, const QImage& source)
+{
+    if (!decoded.image)
+        return testing::AssertionFailure() << "refused: " << decoded.error;
+    const QImage expected = source.convertToFormat(QImage::Format_ARGB32);
+    if (decoded.image->Width() != expected.width() || decoded.image->Height() != expected.height())
+        return testing::AssertionFailure() << "size " << decoded.image->Width() << " x " << decoded.image->Height();
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (decoded.image->Pixel(x, y) != expected.pixel(x, y))
+                return testing::AssertionFailure()
+                    << "pixel " << x << "," << y << " is " << std::hex << decoded.image->Pixel(x, y) << ", expected "
+                    << expected.pixel(x, y);
+    return testing::AssertionSuccess();
+}
+
+TEST(ImageFileDecoder, ReadsBmpWithTheStrictReaderAndWidensExactly)
+{
+    TempDir dir;
+    BmpSpec white16;
+    white16.bits = 16;
+    white16.pixels = { 0xFF, 0x7F, 0, 0 }; // 5-5-5 white, which a shifting reader makes 248
+    WriteAll(dir.File("white.bmp"), BuildBmp(white16));
+    const ImageFileDecode decoded = DecodeImageFile(dir.File("white.bmp"));
+    ASSERT_TRUE(decoded.image) << decoded.error;
+    EXPECT_EQ(decoded.image->Pixel(0, 0), 0xFFFFFFFFu);
+}
+
+// Taller than one conversion strip, with colour kept under partial and full
+// transparency, from a true-colour and an indexed source.
+TEST(ImageFileDecoder, ReadsOtherFormatsThroughQtAsPlainArgb)
+{
+    TempDir dir;
+    QImage argb(3, 150, QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            argb.setPixel(x, y, qRgba(x * 100, y, 255 - y, (x * 120 + y) % 256));
+    ASSERT_TRUE(argb.save(QString::fromStdString(dir.File("argb.png"))));
+    EXPECT_TRUE(SameAsQImage(DecodeImageFile(dir.File("argb.png")), argb));
+
+    QImage indexed(2, 70, QImage::Format_Indexed8);
+    indexed.setColorTable({ qRgb(10, 20, 30), qRgb(200, 100, 50) });
+    for (int y = 0; y < indexed.height(); ++y)
+        for (int x = 0; x < indexed.width(); ++x)
+            indexed.setPixel(x, y, (x + y) % 2);
+    ASSERT_TRUE(indexed.save(QString::fromStdString(dir.File("indexed.png"))));
+    EXPECT_TRUE(SameAsQImage(DecodeImageFile(dir.File("indexed.png")), indexed));
+}
+
+TEST(ImageFileDecoder, KeepsQtDecodingWithinItsMemoryLimit)
+{
+    TempDir dir;
+    WriteText(dir.File("unread.txt"), "not a picture");
+    (void)DecodeImageFile(dir.File("unread.txt"));
+    EXPECT_EQ(QImageReader::allocationLimit(), kQtDecodeLimitMegabytes);
+}
+
+struct RefusalCase {
+    const char* name;
+    const char* file;
+    std::optional<std::string> contents; // none: the file is not made
+    std::string reason; // after "<path>: "
+};
+
+void PrintTo(const RefusalCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const BmpSpec kShortBmp = [] {
+    BmpSpec spec;
+    spec.width = 2;
+    spec.pixels = { 1, 2, 3 };
+    return spec;
+}();
+
+const RefusalCase kRefusals[] = {
+    { "missing file", "missing.png", std::nullopt, "cannot be opened: No such file or directory" },
+    { "BMP refused by the strict reader", "short.bmp",
+        [] {
+            const Bytes file = BuildBmp(kShortBmp);
+            return std::string(file.begin(), file.end());
+        }(),
+        "truncated pixel data (the file has 57 of the 60 bytes needed)" },
+    { "no known format", "words.png", "just some words", "not an image Hueloom can read (Unsupported image format)" },
+    { "empty file", "empty.png", "", "not an image Hueloom can read (Unsupported image format)" },
+    { "above the pixel limit, from the header", "huge.ppm", "P6\n5000 5000\n255\n",
+        "image is 5000 x 5000 pixels, more than the 16777216 allowed" },
+    { "above Qt's memory limit, from the header", "large.ppm", "P6\n3000 3000\n255\n",
+        "a 3000 x 3000 picture of 32 bits per pixel needs 35 MB to decode, more than the 16 MB allowed outside BMP" },
+    { "broken data after a good header", "cut.ppm", "P6\n10 10\n255\nabc",
+        "not an image Hueloom can read (Unable to read image data)" },
+};
+
+class ImageFileDecoderRefuses : public testing::TestWithParam<RefusalCase> { };
+
+TEST_P(ImageFileDecoderRefuses, NamingTheFileAndTheReason)
+{
+    const RefusalCase& row = GetParam();
+    TempDir dir;
+    const std::string path = dir.File(row.file);
+    if (row.contents)
+        WriteText(path, *row.contents);
+    const ImageFileDecode decoded = DecodeImageFile(path);
+    EXPECT_FALSE(decoded.image);
+    EXPECT_EQ(decoded.error, path + ": " + row.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ImageFileDecoderRefuses, testing::ValuesIn(kRefusals));
+
+TEST(ImageFileDecoder, RefusesAFolder)
+{
+    TempDir dir;
+    const std::string path = dir.path().string();
+    EXPECT_EQ(DecodeImageFile(path).error, path + ": cannot be opened: Is a directory");
+}
+
+} // namespace
