@@ -1,7 +1,6 @@
 #include "cli/command.h"
 
 #include "bmp/bmp_writer.h"
-#include "ui/image_file_decoder.h"
 
 namespace {
 
@@ -29,9 +28,6 @@ void AddDecodeCommand(CommandList& commands)
         "writes the pixels Hueloom reads from IMG as a 24-bit BMP (alpha dropped)", { "--image", "-o" }, {},
         [](const Arguments& args) {
             const std::string& out = args.Required("-o");
-            const ImageFileDecode decoded = DecodeImageFile(args.Required("--image"));
-            if (!decoded.image)
-                throw OperationFailed(decoded.error);
-            WriteDecodedPicture(*decoded.image, out);
+            WriteDecodedPicture(*DecodeImageOrFail(args.Required("--image")), out);
         } });
 }
