@@ -11,7 +11,6 @@
 
 #include <cstdio>
 #include <random>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -41,6 +40,13 @@ void BuildTable(TableKind kind, const std::uint8_t* palette, std::uint8_t* table
     });
 }
 
+// Allocations since `before`, per iteration of the timed loop.
+void CountAllocations(benchmark::State& state, std::size_t before)
+{
+    state.counters["allocations"] =
+        benchmark::Counter(double(AllocationsSoFar() - before), benchmark::Counter::kAvgIterations);
+}
+
 template <class Search>
 void BM_Tables(benchmark::State& state, std::vector<TableKind> kinds, const CPalette& palette)
 {
@@ -54,8 +60,7 @@ void BM_Tables(benchmark::State& state, std::vector<TableKind> kinds, const CPal
             benchmark::DoNotOptimize(tables[t].data());
             benchmark::ClobberMemory();
         }
-    state.counters["allocations"] =
-        benchmark::Counter(double(AllocationsSoFar() - allocationsBefore), benchmark::Counter::kAvgIterations);
+    CountAllocations(state, allocationsBefore);
 }
 
 struct SamplePalette {
@@ -104,14 +109,21 @@ struct Target {
     std::int32_t r, g, b;
 };
 
-// Targets spread over the range the generators send, -64..767 per component.
-std::vector<Target> SpreadTargets()
+// A power of two, so that cycling through the targets costs no division.
+constexpr std::size_t kTargetCount = 4096;
+
+// Random targets from low..high per component, all inside the colour cube
+// or all outside it.
+std::vector<Target> RandomTargets(std::int32_t low, std::int32_t high, bool inCube)
 {
     std::mt19937 random(20240613);
-    std::uniform_int_distribution<std::int32_t> component(-64, 767);
-    std::vector<Target> targets(4096);
-    for (Target& target : targets)
-        target = {component(random), component(random), component(random)};
+    std::uniform_int_distribution<std::int32_t> component(low, high);
+    std::vector<Target> targets;
+    while (targets.size() < kTargetCount) {
+        const Target target{component(random), component(random), component(random)};
+        if (InColourCube(target.r, target.g, target.b) == inCube)
+            targets.push_back(target);
+    }
     return targets;
 }
 
@@ -119,26 +131,35 @@ template <class Search>
 void BM_SingleQuery(benchmark::State& state, const Search& search, const std::vector<Target>& targets)
 {
     std::size_t next = 0;
+    const std::size_t allocationsBefore = AllocationsSoFar();
     for (auto _ : state) {
         const Target& target = targets[next];
         benchmark::DoNotOptimize(search.Find(target.r, target.g, target.b));
-        next = (next + 1) % targets.size();
+        next = (next + 1) % kTargetCount;
     }
+    CountAllocations(state, allocationsBefore);
     state.SetItemsProcessed(state.iterations());
 }
 
 void RegisterQueryBenchmarks(const std::vector<SamplePalette>& samples)
 {
+    // Ghost and alpha targets stay in the cube; fade and cliff ones reach
+    // up to 762 and down to -62.
+    const std::vector<std::pair<std::string, std::vector<Target>>> targetSets{
+        {"in-cube", RandomTargets(0, 255, true)},
+        {"beyond-cube", RandomTargets(-64, 767, false)},
+    };
     // Registration copies the searches and targets into each benchmark.
-    const std::vector<Target> targets = SpreadTargets();
-    for (const SamplePalette& sample : samples) {
-        benchmark::RegisterBenchmark(("BM_SingleQuery/plain/" + sample.name).c_str(), BM_SingleQuery<PlainSearch>,
-                                     PlainSearch(sample.palette.Bytes()), targets);
-        for (const NamedScan& scan : SupportedScans())
-            benchmark::RegisterBenchmark(("BM_SingleQuery/" + std::string(scan.name) + "/" + sample.name).c_str(),
-                                         BM_SingleQuery<NearestColorSearch>,
-                                         NearestColorSearch(sample.palette.Bytes(), scan.scan), targets);
-    }
+    for (const SamplePalette& sample : samples)
+        for (const auto& [where, targets] : targetSets) {
+            const std::string suffix = "/" + sample.name + "/" + where;
+            benchmark::RegisterBenchmark(("BM_SingleQuery/plain" + suffix).c_str(), BM_SingleQuery<PlainSearch>,
+                                         PlainSearch(sample.palette.Bytes()), targets);
+            for (const NamedScan& scan : SupportedScans())
+                benchmark::RegisterBenchmark(("BM_SingleQuery/" + std::string(scan.name) + suffix).c_str(),
+                                             BM_SingleQuery<NearestColorSearch>,
+                                             NearestColorSearch(sample.palette.Bytes(), scan.scan), targets);
+        }
 }
 
 } // namespace

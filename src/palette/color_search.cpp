@@ -37,14 +37,12 @@ NearestColorSearch::NearestColorSearch(const std::uint8_t* palette, NearestKeySc
     if (scan_ == nullptr)
         return;
     const std::vector<std::uint8_t> distinct = DistinctColours(palette);
-    everyColour_ = AppendBlocks(distinct);
     const CellCandidates candidates = FindCellCandidates(palette, distinct);
     // Each list takes at most one block more than its entries fill.
-    blocks_.reserve(blocks_.size() + candidates.indices.size() / 8 + kCellCount);
+    blocks_.reserve((distinct.size() + candidates.indices.size()) / 8 + 1 + kCellCount);
+    everyColour_ = AppendBlocks(distinct);
     for (std::size_t cell = 0; cell < kCellCount; ++cell)
-        cells_[cell] = AppendBlocks(std::span(candidates.indices)
-                                        .subspan(candidates.starts[cell],
-                                                 candidates.starts[cell + 1] - candidates.starts[cell]));
+        cells_[cell] = AppendBlocks(candidates.Of(cell));
 }
 
 NearestColorSearch::BlockRange NearestColorSearch::AppendBlocks(std::span<const std::uint8_t> indices)

@@ -102,7 +102,7 @@ public:
             reachable_[blue] = SmallestSum(farthestRedGreen_, blueReach_.farthest[blue]);
             widestReach = std::max(widestReach, reachable_[blue]);
         }
-        columnSize_ = KeepWhere(allPositions(), [&](std::uint8_t e) { return nearestRedGreen_[e] <= widestReach; },
+        columnSize_ = KeepWhere(AllPositions(), [&](std::uint8_t e) { return nearestRedGreen_[e] <= widestReach; },
                                 column_.data());
     }
 
@@ -125,7 +125,7 @@ public:
     }
 
 private:
-    std::span<const std::uint8_t> allPositions() const { return std::span(kPositions).first(indices_.size()); }
+    std::span<const std::uint8_t> AllPositions() const { return std::span(kPositions).first(indices_.size()); }
     const std::uint8_t* Entry(std::uint8_t position) const { return &palette_[3 * indices_[position]]; }
 
     // Copies the positions that pass to out, without a branch: whether one

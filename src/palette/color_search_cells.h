@@ -26,7 +26,12 @@ inline std::size_t CellOf(std::int32_t r, std::int32_t g, std::int32_t b)
 
 struct CellCandidates {
     std::vector<std::uint8_t> indices;               // every cell's list, one after another
-    std::array<std::uint32_t, kCellCount + 1> starts; // cell c's list: indices[starts[c]] up to starts[c + 1]
+    std::array<std::uint32_t, kCellCount + 1> starts; // where each list begins, and where the last ends
+
+    std::span<const std::uint8_t> Of(std::size_t cell) const
+    {
+        return std::span(indices).subspan(starts[cell], starts[cell + 1] - starts[cell]);
+    }
 };
 
 // For every cell, those of the given entries of the 768-byte palette that

@@ -12,7 +12,8 @@
 // "nothing near enough" are the caller's business.
 
 // Every target component in -kScanTargetLimit..kScanTargetLimit keeps the
-// scaled 16-bit differences and the 32-bit keys from overflowing.
+// scaled differences within 16 bits (16 * (1024 + 255) < 2^15) and the keys
+// within 31 (256 * 3 * 1279^2 + 255 < 2^31).
 inline constexpr std::int32_t kScanTargetLimit = 1024;
 
 // Eight entries as the scans read them: red and green as the two 16-bit
