@@ -69,11 +69,15 @@ void generate_alpha_table(const CPalette& paletteObj, std::uint8_t* table, std::
     FillBlock(paletteObj, NearestColorSearch(paletteObj.Bytes()), table, RGB{r, g, b});
 }
 
+void generate_alpha_blocks(const CPalette& paletteObj, std::uint8_t* table, const NearestColorSearch& search)
+{
+    for (int k = 0; k < kEffectColours; ++k)
+        FillBlock(paletteObj, search, table + k * kAlphaBlockBytes, EffectColour(k));
+}
+
 void CAlpha::UpdateTable(const CPalette& paletteObj)
 {
-    const NearestColorSearch search(paletteObj.Bytes());
-    for (int k = 0; k < kEffectColours; ++k)
-        FillBlock(paletteObj, search, table.data() + k * kAlphaBlockBytes, EffectColour(k));
+    generate_alpha_blocks(paletteObj, table.data(), NearestColorSearch(paletteObj.Bytes()));
 }
 
 bool CAlpha::Generate(const std::string& file, const CPalette& paletteObj, bool create_bitmap)

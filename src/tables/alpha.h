@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+class NearestColorSearch;
+
 inline constexpr std::size_t kAlphaBlockBytes = 16 * 256;
 inline constexpr std::size_t kAlphaBytes = 16 * kAlphaBlockBytes;
 inline constexpr std::size_t kAlphaColourBytes = 51;
@@ -17,6 +19,10 @@ extern std::array<std::uint8_t, kAlphaColourBytes> alpha_table_colours;
 // One block: byte 256*j + i is palette index i blended j/16 towards (r, g, b).
 void generate_alpha_table(const CPalette& paletteObj, std::uint8_t* table, std::uint8_t r, std::uint8_t g,
                           std::uint8_t b);
+// All 16 blocks (kAlphaBytes), block k towards effect colour k of
+// alpha_table_colours, with the given search, which must be built from
+// paletteObj.
+void generate_alpha_blocks(const CPalette& paletteObj, std::uint8_t* table, const NearestColorSearch& search);
 
 // Palette colour p blended level/16 of the way towards effect colour c, per
 // component p + (c - p) * level / 16 rounded down (toward minus infinity).

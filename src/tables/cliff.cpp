@@ -48,7 +48,11 @@ std::array<std::int32_t, 3> CliffTarget(int level, RGB colour, RGB entry244)
 
 void generate_cliff_fade(const std::uint8_t* palette, std::uint8_t* table)
 {
-    const NearestColorSearch search(palette);
+    generate_cliff_fade(palette, table, NearestColorSearch(palette));
+}
+
+void generate_cliff_fade(const std::uint8_t* palette, std::uint8_t* table, const NearestColorSearch& search)
+{
     const std::uint8_t* blend = palette + 3 * kCliffBlendEntry;
     const RGB entry244{blend[0], blend[1], blend[2]};
     for (int level = 0; level < kCliffHeight; ++level) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+class NearestColorSearch;
+
 inline constexpr int kCliffWidth = 128;
 inline constexpr int kCliffHeight = 64;
 inline constexpr std::size_t kCliffBytes = kCliffWidth * kCliffHeight;
@@ -14,6 +16,8 @@ inline constexpr int kCliffBlendEntry = 244;
 
 // Byte 128*i + j: palette index j (0-127) at shading level i (0-63).
 void generate_cliff_fade(const std::uint8_t* palette, std::uint8_t* table);
+// As above with the given search, which must be built from palette.
+void generate_cliff_fade(const std::uint8_t* palette, std::uint8_t* table, const NearestColorSearch& search);
 
 // Red, green, blue searched for a colour at a level, with entry 244's colour
 // as the blend colour of levels 33-63. Unclamped: red can pass 255 and green

@@ -67,11 +67,15 @@ void FadeLight(const std::uint8_t* palette, std::uint8_t* fade, std::uint32_t nu
     FadeLightRows(palette, NearestColorSearch(palette), fade, numlights, lightness);
 }
 
-// Both passes start at the table's first byte; the light pass rewrites only
-// the rows below level counter 50.
 void generate_fade_table(const CPalette& palObj, std::uint8_t* table)
 {
-    const NearestColorSearch search(palObj.Bytes());
+    generate_fade_table(palObj, table, NearestColorSearch(palObj.Bytes()));
+}
+
+// Both passes start at the table's first byte; the light pass rewrites only
+// the rows below level counter 50.
+void generate_fade_table(const CPalette& palObj, std::uint8_t* table, const NearestColorSearch& search)
+{
     FadeDarkRows(palObj.Bytes(), search, table, kFadeLevels);
     FadeLightRows(palObj.Bytes(), search, table, kFadeLevels, kFadeLightness);
 }

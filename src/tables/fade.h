@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+class NearestColorSearch;
+
 inline constexpr std::size_t kFadeRows = 64;
 inline constexpr std::size_t kFadeBytes = kFadeRows * 256;
 
@@ -13,6 +15,8 @@ inline constexpr std::size_t kFadeBytes = kFadeRows * 256;
 void FadeDark(const std::uint8_t* palette, std::uint8_t* fade, std::uint32_t numlights);
 void FadeLight(const std::uint8_t* palette, std::uint8_t* fade, std::uint32_t numlights, std::uint32_t lightness);
 void generate_fade_table(const CPalette& palObj, std::uint8_t* table);
+// As above with the given search, which must be built from palObj.
+void generate_fade_table(const CPalette& palObj, std::uint8_t* table, const NearestColorSearch& search);
 
 // The component FadeDark searches for at level counter n (numlights .. 1):
 // unsigned and unclamped, so it can pass 255.

@@ -24,7 +24,12 @@ RGB GhostTarget(RGB a, RGB b, std::uint8_t opacity)
 
 void generate_ghost_table(const CPalette& paletteObj, std::uint8_t* table, std::uint8_t opacity)
 {
-    const NearestColorSearch search(paletteObj.Bytes());
+    generate_ghost_table(paletteObj, table, opacity, NearestColorSearch(paletteObj.Bytes()));
+}
+
+void generate_ghost_table(const CPalette& paletteObj, std::uint8_t* table, std::uint8_t opacity,
+                          const NearestColorSearch& search)
+{
     for (const RGB& under : paletteObj.entries) {
         for (const RGB& over : paletteObj.entries) {
             const RGB target = GhostTarget(under, over, opacity);

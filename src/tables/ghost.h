@@ -6,10 +6,15 @@
 #include <cstdint>
 #include <string>
 
+class NearestColorSearch;
+
 inline constexpr std::size_t kGhostBytes = 256 * 256;
 
 // Byte 256*a + b: colour b laid over colour a at the given opacity (0-100).
 void generate_ghost_table(const CPalette& paletteObj, std::uint8_t* table, std::uint8_t opacity);
+// As above with the given search, which must be built from paletteObj.
+void generate_ghost_table(const CPalette& paletteObj, std::uint8_t* table, std::uint8_t opacity,
+                          const NearestColorSearch& search);
 
 // The colour searched for colour b over colour a: per component
 // a + (b - a) * opacity / 100, truncated toward zero, kept as 8 bits.
