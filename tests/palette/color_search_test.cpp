@@ -1,11 +1,15 @@
 #include "palette/color_search.h"
 
-#include "../../bench/table_queries.h"
 #include "palette/palette.h"
+#include "tables/alpha.h"
+#include "tables/cliff.h"
+#include "tables/fade.h"
+#include "tables/ghost.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <numeric>
@@ -13,6 +17,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -38,15 +43,24 @@ Palette FilledWith(RGB colour)
     return palette;
 }
 
-// Every search NearestColorSearch can make on this processor (the fastest
-// and each scan by name) must give the plain scan's answer for every target.
-testing::AssertionResult MatchesPlainScan(const Palette& palette, std::span<const Target> targets)
+using NamedSearches = std::vector<std::pair<std::string, NearestColorSearch>>;
+
+// Every search NearestColorSearch can make on this processor: the fastest
+// and each other scan by name.
+NamedSearches EverySearch(const std::uint8_t* palette)
 {
-    std::vector<std::pair<std::string, NearestColorSearch>> searches;
-    searches.emplace_back("fastest", NearestColorSearch(palette.data()));
+    NamedSearches searches;
+    searches.emplace_back("fastest", NearestColorSearch(palette));
     for (const NamedScan& scan : SupportedScans())
         if (scan.scan != FastestScan())
-            searches.emplace_back(scan.name, NearestColorSearch(palette.data(), scan.scan));
+            searches.emplace_back(scan.name, NearestColorSearch(palette, scan.scan));
+    return searches;
+}
+
+// Every search must give the plain scan's answer for every target.
+testing::AssertionResult MatchesPlainScan(const Palette& palette, std::span<const Target> targets)
+{
+    const NamedSearches searches = EverySearch(palette.data());
     for (const Target& t : targets) {
         const int plain = FindColor(palette.data(), t.r, t.g, t.b, 0, 255);
         for (const auto& [name, search] : searches) {
@@ -339,25 +353,78 @@ TEST(NearestColorSearch, KeepsItsOwnCopyOfThePalette)
     EXPECT_EQ(search.Find(10, 20, 30), 3);
 }
 
-TEST(NearestColorSearch, MatchesThePlainScanOnTheGeneratorsQueries)
+// The four palette-derived generators, each taking the search to use.
+struct TableGenerator {
+    const char* name;
+    std::size_t bytes;
+    std::size_t width; // bytes per row, to name a differing byte
+    void (*generate)(const CPalette& palette, std::uint8_t* table, const NearestColorSearch& search);
+};
+
+// The opacity the Ghost tab starts with.
+constexpr std::uint8_t kDefaultGhostOpacity = 66;
+
+const std::array<TableGenerator, 4> kTableGenerators{{
+    {"Fade", kFadeBytes, 256,
+     [](const CPalette& palette, std::uint8_t* table, const NearestColorSearch& search) {
+         generate_fade_table(palette, table, search);
+     }},
+    {"Ghost", kGhostBytes, 256,
+     [](const CPalette& palette, std::uint8_t* table, const NearestColorSearch& search) {
+         generate_ghost_table(palette, table, kDefaultGhostOpacity, search);
+     }},
+    {"Cliff", kCliffBytes, kCliffWidth,
+     [](const CPalette& palette, std::uint8_t* table, const NearestColorSearch& search) {
+         generate_cliff_fade(palette.Bytes(), table, search);
+     }},
+    {"Alpha", kAlphaBytes, 256, generate_alpha_blocks},
+}};
+
+void PrintTo(const TableGenerator& generator, std::ostream* out) { *out << generator.name; }
+
+std::vector<std::uint8_t> GenerateWith(const TableGenerator& generator, const CPalette& palette,
+                                       const NearestColorSearch& search)
 {
+    std::vector<std::uint8_t> table(generator.bytes);
+    generator.generate(palette, table.data(), search);
+    return table;
+}
+
+testing::AssertionResult SameTable(const std::vector<std::uint8_t>& plain, const std::vector<std::uint8_t>& found,
+                                   std::size_t width)
+{
+    const auto [plainAt, foundAt] = std::mismatch(plain.begin(), plain.end(), found.begin());
+    if (plainAt == plain.end())
+        return testing::AssertionSuccess();
+    const std::size_t offset = std::size_t(plainAt - plain.begin());
+    return testing::AssertionFailure() << "row " << offset / width << ", column " << offset % width << " is "
+                                       << int(*foundAt) << ", with the plain scan " << int(*plainAt);
+}
+
+class TableWithEverySearch : public testing::TestWithParam<std::tuple<std::string, TableGenerator>> {};
+
+// Every byte of the real table must be the one the plain scan gives.
+TEST_P(TableWithEverySearch, MatchesThePlainScanOnASamplePalette)
+{
+    const auto& [paletteName, generator] = GetParam();
     const std::filesystem::path folder = HUELOOM_PALETTES_DIR;
     if (!std::filesystem::is_directory(folder))
         GTEST_SKIP() << "no sample palettes in " << folder;
-    for (const char* name : {"ramps", "random", "duplicates"}) {
-        CPalette palette;
-        ASSERT_TRUE(palette.Load((folder / (std::string(name) + ".dat")).string())) << name;
-        Palette bytes;
-        std::copy_n(palette.Bytes(), kPaletteBytes, bytes.begin());
-        for (TableKind kind : kAllTables) {
-            SCOPED_TRACE(std::string(TableName(kind)) + " table on " + name);
-            std::vector<Target> targets;
-            ForEachTableQuery(kind, bytes.data(), [&](std::size_t, std::int32_t r, std::int32_t g, std::int32_t b) {
-                targets.push_back({r, g, b});
-            });
-            EXPECT_TRUE(MatchesPlainScan(bytes, targets));
-        }
+    CPalette palette;
+    ASSERT_TRUE(palette.Load((folder / (paletteName + ".dat")).string())) << paletteName;
+    const NearestColorSearch plainSearch(palette.Bytes(), nullptr);
+    const std::vector<std::uint8_t> plain = GenerateWith(generator, palette, plainSearch);
+    for (const auto& [name, search] : EverySearch(palette.Bytes())) {
+        SCOPED_TRACE(name + " search");
+        EXPECT_TRUE(SameTable(plain, GenerateWith(generator, palette, search), generator.width));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SamplePalettes, TableWithEverySearch,
+                         testing::Combine(testing::Values("ramps", "random", "duplicates"),
+                                          testing::ValuesIn(kTableGenerators)),
+                         [](const testing::TestParamInfo<TableWithEverySearch::ParamType>& info) {
+                             return std::string(std::get<1>(info.param).name) + "_" + std::get<0>(info.param);
+                         });
 
 } // namespace
