@@ -1,14 +1,19 @@
-// Plain scan against NearestColorSearch on the generators' own query
-// streams, per table and sample palette, plus single queries per scan.
+// The real table generators with the plain scan against NearestColorSearch,
+// per table and sample palette and all four together, plus single queries
+// per scan.
 
 #include "allocation_count.h"
-#include "table_queries.h"
 
 #include "palette/color_search.h"
 #include "palette/palette.h"
+#include "tables/alpha.h"
+#include "tables/cliff.h"
+#include "tables/fade.h"
+#include "tables/ghost.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -16,29 +21,43 @@
 
 namespace {
 
-// The search every generator made before NearestColorSearch.
-class PlainSearch {
-public:
-    explicit PlainSearch(const std::uint8_t* palette) : palette_(palette) {}
-    std::uint8_t Find(std::int32_t r, std::int32_t g, std::int32_t b) const
-    {
-        return FindColor(palette_, r, g, b, 0, 255);
-    }
-
-private:
-    const std::uint8_t* palette_;
+// The four palette-derived generators, each taking the search to use.
+struct TableGenerator {
+    const char* name;
+    std::size_t bytes;
+    void (*generate)(const CPalette& palette, std::uint8_t* table, const NearestColorSearch& search);
 };
 
-// One table as its generator builds it: one search object, then one Find
-// per byte, so the search's construction is part of the table's time.
-template <class Search>
-void BuildTable(TableKind kind, const std::uint8_t* palette, std::uint8_t* table)
-{
-    const Search search(palette);
-    ForEachTableQuery(kind, palette, [&](std::size_t offset, std::int32_t r, std::int32_t g, std::int32_t b) {
-        table[offset] = search.Find(r, g, b);
-    });
-}
+// The opacity the Ghost tab starts with.
+constexpr std::uint8_t kDefaultGhostOpacity = 66;
+
+const std::array<TableGenerator, 4> kTableGenerators{{
+    {"Fade", kFadeBytes,
+     [](const CPalette& palette, std::uint8_t* table, const NearestColorSearch& search) {
+         generate_fade_table(palette, table, search);
+     }},
+    {"Ghost", kGhostBytes,
+     [](const CPalette& palette, std::uint8_t* table, const NearestColorSearch& search) {
+         generate_ghost_table(palette, table, kDefaultGhostOpacity, search);
+     }},
+    {"Cliff", kCliffBytes,
+     [](const CPalette& palette, std::uint8_t* table, const NearestColorSearch& search) {
+         generate_cliff_fade(palette.Bytes(), table, search);
+     }},
+    {"Alpha", kAlphaBytes, generate_alpha_blocks},
+}};
+
+// The plain scan every generator ran before NearestColorSearch, and the
+// fast search the generators build by default.
+struct SearchChoice {
+    const char* name;
+    NearestColorSearch (*make)(const CPalette& palette);
+};
+
+const std::array<SearchChoice, 2> kSearchChoices{{
+    {"plain", [](const CPalette& palette) { return NearestColorSearch(palette.Bytes(), nullptr); }},
+    {"fast", [](const CPalette& palette) { return NearestColorSearch(palette.Bytes()); }},
+}};
 
 // Allocations since `before`, per iteration of the timed loop.
 void CountAllocations(benchmark::State& state, std::size_t before)
@@ -47,16 +66,18 @@ void CountAllocations(benchmark::State& state, std::size_t before)
         benchmark::Counter(double(AllocationsSoFar() - before), benchmark::Counter::kAvgIterations);
 }
 
-template <class Search>
-void BM_Tables(benchmark::State& state, std::vector<TableKind> kinds, const CPalette& palette)
+// Each table as the program builds it: one search per table, so the search's
+// construction is part of the table's time.
+void BM_Tables(benchmark::State& state, std::vector<TableGenerator> generators, SearchChoice search,
+               const CPalette& palette)
 {
     std::vector<std::vector<std::uint8_t>> tables;
-    for (TableKind kind : kinds)
-        tables.emplace_back(TableBytes(kind));
+    for (const TableGenerator& generator : generators)
+        tables.emplace_back(generator.bytes);
     const std::size_t allocationsBefore = AllocationsSoFar();
     for (auto _ : state)
-        for (std::size_t t = 0; t < kinds.size(); ++t) {
-            BuildTable<Search>(kinds[t], palette.Bytes(), tables[t].data());
+        for (std::size_t t = 0; t < generators.size(); ++t) {
+            generators[t].generate(palette, tables[t].data(), search.make(palette));
             benchmark::DoNotOptimize(tables[t].data());
             benchmark::ClobberMemory();
         }
@@ -90,19 +111,21 @@ void BM_Construction(benchmark::State& state, const CPalette& palette)
 
 void RegisterTableBenchmarks(const std::vector<SamplePalette>& samples)
 {
-    const auto registerPair = [](const std::string& name, std::vector<TableKind> kinds, const SamplePalette& sample) {
-        benchmark::RegisterBenchmark(("BM_" + name + "/plain/" + sample.name).c_str(), BM_Tables<PlainSearch>,
-                                     kinds, sample.palette);
-        benchmark::RegisterBenchmark(("BM_" + name + "/fast/" + sample.name).c_str(),
-                                     BM_Tables<NearestColorSearch>, kinds, sample.palette);
+    const auto registerPair = [](const std::string& name, const std::vector<TableGenerator>& generators,
+                                 const SamplePalette& sample) {
+        for (const SearchChoice& search : kSearchChoices)
+            benchmark::RegisterBenchmark(("BM_" + name + "/" + search.name + "/" + sample.name).c_str(), BM_Tables,
+                                         generators, search, sample.palette)
+                ->Unit(benchmark::kMillisecond);
     };
-    for (TableKind kind : kAllTables)
+    for (const TableGenerator& generator : kTableGenerators)
         for (const SamplePalette& sample : samples)
-            registerPair(std::string(TableName(kind)) + "Table", {kind}, sample);
+            registerPair(std::string(generator.name) + "Table", {generator}, sample);
     for (const SamplePalette& sample : samples)
-        registerPair("AllFourTables", {kAllTables.begin(), kAllTables.end()}, sample);
+        registerPair("AllFourTables", {kTableGenerators.begin(), kTableGenerators.end()}, sample);
     for (const SamplePalette& sample : samples)
-        benchmark::RegisterBenchmark(("BM_Construction/" + sample.name).c_str(), BM_Construction, sample.palette);
+        benchmark::RegisterBenchmark(("BM_Construction/" + sample.name).c_str(), BM_Construction, sample.palette)
+            ->Unit(benchmark::kMicrosecond);
 }
 
 struct Target {
@@ -127,8 +150,7 @@ std::vector<Target> RandomTargets(std::int32_t low, std::int32_t high, bool inCu
     return targets;
 }
 
-template <class Search>
-void BM_SingleQuery(benchmark::State& state, const Search& search, const std::vector<Target>& targets)
+void BM_SingleQuery(benchmark::State& state, const NearestColorSearch& search, const std::vector<Target>& targets)
 {
     std::size_t next = 0;
     const std::size_t allocationsBefore = AllocationsSoFar();
@@ -153,12 +175,12 @@ void RegisterQueryBenchmarks(const std::vector<SamplePalette>& samples)
     for (const SamplePalette& sample : samples)
         for (const auto& [where, targets] : targetSets) {
             const std::string suffix = "/" + sample.name + "/" + where;
-            benchmark::RegisterBenchmark(("BM_SingleQuery/plain" + suffix).c_str(), BM_SingleQuery<PlainSearch>,
-                                         PlainSearch(sample.palette.Bytes()), targets);
+            benchmark::RegisterBenchmark(("BM_SingleQuery/plain" + suffix).c_str(), BM_SingleQuery,
+                                         NearestColorSearch(sample.palette.Bytes(), nullptr), targets);
             for (const NamedScan& scan : SupportedScans())
                 benchmark::RegisterBenchmark(("BM_SingleQuery/" + std::string(scan.name) + suffix).c_str(),
-                                             BM_SingleQuery<NearestColorSearch>,
-                                             NearestColorSearch(sample.palette.Bytes(), scan.scan), targets);
+                                             BM_SingleQuery, NearestColorSearch(sample.palette.Bytes(), scan.scan),
+                                             targets);
         }
 }
 
