@@ -14,6 +14,8 @@
 
 namespace {
 
+// A short name of its own in the target's folder, so that a target name
+// near the system's length limit still gets a temporary file beside it.
 std::string TemporaryNameFor(const std::string& target)
 {
     static std::atomic<unsigned> counter{0};
@@ -22,7 +24,8 @@ std::string TemporaryNameFor(const std::string& target)
 #else
     const long process = static_cast<long>(getpid());
 #endif
-    return target + ".tmp-" + std::to_string(process) + "-" + std::to_string(counter++);
+    const std::string name = ".hueloom-" + std::to_string(process) + "-" + std::to_string(counter++) + ".tmp";
+    return (std::filesystem::path(target).parent_path() / name).string();
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "ui/image_file_decoder.h"
 
+#include <algorithm>
 #include <charconv>
+#include <sstream>
 
 Arguments::Arguments(const std::vector<std::string>& words, const std::set<std::string>& valueOptions,
                      const std::set<std::string>& flagOptions)
@@ -49,6 +51,18 @@ int Arguments::Integer(const std::string& option, int fallback, int low, int hig
         throw UsageError(option + " takes a whole number from " + std::to_string(low) + " to " +
                          std::to_string(high) + ", not '" + *text + "'");
     return value;
+}
+
+void CheckRequiredOptions(const Command& command, const Arguments& args)
+{
+    std::istringstream words(command.synopsis);
+    int depth = 0;
+    for (std::string word; words >> word;) {
+        const bool required = depth == 0 && word.front() == '-';
+        depth += static_cast<int>(std::count(word.begin(), word.end(), '[') - std::count(word.begin(), word.end(), ']'));
+        if (required && !args.Has(word))
+            throw UsageError("missing option " + word);
+    }
 }
 
 CPalette LoadPaletteOrFail(const std::string& path)

@@ -33,6 +33,7 @@ public:
     const std::string& Required(const std::string& option) const;
     std::optional<std::string> Optional(const std::string& option) const;
     bool Flag(const std::string& flag) const { return flags_.count(flag) != 0; }
+    bool Has(const std::string& option) const { return values_.count(option) != 0; }
     // A whole number in [low, high]; UsageError when it is anything else.
     int Integer(const std::string& option, int fallback, int low, int high) const;
 
@@ -51,6 +52,10 @@ struct Command {
 };
 
 using CommandList = std::vector<Command>;
+
+// Checks that every option the synopsis shows outside brackets was given, so
+// that a call missing one is a usage error before anything is read.
+void CheckRequiredOptions(const Command& command, const Arguments& args);
 
 // Each group of commands lives in its own unit.
 void AddPaletteCommands(CommandList& commands);

@@ -3,6 +3,7 @@
 #include "cli/command.h"
 
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,7 @@ int main(int argc, char** argv)
     const std::vector<std::string> words(argv + 1, argv + argc);
     const CommandList commands = AllCommands();
     if (words.empty())
-        return PrintUsage(commands), kExitUsage;
+        return Fail(kExitUsage, "no command given; see hueloom-cli --help");
     if (words[0] == "--help")
         return PrintUsage(commands), 0;
     if (words[0] == "--version") {
@@ -82,10 +83,12 @@ int main(int argc, char** argv)
         return 0;
     }
     try {
-        command->run(Arguments(rest, command->valueOptions, command->flagOptions));
+        const Arguments args(rest, command->valueOptions, command->flagOptions);
+        CheckRequiredOptions(*command, args);
+        command->run(args);
     } catch (const UsageError& error) {
         return Fail(kExitUsage, std::string(error.what()) + "; see hueloom-cli " + command->name + " --help");
-    } catch (const OperationFailed& error) {
+    } catch (const std::exception& error) {
         return Fail(kExitFailed, error.what());
     }
     return 0;

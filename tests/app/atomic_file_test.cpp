@@ -95,3 +95,23 @@ TEST(AtomicFile, WriteFileOrLogNamesTheFileOnFailure)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AtomicFile, TargetNameAtTheSystemsLengthLimitStillWorks)
+{
+    TempDir dir;
+    const std::string target = dir.File(std::string(255, 'n'));
+    EXPECT_TRUE(WriteFileAtomically(target, kLater));
+    EXPECT_EQ(ReadAll(target), kLater);
+}
+
+TEST(AtomicFile, RelativeTargetGetsItsTemporaryFileInTheCurrentFolder)
+{
+    TempDir dir;
+    ScopedCurrentDir cwd(dir.path());
+    EXPECT_TRUE(WriteFileAtomically("plain.dat", kLater));
+    EXPECT_EQ(FolderListing(dir.path()), std::vector<std::string>{"plain.dat"});
+}
+
+} // namespace

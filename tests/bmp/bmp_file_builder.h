@@ -11,7 +11,7 @@
 using Bytes = std::vector<std::uint8_t>;
 
 // A BMP file; what is left out takes the value of a plain Windows file.
-struct BmpSpec {
+struct BmpLayout {
     std::uint32_t headerSize = 40;
     std::int32_t width = 1;
     std::int32_t height = 1;
@@ -34,37 +34,37 @@ inline void PutLittleEndian(Bytes& file, std::size_t offset, std::uint32_t value
         file[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-inline Bytes BuildBmp(const BmpSpec& spec)
+inline Bytes BuildBmp(const BmpLayout& layout)
 {
     Bytes file;
     PutLittleEndian(file, 0, 'B' | ('M' << 8), 2);
-    PutLittleEndian(file, 14, spec.headerSize, 4);
-    if (spec.headerSize == 12) {
-        PutLittleEndian(file, 18, spec.width, 2);
-        PutLittleEndian(file, 20, spec.height, 2);
-        PutLittleEndian(file, 22, spec.planes, 2);
-        PutLittleEndian(file, 24, spec.bits, 2);
+    PutLittleEndian(file, 14, layout.headerSize, 4);
+    if (layout.headerSize == 12) {
+        PutLittleEndian(file, 18, layout.width, 2);
+        PutLittleEndian(file, 20, layout.height, 2);
+        PutLittleEndian(file, 22, layout.planes, 2);
+        PutLittleEndian(file, 24, layout.bits, 2);
     } else {
-        PutLittleEndian(file, 18, spec.width, 4);
-        PutLittleEndian(file, 22, spec.height, 4);
-        PutLittleEndian(file, 26, spec.planes, 2);
-        PutLittleEndian(file, 28, spec.bits, 2);
-        PutLittleEndian(file, 30, spec.compression, 4);
-        PutLittleEndian(file, 34, spec.dataSize, 4);
-        PutLittleEndian(file, 46, spec.coloursUsed, 4);
-        file.resize(14 + spec.headerSize, 0); // a short OS/2 header ends after the bit count
+        PutLittleEndian(file, 18, layout.width, 4);
+        PutLittleEndian(file, 22, layout.height, 4);
+        PutLittleEndian(file, 26, layout.planes, 2);
+        PutLittleEndian(file, 28, layout.bits, 2);
+        PutLittleEndian(file, 30, layout.compression, 4);
+        PutLittleEndian(file, 34, layout.dataSize, 4);
+        PutLittleEndian(file, 46, layout.coloursUsed, 4);
+        file.resize(14 + layout.headerSize, 0); // a short OS/2 header ends after the bit count
     }
-    for (std::size_t i = 0; i < spec.masks.size(); ++i)
-        PutLittleEndian(file, 54 + 4 * i, spec.masks[i], 4);
-    const int entryBytes = spec.headerSize == 12 ? 3 : 4;
-    for (std::uint32_t colour : spec.palette) {
+    for (std::size_t i = 0; i < layout.masks.size(); ++i)
+        PutLittleEndian(file, 54 + 4 * i, layout.masks[i], 4);
+    const int entryBytes = layout.headerSize == 12 ? 3 : 4;
+    for (std::uint32_t colour : layout.palette) {
         const std::size_t at = file.size();
         PutLittleEndian(file, at, colour, 3);
         file.resize(at + entryBytes, 0);
     }
-    const std::uint32_t offset = spec.pixelOffset.value_or(static_cast<std::uint32_t>(file.size()));
+    const std::uint32_t offset = layout.pixelOffset.value_or(static_cast<std::uint32_t>(file.size()));
     PutLittleEndian(file, 10, offset, 4);
     file.resize(std::max<std::size_t>(file.size(), offset), 0);
-    file.insert(file.end(), spec.pixels.begin(), spec.pixels.end());
+    file.insert(file.end(), layout.pixels.begin(), layout.pixels.end());
     return file;
 }

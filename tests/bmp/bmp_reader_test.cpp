@@ -39,57 +39,57 @@ const std::vector<std::uint32_t> kFourColours { 0xFF0000, 0x00FF00, 0x0000FF, 0x
 
 struct DecodeCase {
     const char* name;
-    BmpSpec spec;
+    BmpLayout layout;
     int width;
     int height;
     Pixels expected;
 };
 
-BmpSpec Indexed(int bits, int width, int height, std::vector<std::uint32_t> palette, Bytes pixels)
+BmpLayout Indexed(int bits, int width, int height, std::vector<std::uint32_t> palette, Bytes pixels)
 {
-    BmpSpec spec;
-    spec.bits = static_cast<std::uint16_t>(bits);
-    spec.width = width;
-    spec.height = height;
-    spec.palette = std::move(palette);
-    spec.pixels = std::move(pixels);
-    return spec;
+    BmpLayout layout;
+    layout.bits = static_cast<std::uint16_t>(bits);
+    layout.width = width;
+    layout.height = height;
+    layout.palette = std::move(palette);
+    layout.pixels = std::move(pixels);
+    return layout;
 }
 
-BmpSpec Direct(int bits, int width, std::vector<std::uint32_t> masks, Bytes pixels, std::uint32_t headerSize = 40)
+BmpLayout Direct(int bits, int width, std::vector<std::uint32_t> masks, Bytes pixels, std::uint32_t headerSize = 40)
 {
-    BmpSpec spec;
-    spec.bits = static_cast<std::uint16_t>(bits);
-    spec.width = width;
-    spec.headerSize = headerSize;
-    spec.compression = masks.size() == 4 && headerSize == 40 ? 6 : masks.empty() ? 0 : 3;
-    spec.masks = std::move(masks);
-    spec.pixels = std::move(pixels);
-    return spec;
+    BmpLayout layout;
+    layout.bits = static_cast<std::uint16_t>(bits);
+    layout.width = width;
+    layout.headerSize = headerSize;
+    layout.compression = masks.size() == 4 && headerSize == 40 ? 6 : masks.empty() ? 0 : 3;
+    layout.masks = std::move(masks);
+    layout.pixels = std::move(pixels);
+    return layout;
 }
 
-BmpSpec WithHeader(BmpSpec spec, std::uint32_t headerSize)
+BmpLayout WithHeader(BmpLayout layout, std::uint32_t headerSize)
 {
-    spec.headerSize = headerSize;
-    return spec;
+    layout.headerSize = headerSize;
+    return layout;
 }
 
-BmpSpec WithHeight(BmpSpec spec, std::int32_t height)
+BmpLayout WithHeight(BmpLayout layout, std::int32_t height)
 {
-    spec.height = height;
-    return spec;
+    layout.height = height;
+    return layout;
 }
 
-BmpSpec WithOffset(BmpSpec spec, std::uint32_t offset)
+BmpLayout WithOffset(BmpLayout layout, std::uint32_t offset)
 {
-    spec.pixelOffset = offset;
-    return spec;
+    layout.pixelOffset = offset;
+    return layout;
 }
 
-BmpSpec WithMasks(BmpSpec spec, std::vector<std::uint32_t> masks)
+BmpLayout WithMasks(BmpLayout layout, std::vector<std::uint32_t> masks)
 {
-    spec.masks = std::move(masks);
-    return spec;
+    layout.masks = std::move(masks);
+    return layout;
 }
 
 const DecodeCase kDecodeCases[] = {
@@ -105,9 +105,9 @@ const DecodeCase kDecodeCases[] = {
         { kWhite, kGreen } },
     { "8 bits, a gap between palette and pixels",
         [] {
-            BmpSpec spec = WithOffset(Indexed(8, 1, 1, kFourColours, { 2, 0, 0, 0 }), 54 + 16 + 8);
-            spec.coloursUsed = 4;
-            return spec;
+            BmpLayout layout = WithOffset(Indexed(8, 1, 1, kFourColours, { 2, 0, 0, 0 }), 54 + 16 + 8);
+            layout.coloursUsed = 4;
+            return layout;
         }(),
         1, 1, { kBlue } },
     { "OS/2 1.x: 3-byte palette entries, as many as fit before the pixels",
@@ -152,18 +152,18 @@ class BmpReaderDecodes : public testing::TestWithParam<DecodeCase> { };
 TEST_P(BmpReaderDecodes, EveryPixelExactly)
 {
     const DecodeCase& row = GetParam();
-    EXPECT_TRUE(DecodesTo(BuildBmp(row.spec), row.width, row.height, row.expected));
+    EXPECT_TRUE(DecodesTo(BuildBmp(row.layout), row.width, row.height, row.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, BmpReaderDecodes, testing::ValuesIn(kDecodeCases));
 
-BmpSpec Rle(int bits, int width, int height, Bytes data)
+BmpLayout Rle(int bits, int width, int height, Bytes data)
 {
-    BmpSpec spec
+    BmpLayout layout
         = Indexed(bits, width, height, { 0x101010, 0x202020, 0x303030, 0x404040, 0x505050, 0x606060 }, std::move(data));
-    spec.compression = bits == 8 ? 1 : 2;
-    spec.dataSize = static_cast<std::uint32_t>(spec.pixels.size());
-    return spec;
+    layout.compression = bits == 8 ? 1 : 2;
+    layout.dataSize = static_cast<std::uint32_t>(layout.pixels.size());
+    return layout;
 }
 
 constexpr std::uint32_t kC0 = 0xFF101010, kC1 = 0xFF202020, kC2 = 0xFF303030, kC3 = 0xFF404040, kC4 = 0xFF505050,
@@ -181,16 +181,16 @@ const DecodeCase kRleCases[] = {
         { kUndefined, kUndefined, kC1, kC1 } },
     { "RLE8 data size 0 reads to the end of the file",
         [] {
-            BmpSpec spec = Rle(8, 1, 1, { 0x01, 0x03, 0x00, 0x01 });
-            spec.dataSize = 0;
-            return spec;
+            BmpLayout layout = Rle(8, 1, 1, { 0x01, 0x03, 0x00, 0x01 });
+            layout.dataSize = 0;
+            return layout;
         }(),
         1, 1, { kC3 } },
     { "RLE8 data size past the end of the file",
         [] {
-            BmpSpec spec = Rle(8, 1, 1, { 0x01, 0x03, 0x00, 0x01 });
-            spec.dataSize = 0xFFFFFFFF;
-            return spec;
+            BmpLayout layout = Rle(8, 1, 1, { 0x01, 0x03, 0x00, 0x01 });
+            layout.dataSize = 0xFFFFFFFF;
+            return layout;
         }(),
         1, 1, { kC3 } },
     { "RLE4 run alternates the two nibbles", Rle(4, 5, 1, { 0x05, 0x12, 0x00, 0x01 }), 5, 1,
@@ -209,10 +209,10 @@ struct RefusalCase {
     std::string reason;
 };
 
-Bytes Changed(BmpSpec spec, void (*change)(BmpSpec&))
+Bytes Changed(BmpLayout layout, void (*change)(BmpLayout&))
 {
-    change(spec);
-    return BuildBmp(spec);
+    change(layout);
+    return BuildBmp(layout);
 }
 
 Bytes Truncated(Bytes file, std::size_t size)
@@ -221,8 +221,8 @@ Bytes Truncated(Bytes file, std::size_t size)
     return file;
 }
 
-const BmpSpec kPlain = Indexed(8, 2, 1, kFourColours, { 0, 1, 0, 0 });
-const BmpSpec kOs2 = WithHeader(Direct(24, 1, {}, { 1, 2, 3, 0 }), 64);
+const BmpLayout kPlain = Indexed(8, 2, 1, kFourColours, { 0, 1, 0, 0 });
+const BmpLayout kOs2 = WithHeader(Direct(24, 1, {}, { 1, 2, 3, 0 }), 64);
 
 Bytes WithOffsetField(Bytes file, std::uint32_t offset)
 {
@@ -237,37 +237,37 @@ const RefusalCase kRefusalCases[] = {
     { "info header cut short", Truncated(BuildBmp(kPlain), 40), "truncated header" },
     { "bit field masks cut short", Truncated(BuildBmp(Direct(16, 1, { 0xF800, 0x07E0, 0x001F }, {})), 60),
         "truncated header" },
-    { "header size", Changed(kPlain, [](BmpSpec& s) { s.headerSize = 20; }), "bad header size 20" },
-    { "planes", Changed(kPlain, [](BmpSpec& s) { s.planes = 2; }), "bad planes count 2 (must be 1)" },
-    { "bit count", Changed(kPlain, [](BmpSpec& s) { s.bits = 3; }), "bit count 3 is not supported" },
-    { "bit count with bit fields", Changed(kPlain, [](BmpSpec& s) { s.compression = 3; }),
+    { "header size", Changed(kPlain, [](BmpLayout& s) { s.headerSize = 20; }), "bad header size 20" },
+    { "planes", Changed(kPlain, [](BmpLayout& s) { s.planes = 2; }), "bad planes count 2 (must be 1)" },
+    { "bit count", Changed(kPlain, [](BmpLayout& s) { s.bits = 3; }), "bit count 3 is not supported" },
+    { "bit count with bit fields", Changed(kPlain, [](BmpLayout& s) { s.compression = 3; }),
         "bit fields need 16 or 32 bits per pixel, not 8" },
-    { "RLE8 of 4 bits", Changed(Rle(4, 1, 1, {}), [](BmpSpec& s) { s.compression = 1; }),
+    { "RLE8 of 4 bits", Changed(Rle(4, 1, 1, {}), [](BmpLayout& s) { s.compression = 1; }),
         "RLE8 compression needs 8 bits per pixel, not 4" },
-    { "RLE4 of 8 bits", Changed(Rle(8, 1, 1, {}), [](BmpSpec& s) { s.compression = 2; }),
+    { "RLE4 of 8 bits", Changed(Rle(8, 1, 1, {}), [](BmpLayout& s) { s.compression = 2; }),
         "RLE4 compression needs 4 bits per pixel, not 8" },
-    { "JPEG inside", Changed(kPlain, [](BmpSpec& s) { s.compression = 4; }),
+    { "JPEG inside", Changed(kPlain, [](BmpLayout& s) { s.compression = 4; }),
         "JPEG compression inside BMP is not supported" },
-    { "PNG inside", Changed(kPlain, [](BmpSpec& s) { s.compression = 5; }),
+    { "PNG inside", Changed(kPlain, [](BmpLayout& s) { s.compression = 5; }),
         "PNG compression inside BMP is not supported" },
-    { "unknown compression", Changed(kPlain, [](BmpSpec& s) { s.compression = 11; }),
+    { "unknown compression", Changed(kPlain, [](BmpLayout& s) { s.compression = 11; }),
         "compression type 11 is not supported" },
-    { "OS/2 Huffman", Changed(kOs2, [](BmpSpec& s) { s.compression = 3; }),
+    { "OS/2 Huffman", Changed(kOs2, [](BmpLayout& s) { s.compression = 3; }),
         "OS/2 Huffman compression is not supported" },
-    { "OS/2 RLE24", Changed(kOs2, [](BmpSpec& s) { s.compression = 4; }), "OS/2 RLE24 compression is not supported" },
-    { "width 0", Changed(kPlain, [](BmpSpec& s) { s.width = 0; }), "bad width 0" },
-    { "negative width", Changed(kPlain, [](BmpSpec& s) { s.width = -2; }), "bad width -2" },
-    { "height 0", Changed(kPlain, [](BmpSpec& s) { s.height = 0; }), "bad height 0" },
+    { "OS/2 RLE24", Changed(kOs2, [](BmpLayout& s) { s.compression = 4; }), "OS/2 RLE24 compression is not supported" },
+    { "width 0", Changed(kPlain, [](BmpLayout& s) { s.width = 0; }), "bad width 0" },
+    { "negative width", Changed(kPlain, [](BmpLayout& s) { s.width = -2; }), "bad width -2" },
+    { "height 0", Changed(kPlain, [](BmpLayout& s) { s.height = 0; }), "bad height 0" },
     { "above the pixel limit, in a 60-byte file",
-        Truncated(Changed(Direct(24, 100000, {}, {}), [](BmpSpec& s) { s.height = 100000; }), 60),
+        Truncated(Changed(Direct(24, 100000, {}, {}), [](BmpLayout& s) { s.height = 100000; }), 60),
         "image is 100000 x 100000 pixels, more than the 16777216 allowed" },
-    { "top-down, just above the pixel limit", Changed(Direct(24, 4097, {}, {}), [](BmpSpec& s) { s.height = -4096; }),
+    { "top-down, just above the pixel limit", Changed(Direct(24, 4097, {}, {}), [](BmpLayout& s) { s.height = -4096; }),
         "image is 4097 x 4096 pixels, more than the 16777216 allowed" },
-    { "tallest height", Changed(Direct(24, 1, {}, {}), [](BmpSpec& s) { s.height = INT32_MIN; }),
+    { "tallest height", Changed(Direct(24, 1, {}, {}), [](BmpLayout& s) { s.height = INT32_MIN; }),
         "image is 1 x 2147483648 pixels, more than the 16777216 allowed" },
-    { "pixel offset inside the headers", Changed(kPlain, [](BmpSpec& s) { s.pixelOffset = 20; }),
+    { "pixel offset inside the headers", Changed(kPlain, [](BmpLayout& s) { s.pixelOffset = 20; }),
         "pixel data offset 20 points into the headers" },
-    { "palette larger than the room before the pixels", Changed(kPlain, [](BmpSpec& s) { s.coloursUsed = 5; }),
+    { "palette larger than the room before the pixels", Changed(kPlain, [](BmpLayout& s) { s.coloursUsed = 5; }),
         "a palette of 5 colours does not fit before the pixel data" },
     { "index past the palette", BuildBmp(Indexed(8, 2, 1, { 0, 0 }, { 1, 2, 0, 0 })),
         "palette index 2 is out of range (palette size 2)" },
@@ -329,7 +329,7 @@ TEST(BmpReaderProbe, GivesTheSizeFromTheHeadersWithoutReadingThePixels)
 
 TEST(BmpReaderProbe, RefusesWhatTheHeadersShow)
 {
-    const Bytes huge = Truncated(Changed(Direct(24, 100000, {}, {}), [](BmpSpec& s) { s.height = 100000; }), 60);
+    const Bytes huge = Truncated(Changed(Direct(24, 100000, {}, {}), [](BmpLayout& s) { s.height = 100000; }), 60);
     EXPECT_EQ(ProbeBmp(huge).error, "image is 100000 x 100000 pixels, more than the 16777216 allowed");
     EXPECT_EQ(ProbeBmp(Bytes { 'B', 'M' }).error, "truncated header");
 }

@@ -34,15 +34,15 @@ void ExpectWrittenAsDecoded(const TempDir& dir, const std::vector<std::uint32_t>
 TEST(DecodeCli, WritesTheDecodedPixelsOfABmpWithoutAlpha)
 {
     TempDir dir;
-    BmpSpec spec; // 32-bit with an alpha mask: a half-transparent and a transparent pixel
-    spec.headerSize = 124;
-    spec.bits = 32;
-    spec.width = 2;
-    spec.height = 2;
-    spec.compression = 3;
-    spec.masks = { 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000 };
-    spec.pixels = { 0x33, 0x22, 0x11, 0x80, 0x01, 0x02, 0x03, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x10, 0x20, 0x30, 0x40 };
-    WriteAll(dir.File("in.bmp"), BuildBmp(spec));
+    BmpLayout layout; // 32-bit with an alpha mask: a half-transparent and a transparent pixel
+    layout.headerSize = 124;
+    layout.bits = 32;
+    layout.width = 2;
+    layout.height = 2;
+    layout.compression = 3;
+    layout.masks = { 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000 };
+    layout.pixels = { 0x33, 0x22, 0x11, 0x80, 0x01, 0x02, 0x03, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x10, 0x20, 0x30, 0x40 };
+    WriteAll(dir.File("in.bmp"), BuildBmp(layout));
 
     const CliRun run = RunCli({ "decode", "--image", "in.bmp", "-o", "out.bmp" }, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -98,7 +98,7 @@ TEST_P(DecodeCliFails, WithItsStatusAndReason)
 {
     const FailureCase& row = GetParam();
     TempDir dir;
-    BmpSpec good;
+    BmpLayout good;
     good.pixels = { 1, 2, 3, 0 };
     Bytes file = BuildBmp(good);
     WriteAll(dir.File("good.bmp"), file);

@@ -66,7 +66,13 @@ TEST(PaletteCli, FailuresAndUsageErrors)
          "hueloom-cli: unknown option or argument '--fast'"},
         {"option without value", {"export", "palette", "--palette"}, 2, "hueloom-cli: option --palette needs a value"},
         {"unknown command", {"frobnicate"}, 2, "hueloom-cli: unknown command 'frobnicate'"},
-        {"no command", {}, 2, ""},
+        {"no command", {}, 2, "hueloom-cli: no command given"},
+        {"missing option is found before any file is read", {"generate", "palette", "--palette", "none.dat"}, 2,
+         "hueloom-cli: missing option -o"},
+        {"optional options are not required", {"generate", "ghost", "--palette", "pal.dat"}, 2,
+         "hueloom-cli: missing option -o"},
+        {"every required option is checked", {"export", "fade", "--palette", "none.dat", "-o", "x.bmp"}, 2,
+         "hueloom-cli: missing option --table"},
     };
     TempDir dir;
     WriteSamplePalette(dir.File("pal.dat"));

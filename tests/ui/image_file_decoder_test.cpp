@@ -36,7 +36,7 @@ testing::AssertionResult SameAsQImage(const ImageFileDecode& decoded, const QIma
 TEST(ImageFileDecoder, ReadsBmpWithTheStrictReaderAndWidensExactly)
 {
     TempDir dir;
-    BmpSpec white16;
+    BmpLayout white16;
     white16.bits = 16;
     white16.pixels = { 0xFF, 0x7F, 0, 0 }; // 5-5-5 white, which a shifting reader makes 248
     WriteAll(dir.File("white.bmp"), BuildBmp(white16));
@@ -86,11 +86,11 @@ void PrintTo(const RefusalCase& row, std::ostream* out)
     *out << row.name;
 }
 
-const BmpSpec kShortBmp = [] {
-    BmpSpec spec;
-    spec.width = 2;
-    spec.pixels = { 1, 2, 3 };
-    return spec;
+const BmpLayout kShortBmp = [] {
+    BmpLayout layout;
+    layout.width = 2;
+    layout.pixels = { 1, 2, 3 };
+    return layout;
 }();
 
 const RefusalCase kRefusals[] = {
