@@ -63,72 +63,71 @@ public:
     ~QuietLog() { SetLogSink({}); }
 };
 
-void BM_ImportBigFade(benchmark::State& state)
-{
-    const auto image = ScatteredImage(kBigFadeWidth, kBigFadeHeight, kBigFadeColours);
-    CPalette staging;
-    BigFadeImport import(staging);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ImportBigFadeBitmap(image, import));
-}
-BENCHMARK(BM_ImportBigFade)->Unit(benchmark::kMillisecond);
+// What the benchmarks need of each image-derived table.
+struct BigFade {
+    using Import = BigFadeImport;
+    using Table = CBigFade;
+    static constexpr int kWidth = kBigFadeWidth;
+    static constexpr int kHeight = kBigFadeHeight;
+    static constexpr int kColours = kBigFadeColours;
+    static constexpr auto ImportBitmap = &ImportBigFadeBitmap;
+};
 
-void BM_ImportBigFadeAllColorsDistinct(benchmark::State& state)
-{
-    const auto image = AllDistinctImage(kBigFadeWidth, kBigFadeHeight);
-    CPalette staging;
-    BigFadeImport import(staging);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ImportBigFadeBitmap(image, import));
-}
-BENCHMARK(BM_ImportBigFadeAllColorsDistinct)->Unit(benchmark::kMillisecond);
+struct Sky {
+    using Import = SkyImport;
+    using Table = CSky;
+    static constexpr int kWidth = kSkySide;
+    static constexpr int kHeight = kSkySide;
+    static constexpr int kColours = kSkyColours;
+    static constexpr auto ImportBitmap = &ImportSkyBitmap;
+};
 
-void BM_GenerateBigFade(benchmark::State& state)
+template <class Kind>
+std::shared_ptr<const Image> ScatteredImageOf()
 {
-    const auto image = ScatteredImage(kBigFadeWidth, kBigFadeHeight, kBigFadeColours);
+    return ScatteredImage(Kind::kWidth, Kind::kHeight, Kind::kColours);
+}
+
+template <class Kind>
+void ImportEachIteration(benchmark::State& state, const std::shared_ptr<const Image>& image)
+{
     CPalette staging;
-    BigFadeImport import(staging);
-    (void)ImportBigFadeBitmap(image, import);
-    const CBigFade bigFade;
+    typename Kind::Import import(staging);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Kind::ImportBitmap(image, import));
+}
+
+template <class Kind>
+void BM_Import(benchmark::State& state)
+{
+    ImportEachIteration<Kind>(state, ScatteredImageOf<Kind>());
+}
+
+template <class Kind>
+void BM_ImportAllColorsDistinct(benchmark::State& state)
+{
+    ImportEachIteration<Kind>(state, AllDistinctImage(Kind::kWidth, Kind::kHeight));
+}
+
+template <class Kind>
+void BM_Generate(benchmark::State& state)
+{
+    const auto image = ScatteredImageOf<Kind>();
+    CPalette staging;
+    typename Kind::Import import(staging);
+    (void)Kind::ImportBitmap(image, import);
+    const typename Kind::Table table;
     const ScratchFile file;
     const QuietLog quiet;
     for (auto _ : state)
-        benchmark::DoNotOptimize(bigFade.Generate(file.path(), staging, *image));
+        benchmark::DoNotOptimize(table.Generate(file.path(), staging, *image));
 }
-BENCHMARK(BM_GenerateBigFade)->Unit(benchmark::kMillisecond);
 
-void BM_ImportSky(benchmark::State& state)
-{
-    const auto image = ScatteredImage(kSkySide, kSkySide, kSkyColours);
-    CPalette staging;
-    SkyImport import(staging);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ImportSkyBitmap(image, import));
-}
-BENCHMARK(BM_ImportSky)->Unit(benchmark::kMillisecond);
-
-void BM_ImportSkyAllColorsDistinct(benchmark::State& state)
-{
-    const auto image = AllDistinctImage(kSkySide, kSkySide);
-    CPalette staging;
-    SkyImport import(staging);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ImportSkyBitmap(image, import));
-}
-BENCHMARK(BM_ImportSkyAllColorsDistinct)->Unit(benchmark::kMillisecond);
-
-void BM_GenerateSky(benchmark::State& state)
-{
-    const auto image = ScatteredImage(kSkySide, kSkySide, kSkyColours);
-    CPalette staging;
-    SkyImport import(staging);
-    (void)ImportSkyBitmap(image, import);
-    const CSky sky;
-    const ScratchFile file;
-    const QuietLog quiet;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(sky.Generate(file.path(), staging, *image));
-}
-BENCHMARK(BM_GenerateSky)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Import, BigFade)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ImportAllColorsDistinct, BigFade)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Generate, BigFade)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Import, Sky)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ImportAllColorsDistinct, Sky)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Generate, Sky)->Unit(benchmark::kMillisecond);
 
 } // namespace

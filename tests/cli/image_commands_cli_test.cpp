@@ -1,5 +1,7 @@
 #include "bmp/bmp_writer.h"
 #include "palette/palette.h"
+#include "support/bitmap_file.h"
+#include "support/counting_colors.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 
@@ -13,17 +15,10 @@
 
 namespace {
 
-RGB BitmapPixel(const std::vector<std::uint8_t>& file, int width, int height, int x, int y)
-{
-    const std::size_t at = 54 + (std::size_t(height - 1 - y) * width + x) * 3;
-    return RGB{file.at(at + 2), file.at(at + 1), file.at(at)};
-}
-
 CPalette CountingPalette()
 {
     CPalette palette;
-    for (int i = 0; i < kPaletteEntries; ++i)
-        palette.entries[i] = RGB{std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i / 2)};
+    palette.entries = CountingColors();
     return palette;
 }
 
@@ -196,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     "",
                     "hueloom-cli: unknown option or argument '--add-colours'; see hueloom-cli export sky --help\n"}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 class ImageCommandsWithDecodedImage : public ImageCommands {};
 
@@ -285,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Invalid bitmap! Width and height have to be 256x1152!"},
         RejectionCase{"GenerateSkyWrongSize", "generate", "sky", 512, 511, 16, true,
                       "Invalid bitmap! Width and height have to be 512x512!"}),
-    [](const testing::TestParamInfo<RejectionCase>& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST_F(ImageCommandsWithDecodedImage, GenerateBigFadeFindsTheColoursOnlyWhenAdded)
 {

@@ -1,6 +1,7 @@
 #include "palette/palette.h"
 
 #include "app/log.h"
+#include "support/bitmap_file.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +9,6 @@
 #include <filesystem>
 
 namespace {
-
-// Pixel (x, y) of a 24-bit bottom-up BMP without padding, as red, green, blue.
-RGB PixelOf(const std::vector<std::uint8_t>& file, int width, int height, int x, int y)
-{
-    const std::size_t offset = 54 + (std::size_t(height - 1 - y) * width + x) * 3;
-    return RGB{file[offset + 2], file[offset + 1], file[offset]};
-}
 
 TEST(PaletteExport, BarsShowEntries128To255LeftToRight)
 {
@@ -32,11 +26,11 @@ TEST(PaletteExport, BarsShowEntries128To255LeftToRight)
     ASSERT_EQ(file.size(), 54u + 640 * 200 * 3);
     for (int y : {0, 199}) {
         for (int x : {0, 4})
-            EXPECT_EQ(PixelOf(file, 640, 200, x, y), (RGB{255, 0, 0}));
-        EXPECT_EQ(PixelOf(file, 640, 200, 5, y), (RGB{0, 255, 0}));
-        EXPECT_EQ(PixelOf(file, 640, 200, 10, y), (RGB{0, 0, 0}));
+            EXPECT_EQ(BitmapPixel(file, 640, 200, x, y), (RGB{255, 0, 0}));
+        EXPECT_EQ(BitmapPixel(file, 640, 200, 5, y), (RGB{0, 255, 0}));
+        EXPECT_EQ(BitmapPixel(file, 640, 200, 10, y), (RGB{0, 0, 0}));
         for (int x : {635, 639})
-            EXPECT_EQ(PixelOf(file, 640, 200, x, y), (RGB{0, 0, 255}));
+            EXPECT_EQ(BitmapPixel(file, 640, 200, x, y), (RGB{0, 0, 255}));
     }
 }
 

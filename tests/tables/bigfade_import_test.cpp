@@ -43,13 +43,7 @@ std::vector<RGB> StagedFrom(const std::vector<std::uint32_t>& colors, std::size_
     return staged;
 }
 
-class BigFadeImportTest : public testing::Test {
-protected:
-    CPalette staging;
-    BigFadeImport state{staging};
-    CPalette palette;
-    CFade fade;
-};
+using BigFadeImportTest = ImportTest<BigFadeImport>;
 
 TEST_F(BigFadeImportTest, AcceptedImageStagesTheDarkestFirstThenColumnOrder)
 {
@@ -153,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"OneRowShort", 256, 1151, 112, ImportResult::RejectedForSize, 0, kWrongSize},
         ImportCase{"OneColumnShort", 255, 1152, 112, ImportResult::RejectedForSize, 0, kWrongSize},
         ImportCase{"Transposed", 1152, 256, 112, ImportResult::RejectedForSize, 0, kWrongSize}),
-    [](const testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST_F(BigFadeImportTest, AddToPaletteBeforeAnyImportChangesNothing)
 {

@@ -1,22 +1,14 @@
 #include "tables/bigfade.h"
 
 #include "app/log.h"
+#include "support/bitmap_file.h"
+#include "support/counting_colors.h"
 #include "support/temp_dir.h"
 #include "tables/image_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace {
-
-PaletteEntries CountingColors()
-{
-    PaletteEntries colors;
-    for (int i = 0; i < kPaletteEntries; ++i)
-        colors[i] = RGB{std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i / 2)};
-    return colors;
-}
 
 TEST(BigFade, ExportWithNoTableLoadedIsEntryZeroEverywhere)
 {
@@ -59,31 +51,14 @@ TEST(BigFade, GenerateGivesEveryPixelItsPlainBigFadeLookup)
     palette.entries[9] = palette.entries[5];
     palette.entries[112] = RGB{1, 2, 3};
     palette.entries[200] = RGB{4, 5, 6};
-    std::vector<std::uint32_t> candidates{MakeArgb(255, 1, 2, 3), MakeArgb(255, 4, 5, 6), MakeArgb(255, 9, 9, 9)};
-    for (int i = 0; i < 112; ++i) {
-        const RGB rgb = palette.entries[i];
-        candidates.push_back(MakeArgb(255, rgb.r, rgb.g, rgb.b));
-        candidates.push_back(MakeArgb(0, rgb.r, rgb.g, rgb.b));
-    }
-    Image image(kBigFadeWidth, kBigFadeHeight);
-    std::mt19937 random(112);
-    for (std::uint32_t& pixel : image.Pixels())
-        pixel = candidates[random() % candidates.size()];
-    std::vector<std::uint8_t> expected;
-    for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x)
-            expected.push_back(palette.FindBigFadeColor(RgbOf(image.Pixel(x, y))));
+    const std::vector<std::uint32_t> candidates = WithEntryPixels(
+        {MakeArgb(255, 1, 2, 3), MakeArgb(255, 4, 5, 6), MakeArgb(255, 9, 9, 9)}, palette.entries, 0, 112, 0);
+    const Image image = RandomImage(kBigFadeWidth, kBigFadeHeight, candidates, 112);
 
-    TempDir folder;
-    CBigFade bigFade;
-    bigFade.table.fill(3);
-    ScopedLogCapture log;
-    ASSERT_TRUE(bigFade.Generate(folder.File("bigf.dat"), palette, image));
+    const std::vector<std::uint8_t> written =
+        GenerateWithUntouchedObject<CBigFade>(palette, image, "Generated BigFade\n");
 
-    EXPECT_EQ(log.Text(), "Generated BigFade\n");
-    EXPECT_EQ(ReadAll(folder.File("bigf.dat")), expected);
-    EXPECT_EQ(bigFade.table[0], 3) << "the object is not touched";
-    EXPECT_EQ(bigFade.loaded, 0);
+    EXPECT_EQ(written, EachPixelLookedUp(image, [&](RGB color) { return palette.FindBigFadeColor(color); }));
 }
 
 } // namespace

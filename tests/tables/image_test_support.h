@@ -1,14 +1,22 @@
 #pragma once
 
+#include "app/log.h"
 #include "bmp/image.h"
+#include "palette/palette.h"
+#include "support/temp_dir.h"
+#include "tables/fade.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
-// Small pictures for the import and generation tests, and a reader for the
-// pixels of the bitmaps the exports write.
+// Small pictures and shared steps for the import and generation tests of the
+// image-derived tables.
 
 // n distinct opaque colours, none black, each brighter than (40, 40, 40).
 inline std::vector<std::uint32_t> DistinctColors(int n)
@@ -43,10 +51,70 @@ inline std::shared_ptr<Image> AntiDiagonalImage(int width, int height, const std
     return image;
 }
 
-// The colour of pixel (x, y) in a 24-bit bitmap file of the given size whose
-// rows need no padding (every width the exports use).
-inline RGB BitmapPixel(const std::vector<std::uint8_t>& file, int width, int height, int x, int y)
+// Pixels for a generator test: others first, then every entry of
+// [first, end) both opaque and with the given alpha, which must be looked up
+// alike.
+inline std::vector<std::uint32_t> WithEntryPixels(std::vector<std::uint32_t> others, const PaletteEntries& entries,
+                                                  int first, int end, std::uint8_t alpha)
 {
-    const std::size_t at = 54 + (std::size_t(height - 1 - y) * width + x) * 3;
-    return RGB{file.at(at + 2), file.at(at + 1), file.at(at)};
+    for (int i = first; i < end; ++i) {
+        const RGB rgb = entries[i];
+        others.push_back(MakeArgb(255, rgb.r, rgb.g, rgb.b));
+        others.push_back(MakeArgb(alpha, rgb.r, rgb.g, rgb.b));
+    }
+    return others;
 }
+
+// Every pixel drawn from candidates at random; the same picture for the same
+// seed.
+inline Image RandomImage(int width, int height, const std::vector<std::uint32_t>& candidates, unsigned seed)
+{
+    Image image(width, height);
+    std::mt19937 random(seed);
+    for (std::uint32_t& pixel : image.Pixels())
+        pixel = candidates[random() % candidates.size()];
+    return image;
+}
+
+// The table a generator must write for image: the byte lookup gives for the
+// colour of each pixel, row by row.
+template <class Lookup>
+std::vector<std::uint8_t> EachPixelLookedUp(const Image& image, Lookup lookup)
+{
+    std::vector<std::uint8_t> bytes;
+    for (std::uint32_t pixel : image.Pixels())
+        bytes.push_back(lookup(RgbOf(pixel)));
+    return bytes;
+}
+
+// Generates a Table file from image through palette with an object whose
+// table is all 3s, checks the logged line and that the object is not
+// touched, and returns the bytes written.
+template <class Table>
+std::vector<std::uint8_t> GenerateWithUntouchedObject(const CPalette& palette, const Image& image,
+                                                      const std::string& logLine)
+{
+    TempDir folder;
+    const std::string path = folder.File("table.dat");
+    Table object;
+    object.table.fill(3);
+    ScopedLogCapture log;
+
+    EXPECT_TRUE(object.Generate(path, palette, image));
+
+    EXPECT_EQ(log.Text(), logLine);
+    EXPECT_EQ(object.table[0], 3) << "the object is not touched";
+    EXPECT_EQ(object.loaded, 0);
+    return ReadAll(path);
+}
+
+// What an image import test works on: the staging palette Import stages
+// into, and the palette and fade Add to Palette writes.
+template <class Import>
+class ImportTest : public testing::Test {
+protected:
+    CPalette staging;
+    Import state{staging};
+    CPalette palette;
+    CFade fade;
+};

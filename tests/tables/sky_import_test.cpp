@@ -34,13 +34,7 @@ std::vector<RGB> StagedFrom(const std::vector<std::uint32_t>& colors, int first)
     return range;
 }
 
-class SkyImportTest : public testing::Test {
-protected:
-    CPalette staging;
-    SkyImport state{staging};
-    CPalette palette;
-    CFade fade;
-};
+using SkyImportTest = ImportTest<SkyImport>;
 
 TEST_F(SkyImportTest, SixteenColoursFillTheRangeInColumnOrderWithoutWarning)
 {
@@ -150,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SkyCase{"Colours17", 512, 512, 17, ImportResult::TooManyColors, kTooMany, "", 0},
                     SkyCase{"OneRowShort", 512, 511, 16, ImportResult::RejectedForSize, kWrongSize, "", 0},
                     SkyCase{"OneColumnShort", 511, 512, 16, ImportResult::RejectedForSize, kWrongSize, "", 0}),
-    [](const testing::TestParamInfo<SkyCase>& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST_F(SkyImportTest, AddToPaletteBeforeAnyImportChangesNothing)
 {

@@ -1,23 +1,16 @@
 #include "tables/sky.h"
 
 #include "app/log.h"
+#include "support/bitmap_file.h"
+#include "support/counting_colors.h"
 #include "support/temp_dir.h"
 #include "tables/image_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 
 namespace {
-
-PaletteEntries CountingColors()
-{
-    PaletteEntries colors;
-    for (int i = 0; i < kPaletteEntries; ++i)
-        colors[i] = RGB{std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i / 2)};
-    return colors;
-}
 
 TEST(Sky, EachByteNamesItsEntryAndBytesPast143AreDrawnAsEntry255)
 {
@@ -92,33 +85,15 @@ TEST(Sky, GenerateGivesEveryPixelItsPlainSkyLookupAsAnOffset)
     palette.entries[120] = palette.entries[114];
     palette.entries[111] = RGB{1, 2, 3};
     palette.entries[128] = RGB{4, 5, 6};
-    std::vector<std::uint32_t> candidates{MakeArgb(255, 1, 2, 3), MakeArgb(255, 4, 5, 6), MakeArgb(255, 9, 9, 9)};
-    for (int i = 112; i < 128; ++i) {
-        const RGB rgb = palette.entries[i];
-        candidates.push_back(MakeArgb(255, rgb.r, rgb.g, rgb.b));
-        candidates.push_back(MakeArgb(1, rgb.r, rgb.g, rgb.b));
-    }
-    Image image(kSkySide, kSkySide);
-    std::mt19937 random(16);
-    for (std::uint32_t& pixel : image.Pixels())
-        pixel = candidates[random() % candidates.size()];
-    std::vector<std::uint8_t> expected;
-    for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x)
-            expected.push_back(std::uint8_t(palette.FindSkyColor(RgbOf(image.Pixel(x, y))) - 112));
+    const std::vector<std::uint32_t> candidates = WithEntryPixels(
+        {MakeArgb(255, 1, 2, 3), MakeArgb(255, 4, 5, 6), MakeArgb(255, 9, 9, 9)}, palette.entries, 112, 128, 1);
+    const Image image = RandomImage(kSkySide, kSkySide, candidates, 16);
 
-    TempDir folder;
-    CSky sky;
-    sky.table.fill(3);
-    ScopedLogCapture log;
-    ASSERT_TRUE(sky.Generate(folder.File("sky.dat"), palette, image));
+    const std::vector<std::uint8_t> written = GenerateWithUntouchedObject<CSky>(palette, image, "Generated Sky\n");
 
-    EXPECT_EQ(log.Text(), "Generated Sky\n");
-    const std::vector<std::uint8_t> written = ReadAll(folder.File("sky.dat"));
-    EXPECT_EQ(written, expected);
+    const auto skyOffset = [&](RGB color) { return std::uint8_t(palette.FindSkyColor(color) - 112); };
+    EXPECT_EQ(written, EachPixelLookedUp(image, skyOffset));
     EXPECT_GT(std::count(written.begin(), written.end(), 143), 0) << "some colours are in no entry of the range";
-    EXPECT_EQ(sky.table[0], 3) << "the object is not touched";
-    EXPECT_EQ(sky.loaded, 0);
 }
 
 } // namespace
