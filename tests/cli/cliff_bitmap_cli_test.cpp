@@ -1,5 +1,6 @@
 #include "bmp/bmp_writer.h"
 #include "palette/palette.h"
+#include "support/counting_colors.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 
@@ -9,12 +10,11 @@
 
 namespace {
 
-// Entry i is (i, 255 - i, i / 2): every entry distinct, none black.
+// Every entry distinct, none black, so each pixel matches one entry exactly.
 CPalette CountingPalette()
 {
     CPalette palette;
-    for (int i = 0; i < kPaletteEntries; ++i)
-        palette.entries[i] = RGB{std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i / 2)};
+    palette.entries = CountingColors();
     return palette;
 }
 

@@ -1,5 +1,6 @@
 #include "table_checks.h"
 
+#include "support/bitmap_file.h"
 #include "support/temp_dir.h"
 
 #include <filesystem>
@@ -54,9 +55,7 @@ BmpView::BmpView(const std::string& path) : bytes(ReadAll(path))
 
 RGB BmpView::Pixel(int x, int y) const
 {
-    const std::size_t rowBytes = (3 * std::size_t(width) + 3) & ~std::size_t(3);
-    const std::size_t at = 54 + rowBytes * std::size_t(height - 1 - y) + 3 * std::size_t(x);
-    return RGB{bytes.at(at + 2), bytes.at(at + 1), bytes.at(at)};
+    return BitmapPixel(bytes, width, height, x, y);
 }
 
 CPalette NumberedPalette()
