@@ -25,7 +25,8 @@ Image RandomImage(int width, int height, const CPalette& palette)
         pixel = 0xFF000000u | (random() & 0xFFFFFFu);
     image.SetPixel(0, 0, MakeArgb(255, 0, 0, 0));
     const RGB entry = palette.entries[200];
-    image.SetPixel(1, 0, MakeArgb(255, entry.r, entry.g, entry.b));
+    if (width > 1)
+        image.SetPixel(1, 0, MakeArgb(255, entry.r, entry.g, entry.b));
     return image;
 }
 
