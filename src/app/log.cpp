@@ -50,6 +50,13 @@ void LogPrintf(const char* format, ...)
         WriteToStandardOutput(text);
 }
 
+bool LogIfWritten(bool written, const char* line)
+{
+    if (written)
+        LogPrintf("%s", line);
+    return written;
+}
+
 ScopedLogCapture::ScopedLogCapture() : previous_(CurrentSink())
 {
     SetLogSink([this](std::string_view text) { text_.append(text); });

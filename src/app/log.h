@@ -14,6 +14,10 @@ void SetLogSink(LogSink sink);
 // Writes printf-formatted text to the sink, as it stands (callers add "\n").
 void LogPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Logs line (which carries its own "\n") only when written is true, so that
+// a success line never follows a failed write. Returns written.
+bool LogIfWritten(bool written, const char* line);
+
 // Captures everything logged while it lives; restores the previous sink after.
 class ScopedLogCapture {
 public:

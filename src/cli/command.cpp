@@ -65,6 +65,12 @@ void CheckRequiredOptions(const Command& command, const Arguments& args)
     }
 }
 
+void RequireWritten(bool written, const std::string& what)
+{
+    if (!written)
+        throw OperationFailed("could not write " + what);
+}
+
 CPalette LoadPaletteOrFail(const std::string& path)
 {
     CPalette palette;

@@ -67,6 +67,10 @@ void AddDecodeCommand(CommandList& commands);
 // opened (the palette's own message is on the log).
 CPalette LoadPaletteOrFail(const std::string& path);
 
+// Throws OperationFailed("could not write " + what) unless written; the
+// file's own failure line is already on the log.
+void RequireWritten(bool written, const std::string& what);
+
 // Decodes a picture with the window's decoder and limits; OperationFailed
 // with the decoder's message (naming the file) when it is refused.
 std::shared_ptr<const Image> DecodeImageOrFail(const std::string& path);

@@ -16,8 +16,7 @@ void WriteDecodedPicture(const Image& image, const std::string& out)
             bmp.SetPixel(x, y, RGBApixel { colour.b, colour.g, colour.r, 0 });
         }
     }
-    if (!bmp.WriteToFile(out))
-        throw OperationFailed("could not write " + out);
+    RequireWritten(bmp.WriteToFile(out), out);
 }
 
 } // namespace

@@ -65,8 +65,7 @@ void RunImport(const ImageTableKind& kind, const Arguments& args)
         std::printf("%s\n", outcome.warning.c_str());
     if (out) {
         AddColorsOrFail(kind);
-        if (!WritePaletteFile(g_Palette, *out))
-            throw OperationFailed("could not write " + *out);
+        RequireWritten(WritePaletteFile(g_Palette, *out), *out);
     }
 }
 
@@ -85,8 +84,7 @@ void RunGenerate(const ImageTableKind& kind, const Arguments& args)
         throw OperationFailed(outcome.message);
     if (addColors)
         AddColorsOrFail(kind);
-    if (!kind.generate(out, *image))
-        throw OperationFailed("could not write " + out);
+    RequireWritten(kind.generate(out, *image), out);
 }
 
 void RunExport(const ImageTableKind& kind, const Arguments& args)
@@ -96,8 +94,7 @@ void RunExport(const ImageTableKind& kind, const Arguments& args)
     g_Palette = LoadPaletteOrFail(args.Required("--palette"));
     if (!kind.load(table))
         throw OperationFailed("cannot read the table " + table);
-    if (!kind.exportThroughPalette(out))
-        throw OperationFailed("could not write " + out);
+    RequireWritten(kind.exportThroughPalette(out), out);
 }
 
 void AddCommandsFor(const ImageTableKind& kind, CommandList& commands)

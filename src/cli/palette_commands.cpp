@@ -7,15 +7,13 @@ void AddPaletteCommands(CommandList& commands)
                         {"--palette", "-o"}, {}, [](const Arguments& args) {
                             const CPalette palette = LoadPaletteOrFail(args.Required("--palette"));
                             const std::string& out = args.Required("-o");
-                            if (!GeneratePalette(palette, out))
-                                throw OperationFailed("could not write " + out);
+                            RequireWritten(GeneratePalette(palette, out), out);
                         }});
     commands.push_back({"export palette", "--palette PAL -o OUT.bmp",
                         "the palette picture (640 x 200) of entries 128 to 255",
                         {"--palette", "-o"}, {}, [](const Arguments& args) {
                             const CPalette palette = LoadPaletteOrFail(args.Required("--palette"));
                             const std::string& out = args.Required("-o");
-                            if (!ExportPalettePicture(palette, out))
-                                throw OperationFailed("could not write " + out);
+                            RequireWritten(ExportPalettePicture(palette, out), out);
                         }});
 }

@@ -7,12 +7,6 @@ namespace {
 
 constexpr int kDefaultOpacity = 66;
 
-void RequireWritten(bool written, const std::string& what)
-{
-    if (!written)
-        throw OperationFailed("could not write " + what);
-}
-
 void LoadPresetIfGiven(const Arguments& args)
 {
     const std::optional<std::string> preset = args.Optional("--colours");

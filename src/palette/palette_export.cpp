@@ -31,8 +31,6 @@ bool ExportPalettePicture(const CPalette& palette, const std::string& path)
 
 bool CPalette::Export() const
 {
-    if (!ExportPalettePicture(*this, GetCurrentDir() + "pal.bmp"))
-        return false;
-    LogPrintf("Exported palette to current directory\n");
-    return true;
+    return LogIfWritten(ExportPalettePicture(*this, GetCurrentDir() + "pal.bmp"),
+                        "Exported palette to current directory\n");
 }

@@ -40,8 +40,5 @@ bool WritePaletteFile(const CPalette& palette, const std::string& path)
 
 bool GeneratePalette(const CPalette& palette, const std::string& path)
 {
-    if (!WritePaletteFile(palette, path))
-        return false;
-    LogPrintf("Generated Palette.\n");
-    return true;
+    return LogIfWritten(WritePaletteFile(palette, path), "Generated Palette.\n");
 }

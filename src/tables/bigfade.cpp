@@ -14,16 +14,12 @@ bool CBigFade::Load(const std::string& file)
 
 bool CBigFade::Export(const std::string& savePath, const PaletteEntries& palette) const
 {
-    if (!ExportTableBitmap(savePath, table, kBigFadeWidth, kBigFadeHeight, palette))
-        return false;
-    LogPrintf("Exported BigFade bitmap\n");
-    return true;
+    return LogIfWritten(ExportTableBitmap(savePath, table, kBigFadeWidth, kBigFadeHeight, palette),
+                        "Exported BigFade bitmap\n");
 }
 
 bool CBigFade::Generate(const std::string& savePath, const CPalette& objPal, const Image& bmp) const
 {
-    if (!SaveTableFile(savePath, LookUpPixels(bmp, objPal, 0, kBigFadeColours - 1)))
-        return false;
-    LogPrintf("Generated BigFade\n");
-    return true;
+    return LogIfWritten(SaveTableFile(savePath, LookUpPixels(bmp, objPal, 0, kBigFadeColours - 1)),
+                        "Generated BigFade\n");
 }

@@ -28,10 +28,8 @@ bool CSky::Load(const std::string& file)
 
 bool CSky::Export(const std::string& savePath, const PaletteEntries& palette) const
 {
-    if (!ExportTableBitmap(savePath, table, kSkySide, kSkySide, SkyByteColours(palette)))
-        return false;
-    LogPrintf("Exported Sky bitmap\n");
-    return true;
+    return LogIfWritten(ExportTableBitmap(savePath, table, kSkySide, kSkySide, SkyByteColours(palette)),
+                        "Exported Sky bitmap\n");
 }
 
 bool CSky::Generate(const std::string& savePath, const CPalette& objPal, const Image& bmp) const
@@ -40,8 +38,5 @@ bool CSky::Generate(const std::string& savePath, const CPalette& objPal, const I
     // Offsets from the sky range, modulo 256: the colour key 255 becomes 143.
     for (std::uint8_t& byte : bytes)
         byte = static_cast<std::uint8_t>(byte - kSkyFirstEntry);
-    if (!SaveTableFile(savePath, bytes))
-        return false;
-    LogPrintf("Generated Sky\n");
-    return true;
+    return LogIfWritten(SaveTableFile(savePath, bytes), "Generated Sky\n");
 }

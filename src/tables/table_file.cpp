@@ -36,9 +36,3 @@ bool ExportTableBitmap(const std::string& path, std::span<const std::uint8_t> by
     return picture.WriteToFile(path);
 }
 
-bool LogIfWritten(bool written, const char* line)
-{
-    if (written)
-        LogPrintf("%s", line);
-    return written;
-}

@@ -24,6 +24,3 @@ bool SaveTableFile(const std::string& path, std::span<const std::uint8_t> table)
 bool ExportTableBitmap(const std::string& path, std::span<const std::uint8_t> bytes, int width, int height,
                        const PaletteEntries& colours);
 
-// Logs line (which carries its own "\n") only when written is true, so that
-// a success line never follows a failed write. Returns written.
-bool LogIfWritten(bool written, const char* line);
