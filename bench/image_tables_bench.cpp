@@ -2,7 +2,7 @@
 // a 256 x 1152 BigFade image should take well under 50 ms for both steps, a
 // 512 x 512 sky image well under 30 ms.
 
-#include "app/log.h"
+#include "base/log.h"
 #include "bmp/image.h"
 #include "tables/bigfade.h"
 #include "tables/bigfade_import.h"

@@ -1,9 +1,9 @@
 #include "app/alpha_actions.h"
 
-#include "app/file_read.h"
-#include "app/log.h"
-#include "app/platform.h"
-#include "app/startup.h"
+#include "base/file_read.h"
+#include "base/log.h"
+#include "base/platform.h"
+#include "base/work_folders.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,7 +1,7 @@
 #include "bmp/bmp_writer.h"
 
-#include "app/atomic_file.h"
-#include "app/log.h"
+#include "base/atomic_file.h"
+#include "base/log.h"
 
 #include <array>
 

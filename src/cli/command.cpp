@@ -1,6 +1,6 @@
 #include "cli/command.h"
 
-#include "ui/image_file_decoder.h"
+#include "imageio/image_file_decoder.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,5 +1,5 @@
-#include "app/platform.h"
-#include "app/version.h"
+#include "base/platform.h"
+#include "base/version.h"
 #include "cli/command.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "palette/palette.h"
 
-#include "app/log.h"
+#include "base/log.h"
 
 #include <cfloat>
 #include <cmath>

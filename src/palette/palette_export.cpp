@@ -1,7 +1,7 @@
 #include "palette/palette.h"
 
-#include "app/log.h"
-#include "app/platform.h"
+#include "base/log.h"
+#include "base/platform.h"
 #include "bmp/bmp_writer.h"
 
 namespace {

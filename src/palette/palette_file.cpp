@@ -1,8 +1,8 @@
 #include "palette/palette.h"
 
-#include "app/atomic_file.h"
-#include "app/file_read.h"
-#include "app/log.h"
+#include "base/atomic_file.h"
+#include "base/file_read.h"
+#include "base/log.h"
 
 // Palette file: 256 records of 4 bytes, no header.
 //   byte 4i+0 red, 4i+1 green, 4i+2 blue, 4i+3 zero when written, ignored when read.

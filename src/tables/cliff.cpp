@@ -1,6 +1,6 @@
 #include "tables/cliff.h"
 
-#include "app/log.h"
+#include "base/log.h"
 #include "palette/color_search.h"
 #include "tables/table_file.h"
 

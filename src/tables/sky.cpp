@@ -1,6 +1,6 @@
 #include "tables/sky.h"
 
-#include "app/log.h"
+#include "base/log.h"
 #include "tables/exact_color_lookup.h"
 #include "tables/table_file.h"
 

@@ -1,8 +1,8 @@
 #include "tables/table_file.h"
 
-#include "app/atomic_file.h"
-#include "app/file_read.h"
-#include "app/log.h"
+#include "base/atomic_file.h"
+#include "base/file_read.h"
+#include "base/log.h"
 #include "bmp/bmp_writer.h"
 
 bool LoadTableFile(const std::string& path, std::span<std::uint8_t> table)

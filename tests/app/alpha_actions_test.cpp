@@ -1,7 +1,7 @@
 #include "app/alpha_actions.h"
 
-#include "app/log.h"
-#include "app/platform.h"
+#include "base/log.h"
+#include "base/platform.h"
 #include "support/temp_dir.h"
 #include "tables/scoped_alpha_colours.h"
 #include "tables/table_checks.h"

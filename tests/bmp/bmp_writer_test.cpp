@@ -1,6 +1,6 @@
 #include "bmp/bmp_writer.h"
 
-#include "app/log.h"
+#include "base/log.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

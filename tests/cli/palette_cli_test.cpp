@@ -1,7 +1,7 @@
 #include "palette/palette.h"
 
-#include "app/log.h"
-#include "app/version.h"
+#include "base/log.h"
+#include "base/version.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 

@@ -1,5 +1,5 @@
 #include "app/alpha_actions.h"
-#include "app/log.h"
+#include "base/log.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 #include "tables/cliff.h"

@@ -1,7 +1,7 @@
 #include "tables/alpha.h"
 
-#include "app/log.h"
-#include "app/platform.h"
+#include "base/log.h"
+#include "base/platform.h"
 #include "scoped_alpha_colours.h"
 #include "support/temp_dir.h"
 #include "table_checks.h"

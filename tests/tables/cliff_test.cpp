@@ -1,6 +1,6 @@
 #include "tables/cliff.h"
 
-#include "app/log.h"
+#include "base/log.h"
 #include "support/temp_dir.h"
 #include "table_checks.h"
 

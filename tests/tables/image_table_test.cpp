@@ -1,4 +1,4 @@
-#include "app/log.h"
+#include "base/log.h"
 #include "support/temp_dir.h"
 #include "tables/bigfade.h"
 #include "tables/image_test_support.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/log.h"
+#include "base/log.h"
 #include "bmp/image.h"
 #include "palette/palette.h"
 #include "support/temp_dir.h"

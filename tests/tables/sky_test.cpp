@@ -1,6 +1,6 @@
 #include "tables/sky.h"
 
-#include "app/log.h"
+#include "base/log.h"
 #include "support/bitmap_file.h"
 #include "support/counting_colors.h"
 #include "support/temp_dir.h"

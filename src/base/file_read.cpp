@@ -1,6 +1,6 @@
-#include "app/file_read.h"
+#include "base/file_read.h"
 
-#include "app/log.h"
+#include "base/log.h"
 
 #include <cerrno>
 #include <cstdio>

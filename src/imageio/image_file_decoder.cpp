@@ -1,4 +1,4 @@
-#include "ui/image_file_decoder.h"
+#include "imageio/image_file_decoder.h"
 
 #include "bmp/bmp_byte_source.h"
 #include "bmp/bmp_reader.h"

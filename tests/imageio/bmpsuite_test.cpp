@@ -1,4 +1,4 @@
-#include "ui/image_file_decoder.h"
+#include "imageio/image_file_decoder.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "app/atomic_file.h"
+#include "base/atomic_file.h"
 
-#include "app/log.h"
+#include "base/log.h"
 
 #include <atomic>
 #include <cerrno>

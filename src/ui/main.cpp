@@ -1,5 +1,6 @@
-#include "app/platform.h"
+#include "base/platform.h"
 #include "app/startup.h"
+#include "base/work_folders.h"
 #include "ui/global_forms.h"
 #include "ui/main_form.h"
 

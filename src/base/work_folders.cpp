@@ -1,0 +1,31 @@
+#include "base/work_folders.h"
+
+#include "base/log.h"
+#include "base/platform.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+void CreateWorkFolder(const char* name)
+{
+    const std::filesystem::path folder = GetCurrentDir() + name;
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error))
+        return;
+    if (std::filesystem::exists(folder, error)) {
+        LogPrintf("Could not create the folder %s: a file of that name is in the way\n", folder.string().c_str());
+        return;
+    }
+    if (!std::filesystem::create_directory(folder, error) && error)
+        LogPrintf("Could not create the folder %s: %s\n", folder.string().c_str(), error.message().c_str());
+}
+
+} // namespace
+
+void CreateWorkFolders()
+{
+    CreateWorkFolder(kInputFolder);
+    CreateWorkFolder(kOutputFolder);
+}
