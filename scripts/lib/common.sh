@@ -42,3 +42,9 @@ hueloom_build() {
     cmake -S "$HUELOOM_ROOT" -B "$HUELOOM_BUILD" -DCMAKE_BUILD_TYPE=Release "$@"
     cmake --build "$HUELOOM_BUILD" --parallel "$(nproc)"
 }
+
+# Installs the given Debian packages where missing; for steps that need more
+# than the build (fuzzing, the Windows build, the package checks).
+hueloom_install_extra_packages() {
+    HUELOOM_PACKAGES=("$@") hueloom_install_packages
+}
