@@ -46,5 +46,8 @@ hueloom_build() {
 # Installs the given Debian packages where missing; for steps that need more
 # than the build (fuzzing, the Windows build, the package checks).
 hueloom_install_extra_packages() {
-    HUELOOM_PACKAGES=("$@") hueloom_install_packages
+    local saved=("${HUELOOM_PACKAGES[@]}")
+    HUELOOM_PACKAGES=("$@")
+    hueloom_install_packages
+    HUELOOM_PACKAGES=("${saved[@]}")
 }
