@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+// Generate everything: the complete set of data files for one index of the
+// game, written from the program's state (g_Palette, the imported bitmaps,
+// the tables and the alpha colours). The window and the command line both
+// run it, so they write the same bytes under the same names.
+
+inline constexpr const char* kNoIndexMessage = "No index specified!";
+inline constexpr const char* kInvalidIndexMessage = "Invalid index! Use only letters, digits, - and _.";
+inline constexpr const char* kNoBigFadeBitmapSkipping = "No BigFade bitmap loaded! Skipping..";
+inline constexpr const char* kNoSkyBitmapSkipping = "No Sky bitmap loaded! Skipping..";
+
+// Why an index cannot name the files: empty, or holding anything but ASCII
+// letters, digits, "-" and "_" (the index becomes part of file names, so a
+// separator or ".." must never reach the file system). Nothing when it is fine.
+[[nodiscard]] std::optional<std::string> IndexRefusal(const std::string& index);
+
+struct EverythingRequest {
+    std::string index;
+    std::string outputFolder; // where the files go; a separator is added when missing
+    std::uint8_t opacity = 66; // of the ghost table
+};
+
+struct EverythingOutcome {
+    std::string refusal;     // the index refusal; nothing was written when set
+    bool allWritten = false; // every file that was not skipped was written
+};
+
+// Runs the steps in the game's order: BigFade, sky, palette, alpha, fade,
+// ghost, cliff. A missing bitmap calls warn with its message and skips that
+// file; warn returns before the next step, as the window's modal box does.
+[[nodiscard]] EverythingOutcome GenerateEverything(const EverythingRequest& request,
+                                                   const std::function<void(const std::string&)>& warn);
+
+// The output-files folder of the current directory, as the window uses it.
+std::string WindowOutputFolder();
