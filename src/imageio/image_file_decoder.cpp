@@ -2,94 +2,26 @@
 
 #include "bmp/bmp_byte_source.h"
 #include "bmp/bmp_reader.h"
+#include "imageio/other_formats.h"
 
-#include <QFile>
-#include <QImage>
-#include <QImageReader>
-
-#include <algorithm>
 #include <array>
 
-namespace {
-
-// Rows converted to ARGB at a time, so that no second full-size copy of the
-// picture is ever made.
-constexpr int kConversionRows = 64;
-
-ImageFileDecode Refused(const std::string& path, const std::string& reason)
+ImageFileDecode RefusedImageFile(const std::string& path, const std::string& reason)
 {
     return { nullptr, path + ": " + reason };
 }
-
-std::string NotReadable(const QString& qtReason)
-{
-    return "not an image Hueloom can read (" + qtReason.toStdString() + ")";
-}
-
-// Why Qt should not decode the picture, from what its header says; empty
-// when it may.
-std::string SizeProblem(QImageReader& reader)
-{
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return {};
-    if (ExceedsPixelLimit(size.width(), size.height()))
-        return PixelLimitReason(size.width(), size.height());
-    const QImage::Format format = reader.imageFormat();
-    if (format == QImage::Format_Invalid)
-        return {};
-    const std::int64_t bits = QImage::toPixelFormat(format).bitsPerPixel();
-    const std::int64_t bytes = std::int64_t(size.width()) * size.height() * bits / 8;
-    if (bytes <= (std::int64_t(kQtDecodeLimitMegabytes) << 20))
-        return {};
-    return "a " + std::to_string(size.width()) + " x " + std::to_string(size.height()) + " picture of "
-        + std::to_string(bits) + " bits per pixel needs " + std::to_string((bytes + (1 << 20) - 1) >> 20)
-        + " MB to decode, more than the " + std::to_string(kQtDecodeLimitMegabytes) + " MB allowed outside BMP";
-}
-
-std::shared_ptr<const Image> ToImage(const QImage& decoded)
-{
-    const int width = decoded.width();
-    auto image = std::make_shared<Image>(width, decoded.height());
-    for (int top = 0; top < decoded.height(); top += kConversionRows) {
-        const int rows = std::min(kConversionRows, decoded.height() - top);
-        const QImage strip = decoded.copy(0, top, width, rows).convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < rows; ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(strip.constScanLine(y));
-            std::copy_n(line, width, image->Pixels().begin() + std::ptrdiff_t(top + y) * width);
-        }
-    }
-    return image;
-}
-
-ImageFileDecode DecodeWithQt(const std::string& path)
-{
-    QImageReader::setAllocationLimit(kQtDecodeLimitMegabytes);
-    QImageReader reader(QFile::decodeName(path.c_str()));
-    reader.setDecideFormatFromContent(true);
-    if (const std::string problem = SizeProblem(reader); !problem.empty())
-        return Refused(path, problem);
-    const QImage decoded = reader.read();
-    if (decoded.isNull())
-        return Refused(path, NotReadable(reader.errorString()));
-    if (ExceedsPixelLimit(decoded.width(), decoded.height()))
-        return Refused(path, PixelLimitReason(decoded.width(), decoded.height()));
-    return { ToImage(decoded), {} };
-}
-
-} // namespace
 
 ImageFileDecode DecodeImageFile(const std::string& path)
 {
     std::string openError;
     const std::unique_ptr<FileByteSource> file = FileByteSource::Open(path, openError);
     if (!file)
-        return Refused(path, openError);
+        return RefusedImageFile(path, openError);
     std::array<std::uint8_t, 2> start {};
     if (!file->Read(0, start) || !HasBmpSignature(start))
-        return DecodeWithQt(path);
+        return DecodeOtherFormat(path);
     BmpDecode decoded = DecodeBmp(*file);
     if (!decoded)
-        return Refused(path, decoded.error);
+        return RefusedImageFile(path, decoded.error);
     return { std::move(decoded.image), {} };
 }

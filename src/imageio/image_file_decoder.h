@@ -12,7 +12,8 @@ struct ImageFileDecode {
 
 // Decodes a user's picture: BMP files with the core's strict reader, other
 // formats through QImageReader, both with the same pixel limit checked from
-// the header before decoding.
+// the header before decoding. A build without Qt reads BMP only and refuses
+// other files with a reason that says so.
 ImageFileDecode DecodeImageFile(const std::string& path);
 
 // The most memory QImageReader may take for the picture it decodes. 16 MB

@@ -52,19 +52,40 @@ TEST(DecodeCli, WritesTheDecodedPixelsOfABmpWithoutAlpha)
     ExpectWrittenAsDecoded(dir, decoded.image->Pixels(), 2, 2);
 }
 
-TEST(DecodeCli, WritesThePixelsOfOtherFormats)
+// A 3 x 2 PPM picture, a format only Qt reads.
+const std::vector<std::uint32_t> kPpmPixels { 0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0, 0xFFFFFFFF, 0xFF000000 };
+
+void WritePpm(const std::string& path)
 {
-    TempDir dir;
     const std::string header = "P6\n3 2\n255\n";
     Bytes ppm(header.begin(), header.end());
-    const std::vector<std::uint32_t> pixels { 0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0, 0xFFFFFFFF, 0xFF000000 };
-    for (std::uint32_t pixel : pixels)
+    for (std::uint32_t pixel : kPpmPixels)
         ppm.insert(ppm.end(), { std::uint8_t(pixel >> 16), std::uint8_t(pixel >> 8), std::uint8_t(pixel) });
-    WriteAll(dir.File("in.ppm"), ppm);
+    WriteAll(path, ppm);
+}
+
+TEST(DecodeCli, WritesThePixelsOfOtherFormats)
+{
+    if (!kCliReadsOtherFormats)
+        GTEST_SKIP() << "this hueloom-cli is built without Qt and reads BMP files only";
+    TempDir dir;
+    WritePpm(dir.File("in.ppm"));
 
     const CliRun run = RunCli({ "decode", "--image", "in.ppm", "-o", "out.bmp" }, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    ExpectWrittenAsDecoded(dir, pixels, 3, 2);
+    ExpectWrittenAsDecoded(dir, kPpmPixels, 3, 2);
+}
+
+TEST(DecodeCli, RefusesOtherFormatsWhenBuiltWithoutQt)
+{
+    if (kCliReadsOtherFormats)
+        GTEST_SKIP() << "this hueloom-cli reads other formats through Qt";
+    TempDir dir;
+    WritePpm(dir.File("in.ppm"));
+    const CliRun run = RunCli({ "decode", "--image", "in.ppm", "-o", "out.bmp" }, dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "hueloom-cli: in.ppm: not an image Hueloom can read (this build reads BMP files only)\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "out.bmp"));
 }
 
 struct FailureCase {
