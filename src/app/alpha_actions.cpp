@@ -23,11 +23,6 @@ bool StartsWith(const std::string& text, const std::string& prefix)
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-bool EndsWith(const std::string& text, const std::string& suffix)
-{
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 bool LeavesFolder(const std::string& name)
 {
     return name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos;
@@ -54,11 +49,11 @@ AlphaInputFiles ListAlphaInputFiles(const std::string& folder)
 {
     AlphaInputFiles files;
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+    for (std::filesystem::directory_iterator entry(PathFromNarrow(folder), error), end; !error && entry != end;
          entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
+        const std::string name = NarrowPath(entry->path().filename());
         std::error_code notADirectory;
-        if (entry->is_directory(notADirectory) || !EndsWith(name, ".dat"))
+        if (entry->is_directory(notADirectory) || !HasExtension(name, ".dat"))
             continue;
         if (StartsWith(name, kPalettePrefix + "-"))
             files.palettes.push_back(name);

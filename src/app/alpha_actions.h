@@ -27,7 +27,9 @@ struct AlphaInputFiles {
 };
 
 // The ".dat" files of folder as bare names, in the order the listing gives
-// them; the prefixes are compared case-sensitively, other names skipped.
+// them. The extension matches as the platform's file matching does (any case
+// on Windows); the prefixes are compared case-sensitively, other names
+// skipped.
 [[nodiscard]] AlphaInputFiles ListAlphaInputFiles(const std::string& folder);
 
 // The part of a name from its first "-" on, by which palette and alpha files

@@ -11,8 +11,16 @@ using LogSink = std::function<void(std::string_view text)>;
 // Replaces the sink; an empty sink restores standard output.
 void SetLogSink(LogSink sink);
 
+// mingw's "printf" format check is Microsoft's, but its C++ programs format
+// with the C99 printf (__USE_MINGW_ANSI_STDIO), which knows %td and %zu.
+#ifdef __MINGW32__
+#define HUELOOM_PRINTF_FORMAT __MINGW_PRINTF_FORMAT
+#else
+#define HUELOOM_PRINTF_FORMAT printf
+#endif
+
 // Writes printf-formatted text to the sink, as it stands (callers add "\n").
-void LogPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void LogPrintf(const char* format, ...) __attribute__((format(HUELOOM_PRINTF_FORMAT, 1, 2)));
 
 // Logs line (which carries its own "\n") only when written is true, so that
 // a success line never follows a failed write. Returns written.

@@ -92,8 +92,8 @@ protected:
         folders_ = {dir_.File("in"), dir_.File("out")};
     }
 
-    std::string In(const std::string& name) const { return dir_.File("in/" + name); }
-    std::string Out(const std::string& name) const { return dir_.File("out/" + name); }
+    std::string In(const std::string& name) const { return dir_.File("in") + PathSeparator() + name; }
+    std::string Out(const std::string& name) const { return dir_.File("out") + PathSeparator() + name; }
 
     void AddPalette(const std::string& name, int n) { ASSERT_TRUE(WritePaletteFile(PaletteNumber(n), In(name))); }
 

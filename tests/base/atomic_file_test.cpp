@@ -33,6 +33,7 @@ TEST(AtomicFile, WritesAndReplaces)
 
 TEST(AtomicFile, FileSizeLimitLeavesTheEarlierFileIntactAndNoTemporary)
 {
+    HUELOOM_SKIP_WITHOUT_FILE_SIZE_LIMIT();
     TempDir dir;
     const std::string target = dir.File("table.dat");
     WriteAll(target, kEarlier);

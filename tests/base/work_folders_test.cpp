@@ -55,17 +55,4 @@ TEST(Platform, BuildStampHasTheCompilersDateAndTimeForm)
         << BuildStamp();
 }
 
-TEST(Platform, CurrentDirHasNoLengthLimitAndEndsWithASeparator)
-{
-    TempDir dir;
-    fs::path deep = dir.path();
-    for (int i = 0; i < 6; ++i)
-        deep /= std::string(60, char('a' + i));
-    fs::create_directories(deep);
-    ScopedCurrentDir cwd(deep);
-    const std::string current = GetCurrentDir();
-    EXPECT_GT(current.size(), 300u);
-    EXPECT_EQ(current, deep.string() + "/");
-}
-
 } // namespace

@@ -104,6 +104,7 @@ TEST(BmpWriter, MissingFolderGivesTheOpenErrorAndCreatesNothing)
 
 TEST(BmpWriter, ShortWriteReportsAndKeepsTheEarlierFile)
 {
+    HUELOOM_SKIP_WITHOUT_FILE_SIZE_LIMIT();
     TempDir dir;
     const std::string path = dir.File("p.bmp");
     WriteAll(path, {1, 2, 3});

@@ -122,6 +122,7 @@ TEST(PaletteFile, GeneratePaletteReportsSuccessOnlyWhenWritten)
 
 TEST(PaletteFile, FailedWriteKeepsTheEarlierFile)
 {
+    HUELOOM_SKIP_WITHOUT_FILE_SIZE_LIMIT();
     TempDir dir;
     const std::string file = dir.File("pal0-a.dat");
     ASSERT_TRUE(WritePaletteFile(Numbered(), file));

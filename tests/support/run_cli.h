@@ -10,8 +10,9 @@ struct CliRun {
     std::string err; // standard error
 };
 
-
-// Runs a program with args in folder and collects what it printed.
+// Runs a program with args in folder and collects what it printed. On
+// Windows the program is started with CreateProcessW; a binary given as a
+// path with "/" works too.
 CliRun RunCliBinary(const std::string& binary, const std::vector<std::string>& args,
                     const std::filesystem::path& folder);
 

@@ -2,18 +2,30 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sys/resource.h>
+#include <random>
+#include <stdexcept>
 
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+// create_directory makes the folder only when no folder of that name exists,
+// so two tests never share one.
 TempDir::TempDir()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hueloom-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    static std::mt19937_64 names{std::random_device{}()};
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path candidate = base / ("hueloom-test-" + std::to_string(names()));
+        if (std::filesystem::create_directory(candidate)) {
+            path_ = candidate;
+            return;
+        }
+    }
+    throw std::runtime_error("no fresh test folder under " + base.string());
 }
 
 TempDir::~TempDir()
@@ -32,6 +44,11 @@ ScopedCurrentDir::~ScopedCurrentDir()
     std::filesystem::current_path(previous_);
 }
 
+#ifdef _WIN32
+ScopedFileSizeLimit::ScopedFileSizeLimit(std::uint64_t) : previousSoft_(0), previousHandler_(nullptr) {}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit() = default;
+#else
 ScopedFileSizeLimit::ScopedFileSizeLimit(std::uint64_t bytes)
 {
     previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -50,6 +67,7 @@ ScopedFileSizeLimit::~ScopedFileSizeLimit()
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, previousHandler_);
 }
+#endif
 
 std::vector<std::uint8_t> ReadAll(const std::string& path)
 {

@@ -31,7 +31,17 @@ private:
 };
 
 // Lowers the file-size limit for its lifetime so that writes past `bytes`
-// fail (SIGXFSZ is ignored while it lives).
+// fail (SIGXFSZ is ignored while it lives). Windows has no such limit: there
+// it does nothing, and the tests that need it skip.
+#ifdef _WIN32
+inline constexpr bool kHasFileSizeLimit = false;
+#else
+inline constexpr bool kHasFileSizeLimit = true;
+#endif
+#define HUELOOM_SKIP_WITHOUT_FILE_SIZE_LIMIT()                                                                         \
+    if (!kHasFileSizeLimit)                                                                                            \
+    GTEST_SKIP() << "Windows has no file-size limit (ulimit -f) to cut a write short"
+
 class ScopedFileSizeLimit {
 public:
     explicit ScopedFileSizeLimit(std::uint64_t bytes);

@@ -101,7 +101,7 @@ protected:
         fs::create_directory(dir_.path() / "output-files");
     }
 
-    std::string Output(const std::string& name) const { return GetCurrentDir() + "output-files/" + name; }
+    std::string Output(const std::string& name) const { return GetCurrentDir() + "output-files" + PathSeparator() + name; }
 
     TempDir dir_;
     ScopedCurrentDir cwd_;
@@ -202,7 +202,7 @@ TEST_F(AlphaFiles, LoadReadsFromTheInputFolderAndNamesWrongSizes)
     };
     for (const LoadCase& row : cases) {
         SCOPED_TRACE(row.name);
-        const std::string path = GetCurrentDir() + "input-files/al0-a.dat";
+        const std::string path = GetCurrentDir() + "input-files" + PathSeparator() + "al0-a.dat";
         WriteAll(path, std::vector<std::uint8_t>(row.fileSize, 0x11));
         CAlpha alpha;
         alpha.table.fill(0xAA);

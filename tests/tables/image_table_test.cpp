@@ -128,6 +128,7 @@ TYPED_TEST(ImageTable, ExportThatCannotBeWrittenLogsOnlyTheWritersLine)
 
 TYPED_TEST(ImageTable, ExportCutShortKeepsTheEarlierFile)
 {
+    HUELOOM_SKIP_WITHOUT_FILE_SIZE_LIMIT();
     const std::string path = this->folder.File("table.bmp");
     WriteAll(path, {1, 2, 3});
     ScopedLogCapture log;
@@ -142,6 +143,7 @@ TYPED_TEST(ImageTable, ExportCutShortKeepsTheEarlierFile)
 
 TYPED_TEST(ImageTable, GenerateThatCannotBeWrittenLogsOneLineNamingTheFile)
 {
+    HUELOOM_SKIP_WITHOUT_FILE_SIZE_LIMIT();
     const auto image = StripedImage(TestFixture::Traits::kWidth, TestFixture::Traits::kHeight, DistinctColors(4));
     const std::string missing = this->folder.File("missing/table.dat");
     const std::string limited = this->folder.File("table.dat");

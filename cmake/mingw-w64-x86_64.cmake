@@ -1,0 +1,31 @@
+# Cross-compiles for 64-bit Windows with Debian's mingw-w64. The -posix
+# flavour of g++ is the one whose libstdc++ has std::filesystem and threads.
+#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+# Where Wine is installed, test programs run under it, in a Wine prefix of
+# the build's own (HUELOOM_WINEPREFIX).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(HUELOOM_MINGW x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${HUELOOM_MINGW}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${HUELOOM_MINGW}-g++-posix)
+set(CMAKE_RC_COMPILER ${HUELOOM_MINGW}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${HUELOOM_MINGW})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# pkg-config must not hand out the build machine's libraries.
+set(ENV{PKG_CONFIG_LIBDIR} /usr/${HUELOOM_MINGW}/lib/pkgconfig)
+set(ENV{PKG_CONFIG_PATH} "")
+
+# The C++ runtime and winpthread go into each program, so a single .exe runs
+# without DLLs beside it.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+
+find_program(HUELOOM_WINE wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+if(HUELOOM_WINE)
+  set(HUELOOM_WINEPREFIX "${CMAKE_BINARY_DIR}/wine-prefix" CACHE PATH "Wine prefix for running the tests")
+  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${HUELOOM_WINEPREFIX} WINEDEBUG=-all DISPLAY= ${HUELOOM_WINE})
+endif()
