@@ -10,16 +10,17 @@ namespace {
 
 void CreateWorkFolder(const char* name)
 {
-    const std::filesystem::path folder = GetCurrentDir() + name;
+    const std::string text = GetCurrentDir() + name;
+    const std::filesystem::path folder = PathFromNarrow(text);
     std::error_code error;
     if (std::filesystem::is_directory(folder, error))
         return;
     if (std::filesystem::exists(folder, error)) {
-        LogPrintf("Could not create the folder %s: a file of that name is in the way\n", folder.string().c_str());
+        LogPrintf("Could not create the folder %s: a file of that name is in the way\n", text.c_str());
         return;
     }
     if (!std::filesystem::create_directory(folder, error) && error)
-        LogPrintf("Could not create the folder %s: %s\n", folder.string().c_str(), error.message().c_str());
+        LogPrintf("Could not create the folder %s: %s\n", text.c_str(), error.message().c_str());
 }
 
 } // namespace

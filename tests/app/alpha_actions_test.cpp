@@ -1,5 +1,6 @@
 #include "app/alpha_actions.h"
 
+#include "base/file_read.h"
 #include "base/log.h"
 #include "base/platform.h"
 #include "support/temp_dir.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -32,6 +34,43 @@ TEST(AlphaListing, SplitsTheDatFilesByCaseSensitivePrefix)
     EXPECT_EQ(files.error, "");
     EXPECT_EQ(Sorted(files.palettes), (std::vector<std::string>{"pal0-a.dat", "pal0-b-c.dat"}));
     EXPECT_EQ(files.alphas, (std::vector<std::string>{"al0-a.dat"}));
+}
+
+// As Windows' own "*.dat" matching, the listing there takes the extension in
+// any case; elsewhere only ".dat". The prefixes stay case-sensitive.
+TEST(AlphaListing, MatchesTheDatExtensionAsThePlatformDoes)
+{
+#ifdef _WIN32
+    const std::vector<std::string> palettes{"pal0-a.DAT", "pal0-b.Dat", "pal0-c.dat"};
+    const std::vector<std::string> alphas{"al0-d.dAt"};
+#else
+    const std::vector<std::string> palettes{"pal0-c.dat"};
+    const std::vector<std::string> alphas{};
+#endif
+    TempDir dir;
+    for (const char* name : {"pal0-a.DAT", "pal0-b.Dat", "pal0-c.dat", "al0-d.dAt", "PAL0-e.DAT", "pal0-f.DATA"})
+        WriteAll(dir.File(name), {1});
+    const AlphaInputFiles files = ListAlphaInputFiles(dir.path().string());
+    EXPECT_EQ(Sorted(files.palettes), palettes);
+    EXPECT_EQ(files.alphas, alphas);
+}
+
+// Each listed name, put after the folder, opens the file it names, also when
+// the folder and the name hold letters beyond ASCII.
+TEST(AlphaListing, ListedNamesOpenTheirFiles)
+{
+    TempDir dir;
+    const fs::path folder = dir.path() / fs::path(u8"Caf\u00e9");
+    const fs::path file = folder / fs::path(u8"pal0-\u00e9t\u00e9.dat");
+    if (PathFromNarrow(NarrowPath(file)) != file)
+        GTEST_SKIP() << "the system's code page cannot spell " << file;
+    fs::create_directory(folder);
+    std::ofstream(file) << "palette";
+    const AlphaInputFiles files = ListAlphaInputFiles(NarrowPath(folder));
+    EXPECT_EQ(files.error, "");
+    ASSERT_EQ(files.palettes, std::vector<std::string>{NarrowPath(file.filename())});
+    std::uint8_t byte = 0;
+    EXPECT_TRUE(ReadFilePrefix(NarrowPath(folder) + PathSeparator() + files.palettes[0], {&byte, 1}).opened);
 }
 
 TEST(AlphaListing, AMissingFolderGivesItsReason)

@@ -49,6 +49,23 @@ TEST(WorkFolders, AFileInThePlaceOfAWorkFolderIsReportedAndStartupGoesOn)
     EXPECT_TRUE(fs::is_directory(dir.path() / "output-files"));
 }
 
+// On Windows the current directory's narrow text is in the system's code
+// page; the folders must still land inside it.
+TEST(WorkFolders, AreMadeInAFolderNamedBeyondAscii)
+{
+    TempDir dir;
+    const fs::path folder = dir.path() / fs::path(u8"Caf\u00e9 \u20ac");
+    if (PathFromNarrow(NarrowPath(folder)) != folder)
+        GTEST_SKIP() << "the system's code page cannot spell " << folder;
+    fs::create_directory(folder);
+    ScopedCurrentDir cwd(folder);
+    ScopedLogCapture log;
+    CreateWorkFolders();
+    EXPECT_EQ(log.Text(), "");
+    EXPECT_TRUE(fs::is_directory(folder / "input-files"));
+    EXPECT_TRUE(fs::is_directory(folder / "output-files"));
+}
+
 TEST(Platform, BuildStampHasTheCompilersDateAndTimeForm)
 {
     EXPECT_TRUE(std::regex_match(BuildStamp(), std::regex(R"((Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 123]\d \d{4} \d\d:\d\d:\d\d)")))

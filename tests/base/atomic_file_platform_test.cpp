@@ -1,0 +1,158 @@
+#include "base/atomic_file.h"
+
+#include "base/platform.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+// The atomic write on the platform's own file system: replacing a file that
+// another program holds open or that is read-only, and folders named beyond
+// ASCII, whose narrow text on Windows is in the system's code page.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::uint8_t> kEarlier(300, 0xAB);
+const std::vector<std::uint8_t> kLater(5000, 0x11);
+
+std::vector<fs::path> FolderListing(const fs::path& folder)
+{
+    std::vector<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::uint8_t> ReadAllAt(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// How another program holds the target open while it is replaced. On
+// Windows the sharing it grants decides whether the file may be replaced;
+// elsewhere an open file never stops a rename.
+struct HoldCase {
+    const char* name;
+    bool shareWrite;
+    bool shareDelete;
+};
+
+#ifdef _WIN32
+class HeldOpen {
+public:
+    HeldOpen(const fs::path& path, const HoldCase& row)
+        : handle_(CreateFileW(path.wstring().c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | (row.shareWrite ? FILE_SHARE_WRITE : 0) |
+                                  (row.shareDelete ? FILE_SHARE_DELETE : 0),
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+    }
+    ~HeldOpen() { Release(); }
+    bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+    void Release()
+    {
+        if (IsOpen())
+            CloseHandle(handle_);
+        handle_ = INVALID_HANDLE_VALUE;
+    }
+
+private:
+    HANDLE handle_;
+};
+#else
+class HeldOpen {
+public:
+    HeldOpen(const fs::path& path, const HoldCase&) : stream_(std::make_unique<std::ifstream>(path)) {}
+    bool IsOpen() const { return stream_ && stream_->is_open(); }
+    void Release() { stream_.reset(); }
+
+private:
+    std::unique_ptr<std::ifstream> stream_;
+};
+#endif
+
+// Either the new bytes are in place, or the failure is reported and the
+// earlier file is whole; never a lost file, and never a temporary left.
+void ExpectReplacedOrReportedWithTheEarlierFileWhole(const WriteOutcome& outcome, const fs::path& target)
+{
+    if (outcome)
+        EXPECT_EQ(ReadAllAt(target), kLater);
+    else {
+        EXPECT_NE(outcome.error, "") << "a failure without its reason";
+        EXPECT_EQ(ReadAllAt(target), kEarlier);
+    }
+    EXPECT_EQ(FolderListing(target.parent_path()), std::vector<fs::path>{target.filename()});
+}
+
+TEST(AtomicFileOnThePlatform, ReplacingAFileHeldOpenElsewhereIsDoneOrReportedNeverLost)
+{
+    const HoldCase cases[] = {
+        {"shared for reading only, as an editor that locks it", false, false},
+        {"shared for reading and writing, as the C runtime's fopen", true, false},
+        {"shared for deleting too", true, true},
+    };
+    for (const HoldCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const fs::path target = dir.path() / "pal0-1.dat";
+        ASSERT_TRUE(WriteFileAtomically(NarrowPath(target), kEarlier));
+        HeldOpen held(target, row);
+        ASSERT_TRUE(held.IsOpen());
+        const WriteOutcome outcome = WriteFileAtomically(NarrowPath(target), kLater);
+        ExpectReplacedOrReportedWithTheEarlierFileWhole(outcome, target);
+        held.Release();
+        // Once the other program lets go, the same write succeeds.
+        EXPECT_TRUE(WriteFileAtomically(NarrowPath(target), kLater));
+        EXPECT_EQ(ReadAllAt(target), kLater);
+        EXPECT_EQ(FolderListing(dir.path()), std::vector<fs::path>{target.filename()});
+    }
+}
+
+// On Windows a read-only file refuses to be replaced; elsewhere the folder's
+// permissions decide. Either way nothing is lost.
+TEST(AtomicFileOnThePlatform, ReplacingAReadOnlyFileIsDoneOrReportedNeverLost)
+{
+    TempDir dir;
+    const fs::path target = dir.path() / "pal0-1.dat";
+    ASSERT_TRUE(WriteFileAtomically(NarrowPath(target), kEarlier));
+    fs::permissions(target, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const WriteOutcome outcome = WriteFileAtomically(NarrowPath(target), kLater);
+    ExpectReplacedOrReportedWithTheEarlierFileWhole(outcome, target);
+    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+}
+
+// A modder's folder may well be called "Café €". On Windows this fails until
+// the writer builds its temporary name and renames through NarrowPath and
+// PathFromNarrow instead of std::filesystem's own conversions (string() is
+// UTF-8 there, so the temporary file is looked for in a folder that does not
+// exist; a path made from narrow text reads "€" as U+0080).
+TEST(AtomicFileOnThePlatform, WritesAndReplacesInAFolderNamedBeyondAscii)
+{
+    TempDir dir;
+    const fs::path folder = dir.path() / fs::path(u8"Caf\u00e9 \u20ac");
+    const fs::path target = folder / fs::path(u8"pal0-\u00e9.dat");
+    if (PathFromNarrow(NarrowPath(target)) != target)
+        GTEST_SKIP() << "the system's code page cannot spell " << target;
+    fs::create_directory(folder);
+    for (const auto& bytes : {kEarlier, kLater}) {
+        const WriteOutcome outcome = WriteFileAtomically(NarrowPath(target), bytes);
+        ASSERT_TRUE(outcome) << outcome.error;
+        EXPECT_EQ(ReadAllAt(target), bytes);
+        EXPECT_EQ(FolderListing(folder), std::vector<fs::path>{target.filename()});
+    }
+}
+
+} // namespace
