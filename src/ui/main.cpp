@@ -7,6 +7,7 @@
 #include "ui/qt_prompts.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdlib>
 
@@ -28,6 +29,12 @@ int main(int argc, char** argv)
     std::atexit(RestoreConsoleColour);
 
     QApplication application(argc, argv);
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/hueloom-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+    // Lets the desktop match the window with its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.hueloom.Hueloom"));
     CreateWorkFolders();
 
     QtPrompts prompts;

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 // The generator buttons, top to bottom, 43 pixels apart.
@@ -44,7 +46,8 @@ PaletteTab::PaletteTab(Prompts& prompts) : DesignPage("tabPage4"), prompts_(prom
     large.setPointSizeF(12);
     ctrlGenerateAll->setFont(large);
     label3 = MakeLabel(this, "label3", QStringLiteral("=> index (a-z, 0-9)"));
-    Place(label3, QRect(QPoint(503, 408), label3->size()));
+    // Sized to its text; a wider system font must not push it under the box.
+    Place(label3, QRect(QPoint(std::min(503, 597 - label3->width()), 408), label3->size()));
     ctrlGenerateEverything = new QLineEdit(this);
     ctrlGenerateEverything->setObjectName(QStringLiteral("ctrlGenerateEverything"));
     Place(ctrlGenerateEverything, QRect(600, 405, 100, 20));
