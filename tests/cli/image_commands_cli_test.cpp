@@ -276,10 +276,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "Bitmap contains too many colors! Max. amount of colors is 16!"},
         RejectionCase{"GenerateBigFade113WithColours", "generate", "bigfade", 256, 1152, 113, true,
                       "Bitmap contains too many colors! Max. amount of colors is 112! Found: 113"},
-        RejectionCase{"GenerateBigFadeWrongSize", "generate", "bigfade", 1152, 256, 112, false,
-                      "Invalid bitmap! Width and height have to be 256x1152!"},
-        RejectionCase{"GenerateSkyWrongSize", "generate", "sky", 512, 511, 16, true,
-                      "Invalid bitmap! Width and height have to be 512x512!"}),
+        RejectionCase{"ImportBigFadeWrongSizeNamesTheFile", "import", "bigfade", 256, 1151, 112, false,
+                      "in.bmp: Invalid bitmap! Width and height have to be 256x1152!"},
+        RejectionCase{"ImportSkyWrongSizeNamesTheFile", "import", "sky", 511, 512, 16, false,
+                      "in.bmp: Invalid bitmap! Width and height have to be 512x512!"},
+        RejectionCase{"GenerateBigFadeWrongSizeNamesTheFile", "generate", "bigfade", 1152, 256, 112, false,
+                      "in.bmp: Invalid bitmap! Width and height have to be 256x1152!"},
+        RejectionCase{"GenerateSkyWrongSizeNamesTheFile", "generate", "sky", 512, 511, 16, true,
+                      "in.bmp: Invalid bitmap! Width and height have to be 512x512!"}),
     testing::PrintToStringParamName());
 
 TEST_F(ImageCommandsWithDecodedImage, GenerateBigFadeFindsTheColoursOnlyWhenAdded)
