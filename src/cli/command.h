@@ -13,6 +13,7 @@ void AddTableCommands(CommandLine& commands);
 void AddPaletteCommands(CommandLine& commands);
 void AddImageCommands(CommandLine& commands);
 void AddDecodeCommand(CommandLine& commands);
+void AddEverythingCommand(CommandLine& commands);
 
 // What several commands share.
 

@@ -12,5 +12,6 @@ int main(int argc, char** argv)
     AddPaletteCommands(commands);
     AddImageCommands(commands);
     AddDecodeCommand(commands);
+    AddEverythingCommand(commands);
     return commands.Run(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -1,7 +1,5 @@
-#include "bmp/bmp_writer.h"
-#include "palette/palette.h"
+#include "cli_images.h"
 #include "support/bitmap_file.h"
-#include "support/counting_colors.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 
@@ -15,39 +13,10 @@
 
 namespace {
 
-CPalette CountingPalette()
-{
-    CPalette palette;
-    palette.entries = CountingColors();
-    return palette;
-}
-
 void WritePalette(const std::string& path, const CPalette& palette)
 {
     const auto bytes = PaletteFileBytes(palette);
     WriteAll(path, {bytes.begin(), bytes.end()});
-}
-
-// n distinct colours, none in CountingPalette.
-std::vector<RGB> DistinctColors(int n)
-{
-    std::vector<RGB> colors;
-    for (int i = 0; i < n; ++i)
-        colors.push_back(RGB{std::uint8_t(20 + i), 100, std::uint8_t(200 + i % 50)});
-    return colors;
-}
-
-// A 24-bit bitmap whose column x is colors[x % n].
-void WriteStripedBitmap(const std::string& path, int width, int height, const std::vector<RGB>& colors)
-{
-    BMP bitmap;
-    bitmap.SetSize(width, height);
-    for (int x = 0; x < width; ++x) {
-        const RGB& color = colors[x % colors.size()];
-        for (int y = 0; y < height; ++y)
-            bitmap.SetPixel(x, y, RGBApixel{color.b, color.g, color.r, 0});
-    }
-    ASSERT_TRUE(bitmap.WriteToFile(path));
 }
 
 std::size_t Lines(const std::string& text)
