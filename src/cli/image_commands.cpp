@@ -12,6 +12,7 @@ struct ImageTableKind {
     std::string name;  // as typed: "bigfade"
     std::string title; // in help texts: "BigFade"
     std::string size;  // in help texts: "256 x 1152"
+    std::string bytes; // in help texts: "294912"
     std::function<ImportOutcome(std::shared_ptr<const Image>)> import;
     std::function<std::string()> addColors;
     std::function<bool(const std::string& file)> load;
@@ -25,6 +26,7 @@ const ImageTableKind& BigFadeKind()
         "bigfade",
         "BigFade",
         "256 x 1152",
+        "294912",
         [](std::shared_ptr<const Image> image) { return ImportBigFadeBitmap(std::move(image)); },
         [] { return AddBigFadeColorsToPalette(); },
         [](const std::string& file) { return g_BigFade.Load(file); },
@@ -39,6 +41,7 @@ const ImageTableKind& SkyKind()
         "sky",
         "sky",
         "512 x 512",
+        "262144",
         [](std::shared_ptr<const Image> image) { return ImportSkyBitmap(std::move(image)); },
         [] { return AddSkyColorsToPalette(); },
         [](const std::string& file) { return g_Sky.Load(file); },
@@ -146,7 +149,7 @@ void AddCommandsFor(const ImageTableKind& kind, CommandLine& commands)
         .Path("--palette", "PAL", kPaletteHelp)
         .Path("--image", "IMG", image)
         .Flag("--add-colours", "import IMG and add its colours to PAL first, as Add to Palette does")
-        .Path("-o", "OUT", "the " + kind.title + " table to write (one byte per pixel)");
+        .Path("-o", "OUT", "the " + kind.title + " table to write (" + kind.bytes + " bytes, one per pixel)");
     commands
         .Add("export " + kind.name, "draws a " + kind.title + " table file as a 24-bit BMP through PAL",
              [&kind](const Arguments& args) { RunExport(kind, args); })

@@ -11,7 +11,7 @@ void AddPaletteCommands(CommandLine& commands)
                  RequireWritten(GeneratePalette(palette, out), out);
              })
         .Path("--palette", "PAL", kPaletteHelp)
-        .Path("-o", "OUT", "the palette file to write");
+        .Path("-o", "OUT", "the palette file to write (1024 bytes)");
     commands
         .Add("export palette", "the palette picture (640 x 200) of entries 128 to 255",
              [](const Arguments& args) {
