@@ -1,3 +1,4 @@
+#include "help_listing.h"
 #include "palette/palette.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
@@ -5,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 // How hueloom-cli takes its words: what is a usage error, what asks for
 // help, and the forms it accepts.
@@ -133,27 +133,6 @@ TEST_F(CommandLineCli, GroupHelpListsOnlyItsOwnCommands)
     EXPECT_NE(run.out.find("\n  import bigfade --image IMG [--palette PAL -o NEWPAL]\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\n  import sky --image IMG [--palette PAL -o NEWPAL]\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("generate"), std::string::npos) << run.out;
-}
-
-// The usage lines the program's help lists, one per command.
-std::vector<std::string> ListedUsageLines(const std::string& help)
-{
-    std::vector<std::string> lines;
-    std::istringstream text(help.substr(help.find("\nCommands:\n")));
-    for (std::string line; std::getline(text, line);)
-        if (line.rfind("  ", 0) == 0 && line[2] != ' ')
-            lines.push_back(line.substr(2));
-    return lines;
-}
-
-// "generate fade" of "generate fade --palette PAL -o OUT".
-std::vector<std::string> CommandWords(const std::string& usage)
-{
-    std::istringstream words(usage);
-    std::vector<std::string> command;
-    for (std::string word; words >> word && word[0] != '-' && word[0] != '[';)
-        command.push_back(word);
-    return command;
 }
 
 TEST_F(CommandLineCli, EveryListedCommandHasItsOwnHelpWithTheSameUsageLine)
