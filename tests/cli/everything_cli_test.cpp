@@ -2,6 +2,7 @@
 #include "base/log.h"
 #include "bmp/bmp_reader.h"
 #include "cli_images.h"
+#include "expect_text.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 #include "tables/bigfade.h"
@@ -183,10 +184,7 @@ TEST_P(EverythingRefusal, StopsBeforeAnythingIsWritten)
 
     EXPECT_EQ(run.exitCode, row.exitCode);
     EXPECT_EQ(run.out, row.out);
-    if (row.err.back() == '\n')
-        EXPECT_EQ(run.err, row.err);
-    else
-        EXPECT_EQ(run.err.rfind(row.err, 0), 0u) << run.err;
+    ExpectTextOrItsStart(run.err, row.err);
     EXPECT_FALSE(fs::exists(dir_.path() / "output-files"));
 }
 

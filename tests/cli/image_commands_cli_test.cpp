@@ -1,4 +1,5 @@
 #include "cli_images.h"
+#include "expect_text.h"
 #include "support/bitmap_file.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
@@ -98,10 +99,7 @@ TEST_P(ImageCommandFailure, ExitsWithItsStatusAndLines)
 
     EXPECT_EQ(run.exitCode, row.exitCode);
     EXPECT_EQ(run.out, row.out);
-    if (row.err.back() == '\n')
-        EXPECT_EQ(run.err, row.err);
-    else
-        EXPECT_EQ(run.err.rfind(row.err, 0), 0u) << run.err;
+    ExpectTextOrItsStart(run.err, row.err);
     EXPECT_EQ(Lines(run.err), 1u) << run.err;
     EXPECT_EQ(ReadAll(Path("out.dat")), (std::vector<std::uint8_t>{1, 2, 3})) << "an earlier output is kept";
     EXPECT_FALSE(std::filesystem::exists(Path("new.dat")));
