@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/platform.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,6 +12,21 @@ using LogSink = std::function<void(std::string_view text)>;
 
 // Replaces the sink; an empty sink restores standard output.
 void SetLogSink(LogSink sink);
+// The sink in use (empty while it is standard output).
+LogSink CurrentLogSink();
+
+// Writes text to standard output at once; the default sink, and part of any
+// sink that shows the log elsewhere as well.
+void WriteLogToStandardOutput(std::string_view text);
+
+// Sets the console's text colour for what is logged next, and remembers it so
+// that a sink showing the log elsewhere can use the same colour.
+void SetLogColour(ConsoleColour colour);
+ConsoleColour CurrentLogColour();
+
+// True for a line that reports a failure or a warning: a file that could not
+// be read or written, a skipped item, a bitmap writer complaint.
+bool IsFailureLine(std::string_view line);
 
 // mingw's "printf" format check is Microsoft's, but its C++ programs format
 // with the C99 printf (__USE_MINGW_ANSI_STDIO), which knows %td and %zu.
