@@ -1,5 +1,6 @@
 #include "app/alpha_actions.h"
 #include "base/log.h"
+#include "base/platform.h"
 #include "bmp/bmp_reader.h"
 #include "cli_images.h"
 #include "expect_text.h"
@@ -147,7 +148,9 @@ TEST_F(EverythingCli, AFileThatCannotBeWrittenFailsTheRunAfterTheOthers)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, std::string(kNoBitmapsWarnings) +
                            "hueloom-cli: not every file could be written into output-files; see the log above\n");
-    EXPECT_NE(run.out.find("Could not write output-files/fade0-3.dat: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(std::string("Could not write output-files") + PathSeparator() + "fade0-3.dat: "),
+              std::string::npos)
+        << run.out;
     Files expected = Expected("3", palette_, 66, false);
     expected.erase("fade0-3.dat");
     EXPECT_EQ(FilesIn(dir_.path() / "output-files"), expected);
