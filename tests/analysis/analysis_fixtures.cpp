@@ -11,6 +11,26 @@ std::optional<CPalette> SamplePalette(const std::string& file)
     return palette;
 }
 
+CPalette FewColoursPalette()
+{
+    CPalette palette;
+    palette.entries[1] = RGB { 255, 255, 255 };
+    palette.entries[2] = RGB { 200, 100, 0 };
+    palette.entries[3] = RGB { 0, 100, 255 };
+    palette.entries[115] = RGB { 12, 34, 56 };
+    palette.entries[244] = RGB { 200, 100, 50 };
+    palette.entries[255] = RGB { 9, 8, 7 };
+    return palette;
+}
+
+CPalette DistinctGreensAndBlues()
+{
+    CPalette palette;
+    for (int i = 0; i < kPaletteEntries; ++i)
+        palette.entries[i] = RGB { std::uint8_t(i % 2 * 255), std::uint8_t(i), std::uint8_t(255 - i) };
+    return palette;
+}
+
 CPalette SpreadPalette()
 {
     CPalette palette;

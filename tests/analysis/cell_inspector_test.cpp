@@ -1,6 +1,7 @@
 #include "analysis/cell_inspector.h"
 
 #include "analysis/color_difference.h"
+#include "analysis_fixtures.h"
 #include "tables/fade.h"
 #include "tables/ghost.h"
 
@@ -10,19 +11,6 @@
 
 namespace {
 
-// Entry 0 black, 1 white, 2 (200, 100, 0), 3 (0, 100, 255), 115 (12, 34, 56),
-// 255 (9, 8, 7); the rest black.
-CPalette SmallPalette()
-{
-    CPalette palette;
-    palette.entries[1] = RGB { 255, 255, 255 };
-    palette.entries[2] = RGB { 200, 100, 0 };
-    palette.entries[3] = RGB { 0, 100, 255 };
-    palette.entries[115] = RGB { 12, 34, 56 };
-    palette.entries[255] = RGB { 9, 8, 7 };
-    return palette;
-}
-
 double DeltaEOf(RGB x, RGB y)
 {
     const LabConverter converter;
@@ -31,7 +19,7 @@ double DeltaEOf(RGB x, RGB y)
 
 TEST(CellInspector, FadeCellPastTheCubeIsShownClampedAndMeasuredUnclamped)
 {
-    const CPalette palette = SmallPalette();
+    const CPalette palette = FewColoursPalette();
     CFade fade;
     fade.UpdateTable(palette);
     const std::optional<CellInspection> cell = InspectCell(TableKind::Fade, palette, fade.table, 1, 63, 66);
@@ -56,7 +44,7 @@ TEST(CellInspector, FadeCellPastTheCubeIsShownClampedAndMeasuredUnclamped)
 
 TEST(CellInspector, LoadedGhostByteThatTheSearchWouldNotGiveIsNamed)
 {
-    const CPalette palette = SmallPalette();
+    const CPalette palette = FewColoursPalette();
     CGhost ghost;
     ghost.UpdateTable(palette, 66);
     ASSERT_EQ(ghost.table[2 * 256 + 3], 3);
@@ -106,7 +94,7 @@ TEST(CellInspector, BigFadeAndSkyCellsShowTheirPixelAndColourWithoutTarget)
         { "sky byte past 143 names none", TableKind::Sky, 200, 255, true, { 9, 8, 7 },
             "Sky, pixel (10, 20): byte 200 names no entry, drawn as entry 255 (9, 8, 7)" },
     };
-    const CPalette palette = SmallPalette();
+    const CPalette palette = FewColoursPalette();
     for (const ImageCellCase& row : cases) {
         SCOPED_TRACE(row.name);
         std::vector<std::uint8_t> table(ShapeOf(row.kind).Bytes(), 0);
@@ -139,7 +127,7 @@ TEST(CellInspector, NoCellOutsideThePictureOrPastTheTablesEnd)
         { "short table", TableKind::Fade, 0, 1, 256 },
         { "empty table", TableKind::Sky, 0, 0, 0 },
     };
-    const CPalette palette = SmallPalette();
+    const CPalette palette = FewColoursPalette();
     for (const OutsideCase& row : cases) {
         SCOPED_TRACE(row.name);
         const std::vector<std::uint8_t> table(row.tableBytes, 0);

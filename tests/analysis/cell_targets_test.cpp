@@ -70,18 +70,6 @@ struct TargetCase {
     Target expected;
 };
 
-// Entry 1 is white, entry 2 (200, 100, 0), entry 3 (0, 100, 255), entry 244
-// (200, 100, 50); the rest black.
-CPalette PinnedPalette()
-{
-    CPalette palette;
-    palette.entries[1] = RGB { 255, 255, 255 };
-    palette.entries[2] = RGB { 200, 100, 0 };
-    palette.entries[3] = RGB { 0, 100, 255 };
-    palette.entries[244] = RGB { 200, 100, 50 };
-    return palette;
-}
-
 TEST(CellTargets, AreTheGeneratorsTargetsAtTheRightCells)
 {
     const TargetCase cases[] = {
@@ -98,7 +86,7 @@ TEST(CellTargets, AreTheGeneratorsTargetsAtTheRightCells)
         { "alpha #1 level 8 of black", TableKind::Alpha, 8 * 256 + 0, 0, { 122, 24, 18 } },
         { "alpha #9 level 15 of white, rounded down", TableKind::Alpha, (8 * 16 + 15) * 256 + 1, 0, { 15, 15, 15 } },
     };
-    const CPalette palette = PinnedPalette();
+    const CPalette palette = FewColoursPalette();
     for (const TargetCase& row : cases) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(CellTarget(row.kind, palette, row.offset, row.opacity), row.expected);

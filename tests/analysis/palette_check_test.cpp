@@ -2,6 +2,7 @@
 
 #include "analysis/cell_targets.h"
 #include "analysis/color_difference.h"
+#include "analysis_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,6 @@ PaletteCheck CheckWithTablesOf(const CPalette& palette, const CheckBitmaps& bitm
     const std::vector<std::uint8_t> cliff = RegenerateTable(TableKind::Cliff, palette, 66);
     const std::array<std::span<const std::uint8_t>, 3> usedBy { fade, ghost, cliff };
     return CheckPalette(palette, usedBy, bitmaps);
-}
-
-// Every entry a colour of its own: no duplicates, and every entry is used,
-// at least by the ghost cell that lays it over itself.
-CPalette DistinctGreensAndBlues()
-{
-    CPalette palette;
-    for (int i = 0; i < kPaletteEntries; ++i)
-        palette.entries[i] = RGB { std::uint8_t(i % 2 * 255), std::uint8_t(i), std::uint8_t(255 - i) };
-    return palette;
 }
 
 TEST(PaletteCheck, LaterDuplicatesAreUnreachableAndUnused)
