@@ -15,8 +15,8 @@ TargetFigures FiguresOf(const Target& target, RGB colour, const CPalette& palett
     figures.searched = FindColor(palette.Bytes(), target[0], target[1], target[2], 0, 255);
     figures.searchedColour = palette.entries[figures.searched];
     figures.squaredDistance = SquaredDistance(target, colour);
-    figures.deltaE
-        = figures.shown == colour ? 0.0 : DeltaE2000(converter.ToLab(figures.shown), converter.ToLab(colour));
+    figures.deltaE =
+        figures.shown == colour ? 0.0 : DeltaE2000(converter.ToLab(figures.shown), converter.ToLab(colour));
     return figures;
 }
 
@@ -33,7 +33,7 @@ std::string StoredText(const CellInspection& cell)
 std::string TargetLine(const TargetFigures& figures)
 {
     std::string text = TargetText(figures.target);
-    if (Target { figures.shown.r, figures.shown.g, figures.shown.b } != figures.target)
+    if (Target{figures.shown.r, figures.shown.g, figures.shown.b} != figures.target)
         text += ", shown as " + ColourText(figures.shown);
     return text;
 }
@@ -53,14 +53,14 @@ std::string DistanceLine(const TargetFigures& figures)
 
 } // namespace
 
-std::optional<CellInspection> InspectCell(
-    TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table, int x, int y, std::uint8_t opacity)
+std::optional<CellInspection> InspectCell(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
+                                          int x, int y, std::uint8_t opacity)
 {
     return InspectCell(kind, palette, table, x, y, opacity, LabConverter());
 }
 
 std::optional<CellInspection> InspectCell(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
-    int x, int y, std::uint8_t opacity, const LabConverter& converter)
+                                          int x, int y, std::uint8_t opacity, const LabConverter& converter)
 {
     const TableShape shape = ShapeOf(kind);
     if (x < 0 || y < 0 || x >= shape.width || y >= shape.height)
@@ -113,7 +113,7 @@ std::string CellFiguresText(const CellInspection& cell)
 
 std::string ColourText(RGB colour)
 {
-    return TargetText(Target { colour.r, colour.g, colour.b });
+    return TargetText(Target{colour.r, colour.g, colour.b});
 }
 
 std::string TargetText(const Target& target)

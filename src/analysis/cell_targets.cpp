@@ -14,19 +14,19 @@ namespace {
 
 Target TargetOf(RGB colour)
 {
-    return { colour.r, colour.g, colour.b };
+    return {colour.r, colour.g, colour.b};
 }
 
 Target FadeCellTarget(const CPalette& palette, std::size_t row, std::size_t entry)
 {
     const RGB colour = palette.entries[entry];
     const auto component = [row](std::uint8_t c) { return static_cast<std::int32_t>(FadeRowTarget(row, c)); };
-    return { component(colour.r), component(colour.g), component(colour.b) };
+    return {component(colour.r), component(colour.g), component(colour.b)};
 }
 
 RGB EffectColour(std::size_t k)
 {
-    return RGB { alpha_table_colours[3 * k], alpha_table_colours[3 * k + 1], alpha_table_colours[3 * k + 2] };
+    return RGB{alpha_table_colours[3 * k], alpha_table_colours[3 * k + 1], alpha_table_colours[3 * k + 2]};
 }
 
 } // namespace
@@ -63,11 +63,11 @@ std::int32_t SquaredDistance(const Target& target, RGB colour)
 RGB ClampedTarget(const Target& target)
 {
     const auto clamp = [](std::int32_t c) { return static_cast<std::uint8_t>(std::clamp(c, 0, 255)); };
-    return RGB { clamp(target[0]), clamp(target[1]), clamp(target[2]) };
+    return RGB{clamp(target[0]), clamp(target[1]), clamp(target[2])};
 }
 
-std::vector<std::uint8_t> RegenerateTable(
-    TableKind kind, const CPalette& palette, std::uint8_t opacity, const NearestColorSearch& search)
+std::vector<std::uint8_t> RegenerateTable(TableKind kind, const CPalette& palette, std::uint8_t opacity,
+                                          const NearestColorSearch& search)
 {
     std::vector<std::uint8_t> table(ShapeOf(kind).Bytes());
     switch (kind) {

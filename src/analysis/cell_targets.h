@@ -29,8 +29,8 @@ RGB ClampedTarget(const Target& target);
 
 // A palette-derived table as its generator makes it from the palette, with
 // the given search (built from the same palette).
-std::vector<std::uint8_t> RegenerateTable(
-    TableKind kind, const CPalette& palette, std::uint8_t opacity, const NearestColorSearch& search);
+std::vector<std::uint8_t> RegenerateTable(TableKind kind, const CPalette& palette, std::uint8_t opacity,
+                                          const NearestColorSearch& search);
 std::vector<std::uint8_t> RegenerateTable(TableKind kind, const CPalette& palette, std::uint8_t opacity);
 
 // The palette entry a table byte stands for: the byte itself, except in the

@@ -14,8 +14,8 @@ LabConverter::LabConverter()
     cmsHPROFILE srgb = cmsCreate_sRGBProfileTHR(context);
     cmsHPROFILE lab = cmsCreateLab4ProfileTHR(context, nullptr);
     if (srgb && lab)
-        transform_ = cmsCreateTransformTHR(
-            context, srgb, TYPE_RGB_8, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE);
+        transform_ = cmsCreateTransformTHR(context, srgb, TYPE_RGB_8, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC,
+                                           cmsFLAGS_NOCACHE);
     // The transform keeps what it needs of the profiles.
     if (srgb)
         cmsCloseProfile(srgb);
@@ -47,12 +47,12 @@ void LabConverter::ToLab(std::span<const RGB> colours, std::span<LabColour> labs
         throw std::invalid_argument("LabConverter::ToLab: fewer Lab colours than colours");
     if (!colours.empty())
         cmsDoTransform(static_cast<cmsHTRANSFORM>(transform_), colours.data(), labs.data(),
-            static_cast<cmsUInt32Number>(colours.size()));
+                       static_cast<cmsUInt32Number>(colours.size()));
 }
 
 double DeltaE2000(const LabColour& x, const LabColour& y)
 {
-    const cmsCIELab first { x.L, x.a, x.b };
-    const cmsCIELab second { y.L, y.a, y.b };
+    const cmsCIELab first{x.L, x.a, x.b};
+    const cmsCIELab second{y.L, y.a, y.b};
     return cmsCIE2000DeltaE(&first, &second, 1.0, 1.0, 1.0);
 }

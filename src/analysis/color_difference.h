@@ -13,7 +13,7 @@ struct LabColour {
     double b = 0;
 };
 static_assert(std::is_standard_layout_v<LabColour> && sizeof(LabColour) == 3 * sizeof(double),
-    "Little CMS writes three doubles per Lab colour");
+              "Little CMS writes three doubles per Lab colour");
 
 // Converts sRGB colours to CIELAB through Little CMS (the sRGB profile to the
 // Lab profile, relative colorimetric). The transform keeps no cache, so

@@ -14,11 +14,11 @@ namespace {
 std::vector<DuplicateGroup> FindDuplicates(const CPalette& palette)
 {
     std::vector<DuplicateGroup> groups;
-    std::array<bool, kPaletteEntries> grouped {};
+    std::array<bool, kPaletteEntries> grouped{};
     for (int i = 0; i < kPaletteEntries; ++i) {
         if (grouped[i])
             continue;
-        DuplicateGroup group { palette.entries[i], static_cast<std::uint8_t>(i), {} };
+        DuplicateGroup group{palette.entries[i], static_cast<std::uint8_t>(i), {}};
         for (int j = i + 1; j < kPaletteEntries; ++j) {
             if (palette.entries[j] == group.colour) {
                 grouped[j] = true;
@@ -33,7 +33,7 @@ std::vector<DuplicateGroup> FindDuplicates(const CPalette& palette)
 
 std::vector<std::uint8_t> FindUnused(std::span<const std::span<const std::uint8_t>> usedBy)
 {
-    std::array<bool, kPaletteEntries> used {};
+    std::array<bool, kPaletteEntries> used{};
     for (const std::span<const std::uint8_t> table : usedBy)
         for (const std::uint8_t byte : table)
             used[byte] = true;
@@ -52,7 +52,7 @@ std::vector<NearDuplicate> FindNearDuplicates(const CPalette& palette)
     std::set<std::tuple<int, int, int>> seen;
     for (int i = 0; i < kPaletteEntries; ++i) {
         const RGB c = palette.entries[i];
-        if (seen.insert({ c.r, c.g, c.b }).second)
+        if (seen.insert({c.r, c.g, c.b}).second)
             distinct.push_back(static_cast<std::uint8_t>(i));
     }
     std::array<LabColour, kPaletteEntries> lab;
@@ -62,7 +62,7 @@ std::vector<NearDuplicate> FindNearDuplicates(const CPalette& palette)
         for (std::size_t n = m + 1; n < distinct.size(); ++n) {
             const double deltaE = DeltaE2000(lab[distinct[m]], lab[distinct[n]]);
             if (deltaE < kNearDuplicateDeltaE)
-                pairsFrom[m].push_back({ distinct[m], distinct[n], deltaE });
+                pairsFrom[m].push_back({distinct[m], distinct[n], deltaE});
         }
     });
     std::vector<NearDuplicate> pairs;
@@ -94,8 +94,8 @@ void CheckRange(const CPalette& palette, const Image* bitmap, RangeCheck& check)
 
 } // namespace
 
-PaletteCheck CheckPalette(
-    const CPalette& palette, std::span<const std::span<const std::uint8_t>> usedBy, const CheckBitmaps& bitmaps)
+PaletteCheck CheckPalette(const CPalette& palette, std::span<const std::span<const std::uint8_t>> usedBy,
+                          const CheckBitmaps& bitmaps)
 {
     PaletteCheck check;
     check.duplicates = FindDuplicates(palette);

@@ -32,18 +32,18 @@ struct NearDuplicate {
 struct RangeCheck {
     int first = 0;
     int last = 0;
-    bool checked = false; // false when no bitmap was given
-    std::size_t colours = 0; // distinct colours of the bitmap
+    bool checked = false;         // false when no bitmap was given
+    std::size_t colours = 0;      // distinct colours of the bitmap
     std::size_t missingCount = 0; // of those, not in the range
-    std::vector<RGB> missing; // the first kMissingColoursKept of them, in the order first met column by column
+    std::vector<RGB> missing;     // the first kMissingColoursKept of them, in the order first met column by column
 };
 
 struct PaletteCheck {
-    std::vector<DuplicateGroup> duplicates; // by kept entry
-    std::vector<std::uint8_t> unused; // entries no byte of the given tables names
+    std::vector<DuplicateGroup> duplicates;    // by kept entry
+    std::vector<std::uint8_t> unused;          // entries no byte of the given tables names
     std::vector<NearDuplicate> nearDuplicates; // by first, then second entry
-    RangeCheck bigFade { 0, 111, false, 0, 0, {} };
-    RangeCheck sky { 112, 127, false, 0, 0, {} };
+    RangeCheck bigFade{0, 111, false, 0, 0, {}};
+    RangeCheck sky{112, 127, false, 0, 0, {}};
 };
 
 // The bitmaps to check the BigFade and sky ranges against; null skips a check.
@@ -55,5 +55,5 @@ struct CheckBitmaps {
 // Checks the palette: duplicates, entries that no byte of usedBy names (the
 // report passes its fade, ghost and cliff tables), near-duplicates among the
 // distinct colours, and the two bitmap ranges. Reads only; changes nothing.
-PaletteCheck CheckPalette(
-    const CPalette& palette, std::span<const std::span<const std::uint8_t>> usedBy, const CheckBitmaps& bitmaps);
+PaletteCheck CheckPalette(const CPalette& palette, std::span<const std::span<const std::uint8_t>> usedBy,
+                          const CheckBitmaps& bitmaps);

@@ -19,7 +19,7 @@ std::size_t WorkerCount()
 
 void ParallelFor(std::size_t count, const std::function<void(std::size_t index)>& work)
 {
-    std::atomic<std::size_t> next { 0 };
+    std::atomic<std::size_t> next{0};
     // A call that throws stops every worker at its next index.
     const auto worker = [&] {
         try {
@@ -54,5 +54,5 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t index)>
 
 Slice SliceOf(std::size_t count, std::size_t slices, std::size_t k)
 {
-    return { count * k / slices, count * (k + 1) / slices };
+    return {count * k / slices, count * (k + 1) / slices};
 }

@@ -15,9 +15,9 @@ QualityReport MakeQualityReport(const CPalette& palette, std::uint8_t opacity, c
         tables.push_back(RegenerateTable(kind, palette, opacity, search));
         report.tables.push_back(MeasureTable(kind, palette, tables.back(), opacity));
     }
-    static_assert(kPaletteTableKinds[0] == TableKind::Fade && kPaletteTableKinds[1] == TableKind::Ghost
-        && kPaletteTableKinds[2] == TableKind::Cliff);
-    const std::array<std::span<const std::uint8_t>, 3> usedBy { tables[0], tables[1], tables[2] };
+    static_assert(kPaletteTableKinds[0] == TableKind::Fade && kPaletteTableKinds[1] == TableKind::Ghost &&
+                  kPaletteTableKinds[2] == TableKind::Cliff);
+    const std::array<std::span<const std::uint8_t>, 3> usedBy{tables[0], tables[1], tables[2]};
     report.check = CheckPalette(palette, usedBy, bitmaps);
     return report;
 }

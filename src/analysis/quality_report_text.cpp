@@ -28,8 +28,8 @@ template <typename Item, typename TextOf> std::string Listed(const std::vector<I
 std::string TableSection(const TableQuality& quality)
 {
     std::string text = QualitySummaryLine(quality) + "\n";
-    text += "  squared distance: mean " + Fixed(quality.meanSquaredDistance, 1) + ", max "
-        + std::to_string(quality.maxSquaredDistance) + "\n";
+    text += "  squared distance: mean " + Fixed(quality.meanSquaredDistance, 1) + ", max " +
+            std::to_string(quality.maxSquaredDistance) + "\n";
     text += "  worst cells:\n";
     for (const CellInspection& cell : quality.worst)
         text += "    " + cell.position + ": " + CellFiguresText(cell) + "\n";
@@ -40,22 +40,22 @@ std::string DuplicatesLine(const std::vector<DuplicateGroup>& groups)
 {
     if (groups.empty())
         return "  duplicates: none\n";
-    return "  duplicates: " + Count(groups.size(), "colour", "colours") + " held more than once; unreachable: "
-        + Listed(groups,
-            [](const DuplicateGroup& group) {
-                return Listed(group.unreachable, [&](std::uint8_t entry) {
-                    return std::to_string(entry) + " (= " + std::to_string(group.kept) + ")";
-                });
-            })
-        + "\n";
+    return "  duplicates: " + Count(groups.size(), "colour", "colours") + " held more than once; unreachable: " +
+           Listed(groups,
+                  [](const DuplicateGroup& group) {
+                      return Listed(group.unreachable, [&](std::uint8_t entry) {
+                          return std::to_string(entry) + " (= " + std::to_string(group.kept) + ")";
+                      });
+                  }) +
+           "\n";
 }
 
 std::string UnusedLine(const std::vector<std::uint8_t>& unused)
 {
     if (unused.empty())
         return "  unused by fade, ghost and cliff: none\n";
-    return "  unused by fade, ghost and cliff: " + Count(unused.size(), "entry", "entries") + ": "
-        + Listed(unused, [](std::uint8_t entry) { return std::to_string(entry); }) + "\n";
+    return "  unused by fade, ghost and cliff: " + Count(unused.size(), "entry", "entries") + ": " +
+           Listed(unused, [](std::uint8_t entry) { return std::to_string(entry); }) + "\n";
 }
 
 std::string NearDuplicatesLine(const std::vector<NearDuplicate>& pairs)
@@ -63,22 +63,25 @@ std::string NearDuplicatesLine(const std::vector<NearDuplicate>& pairs)
     const std::string head = "  near-duplicates (ΔE2000 below " + DeltaEText(kNearDuplicateDeltaE) + "): ";
     if (pairs.empty())
         return head + "none\n";
-    return head + Count(pairs.size(), "pair", "pairs") + ": " + Listed(pairs, [](const NearDuplicate& pair) {
-        return std::to_string(pair.first) + " and " + std::to_string(pair.second) + " (" + DeltaEText(pair.deltaE)
-            + ")";
-    }) + "\n";
+    return head + Count(pairs.size(), "pair", "pairs") + ": " +
+           Listed(pairs,
+                  [](const NearDuplicate& pair) {
+                      return std::to_string(pair.first) + " and " + std::to_string(pair.second) + " (" +
+                             DeltaEText(pair.deltaE) + ")";
+                  }) +
+           "\n";
 }
 
 std::string RangeLine(const char* name, const RangeCheck& range)
 {
-    std::string text
-        = std::string("  ") + name + " range " + std::to_string(range.first) + "-" + std::to_string(range.last) + ": ";
+    std::string text =
+        std::string("  ") + name + " range " + std::to_string(range.first) + "-" + std::to_string(range.last) + ": ";
     if (!range.checked)
         return text + "no bitmap given\n";
     if (range.missingCount == 0)
         return text + "holds all " + Count(range.colours, "colour", "colours") + " of the bitmap\n";
-    text += std::to_string(range.missingCount) + " of the bitmap's " + Count(range.colours, "colour", "colours")
-        + " missing: " + Listed(range.missing, ColourText);
+    text += std::to_string(range.missingCount) + " of the bitmap's " + Count(range.colours, "colour", "colours") +
+            " missing: " + Listed(range.missing, ColourText);
     if (range.missing.size() < range.missingCount)
         text += ", ...";
     return text + "\n";

@@ -19,7 +19,7 @@ constexpr std::size_t kSampleStep = 61;
 
 // Differing bytes among every step-th cell of the ghost table at an opacity.
 std::size_t SampledGhostDifferences(const CPalette& palette, const NearestColorSearch& search,
-    std::span<const std::uint8_t> bytes, std::uint8_t opacity, std::size_t step)
+                                    std::span<const std::uint8_t> bytes, std::uint8_t opacity, std::size_t step)
 {
     std::size_t count = 0;
     for (std::size_t offset = 0; offset < bytes.size(); offset += step) {
@@ -33,7 +33,8 @@ std::size_t SampledGhostDifferences(const CPalette& palette, const NearestColorS
 // count above best, it stops: the opacity cannot be the best any more, and
 // its count is then only known to exceed best.
 std::size_t GhostDifferencesBelow(const CPalette& palette, const NearestColorSearch& search,
-    std::span<const std::uint8_t> bytes, std::uint8_t opacity, const std::atomic<std::size_t>& best)
+                                  std::span<const std::uint8_t> bytes, std::uint8_t opacity,
+                                  const std::atomic<std::size_t>& best)
 {
     std::size_t count = 0;
     for (std::size_t offset = 0; offset < bytes.size(); ++offset) {
@@ -91,8 +92,8 @@ OpacityMatch FindGhostOpacity(const CPalette& palette, std::span<const std::uint
     const NearestColorSearch search(palette.Bytes());
     std::array<std::size_t, kOpacityCount> sampled;
     for (int opacity = 0; opacity < kOpacityCount; ++opacity)
-        sampled[opacity]
-            = SampledGhostDifferences(palette, search, bytes, static_cast<std::uint8_t>(opacity), kSampleStep);
+        sampled[opacity] =
+            SampledGhostDifferences(palette, search, bytes, static_cast<std::uint8_t>(opacity), kSampleStep);
     std::array<int, kOpacityCount> order;
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return sampled[x] < sampled[y]; });
@@ -100,7 +101,7 @@ OpacityMatch FindGhostOpacity(const CPalette& palette, std::span<const std::uint
     // Counts at or below the final best are always complete, whatever the
     // threads' timing, so the match is the same on every run.
     std::array<std::size_t, kOpacityCount> counts;
-    std::atomic<std::size_t> best { std::numeric_limits<std::size_t>::max() };
+    std::atomic<std::size_t> best{std::numeric_limits<std::size_t>::max()};
     ParallelFor(order.size(), [&](std::size_t k) {
         const int opacity = order[k];
         counts[opacity] = GhostDifferencesBelow(palette, search, bytes, static_cast<std::uint8_t>(opacity), best);
@@ -114,13 +115,13 @@ OpacityMatch FindGhostOpacityPlainly(const CPalette& palette, std::span<const st
     bytes = bytes.first(std::min(bytes.size(), kGhostBytes));
     std::array<std::size_t, kOpacityCount> counts;
     for (int opacity = 0; opacity < kOpacityCount; ++opacity)
-        counts[opacity]
-            = CountDifferences(RegenerateTable(TableKind::Ghost, palette, static_cast<std::uint8_t>(opacity)), bytes);
+        counts[opacity] =
+            CountDifferences(RegenerateTable(TableKind::Ghost, palette, static_cast<std::uint8_t>(opacity)), bytes);
     return BestOf(counts);
 }
 
 TableComparison CompareTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> bytes,
-    std::uint64_t fileBytes, std::optional<std::uint8_t> opacity)
+                             std::uint64_t fileBytes, std::optional<std::uint8_t> opacity)
 {
     TableComparison comparison;
     comparison.kind = kind;
@@ -139,7 +140,7 @@ TableComparison CompareTable(TableKind kind, const CPalette& palette, std::span<
         ++comparison.differingBytes;
         if (comparison.first.size() < kShownDifferenceCount)
             comparison.first.push_back(
-                { offset, CellPositionText(kind, offset, comparison.opacity), bytes[offset], regenerated[offset] });
+                {offset, CellPositionText(kind, offset, comparison.opacity), bytes[offset], regenerated[offset]});
     }
     return comparison;
 }
@@ -154,14 +155,14 @@ std::string ComparisonText(const TableComparison& comparison)
     }
     text += "\n";
     if (comparison.fileBytes != comparison.tableBytes)
-        text += "the file is " + std::to_string(comparison.fileBytes) + " bytes long, the table "
-            + std::to_string(comparison.tableBytes) + "\n";
+        text += "the file is " + std::to_string(comparison.fileBytes) + " bytes long, the table " +
+                std::to_string(comparison.tableBytes) + "\n";
     const std::size_t compared = std::min<std::uint64_t>(comparison.fileBytes, comparison.tableBytes);
     text += comparison.Identical()
-        ? "identical to the table the palette gives\n"
-        : std::to_string(comparison.differingBytes) + " of " + std::to_string(compared) + " bytes differ\n";
+                ? "identical to the table the palette gives\n"
+                : std::to_string(comparison.differingBytes) + " of " + std::to_string(compared) + " bytes differ\n";
     for (const ByteDifference& difference : comparison.first)
-        text += "  offset " + std::to_string(difference.offset) + ", " + difference.position + ": file "
-            + std::to_string(difference.file) + ", palette gives " + std::to_string(difference.regenerated) + "\n";
+        text += "  offset " + std::to_string(difference.offset) + ", " + difference.position + ": file " +
+                std::to_string(difference.file) + ", palette gives " + std::to_string(difference.regenerated) + "\n";
     return text;
 }

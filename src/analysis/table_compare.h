@@ -42,11 +42,11 @@ struct ByteDifference {
 // A table file against the table the palette gives.
 struct TableComparison {
     TableKind kind = TableKind::Fade;
-    std::uint8_t opacity = 0; // ghost: given, or found
+    std::uint8_t opacity = 0;          // ghost: given, or found
     std::optional<OpacityMatch> found; // ghost without a given opacity
-    std::uint64_t fileBytes = 0; // the file's length
-    std::size_t tableBytes = 0; // the length of such a table
-    std::size_t differingBytes = 0; // among the bytes both have
+    std::uint64_t fileBytes = 0;       // the file's length
+    std::size_t tableBytes = 0;        // the length of such a table
+    std::size_t differingBytes = 0;    // among the bytes both have
     std::vector<ByteDifference> first; // up to kShownDifferenceCount, in file order
 
     bool Identical() const { return fileBytes == tableBytes && differingBytes == 0; }
@@ -57,7 +57,7 @@ struct TableComparison {
 // table reaches). A ghost table without an opacity is compared at the opacity
 // FindGhostOpacity finds. Reads only; changes nothing.
 TableComparison CompareTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> bytes,
-    std::uint64_t fileBytes, std::optional<std::uint8_t> opacity);
+                             std::uint64_t fileBytes, std::optional<std::uint8_t> opacity);
 
 // The comparison for people, a few lines.
 std::string ComparisonText(const TableComparison& comparison);

@@ -16,12 +16,9 @@ struct KindNames {
 };
 
 constexpr KindNames kKindNames[] = {
-    { TableKind::Fade, "fade", "Fade" },
-    { TableKind::Ghost, "ghost", "Ghost" },
-    { TableKind::Cliff, "cliff", "Cliff" },
-    { TableKind::Alpha, "alpha", "Alpha" },
-    { TableKind::BigFade, "bigfade", "BigFade" },
-    { TableKind::Sky, "sky", "Sky" },
+    {TableKind::Fade, "fade", "Fade"},          {TableKind::Ghost, "ghost", "Ghost"},
+    {TableKind::Cliff, "cliff", "Cliff"},       {TableKind::Alpha, "alpha", "Alpha"},
+    {TableKind::BigFade, "bigfade", "BigFade"}, {TableKind::Sky, "sky", "Sky"},
 };
 
 const KindNames& NamesOf(TableKind kind)
@@ -61,17 +58,17 @@ TableShape ShapeOf(TableKind kind)
 {
     switch (kind) {
     case TableKind::Fade:
-        return { 256, static_cast<int>(kFadeRows) };
+        return {256, static_cast<int>(kFadeRows)};
     case TableKind::Ghost:
-        return { 256, 256 };
+        return {256, 256};
     case TableKind::Cliff:
-        return { kCliffWidth, kCliffHeight };
+        return {kCliffWidth, kCliffHeight};
     case TableKind::Alpha:
-        return { 256, static_cast<int>(kAlphaBytes / 256) };
+        return {256, static_cast<int>(kAlphaBytes / 256)};
     case TableKind::BigFade:
-        return { kBigFadeWidth, kBigFadeHeight };
+        return {kBigFadeWidth, kBigFadeHeight};
     case TableKind::Sky:
-        return { kSkySide, kSkySide };
+        return {kSkySide, kSkySide};
     }
     return {};
 }

@@ -11,8 +11,8 @@
 enum class TableKind { Fade, Ghost, Cliff, Alpha, BigFade, Sky };
 
 // The tables the generators compute from the palette alone, in report order.
-inline constexpr TableKind kPaletteTableKinds[]
-    = { TableKind::Fade, TableKind::Ghost, TableKind::Cliff, TableKind::Alpha };
+inline constexpr TableKind kPaletteTableKinds[] = {TableKind::Fade, TableKind::Ghost, TableKind::Cliff,
+                                                   TableKind::Alpha};
 
 // The name on the command line: "fade", "ghost", "cliff", "alpha", "bigfade", "sky".
 const char* TableKindName(TableKind kind);

@@ -21,8 +21,8 @@ struct CellDistances {
 // shown target is not the stored colour, with all those targets converted
 // in one call.
 void MeasureSlice(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table, std::uint8_t opacity,
-    const LabConverter& converter, const std::array<LabColour, kPaletteEntries>& paletteLab, Slice slice,
-    CellDistances& distances)
+                  const LabConverter& converter, const std::array<LabColour, kPaletteEntries>& paletteLab, Slice slice,
+                  CellDistances& distances)
 {
     std::vector<RGB> shown;
     std::vector<std::size_t> shownCells;
@@ -43,9 +43,9 @@ void MeasureSlice(TableKind kind, const CPalette& palette, std::span<const std::
 }
 
 CellDistances DistancesOf(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
-    std::uint8_t opacity, const LabConverter& converter)
+                          std::uint8_t opacity, const LabConverter& converter)
 {
-    CellDistances distances { std::vector<std::int32_t>(table.size()), std::vector<double>(table.size(), 0.0) };
+    CellDistances distances{std::vector<std::int32_t>(table.size()), std::vector<double>(table.size(), 0.0)};
     std::array<LabColour, kPaletteEntries> paletteLab;
     converter.ToLab(palette.entries, paletteLab);
     const std::size_t slices = WorkerCount();
@@ -73,8 +73,8 @@ std::vector<std::uint32_t> WorstCells(const CellDistances& distances)
 
 } // namespace
 
-TableQuality MeasureTable(
-    TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table, std::uint8_t opacity)
+TableQuality MeasureTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
+                          std::uint8_t opacity)
 {
     if (!IsMadeFromPalette(kind) || table.size() != ShapeOf(kind).Bytes())
         throw std::invalid_argument("MeasureTable takes a whole fade, ghost, cliff or alpha table");
@@ -86,15 +86,15 @@ TableQuality MeasureTable(
     quality.opacity = opacity;
     quality.cells = table.size();
     quality.exactCells = static_cast<std::size_t>(std::count(distances.squared.begin(), distances.squared.end(), 0));
-    quality.meanSquaredDistance
-        = std::accumulate(distances.squared.begin(), distances.squared.end(), 0.0) / double(quality.cells);
+    quality.meanSquaredDistance =
+        std::accumulate(distances.squared.begin(), distances.squared.end(), 0.0) / double(quality.cells);
     quality.maxSquaredDistance = *std::max_element(distances.squared.begin(), distances.squared.end());
     quality.meanDeltaE = std::accumulate(distances.deltaE.begin(), distances.deltaE.end(), 0.0) / double(quality.cells);
     quality.maxDeltaE = *std::max_element(distances.deltaE.begin(), distances.deltaE.end());
     const int width = ShapeOf(kind).width;
     for (const std::uint32_t offset : WorstCells(distances))
         quality.worst.push_back(*InspectCell(kind, palette, table, static_cast<int>(offset % width),
-            static_cast<int>(offset / width), opacity, converter));
+                                             static_cast<int>(offset / width), opacity, converter));
     return quality;
 }
 
@@ -102,8 +102,9 @@ std::string QualitySummaryLine(const TableQuality& quality)
 {
     char share[32];
     std::snprintf(share, sizeof share, "%.1f", 100.0 * quality.ExactShare());
-    std::string line = std::string(TableKindTitle(quality.kind)) + ": " + std::to_string(quality.cells) + " cells, "
-        + share + " % exact, ΔE2000 mean " + DeltaEText(quality.meanDeltaE) + ", max " + DeltaEText(quality.maxDeltaE);
+    std::string line = std::string(TableKindTitle(quality.kind)) + ": " + std::to_string(quality.cells) + " cells, " +
+                       share + " % exact, ΔE2000 mean " + DeltaEText(quality.meanDeltaE) + ", max " +
+                       DeltaEText(quality.maxDeltaE);
     if (!quality.worst.empty() && quality.maxDeltaE > 0)
         line += " at " + quality.worst.front().position;
     return line;

@@ -18,7 +18,7 @@ struct TableQuality {
     TableKind kind = TableKind::Fade;
     std::uint8_t opacity = 0; // the ghost opacity the targets were computed for
     std::size_t cells = 0;
-    std::size_t exactCells = 0; // the stored colour is the target itself
+    std::size_t exactCells = 0;     // the stored colour is the target itself
     double meanSquaredDistance = 0; // the search's own distance
     std::int32_t maxSquaredDistance = 0;
     double meanDeltaE = 0; // ΔE 2000 from the target clamped into the colour cube
@@ -32,8 +32,8 @@ struct TableQuality {
 // alpha) against the palette; table must hold ShapeOf(kind).Bytes() bytes.
 // The worst cells are ranked by ΔE, then by squared distance, then by
 // position. Reads only; changes nothing.
-TableQuality MeasureTable(
-    TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table, std::uint8_t opacity);
+TableQuality MeasureTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
+                          std::uint8_t opacity);
 
 // One line for a table's tab: "Fade: 16384 cells, 3.1 % exact, ΔE2000 mean
 // 1.84, max 9.71 at level 40, entry 17".

@@ -15,7 +15,7 @@ PaletteCheck CheckWithTablesOf(const CPalette& palette, const CheckBitmaps& bitm
     const std::vector<std::uint8_t> fade = RegenerateTable(TableKind::Fade, palette, 66);
     const std::vector<std::uint8_t> ghost = RegenerateTable(TableKind::Ghost, palette, 66);
     const std::vector<std::uint8_t> cliff = RegenerateTable(TableKind::Cliff, palette, 66);
-    const std::array<std::span<const std::uint8_t>, 3> usedBy { fade, ghost, cliff };
+    const std::array<std::span<const std::uint8_t>, 3> usedBy{fade, ghost, cliff};
     return CheckPalette(palette, usedBy, bitmaps);
 }
 
@@ -28,8 +28,8 @@ TEST(PaletteCheck, LaterDuplicatesAreUnreachableAndUnused)
     ASSERT_EQ(check.duplicates.size(), 1u);
     EXPECT_EQ(check.duplicates[0].colour, palette.entries[5]);
     EXPECT_EQ(check.duplicates[0].kept, 5);
-    EXPECT_EQ(check.duplicates[0].unreachable, (std::vector<std::uint8_t> { 9, 200 }));
-    EXPECT_EQ(check.unused, (std::vector<std::uint8_t> { 9, 200 }));
+    EXPECT_EQ(check.duplicates[0].unreachable, (std::vector<std::uint8_t>{9, 200}));
+    EXPECT_EQ(check.unused, (std::vector<std::uint8_t>{9, 200}));
 }
 
 TEST(PaletteCheck, DistinctPaletteHasNoDuplicatesAndNoUnusedEntry)
@@ -45,11 +45,11 @@ TEST(PaletteCheck, DistinctPaletteHasNoDuplicatesAndNoUnusedEntry)
 TEST(PaletteCheck, BlackBehindNearerGreysIsNeverUsed)
 {
     CPalette palette;
-    palette.entries.fill(RGB { 255, 255, 255 });
-    palette.entries[1] = RGB { 2, 2, 2 };
-    palette.entries[2] = RGB { 3, 3, 3 };
-    palette.entries[3] = RGB { 0, 0, 0 };
-    palette.entries[4] = RGB { 40, 0, 0 };
+    palette.entries.fill(RGB{255, 255, 255});
+    palette.entries[1] = RGB{2, 2, 2};
+    palette.entries[2] = RGB{3, 3, 3};
+    palette.entries[3] = RGB{0, 0, 0};
+    palette.entries[4] = RGB{40, 0, 0};
     const PaletteCheck check = CheckWithTablesOf(palette);
     ASSERT_FALSE(check.unused.empty());
     EXPECT_EQ(check.unused.front(), 3);
@@ -64,10 +64,10 @@ TEST(PaletteCheck, BlackBehindNearerGreysIsNeverUsed)
 TEST(PaletteCheck, NearDuplicatesAreDistinctColoursBelowTheThreshold)
 {
     CPalette palette = DistinctGreensAndBlues();
-    palette.entries[10] = RGB { 120, 120, 120 };
-    palette.entries[20] = RGB { 120, 120, 121 }; // hardly visible
-    palette.entries[30] = RGB { 120, 120, 120 }; // a duplicate of 10, not a near one
-    palette.entries[40] = RGB { 130, 120, 120 }; // clearly redder
+    palette.entries[10] = RGB{120, 120, 120};
+    palette.entries[20] = RGB{120, 120, 121}; // hardly visible
+    palette.entries[30] = RGB{120, 120, 120}; // a duplicate of 10, not a near one
+    palette.entries[40] = RGB{130, 120, 120}; // clearly redder
     const PaletteCheck check = CheckWithTablesOf(palette);
     const LabConverter converter;
     const double expected = DeltaE2000(converter.ToLab(palette.entries[10]), converter.ToLab(palette.entries[20]));
@@ -97,19 +97,25 @@ struct RangeCase {
 TEST(PaletteCheck, RangesHoldTheBitmapsColoursByExactMatch)
 {
     CPalette palette;
-    palette.entries[5] = RGB { 1, 2, 3 };
-    palette.entries[111] = RGB { 4, 5, 6 };
-    palette.entries[112] = RGB { 7, 8, 9 };
-    palette.entries[127] = RGB { 10, 11, 12 };
-    palette.entries[128] = RGB { 13, 14, 15 };
+    palette.entries[5] = RGB{1, 2, 3};
+    palette.entries[111] = RGB{4, 5, 6};
+    palette.entries[112] = RGB{7, 8, 9};
+    palette.entries[127] = RGB{10, 11, 12};
+    palette.entries[128] = RGB{13, 14, 15};
     const RangeCase cases[] = {
-        { "BigFade colours at 5 and 111", false, { MakeArgb(255, 1, 2, 3), MakeArgb(255, 4, 5, 6) }, 2, {} },
-        { "alpha does not make a colour", false, { MakeArgb(255, 1, 2, 3), MakeArgb(0, 1, 2, 3) }, 1, {} },
-        { "a sky colour is not in the BigFade range", false, { MakeArgb(255, 7, 8, 9), MakeArgb(255, 1, 2, 3) }, 2,
-            { { 7, 8, 9 } } },
-        { "sky colours at 112 and 127", true, { MakeArgb(255, 7, 8, 9), MakeArgb(255, 10, 11, 12) }, 2, {} },
-        { "entry 128 is past the sky range", true, { MakeArgb(255, 13, 14, 15), MakeArgb(255, 99, 99, 99) }, 2,
-            { { 13, 14, 15 }, { 99, 99, 99 } } },
+        {"BigFade colours at 5 and 111", false, {MakeArgb(255, 1, 2, 3), MakeArgb(255, 4, 5, 6)}, 2, {}},
+        {"alpha does not make a colour", false, {MakeArgb(255, 1, 2, 3), MakeArgb(0, 1, 2, 3)}, 1, {}},
+        {"a sky colour is not in the BigFade range",
+         false,
+         {MakeArgb(255, 7, 8, 9), MakeArgb(255, 1, 2, 3)},
+         2,
+         {{7, 8, 9}}},
+        {"sky colours at 112 and 127", true, {MakeArgb(255, 7, 8, 9), MakeArgb(255, 10, 11, 12)}, 2, {}},
+        {"entry 128 is past the sky range",
+         true,
+         {MakeArgb(255, 13, 14, 15), MakeArgb(255, 99, 99, 99)},
+         2,
+         {{13, 14, 15}, {99, 99, 99}}},
     };
     for (const RangeCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -134,12 +140,12 @@ TEST(PaletteCheck, KeepsOnlyTheFirstMissingColours)
     Image image(100, 1);
     for (int x = 0; x < 100; ++x)
         image.SetPixel(x, 0, MakeArgb(255, 200, std::uint8_t(x), 1));
-    const CheckBitmaps bitmaps { &image, nullptr };
+    const CheckBitmaps bitmaps{&image, nullptr};
     const PaletteCheck check = CheckPalette(CPalette(), {}, bitmaps);
     EXPECT_EQ(check.bigFade.colours, 100u);
     EXPECT_EQ(check.bigFade.missingCount, 100u);
     ASSERT_EQ(check.bigFade.missing.size(), kMissingColoursKept);
-    EXPECT_EQ(check.bigFade.missing[3], (RGB { 200, 3, 1 }));
+    EXPECT_EQ(check.bigFade.missing[3], (RGB{200, 3, 1}));
 }
 
 } // namespace

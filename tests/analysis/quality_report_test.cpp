@@ -83,7 +83,7 @@ CPalette OneDuplicate()
 {
     CPalette palette;
     for (int i = 0; i < kPaletteEntries; ++i)
-        palette.entries[i] = RGB { std::uint8_t(i % 2 * 255), std::uint8_t(i), std::uint8_t(255 - i) };
+        palette.entries[i] = RGB{std::uint8_t(i % 2 * 255), std::uint8_t(i), std::uint8_t(255 - i)};
     palette.entries[9] = palette.entries[5];
     return palette;
 }
@@ -98,36 +98,36 @@ TEST(QualityReport, TextHasEveryTableAndThePaletteCheck)
         const std::string section = QualitySummaryLine(quality) + "\n  squared distance: mean ";
         EXPECT_NE(text.find(section), std::string::npos);
         EXPECT_NE(text.find("    " + quality.worst[9].position + ": " + CellFiguresText(quality.worst[9]) + "\n"),
-            std::string::npos);
+                  std::string::npos);
     }
     EXPECT_NE(text.find("\nPalette check\n"
                         "  duplicates: 1 colour held more than once; unreachable: 9 (= 5)\n"
                         "  unused by fade, ghost and cliff: 1 entry: 9\n"),
-        std::string::npos)
+              std::string::npos)
         << text;
-    EXPECT_NE(
-        text.find("  BigFade range 0-111: no bitmap given\n  Sky range 112-127: no bitmap given\n"), std::string::npos);
+    EXPECT_NE(text.find("  BigFade range 0-111: no bitmap given\n  Sky range 112-127: no bitmap given\n"),
+              std::string::npos);
 }
 
 TEST(QualityReport, JsonCarriesTheFigures)
 {
     Image sky(2, 1);
     sky.SetPixel(0, 0, MakeArgb(255, 1, 2, 3));
-    const CheckBitmaps bitmaps { nullptr, &sky };
+    const CheckBitmaps bitmaps{nullptr, &sky};
     const QualityReport report = MakeQualityReport(OneDuplicate(), 50, bitmaps);
     const std::string json = QualityReportJson(report, "a \"quoted\"\\name");
     EXPECT_EQ(json.rfind("{\"palette\":\"a \\\"quoted\\\"\\\\name\",\"opacity\":50,\"tables\":[{\"kind\":\"fade\","
-                         "\"cells\":16384,\"exactCells\":"
-                      + std::to_string(report.tables[0].exactCells) + ",",
-                  0),
-        0u)
+                         "\"cells\":16384,\"exactCells\":" +
+                             std::to_string(report.tables[0].exactCells) + ",",
+                         0),
+              0u)
         << json;
     EXPECT_NE(json.find("\"duplicates\":[{\"colour\":[255,5,250],\"kept\":5,\"unreachable\":[9]}],\"unused\":[9],"),
-        std::string::npos);
+              std::string::npos);
     EXPECT_NE(json.find("\"bigFadeRange\":{\"first\":0,\"last\":111,\"checked\":false}"), std::string::npos);
     EXPECT_NE(json.find("\"skyRange\":{\"first\":112,\"last\":127,\"checked\":true,\"colours\":2,"
                         "\"missingCount\":2,\"missing\":[[1,2,3],[0,0,0]]}"),
-        std::string::npos)
+              std::string::npos)
         << json;
     EXPECT_EQ(std::count(json.begin(), json.end(), '{'), std::count(json.begin(), json.end(), '}'));
     EXPECT_EQ(std::count(json.begin(), json.end(), '['), std::count(json.begin(), json.end(), ']'));

@@ -21,12 +21,9 @@ struct KindCase {
 TEST(TableKinds, NamesSizesAndOrigins)
 {
     const KindCase cases[] = {
-        { "fade", TableKind::Fade, kFadeBytes, true },
-        { "ghost", TableKind::Ghost, kGhostBytes, true },
-        { "cliff", TableKind::Cliff, kCliffBytes, true },
-        { "alpha", TableKind::Alpha, kAlphaBytes, true },
-        { "bigfade", TableKind::BigFade, kBigFadeBytes, false },
-        { "sky", TableKind::Sky, kSkyBytes, false },
+        {"fade", TableKind::Fade, kFadeBytes, true},           {"ghost", TableKind::Ghost, kGhostBytes, true},
+        {"cliff", TableKind::Cliff, kCliffBytes, true},        {"alpha", TableKind::Alpha, kAlphaBytes, true},
+        {"bigfade", TableKind::BigFade, kBigFadeBytes, false}, {"sky", TableKind::Sky, kSkyBytes, false},
     };
     for (const KindCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -48,12 +45,12 @@ struct PositionCase {
 TEST(TableKinds, PositionsInTheGamesTerms)
 {
     const PositionCase cases[] = {
-        { TableKind::Fade, 63 * 256 + 200, "level 63, entry 200" },
-        { TableKind::Ghost, 4 * 256 + 200, "under entry 4, over entry 200, opacity 37 %" },
-        { TableKind::Cliff, 40 * 128 + 17, "level 40, column 17" },
-        { TableKind::Alpha, (2 * 16 + 5) * 256 + 200, "effect colour #3, level 5, entry 200" },
-        { TableKind::BigFade, 1151 * 256 + 3, "pixel (3, 1151)" },
-        { TableKind::Sky, 20 * 512 + 511, "pixel (511, 20)" },
+        {TableKind::Fade, 63 * 256 + 200, "level 63, entry 200"},
+        {TableKind::Ghost, 4 * 256 + 200, "under entry 4, over entry 200, opacity 37 %"},
+        {TableKind::Cliff, 40 * 128 + 17, "level 40, column 17"},
+        {TableKind::Alpha, (2 * 16 + 5) * 256 + 200, "effect colour #3, level 5, entry 200"},
+        {TableKind::BigFade, 1151 * 256 + 3, "pixel (3, 1151)"},
+        {TableKind::Sky, 20 * 512 + 511, "pixel (511, 20)"},
     };
     for (const PositionCase& row : cases) {
         SCOPED_TRACE(row.expected);

@@ -12,7 +12,7 @@ namespace {
 CPalette OneGrey()
 {
     CPalette palette;
-    palette.entries.fill(RGB { 100, 100, 100 });
+    palette.entries.fill(RGB{100, 100, 100});
     return palette;
 }
 
@@ -30,15 +30,14 @@ TEST(TableQuality, FadeOfOneGreyHitsOnlyRow34)
     const TableQuality quality = MeasureTable(TableKind::Fade, palette, table, 0);
 
     const LabConverter converter;
-    const LabColour grey = converter.ToLab(RGB { 100, 100, 100 });
+    const LabColour grey = converter.ToLab(RGB{100, 100, 100});
     double squaredSum = 0;
     double deltaESum = 0;
     double worstDeltaE = -1;
     int worstRow = -1;
     for (int row = 0; row < 64; ++row) {
         const int t = FadeTarget(row, 100);
-        const double deltaE
-            = DeltaE2000(converter.ToLab(RGB { std::uint8_t(t), std::uint8_t(t), std::uint8_t(t) }), grey);
+        const double deltaE = DeltaE2000(converter.ToLab(RGB{std::uint8_t(t), std::uint8_t(t), std::uint8_t(t)}), grey);
         squaredSum += 256.0 * 3 * (t - 100) * (t - 100);
         deltaESum += 256.0 * deltaE;
         if (deltaE > worstDeltaE) {
@@ -65,8 +64,8 @@ TEST(TableQuality, FadeOfOneGreyHitsOnlyRow34)
 TEST(TableQuality, GhostOfOneGreyIsExactEverywhere)
 {
     const CPalette palette = OneGrey();
-    const TableQuality quality
-        = MeasureTable(TableKind::Ghost, palette, RegenerateTable(TableKind::Ghost, palette, 66), 66);
+    const TableQuality quality =
+        MeasureTable(TableKind::Ghost, palette, RegenerateTable(TableKind::Ghost, palette, 66), 66);
     EXPECT_EQ(quality.exactCells, 65536u);
     EXPECT_EQ(quality.maxSquaredDistance, 0);
     EXPECT_EQ(quality.maxDeltaE, 0.0);
@@ -78,7 +77,7 @@ TEST(TableQuality, GhostOfOneGreyIsExactEverywhere)
 TEST(TableQuality, FiguresAreTheInspectorsFiguresOfEveryCell)
 {
     for (const NamedPalette& checked : CheckedPalettes()) {
-        for (const TableKind kind : { TableKind::Cliff, TableKind::Fade }) {
+        for (const TableKind kind : {TableKind::Cliff, TableKind::Fade}) {
             SCOPED_TRACE(checked.name + ", " + TableKindName(kind));
             const std::vector<std::uint8_t> table = RegenerateTable(kind, checked.palette, 66);
             const TableQuality quality = MeasureTable(kind, checked.palette, table, 66);
@@ -88,8 +87,8 @@ TEST(TableQuality, FiguresAreTheInspectorsFiguresOfEveryCell)
             double deltaESum = 0;
             double squaredSum = 0;
             for (std::size_t offset = 0; offset < table.size(); ++offset) {
-                const CellInspection cell = *InspectCell(
-                    kind, checked.palette, table, int(offset % width), int(offset / width), 66, converter);
+                const CellInspection cell =
+                    *InspectCell(kind, checked.palette, table, int(offset % width), int(offset / width), 66, converter);
                 ASSERT_EQ(cell.target->searched, cell.byte) << offset;
                 exact += cell.target->squaredDistance == 0;
                 deltaESum += cell.target->deltaE;
