@@ -81,9 +81,7 @@ TEST(QualityReport, ChangesNoTableNorPalette)
 // Every entry a colour of its own but entry 9, a copy of entry 5.
 CPalette OneDuplicate()
 {
-    CPalette palette;
-    for (int i = 0; i < kPaletteEntries; ++i)
-        palette.entries[i] = RGB{std::uint8_t(i % 2 * 255), std::uint8_t(i), std::uint8_t(255 - i)};
+    CPalette palette = DistinctGreensAndBlues();
     palette.entries[9] = palette.entries[5];
     return palette;
 }
