@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/design_page.h"
+
+class PictureBox;
+class Prompts;
+class QLabel;
+class QPushButton;
+
+// The Cliff tab: the cliff table regenerated, loaded, converted from a
+// bitmap and written; also the Palette tab's Generate Cliff.
+class CliffTab : public DesignPage {
+    Q_OBJECT
+public:
+    explicit CliffTab(Prompts& prompts);
+
+    QPushButton* ctrlCliffRegenerate;
+    PictureBox* ctrlCliffPic;
+    QPushButton* ctrlCliffLoad;
+    QPushButton* ctrlLoadCliffBitmap;
+    QPushButton* ctrlCliffExport;
+    QLabel* label1;
+
+    void ctrlCliffRegenerate_Click();
+    void ctrlCliffLoad_Click();
+    void ctrlLoadCliffBitmap_Click();
+    void ctrlCliffExport_Click();
+    void ctrlGenerateCliff_Click();
+
+private:
+    Prompts& prompts_;
+};
