@@ -1,6 +1,7 @@
 // The analysis at full size: the quality report of one palette with every
 // table should take under 50 ms, the ghost opacity search of a table file
-// under 100 ms.
+// under 100 ms. Both run on several threads, so the time is wall-clock time
+// and the CPU time that of the whole process.
 
 #include "analysis/cell_targets.h"
 #include "analysis/quality_report.h"
@@ -58,14 +59,33 @@ void BM_GhostOpacitySearch(benchmark::State& state, const std::string& name, boo
         benchmark::DoNotOptimize(FindGhostOpacity(*palette, file));
 }
 
-BENCHMARK_CAPTURE(BM_QualityReport, ramps, std::string("ramps"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_QualityReport, random, std::string("random"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_QualityReport, duplicates, std::string("duplicates"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GhostOpacitySearch, ramps_made_at_37, std::string("ramps"), true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GhostOpacitySearch, random_made_at_37, std::string("random"), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_QualityReport, ramps, std::string("ramps"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_QualityReport, random, std::string("random"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_QualityReport, duplicates, std::string("duplicates"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_GhostOpacitySearch, ramps_made_at_37, std::string("ramps"), true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_GhostOpacitySearch, random_made_at_37, std::string("random"), true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_GhostOpacitySearch, ramps_random_bytes, std::string("ramps"), false)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(BM_GhostOpacitySearch, random_random_bytes, std::string("random"), false)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 } // namespace

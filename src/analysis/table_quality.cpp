@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <numeric>
 #include <stdexcept>
@@ -17,41 +18,85 @@ struct CellDistances {
     std::vector<double> deltaE;
 };
 
-// The distances of the cells of one slice. ΔE is worked out only where the
-// shown target is not the stored colour, with all those targets converted
-// in one call.
-void MeasureSlice(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table, std::uint8_t opacity,
-                  const LabConverter& converter, const std::array<LabColour, kPaletteEntries>& paletteLab, Slice slice,
-                  CellDistances& distances)
-{
-    std::vector<RGB> shown;
-    std::vector<std::size_t> shownCells;
-    for (std::size_t offset = slice.begin; offset < slice.end; ++offset) {
-        const Target target = CellTarget(kind, palette, offset, opacity);
-        const RGB colour = palette.entries[table[offset]];
-        distances.squared[offset] = SquaredDistance(target, colour);
-        const RGB clamped = ClampedTarget(target);
-        if (clamped != colour) {
-            shown.push_back(clamped);
-            shownCells.push_back(offset);
+constexpr std::uint32_t kNoPair = 0xFFFFFFFF;
+
+// The distinct pairs of shown target and stored byte among a table's cells.
+// Many cells share one (repeated palette colours, alpha blocks of one effect
+// colour), and each pair needs its ΔE only once.
+class DistinctPairs {
+public:
+    explicit DistinctPairs(std::size_t most)
+        : slots_(std::bit_ceil(std::max<std::size_t>(2 * most, 16)), kNoPair)
+        , mask_(slots_.size() - 1)
+    {
+    }
+
+    // The index of the pair, taken in as a new one when it is not there yet.
+    std::uint32_t IndexOf(RGB shown, std::uint8_t byte)
+    {
+        const std::uint32_t key =
+            std::uint32_t(shown.r) << 24 | std::uint32_t(shown.g) << 16 | std::uint32_t(shown.b) << 8 | byte;
+        for (std::size_t slot = (key * 0x9E3779B1u) & mask_;; slot = (slot + 1) & mask_) {
+            if (slots_[slot] == kNoPair) {
+                slots_[slot] = static_cast<std::uint32_t>(keys_.size());
+                keys_.push_back(key);
+                shown_.push_back(shown);
+                return slots_[slot];
+            }
+            if (keys_[slots_[slot]] == key)
+                return slots_[slot];
         }
     }
-    std::vector<LabColour> shownLab(shown.size());
-    converter.ToLab(shown, shownLab);
-    for (std::size_t k = 0; k < shownCells.size(); ++k)
-        distances.deltaE[shownCells[k]] = DeltaE2000(shownLab[k], paletteLab[table[shownCells[k]]]);
+
+    std::size_t Count() const { return keys_.size(); }
+    std::span<const RGB> Shown() const { return shown_; }
+    std::uint8_t ByteOf(std::size_t pair) const { return static_cast<std::uint8_t>(keys_[pair]); }
+
+private:
+    std::vector<std::uint32_t> slots_; // pair index, or kNoPair
+    std::size_t mask_;
+    std::vector<std::uint32_t> keys_; // shown colour and byte, by pair
+    std::vector<RGB> shown_;
+};
+
+// ΔE of every pair, the shown targets of a slice converted in one call.
+std::vector<double> PairDeltaE(const DistinctPairs& pairs, const std::array<LabColour, kPaletteEntries>& paletteLab,
+                               const LabConverter& converter)
+{
+    std::vector<double> deltaE(pairs.Count());
+    const std::size_t slices = WorkerCount();
+    ParallelFor(slices, [&](std::size_t k) {
+        const Slice slice = SliceOf(pairs.Count(), slices, k);
+        std::vector<LabColour> shownLab(slice.end - slice.begin);
+        converter.ToLab(pairs.Shown().subspan(slice.begin, shownLab.size()), shownLab);
+        for (std::size_t pair = slice.begin; pair < slice.end; ++pair)
+            deltaE[pair] = DeltaE2000(shownLab[pair - slice.begin], paletteLab[pairs.ByteOf(pair)]);
+    });
+    return deltaE;
 }
 
+// Every cell's distances; a cell whose shown target is its stored colour has
+// ΔE 0 without asking.
 CellDistances DistancesOf(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
                           std::uint8_t opacity, const LabConverter& converter)
 {
     CellDistances distances{std::vector<std::int32_t>(table.size()), std::vector<double>(table.size(), 0.0)};
+    std::vector<std::uint32_t> pairOfCell(table.size(), kNoPair);
+    DistinctPairs pairs(table.size());
+    for (std::size_t offset = 0; offset < table.size(); ++offset) {
+        const Target target = CellTarget(kind, palette, offset, opacity);
+        const RGB colour = palette.entries[table[offset]];
+        distances.squared[offset] = SquaredDistance(target, colour);
+        const RGB shown = ClampedTarget(target);
+        if (shown != colour)
+            pairOfCell[offset] = pairs.IndexOf(shown, table[offset]);
+    }
     std::array<LabColour, kPaletteEntries> paletteLab;
     converter.ToLab(palette.entries, paletteLab);
-    const std::size_t slices = WorkerCount();
-    ParallelFor(slices, [&](std::size_t k) {
-        MeasureSlice(kind, palette, table, opacity, converter, paletteLab, SliceOf(table.size(), slices, k), distances);
-    });
+    const std::vector<double> pairDeltaE = PairDeltaE(pairs, paletteLab, converter);
+    for (std::size_t offset = 0; offset < table.size(); ++offset)
+        if (pairOfCell[offset] != kNoPair)
+            distances.deltaE[offset] = pairDeltaE[pairOfCell[offset]];
     return distances;
 }
 
