@@ -69,15 +69,17 @@ protected:
     std::vector<std::uint8_t> ghost37_;
 };
 
-struct InspectCase {
+// A call and what it prints: on standard output when it succeeds, on
+// standard error (after "hueloom-cli: ") when it is refused.
+struct CallCase {
     const char* name;
     std::vector<std::string> args;
-    const char* out;
+    const char* expected;
 };
 
 TEST_F(AnalysisCli, InspectTellsWhatACellHoldsAndWhatItsGeneratorAskedFor)
 {
-    const InspectCase cases[] = {
+    const CallCase cases[] = {
         {"fade past the colour cube",
          {"--kind", "fade", "--table", "fade.dat", "--at", "0,63"},
          "Fade, level 63, entry 0\n"
@@ -111,14 +113,14 @@ TEST_F(AnalysisCli, InspectTellsWhatACellHoldsAndWhatItsGeneratorAskedFor)
          "  stored:   byte 200 names no entry, drawn as entry 255 (255, 255, 0)\n"
          "  target:   none, the table is made from a bitmap\n"},
     };
-    for (const InspectCase& row : cases) {
+    for (const CallCase& row : cases) {
         SCOPED_TRACE(row.name);
         std::vector<std::string> args{"inspect", "--palette", "pal.dat"};
         args.insert(args.end(), row.args.begin(), row.args.end());
         const CliRun run = Run(args);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.err, "");
-        EXPECT_EQ(run.out, row.out);
+        EXPECT_EQ(run.out, row.expected);
     }
 }
 
@@ -132,17 +134,11 @@ TEST_F(AnalysisCli, InspectOfACellPastTheEndOfAShortFileFails)
     EXPECT_EQ(run.err, "hueloom-cli: short.dat ends before the cell 0,2\n");
 }
 
-struct UsageCase {
-    const char* name;
-    std::vector<std::string> args;
-    const char* err;
-};
-
 // Every wrong value is refused before any file is read: the palette named
 // here does not exist.
 TEST_F(AnalysisCli, WrongValuesAreUsageErrors)
 {
-    const UsageCase cases[] = {
+    const CallCase cases[] = {
         {"unknown kind",
          {"inspect", "--kind", "fades", "--table", "t", "--at", "1,1"},
          "--kind takes fade, ghost, cliff, alpha, bigfade or sky, not 'fades'; see hueloom-cli inspect --help"},
@@ -171,14 +167,14 @@ TEST_F(AnalysisCli, WrongValuesAreUsageErrors)
          {"report", "--opacity", "x"},
          "--opacity takes a whole number from 0 to 100, not 'x'; see hueloom-cli report --help"},
     };
-    for (const UsageCase& row : cases) {
+    for (const CallCase& row : cases) {
         SCOPED_TRACE(row.name);
         std::vector<std::string> args = row.args;
         args.insert(args.begin() + 1, {"--palette", "missing.dat"});
         const CliRun run = Run(args);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "hueloom-cli: " + std::string(row.err) + "\n");
+        EXPECT_EQ(run.err, "hueloom-cli: " + std::string(row.expected) + "\n");
     }
 }
 
