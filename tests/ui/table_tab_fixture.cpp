@@ -3,7 +3,6 @@
 #include "ui/picture_box.h"
 
 #include <QDropEvent>
-#include <QInputDevice>
 #include <QMimeData>
 #include <QUrl>
 
@@ -12,14 +11,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The widget tests keep their application in a function-local static, which
-// is destroyed at exit after Qt's list of input devices if that list was made
-// later (a tab switch or a drop makes it): the application's pointing device
-// then unregisters from a list that is gone, and the test crashes on its way
-// out. Making the list before main keeps it alive until the application is
-// gone.
-[[maybe_unused]] const bool kInputDevicesBeforeTheApplication = (QInputDevice::devices(), true);
 
 QString Describe(QRgb colour)
 {
