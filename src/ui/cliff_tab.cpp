@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 // Each cliff byte is a 4 x 4 block: the box of the design holds the table exactly.
@@ -46,7 +48,9 @@ CliffTab::CliffTab(Prompts& prompts) : DesignPage("tabPage6"), prompts_(prompts)
     QPalette black = label1->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     label1->setPalette(black);
-    Place(label1, QRect(QPoint(530, 277), label1->size()));
+    // Sized to its text; a wider system font grows it leftwards from the
+    // preview's right edge instead of off the page.
+    Place(label1, QRect(QPoint(std::min(530, 755 - label1->width()), 277), label1->size()));
 
     ctrlCliffPic->SetPaintHandler([](PictureBox& box, QPainter& painter) {
         DrawScaledCentred(painter, box, TablePicture(g_Cliff.table.data(), kCliffWidth, kCliffHeight, g_Palette.entries),

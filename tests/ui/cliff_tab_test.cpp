@@ -254,6 +254,17 @@ TEST_F(CliffTabTest, ThePreviewShowsEveryCellSharpAtFourTimesCentred)
     }
 }
 
+TEST_F(CliffTabTest, TheNoteShowsWholeUnderThePreview)
+{
+    OpenWithPalette();
+    QWidget* page = ShowPage("tabPage6");
+    auto* note = Find<QWidget>("label1");
+    auto* preview = Find<QWidget>("ctrlCliffPic");
+    EXPECT_GE(note->width(), note->sizeHint().width());
+    EXPECT_LE(note->geometry().right(), preview->geometry().right()) << "within the page of " << page->width();
+    EXPECT_EQ(note->y(), 277);
+}
+
 TEST_F(CliffTabTest, BadCliffFilesAreLoggedAndOnlyAShortFileFillsWhatItHolds)
 {
     OpenWithPalette();
