@@ -52,33 +52,26 @@ QImage Target(const PictureBox& box, double ratio)
     return image;
 }
 
-void UpdatePreviewAndPaint(benchmark::State& state)
+// A button's handler, then the paint it asks for, into an offscreen image;
+// argument: the palette kind.
+template <class Tab>
+void HandlerAndPaint(benchmark::State& state, void (Tab::*handler)(), PictureBox* Tab::*picture)
 {
     UsePalette(state.range(0));
     NoPrompts prompts;
-    GhostTab tab(prompts);
-    QImage image = Target(*tab.ctrlGhostPic, 1);
+    Tab tab(prompts);
+    PictureBox& box = *(tab.*picture);
+    QImage image = Target(box, 1);
     for (auto _ : state) {
-        tab.ctrlGhostUpdatePreview_Click();
-        tab.ctrlGhostPic->render(&image);
+        (tab.*handler)();
+        box.render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(UpdatePreviewAndPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-void RegenerateCliffAndPaint(benchmark::State& state)
-{
-    UsePalette(state.range(0));
-    NoPrompts prompts;
-    CliffTab tab(prompts);
-    QImage image = Target(*tab.ctrlCliffPic, 1);
-    for (auto _ : state) {
-        tab.ctrlCliffRegenerate_Click();
-        tab.ctrlCliffPic->render(&image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-BENCHMARK(RegenerateCliffAndPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HandlerAndPaint, UpdatePreview, &GhostTab::ctrlGhostUpdatePreview_Click, &GhostTab::ctrlGhostPic)
+    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HandlerAndPaint, RegenerateCliff, &CliffTab::ctrlCliffRegenerate_Click, &CliffTab::ctrlCliffPic)
+    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One paint of each preview at its design size; argument: device pixel
 // ratio in tenths.

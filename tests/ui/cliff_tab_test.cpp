@@ -233,25 +233,14 @@ TEST_F(CliffTabTest, DroppedFilesLoadOrImportAsTheButtonsDoAndAnythingElseIsRefu
 TEST_F(CliffTabTest, ThePreviewShowsEveryCellSharpAtFourTimesCentred)
 {
     OpenWithPalette();
-    auto* box = Find<PictureBox>("ctrlCliffPic");
-    const struct {
-        const char* name;
-        QSize box;
-        double ratio;
-        PreviewPlacement placement;
-    } rows[] = {
+    const PreviewRow rows[] = {
         {"the design's box", {512, 256}, 1, {{0, 0}, 4}},
         {"the design's box at ratio 2", {512, 256}, 2, {{0, 0}, 8}},
         {"a larger box, on white", {600, 300}, 1, {{44, 22}, 4}},
         {"a larger box at ratio 2", {600, 300}, 2, {{88, 44}, 8}},
         {"a smaller box, cropped equally", {500, 240}, 1, {{-6, -8}, 4}},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        box->resize(row.box);
-        EXPECT_TRUE(
-            ShowsTable(RenderAtRatio(*box, row.ratio), g_Cliff.table, kCliffWidth, g_Palette.entries, row.placement));
-    }
+    ExpectPreviews(*Find<PictureBox>("ctrlCliffPic"), rows, g_Cliff.table, kCliffWidth);
 }
 
 TEST_F(CliffTabTest, TheNoteShowsWholeUnderThePreview)

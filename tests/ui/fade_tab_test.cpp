@@ -1,8 +1,6 @@
 #include "ui/table_tab_fixture.h"
 
-#include "imageio/image_file_decoder.h"
 #include "ui/picture_box.h"
-#include "ui/table_images.h"
 
 namespace {
 
@@ -61,11 +59,7 @@ TEST_F(FadeTabTest, ExportFadeDrawsTheTableThroughThePalette)
     prompts.AnswerFile(QFile("output-files/fade0-3.bmp"));
     Click("ctrlExportFade");
     EXPECT_EQ(log.Text(), "Exported Fade bitmap\n");
-    const ImageFileDecode written = DecodeImageFile(File("output-files/fade0-3.bmp"));
-    ASSERT_TRUE(written.image) << written.error;
-    EXPECT_EQ(written.image->Width(), 256);
-    EXPECT_EQ(written.image->Height(), 64);
-    EXPECT_TRUE(ShowsTable(BitmapPicture(*written.image), g_Fade.table, 256, g_Palette.entries, {{0, 0}, 1}));
+    EXPECT_TRUE(IsTableBitmap(File("output-files/fade0-3.bmp"), g_Fade.table, 256));
 }
 
 TEST_F(FadeTabTest, SavesThatCannotWriteLogTheFailureOnly)
@@ -84,13 +78,7 @@ TEST_F(FadeTabTest, SavesThatCannotWriteLogTheFailureOnly)
 TEST_F(FadeTabTest, ThePreviewShowsEveryCellSharpAtFourTimesCentred)
 {
     OpenWithPalette();
-    auto* box = Find<PictureBox>("ctrlFadePic");
-    const struct {
-        const char* name;
-        QSize box;
-        double ratio;
-        PreviewPlacement placement;
-    } rows[] = {
+    const PreviewRow rows[] = {
         {"the design's box", {1024, 256}, 1, {{0, 0}, 4}},
         {"the design's box at ratio 2", {1024, 256}, 2, {{0, 0}, 8}},
         {"a larger box", {1100, 300}, 1, {{38, 22}, 4}},
@@ -98,11 +86,7 @@ TEST_F(FadeTabTest, ThePreviewShowsEveryCellSharpAtFourTimesCentred)
         {"a smaller box", {1000, 200}, 1, {{-12, -28}, 4}},
         {"a smaller box at ratio 2", {1000, 200}, 2, {{-24, -56}, 8}},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        box->resize(row.box);
-        EXPECT_TRUE(ShowsTable(RenderAtRatio(*box, row.ratio), g_Fade.table, 256, g_Palette.entries, row.placement));
-    }
+    ExpectPreviews(*Find<PictureBox>("ctrlFadePic"), rows, g_Fade.table, 256);
 }
 
 TEST_F(FadeTabTest, ThePreviewFollowsANewPaletteAtOnce)

@@ -1,8 +1,6 @@
 #include "ui/table_tab_fixture.h"
 
-#include "imageio/image_file_decoder.h"
 #include "ui/picture_box.h"
-#include "ui/table_images.h"
 
 #include <QLabel>
 #include <QSlider>
@@ -105,11 +103,7 @@ TEST_F(GhostTabTest, LoadGhostReplacesTheTableAndExportGhostDrawsIt)
     prompts.AnswerFile(QFile("output-files/ghost0-2.bmp"));
     Click("ctrlExportGhost");
     EXPECT_EQ(log.Text(), "Exported Ghost bitmap\n");
-    const ImageFileDecode written = DecodeImageFile(File("output-files/ghost0-2.bmp"));
-    ASSERT_TRUE(written.image) << written.error;
-    EXPECT_EQ(written.image->Width(), 256);
-    EXPECT_EQ(written.image->Height(), 256);
-    EXPECT_TRUE(ShowsTable(BitmapPicture(*written.image), g_Ghost.table, 256, g_Palette.entries, {{0, 0}, 1}));
+    EXPECT_TRUE(IsTableBitmap(File("output-files/ghost0-2.bmp"), g_Ghost.table, 256));
 }
 
 TEST_F(GhostTabTest, SavesThatCannotWriteLogTheFailureOnly)
@@ -126,13 +120,7 @@ TEST_F(GhostTabTest, SavesThatCannotWriteLogTheFailureOnly)
 TEST_F(GhostTabTest, ThePreviewShowsEveryCellSharpFittedAndCentred)
 {
     OpenWithPalette();
-    auto* box = Find<PictureBox>("ctrlGhostPic");
-    const struct {
-        const char* name;
-        QSize box;
-        double ratio;
-        PreviewPlacement placement;
-    } rows[] = {
+    const PreviewRow rows[] = {
         {"the design's box", {512, 512}, 1, {{0, 0}, 2}},
         {"the design's box at ratio 2", {512, 512}, 2, {{0, 0}, 4}},
         {"the design's box at ratio 1.25: two device pixels a cell, centred", {512, 512}, 1.25, {{64, 64}, 2}},
@@ -141,11 +129,7 @@ TEST_F(GhostTabTest, ThePreviewShowsEveryCellSharpFittedAndCentred)
         {"a box between scales", {600, 400}, 1, {{172, 72}, 1}},
         {"a box between scales at ratio 2", {600, 400}, 2, {{216, 16}, 3}},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        box->resize(row.box);
-        EXPECT_TRUE(ShowsTable(RenderAtRatio(*box, row.ratio), g_Ghost.table, 256, g_Palette.entries, row.placement));
-    }
+    ExpectPreviews(*Find<PictureBox>("ctrlGhostPic"), rows, g_Ghost.table, 256);
 }
 
 TEST_F(GhostTabTest, ADroppedGhostFileLoadsAndAnythingElseIsRefused)

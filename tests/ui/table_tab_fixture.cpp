@@ -1,6 +1,8 @@
 #include "ui/table_tab_fixture.h"
 
+#include "imageio/image_file_decoder.h"
 #include "ui/picture_box.h"
+#include "ui/table_images.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -86,6 +88,27 @@ QImage RenderAtRatio(PictureBox& box, double ratio)
     shot.fill(qRgb(255, 0, 255));
     box.render(&shot);
     return shot;
+}
+
+void ExpectPreviews(PictureBox& box, std::span<const PreviewRow> rows, std::span<const std::uint8_t> table, int width)
+{
+    for (const PreviewRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        box.resize(row.box);
+        EXPECT_TRUE(ShowsTable(RenderAtRatio(box, row.ratio), table, width, g_Palette.entries, row.placement));
+    }
+}
+
+testing::AssertionResult IsTableBitmap(const std::string& path, std::span<const std::uint8_t> table, int width)
+{
+    const ImageFileDecode written = DecodeImageFile(path);
+    if (!written.image)
+        return testing::AssertionFailure() << written.error;
+    const int height = static_cast<int>(table.size()) / width;
+    if (written.image->Width() != width || written.image->Height() != height)
+        return testing::AssertionFailure() << "the bitmap is " << written.image->Width() << " x "
+                                           << written.image->Height() << ", expected " << width << " x " << height;
+    return ShowsTable(BitmapPicture(*written.image), table, width, g_Palette.entries, {{0, 0}, 1});
 }
 
 PaintCounter::PaintCounter(QWidget* widget) : QObject(widget)

@@ -44,6 +44,21 @@ struct PreviewPlacement {
 testing::AssertionResult ShowsTable(const QImage& shot, std::span<const std::uint8_t> bytes, int width,
                                     const PaletteEntries& colours, PreviewPlacement placement);
 
+// One paint of a preview: the box's size, the device pixel ratio, and where
+// the table must then stand.
+struct PreviewRow {
+    const char* name;
+    QSize box;
+    double ratio;
+    PreviewPlacement placement;
+};
+// Resizes box to each row's size, paints it at the row's ratio and compares
+// every pixel with the table (width bytes a row) through g_Palette.
+void ExpectPreviews(PictureBox& box, std::span<const PreviewRow> rows, std::span<const std::uint8_t> table, int width);
+
+// The bitmap at path is the table drawn through g_Palette, a pixel a byte.
+testing::AssertionResult IsTableBitmap(const std::string& path, std::span<const std::uint8_t> table, int width);
+
 // The picture box painted into an image of the given device pixel ratio,
 // through its own paint handler, as a screen of that density would show it.
 QImage RenderAtRatio(PictureBox& box, double ratio);
