@@ -283,7 +283,8 @@ TEST(AlphaPreset, SavesAllFiftyOneBytes)
     TempDir dir;
     ScopedLogCapture log;
     ASSERT_TRUE(SaveAlphaPreset(dir.File("p.rgb")));
-    EXPECT_EQ(ReadAll(dir.File("p.rgb")), std::vector<std::uint8_t>(alpha_table_colours.begin(), alpha_table_colours.end()));
+    EXPECT_EQ(ReadAll(dir.File("p.rgb")),
+              std::vector<std::uint8_t>(alpha_table_colours.begin(), alpha_table_colours.end()));
     EXPECT_EQ(log.Text(), "");
 }
 
