@@ -522,7 +522,7 @@ TEST_F(AlphaTabTest, EmptyTruncatedOrOversizedPaletteFilesFillWhatTheyCover)
         CPalette expected;
         for (std::size_t i = 0; i < row.entriesFilled; ++i)
             expected.entries[i] = RGB{9, 9, 9};
-        if (row.size % 4 != 0)
+        if (row.size < 1024 && row.size % 4 != 0)
             expected.entries[row.entriesFilled] = RGB{9, 9, 0}; // a record cut after its green
         Tab().ctrlAlphaInputPal->setEditText(QStringLiteral("pal0-%1.dat").arg(row.name));
         log.Clear();
