@@ -421,6 +421,20 @@ TEST_F(AlphaTabTest, GenerateAlphaAllRunsLastItemFirstAndLeavesTheFirstSelected)
     EXPECT_TRUE(std::equal(first.begin(), first.end(), g_Alpha.table.begin())) << "A was done last";
 }
 
+TEST_F(AlphaTabTest, AnAllRunReplacesANameTypedOverTheOnlyItem)
+{
+    AddPalette("input-files/pal0-a.dat", 1);
+    AddPalette("input-files/pal0-typed.dat", 2);
+    Open();
+    QComboBox* box = Tab().ctrlAlphaInputPal;
+    box->clear();
+    box->addItem(QStringLiteral("pal0-a.dat"));
+    box->setEditText(QStringLiteral("pal0-typed.dat"));
+    Click("ctrlCreateAlphaDatAll");
+    EXPECT_EQ(OutputFiles(), std::vector<std::string>{"al0-a.dat"});
+    EXPECT_EQ(box->currentText(), QStringLiteral("pal0-a.dat"));
+}
+
 TEST_F(AlphaTabTest, ExportAlphaAllRunsLastItemFirstAndGoesOnAfterAFailure)
 {
     for (int n : {1, 2, 3}) {
