@@ -29,7 +29,7 @@ public:
     }
 
     // The next file dialog chooses path; nothing cancels it.
-    void AnswerFile(std::optional<QString> path) { files_.push_back(std::move(path)); }
+    void AnswerFile(std::optional<QString> path) { files_.push_back({path.has_value(), path.value_or(QString())}); }
     void AnswerColour(std::optional<QColor> colour) { colours_.push_back(colour); }
 
     std::optional<QString> OpenFile(const FileDialogRequest& request) override
@@ -79,12 +79,18 @@ private:
             ADD_FAILURE() << "a file dialog nobody scripted: " << request.title.toStdString();
             return std::nullopt;
         }
-        std::optional<QString> answer = files_.front();
+        const FileAnswer answer = files_.front();
         files_.pop_front();
-        return answer;
+        if (!answer.chosen)
+            return std::nullopt;
+        return answer.path;
     }
 
-    std::deque<std::optional<QString>> files_;
+    struct FileAnswer {
+        bool chosen; // false: the dialog is cancelled
+        QString path;
+    };
+    std::deque<FileAnswer> files_;
     std::deque<std::optional<QColor>> colours_;
 };
 

@@ -13,8 +13,9 @@ QApplication& TestApplication()
     static int argc = 1;
     static char name[] = "ui_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
+    // Never destroyed: at exit Qt's own statics may already be gone.
+    static auto* application = new QApplication(argc, argv);
+    return *application;
 }
 
 void ResetProgramState()
