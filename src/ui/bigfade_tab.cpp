@@ -98,7 +98,7 @@ void BigFadeTab::ctrlLoadBigFade_Click()
 void BigFadeTab::LoadBigFadeFile(const std::string& path)
 {
     (void)g_BigFade.Load(path);
-    // The table shows from now on, also when the file could not be opened.
+    // Loading drops the image, also when the file could not be opened.
     g_BigFadeBitmap.reset();
     FitPreviewToZoom();
     ctrlBigFadeSrcBitmap->update();

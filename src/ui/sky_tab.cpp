@@ -55,7 +55,7 @@ void SkyTab::ctrlLoadSky_Click()
 void SkyTab::LoadSkyFile(const std::string& path)
 {
     (void)g_Sky.Load(path);
-    // The table shows from now on, also when the file could not be opened.
+    // Loading drops the image, also when the file could not be opened.
     g_SkyBitmap.reset();
     ctrlSkyPic->update();
 }

@@ -1,6 +1,3 @@
-#include "ui/window_fixture.h"
-
-#include "tables/image_test_support.h"
 #include "ui/bigfade_tab.h"
 #include "ui/bitmap_tab_test_support.h"
 #include "ui/picture_box.h"
@@ -16,20 +13,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-QRgb Rgb(const RGB& colour)
-{
-    return qRgb(colour.r, colour.g, colour.b);
-}
-
-// Entry i is (i, 255 - i, i / 2): every entry distinct.
-PaletteEntries RampEntries()
-{
-    PaletteEntries entries;
-    for (int i = 0; i < 256; ++i)
-        entries[i] = {std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i / 2)};
-    return entries;
-}
 
 // Byte y*256 + x is (x + 3y) mod 256: neighbouring cells differ.
 std::vector<std::uint8_t> DiagonalTable()
@@ -51,15 +34,6 @@ QImage WithMarkers(QImage cells, bool beach, bool water)
     return cells;
 }
 
-QImage CellsOf(const Image& image)
-{
-    QImage cells(image.Width(), image.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x)
-            cells.setPixel(x, y, image.Pixel(x, y) | 0xff000000u);
-    return cells;
-}
-
 QImage CellsOfTable(const std::vector<std::uint8_t>& bytes, const PaletteEntries& palette)
 {
     QImage cells(kBigFadeWidth, kBigFadeHeight, QImage::Format_RGB32);
@@ -78,44 +52,24 @@ struct BigFadeState {
     PaletteEntries staging;
     PaletteEntries palette;
     QString label;
-
-    static BigFadeState Now(const QLabel& label)
-    {
-        return {g_BigFade.table, g_BigFade.loaded,  g_BigFadeBitmap.get(), g_BigFadeColors,
-                g_BigFadePalette.entries, g_Palette.entries, label.text()};
-    }
     bool operator==(const BigFadeState&) const = default;
 };
 
-class BigFadeTabTest : public WindowTest {
+class BigFadeTabTest : public BitmapTabTest<BigFadeState> {
 protected:
+    BigFadeTabTest()
+        : BitmapTabTest({"tabPage2", "ctrlLoadBigFadeBitmap", "ctrlLoadBigFade", kBigFadeWidth, kBigFadeHeight,
+                         g_BigFadeBitmap, g_BigFade.table, g_BigFade.loaded})
+    {
+    }
+    BigFadeState Now() override
+    {
+        return {g_BigFade.table,          g_BigFade.loaded,  g_BigFadeBitmap.get(), g_BigFadeColors,
+                g_BigFadePalette.entries, g_Palette.entries, CountLabel().text()};
+    }
     BigFadeTab& Tab() { return *Window().tabPage2; }
     QLabel& CountLabel() { return *Tab().ctrlColorsFoundText; }
     QColor CountColour() { return CountLabel().palette().color(QPalette::WindowText); }
-    BigFadeState State() { return BigFadeState::Now(CountLabel()); }
-
-    // A bitmap file of the given size whose columns cycle through n colours.
-    QString BitmapFile(const std::string& name, int colours, int width = kBigFadeWidth, int height = kBigFadeHeight)
-    {
-        WriteBitmapFile(File(name), *StripedImage(width, height, DistinctColors(colours)));
-        return QFile(name);
-    }
-    void Import(const QString& path)
-    {
-        prompts.AnswerFile(path);
-        Click("ctrlLoadBigFadeBitmap");
-    }
-    void Load(const QString& path)
-    {
-        prompts.AnswerFile(path);
-        Click("ctrlLoadBigFade");
-    }
-    // Drops a file on the window while the BigFade tab shows.
-    void Drop(const QString& path)
-    {
-        ShowPage("tabPage2");
-        DragAndDrop(Window(), path);
-    }
     QImage PaintPreview(double ratio)
     {
         return PaintAt(Tab().ctrlBigFadeSrcBitmap->size(), ratio,
@@ -127,6 +81,7 @@ TEST_F(BigFadeTabTest, TheCountLabelAfter112Then140Then100Colours)
 {
     Open();
     const QColor before = CountColour();
+    ASSERT_NE(before, QColor(Qt::red));
     const struct {
         int colours;
         const char* text;
@@ -138,7 +93,6 @@ TEST_F(BigFadeTabTest, TheCountLabelAfter112Then140Then100Colours)
         {100, "Colors: 100", Qt::red, "error: Invalid bitmap! Expected 112 colors!"},
         {112, "Colors: 112", Qt::black, ""},
     };
-    ASSERT_NE(before, QColor(Qt::red));
     for (const auto& row : rows) {
         SCOPED_TRACE(row.colours);
         prompts.calls.clear();
@@ -149,10 +103,6 @@ TEST_F(BigFadeTabTest, TheCountLabelAfter112Then140Then100Colours)
                                                     : std::vector<QString>{};
         EXPECT_EQ(prompts.Boxes(), boxes);
     }
-    const FileDialogRequest& request = prompts.calls.front().request;
-    EXPECT_EQ(request.title, QStringLiteral("Open BigFade Bitmap"));
-    EXPECT_EQ(request.filter, QStringLiteral("Bitmap|*.bmp"));
-    EXPECT_EQ(request.folder, QString::fromStdString(GetCurrentDir()));
 }
 
 TEST_F(BigFadeTabTest, ABitmapOfTheWrongSizeLeavesTheLabelAsItWas)
@@ -163,7 +113,8 @@ TEST_F(BigFadeTabTest, ABitmapOfTheWrongSizeLeavesTheLabelAsItWas)
         SCOPED_TRACE(size.width());
         prompts.calls.clear();
         Import(BitmapFile("small.bmp", 112, size.width(), size.height()));
-        EXPECT_EQ(prompts.Boxes(), std::vector<QString>{QStringLiteral("error: Invalid bitmap! Width and height have to be 256x1152!")});
+        EXPECT_EQ(prompts.Boxes(),
+                  std::vector<QString>{QStringLiteral("error: Invalid bitmap! Width and height have to be 256x1152!")});
         EXPECT_EQ(CountLabel().text(), QStringLiteral("Colors Found: 0"));
         EXPECT_EQ(CountColour(), before);
         EXPECT_EQ(g_BigFadeBitmap, nullptr);
@@ -173,24 +124,24 @@ TEST_F(BigFadeTabTest, ABitmapOfTheWrongSizeLeavesTheLabelAsItWas)
 TEST_F(BigFadeTabTest, AnAcceptedImportStagesItsColoursAndShowsThemInSevenRows)
 {
     Open();
-    const auto image = StripedImage(kBigFadeWidth, kBigFadeHeight, DistinctColors(112));
     CPalette expected;
     BigFadeImport reference(expected);
-    ASSERT_EQ(ImportBigFadeBitmap(image, reference).result, ImportResult::Accepted);
+    ASSERT_EQ(ImportBigFadeBitmap(StripedImage(kBigFadeWidth, kBigFadeHeight, DistinctColors(112)), reference).result,
+              ImportResult::Accepted);
 
     Import(BitmapFile("bigfade.bmp", 112));
 
     EXPECT_EQ(g_BigFadePalette.entries, expected.entries);
     EXPECT_EQ(g_BigFadeColors, reference.colors);
-    QImage cells(16, 16, QImage::Format_ARGB32);
-    cells.fill(Qt::transparent);
+    std::vector<QRgb> colours;
     for (int i = 0; i < 112; ++i)
-        cells.setPixel(i % 16, i / 16, Rgb(expected.entries[i]));
+        colours.push_back(Rgb(expected.entries[i]));
     for (double ratio : {1.0, 2.0}) {
         SCOPED_TRACE(ratio);
         const QImage painted = PaintAt(QSize(256, 256), ratio,
                                        [this](QPainter& painter) { Tab().ctrlBigFadePalettePic_Paint(painter); });
-        EXPECT_EQ(WrongCells(painted, cells, QPoint(0, 0), int(16 * ratio)), 0) << "seven rows of colours over white";
+        EXPECT_EQ(WrongCells(painted, ColourCells(colours), QPoint(0, 0), int(16 * ratio)), 0)
+            << "seven rows of colours over white";
     }
 }
 
@@ -198,11 +149,7 @@ TEST_F(BigFadeTabTest, BeforeAnyImportTheColourPreviewShowsSevenRowsOfBlack)
 {
     Open();
     const QImage grabbed = Tab().ctrlBigFadePalettePic->grab().toImage();
-    QImage cells(16, 16, QImage::Format_ARGB32);
-    cells.fill(Qt::transparent);
-    for (int i = 0; i < 112; ++i)
-        cells.setPixel(i % 16, i / 16, qRgb(0, 0, 0));
-    EXPECT_EQ(WrongCells(grabbed, cells, QPoint(0, 0), 16), 0);
+    EXPECT_EQ(WrongCells(grabbed, ColourCells(std::vector<QRgb>(112, qRgb(0, 0, 0))), QPoint(0, 0), 16), 0);
 }
 
 TEST_F(BigFadeTabTest, AddToPaletteCopiesTheStagedColoursOrSaysThereAreNone)
@@ -243,12 +190,6 @@ TEST_F(BigFadeTabTest, GenerateBigFadeWritesTheImageLookedUpInThePalette)
     prompts.AnswerFile(QFile("output-files/bigf0-3.dat"));
     Click("ctrlGenerateBigFade");
 
-    const FileDialogRequest& request = prompts.calls.back().request;
-    EXPECT_EQ(prompts.calls.back().kind, FakePrompts::Kind::Save);
-    EXPECT_EQ(request.title, QStringLiteral("Generate BigFade"));
-    EXPECT_EQ(request.filter, QStringLiteral("BigFade|*.dat"));
-    EXPECT_EQ(request.folder, QString::fromStdString(GetCurrentDir() + "output-files/"));
-    EXPECT_EQ(request.proposedName, QStringLiteral("bigf0-"));
     EXPECT_EQ(log.Text(), "Generated BigFade\n");
     ASSERT_TRUE(CBigFade().Generate(File("expected.dat"), g_Palette, *g_BigFadeBitmap));
     const std::vector<std::uint8_t> written = ReadAll(File("output-files/bigf0-3.dat"));
@@ -266,11 +207,6 @@ TEST_F(BigFadeTabTest, ExportDrawsTheTableThroughThePalette)
     prompts.AnswerFile(QFile("output-files/bigf0-3.bmp"));
     Click("ctrlBigFadeExport");
 
-    const FileDialogRequest& request = prompts.calls.back().request;
-    EXPECT_EQ(request.title, QStringLiteral("Save BigFade Bitmap"));
-    EXPECT_EQ(request.filter, QStringLiteral("Bitmap|*.bmp"));
-    EXPECT_EQ(request.folder, QString::fromStdString(GetCurrentDir() + "output-files/"));
-    EXPECT_EQ(request.proposedName, QStringLiteral("bigf0-"));
     EXPECT_EQ(log.Text(), "Exported BigFade bitmap\n");
     ASSERT_TRUE(g_BigFade.Export(File("expected.bmp"), g_Palette.entries));
     EXPECT_EQ(ReadAll(File("output-files/bigf0-3.bmp")), ReadAll(File("expected.bmp")));
@@ -287,15 +223,10 @@ TEST_F(BigFadeTabTest, LoadBigFadeDropsTheImageButKeepsTheColoursToAdd)
 
     Load(QFile("table.dat"));
 
-    const FileDialogRequest& request = prompts.calls.back().request;
-    EXPECT_EQ(request.title, QStringLiteral("Open BigFade"));
-    EXPECT_EQ(request.filter, QStringLiteral("BigFade|*.dat"));
-    EXPECT_EQ(request.folder, QString::fromStdString(GetCurrentDir()));
     EXPECT_EQ(g_BigFadeBitmap, nullptr);
     EXPECT_EQ(g_BigFade.loaded, 1);
     EXPECT_EQ(WrongCells(PaintPreview(1), CellsOfTable(table, g_Palette.entries), QPoint(0, 0), 2), 0)
         << "the preview shows the table at zoom 2";
-
     prompts.calls.clear();
     Click("ctrlGenerateBigFade");
     EXPECT_EQ(prompts.Boxes(), std::vector<QString>{QStringLiteral("error: No BigFade bitmap loaded!")});
@@ -322,9 +253,9 @@ TEST_F(BigFadeTabTest, ThePreviewTakesTheZoomedSizeInItsScrollingPanel)
     }
     EXPECT_EQ(Tab().flowLayoutPanel3->widget(), &preview);
     ShowPage("tabPage2");
-    QScrollArea& panel = *Tab().flowLayoutPanel3;
-    EXPECT_TRUE(panel.verticalScrollBar()->isVisible());
-    EXPECT_GT(panel.verticalScrollBar()->maximum(), 5000);
+    const QScrollBar& scrollBar = *Tab().flowLayoutPanel3->verticalScrollBar();
+    EXPECT_TRUE(scrollBar.isVisible());
+    EXPECT_GT(scrollBar.maximum(), 5000);
 
     Import(BitmapFile("small.bmp", 112, 10, 10));
     EXPECT_EQ(preview.size(), QSize(1280, 5760)) << "with nothing to show it keeps its last size";
@@ -335,7 +266,7 @@ TEST_F(BigFadeTabTest, ThePreviewTakesTheZoomedSizeInItsScrollingPanel)
 TEST_F(BigFadeTabTest, MarkerRowsAreStripedWhiteThenMagentaAtEveryZoomAndRatio)
 {
     Open();
-    const auto image = StripedImage(kBigFadeWidth, kBigFadeHeight, DistinctColors(112));
+    const QImage cells = CellsOf(*StripedImage(kBigFadeWidth, kBigFadeHeight, DistinctColors(112)));
     Import(BitmapFile("bigfade.bmp", 112));
     const struct {
         int zoom;
@@ -353,12 +284,12 @@ TEST_F(BigFadeTabTest, MarkerRowsAreStripedWhiteThenMagentaAtEveryZoomAndRatio)
         const QImage painted = PaintPreview(row.ratio);
         const int side = int(row.zoom * row.ratio);
         ASSERT_EQ(painted.size(), QSize(256 * side, 1152 * side));
-        EXPECT_EQ(WrongCells(painted, WithMarkers(CellsOf(*image), row.beach, row.water), QPoint(0, 0), side), 0);
+        EXPECT_EQ(WrongCells(painted, WithMarkers(cells, row.beach, row.water), QPoint(0, 0), side), 0);
         if (row.beach) {
             EXPECT_EQ(painted.pixel(0, 150 * side), qRgb(255, 255, 255)) << "white at the left edge";
         }
     }
-    EXPECT_EQ(g_BigFadeBitmap->Pixel(0, 150), image->Pixel(0, 150)) << "the imported image itself is never marked";
+    EXPECT_EQ(g_BigFadeBitmap->Pixel(0, 150) | 0xff000000u, cells.pixel(0, 150)) << "the imported image is never marked";
 }
 
 TEST_F(BigFadeTabTest, TheWidgetShowsWhatItsPaintHandlerDraws)
@@ -383,76 +314,37 @@ TEST_F(BigFadeTabTest, WithNoImageAndNoTableThePreviewStaysBlack)
     EXPECT_EQ(grabbed, black);
 }
 
-TEST_F(BigFadeTabTest, CancelledDialogsChangeNothing)
+TEST_F(BigFadeTabTest, EachDialogAsksItsOwnQuestionAndCancellingChangesNothing)
 {
     Open();
     Import(BitmapFile("bigfade.bmp", 112));
-    log.Clear();
-    prompts.calls.clear();
-    const BigFadeState before = State();
-    for (const char* button : {"ctrlLoadBigFadeBitmap", "ctrlLoadBigFade", "ctrlBigFadeExport", "ctrlGenerateBigFade"}) {
-        SCOPED_TRACE(button);
-        prompts.AnswerFile(std::nullopt);
-        Click(button);
-        prompts.AnswerFile(QString());
-        Click(button);
-        EXPECT_TRUE(State() == before);
-    }
-    EXPECT_TRUE(prompts.Boxes().empty());
-    EXPECT_EQ(log.Text(), "");
-    EXPECT_TRUE(fs::is_empty(folder.path() / "output-files"));
+    using Kind = FakePrompts::Kind;
+    ExpectDialogsAndCancelsChangingNothing({
+        {"ctrlLoadBigFadeBitmap", Kind::Open, "Open BigFade Bitmap", "Bitmap|*.bmp", "", ""},
+        {"ctrlLoadBigFade", Kind::Open, "Open BigFade", "BigFade|*.dat", "", ""},
+        {"ctrlBigFadeExport", Kind::Save, "Save BigFade Bitmap", "Bitmap|*.bmp", "output-files/", "bigf0-"},
+        {"ctrlGenerateBigFade", Kind::Save, "Generate BigFade", "BigFade|*.dat", "output-files/", "bigf0-"},
+    });
 }
 
 TEST_F(BigFadeTabTest, ABadBitmapGetsAnErrorBoxAndChangesNoPalette)
 {
     Open();
     Import(BitmapFile("bigfade.bmp", 112));
-    const TempDir bad;
-    for (const BadBitmap& row : MakeBadBitmaps(bad, QSize(10, 10))) {
-        SCOPED_TRACE(row.name);
-        g_BigFadeBitmap = StripedImage(kBigFadeWidth, kBigFadeHeight, DistinctColors(112));
-        const BigFadeState before = State();
-        prompts.calls.clear();
-        Import(QString::fromStdString(row.path));
-        ASSERT_EQ(prompts.Boxes().size(), 1u);
-        const QString box = prompts.Boxes()[0];
-        EXPECT_TRUE(box.startsWith(QString::fromStdString("error: " + row.path + ": ")) || row.decodes)
-            << box.toStdString();
-        BigFadeState expected = before;
-        if (row.decodes)
-            expected.bitmap = nullptr; // refused for its size
-        EXPECT_TRUE(State() == expected);
-    }
+    ExpectBadBitmapsRefused(g_BigFadeBitmap);
 }
 
 TEST_F(BigFadeTabTest, BadBigFadeFilesAreLoggedAndReadOnlyAsFarAsTheyGo)
 {
     Open();
-    const TempDir bad;
-    for (const BadTableFile& row : MakeBadTableFiles(bad, kBigFadeBytes)) {
-        SCOPED_TRACE(row.name);
-        g_BigFade.table.fill(3);
-        g_BigFade.loaded = 0;
-        const PaletteEntries palette = g_Palette.entries;
-        log.Clear();
-        Load(QString::fromStdString(row.path));
-        EXPECT_NE(log.Text().find(row.path), std::string::npos) << "a line names the file: " << log.Text();
-        EXPECT_EQ(g_BigFade.loaded, row.opens ? 1 : 0);
-        EXPECT_EQ(std::count(g_BigFade.table.begin(), g_BigFade.table.end(), 7), std::ptrdiff_t(row.bytes));
-        EXPECT_EQ(std::count(g_BigFade.table.begin(), g_BigFade.table.begin() + row.bytes, 7), std::ptrdiff_t(row.bytes))
-            << "from the start";
-        EXPECT_EQ(g_Palette.entries, palette);
-    }
+    ExpectBadTableFilesReadAsFarAsTheyGo();
 }
 
-TEST_F(BigFadeTabTest, DroppedFilesLoadImportOrAreRefused)
+TEST_F(BigFadeTabTest, DroppedFilesLoadOrImportAsTheirButtonsDo)
 {
     Open();
     WriteAll(File("table.dat"), DiagonalTable());
-    const QImage png = CellsOf(*StripedImage(kBigFadeWidth, kBigFadeHeight, DistinctColors(112)));
-    ASSERT_TRUE(png.save(QFile("bigfade.png")));
-    WriteAll(File("notes.txt"), {'h', 'i'});
-    WriteAll(File("noise.bmp"), std::vector<std::uint8_t>(100, 1));
+    ASSERT_TRUE(CellsOf(*StripedImage(kBigFadeWidth, kBigFadeHeight, DistinctColors(112))).save(QFile("bigfade.png")));
 
     Drop(QFile("bigfade.png"));
     EXPECT_TRUE(prompts.Boxes().empty());
@@ -460,8 +352,8 @@ TEST_F(BigFadeTabTest, DroppedFilesLoadImportOrAreRefused)
     ASSERT_NE(g_BigFadeBitmap, nullptr);
 
     Drop(BitmapFile("many.bmp", 140));
-    EXPECT_EQ(prompts.Boxes().back(),
-              QStringLiteral("error: Bitmap contains too many colors! Max. amount of colors is 112! Found: 140"))
+    EXPECT_EQ(prompts.Boxes(), std::vector<QString>{QStringLiteral(
+                                   "error: Bitmap contains too many colors! Max. amount of colors is 112! Found: 140")})
         << "the button's checks and boxes";
     EXPECT_EQ(CountColour(), QColor(Qt::red));
 
@@ -469,18 +361,15 @@ TEST_F(BigFadeTabTest, DroppedFilesLoadImportOrAreRefused)
     EXPECT_EQ(g_BigFade.loaded, 1);
     EXPECT_EQ(g_BigFadeBitmap, nullptr);
     EXPECT_EQ(g_BigFade.table[257], 4);
+    EXPECT_EQ(prompts.calls.size(), 1u) << "no dialog";
+}
 
-    const BigFadeState before = State();
-    prompts.calls.clear();
-    Drop(QFile("noise.bmp"));
-    ASSERT_EQ(prompts.Boxes().size(), 1u);
-    EXPECT_TRUE(prompts.Boxes()[0].startsWith(QString::fromStdString("error: " + File("noise.bmp") + ": ")))
-        << prompts.Boxes()[0].toStdString();
-    Drop(QFile("notes.txt"));
-    EXPECT_EQ(prompts.Boxes().back(),
-              QStringLiteral("error: Only a BigFade file (.dat) or a BigFade bitmap can be dropped on the BigFade tab."));
-    EXPECT_TRUE(State() == before);
-    EXPECT_EQ(prompts.calls.size(), 2u) << "no dialog";
+TEST_F(BigFadeTabTest, UnreadableAndForeignDropsAreRefused)
+{
+    Open();
+    Import(BitmapFile("bigfade.bmp", 112));
+    ExpectUnreadableAndForeignDropsRefused(
+        QStringLiteral("Only a BigFade file (.dat) or a BigFade bitmap can be dropped on the BigFade tab."));
 }
 
 } // namespace

@@ -1,6 +1,3 @@
-#include "ui/window_fixture.h"
-
-#include "tables/image_test_support.h"
 #include "ui/bitmap_tab_test_support.h"
 #include "ui/picture_box.h"
 #include "ui/sky_tab.h"
@@ -13,21 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QRgb Rgb(const RGB& colour)
-{
-    return qRgb(colour.r, colour.g, colour.b);
-}
-
 constexpr QRgb kMagenta = 0xffff00ffu;
-
-// Entry i is (i, 255 - i, i / 2): every entry distinct.
-PaletteEntries RampEntries()
-{
-    PaletteEntries entries;
-    for (int i = 0; i < 256; ++i)
-        entries[i] = {std::uint8_t(i), std::uint8_t(255 - i), std::uint8_t(i / 2)};
-    return entries;
-}
 
 // Everything an action on the Sky tab may change.
 struct SkyState {
@@ -38,43 +21,24 @@ struct SkyState {
     PaletteEntries staging;
     PaletteEntries palette;
     QString label;
-
-    static SkyState Now(const QLabel& label)
-    {
-        return {g_Sky.table, g_Sky.loaded, g_SkyBitmap.get(), g_SkyColors, g_SkyPalette.entries, g_Palette.entries,
-                label.text()};
-    }
     bool operator==(const SkyState&) const = default;
 };
 
-class SkyTabTest : public WindowTest {
+class SkyTabTest : public BitmapTabTest<SkyState> {
 protected:
+    SkyTabTest()
+        : BitmapTabTest({"tabPage3", "ctrlLoadSkyBitmap", "ctrlLoadSky", kSkySide, kSkySide, g_SkyBitmap, g_Sky.table,
+                         g_Sky.loaded})
+    {
+    }
+    SkyState Now() override
+    {
+        return {g_Sky.table,          g_Sky.loaded,      g_SkyBitmap.get(), g_SkyColors,
+                g_SkyPalette.entries, g_Palette.entries, CountLabel().text()};
+    }
     SkyTab& Tab() { return *Window().tabPage3; }
     QLabel& CountLabel() { return *Tab().ctrlColorsFoundSky; }
     QColor CountColour() { return CountLabel().palette().color(QPalette::WindowText); }
-    SkyState State() { return SkyState::Now(CountLabel()); }
-
-    // A bitmap file of the given size whose columns cycle through n colours.
-    QString BitmapFile(const std::string& name, int colours, int width = kSkySide, int height = kSkySide)
-    {
-        WriteBitmapFile(File(name), *StripedImage(width, height, DistinctColors(colours)));
-        return QFile(name);
-    }
-    void Import(const QString& path)
-    {
-        prompts.AnswerFile(path);
-        Click("ctrlLoadSkyBitmap");
-    }
-    void Load(const QString& path)
-    {
-        prompts.AnswerFile(path);
-        Click("ctrlLoadSky");
-    }
-    void Drop(const QString& path)
-    {
-        ShowPage("tabPage3");
-        DragAndDrop(Window(), path);
-    }
     QImage PaintPreview(double ratio)
     {
         return PaintAt(QSize(512, 512), ratio, [this](QPainter& painter) { Tab().ctrlSkyPic_Paint(painter); });
@@ -84,16 +48,6 @@ protected:
         return PaintAt(QSize(256, 256), ratio, [this](QPainter& painter) { Tab().ctrlSkyPalettePic_Paint(painter); });
     }
 };
-
-// The sky colour preview's one row: cells is 16 colours, the rest white.
-QImage ColourRow(const std::vector<QRgb>& row)
-{
-    QImage cells(16, 16, QImage::Format_ARGB32);
-    cells.fill(Qt::transparent);
-    for (int x = 0; x < 16; ++x)
-        cells.setPixel(x, 0, row[x]);
-    return cells;
-}
 
 TEST_F(SkyTabTest, FourteenColoursWarnAndLeaveAMagentaCellAtEachEnd)
 {
@@ -108,10 +62,6 @@ TEST_F(SkyTabTest, FourteenColoursWarnAndLeaveAMagentaCellAtEachEnd)
     EXPECT_EQ(lines[0], QStringLiteral("warning: This sky bitmap doesn't use a full 16 color palette!"));
     EXPECT_EQ(lines[1], QStringLiteral("There are 2 more colors available. Filling remaining colors."));
     EXPECT_EQ(lines[2], QStringLiteral("This is not a fatal error and you may continue."));
-    const FileDialogRequest& request = prompts.calls.front().request;
-    EXPECT_EQ(request.title, QStringLiteral("Open Sky Bitmap"));
-    EXPECT_EQ(request.filter, QStringLiteral("Bitmap|*.bmp"));
-    EXPECT_EQ(request.folder, QString::fromStdString(GetCurrentDir()));
 
     std::vector<QRgb> row{kMagenta};
     for (std::uint32_t colour : DistinctColors(14))
@@ -119,7 +69,7 @@ TEST_F(SkyTabTest, FourteenColoursWarnAndLeaveAMagentaCellAtEachEnd)
     row.push_back(kMagenta);
     for (double ratio : {1.0, 2.0}) {
         SCOPED_TRACE(ratio);
-        EXPECT_EQ(WrongCells(PaintColours(ratio), ColourRow(row), QPoint(0, 0), int(16 * ratio)), 0);
+        EXPECT_EQ(WrongCells(PaintColours(ratio), ColourCells(row), QPoint(0, 0), int(16 * ratio)), 0);
     }
 }
 
@@ -215,12 +165,6 @@ TEST_F(SkyTabTest, GenerateSkyWorksFromARejectedImageToo)
     prompts.AnswerFile(QFile("output-files/sky0-3.dat"));
     Click("ctrlGenerateSky");
 
-    const FileDialogRequest& request = prompts.calls.back().request;
-    EXPECT_EQ(prompts.calls.back().kind, FakePrompts::Kind::Save);
-    EXPECT_EQ(request.title, QStringLiteral("Generate Sky"));
-    EXPECT_EQ(request.filter, QStringLiteral("Sky|*.dat"));
-    EXPECT_EQ(request.folder, QString::fromStdString(GetCurrentDir() + "output-files/"));
-    EXPECT_EQ(request.proposedName, QStringLiteral("sky0-"));
     EXPECT_EQ(log.Text(), "Generated Sky\n");
     ASSERT_TRUE(CSky().Generate(File("expected.dat"), g_Palette, *g_SkyBitmap));
     EXPECT_EQ(ReadAll(File("output-files/sky0-3.dat")), ReadAll(File("expected.dat")));
@@ -239,11 +183,6 @@ TEST_F(SkyTabTest, ExportDrawsTheTableThroughTheSkyRange)
     prompts.AnswerFile(QFile("output-files/sky0-3.bmp"));
     Click("ctrlExportSky");
 
-    const FileDialogRequest& request = prompts.calls.back().request;
-    EXPECT_EQ(request.title, QStringLiteral("Save Sky Bitmap"));
-    EXPECT_EQ(request.filter, QStringLiteral("Bitmap|*.bmp"));
-    EXPECT_EQ(request.folder, QString::fromStdString(GetCurrentDir() + "output-files/"));
-    EXPECT_EQ(request.proposedName, QStringLiteral("sky0-"));
     EXPECT_EQ(log.Text(), "Exported Sky bitmap\n");
     ASSERT_TRUE(g_Sky.Export(File("expected.bmp"), g_Palette.entries));
     EXPECT_EQ(ReadAll(File("output-files/sky0-3.bmp")), ReadAll(File("expected.bmp")));
@@ -261,10 +200,6 @@ TEST_F(SkyTabTest, LoadSkyDropsTheImageAndShowsTheTableWithUnnamedBytesAsEntry25
 
     Load(QFile("table.dat"));
 
-    const FileDialogRequest& request = prompts.calls.back().request;
-    EXPECT_EQ(request.title, QStringLiteral("Open Sky"));
-    EXPECT_EQ(request.filter, QStringLiteral("Sky|*.dat"));
-    EXPECT_EQ(request.folder, QString::fromStdString(GetCurrentDir()));
     EXPECT_EQ(g_SkyBitmap, nullptr);
     QImage cells(kSkySide, kSkySide, QImage::Format_RGB32);
     for (int y = 0; y < kSkySide; ++y) {
@@ -285,12 +220,8 @@ TEST_F(SkyTabTest, LoadSkyDropsTheImageAndShowsTheTableWithUnnamedBytesAsEntry25
 TEST_F(SkyTabTest, ThePreviewShowsTheImportedImageAtItsOwnSize)
 {
     Open();
-    const auto image = StripedImage(kSkySide, kSkySide, DistinctColors(16));
+    const QImage cells = CellsOf(*StripedImage(kSkySide, kSkySide, DistinctColors(16)));
     Import(BitmapFile("sky.bmp", 16));
-    QImage cells(kSkySide, kSkySide, QImage::Format_RGB32);
-    for (int y = 0; y < kSkySide; ++y)
-        for (int x = 0; x < kSkySide; ++x)
-            cells.setPixel(x, y, image->Pixel(x, y));
     for (double ratio : {1.0, 2.0}) {
         SCOPED_TRACE(ratio);
         EXPECT_EQ(WrongCells(PaintPreview(ratio), cells, QPoint(0, 0), int(ratio)), 0);
@@ -306,78 +237,41 @@ TEST_F(SkyTabTest, WithNoImageAndNoTableThePreviewStaysBlack)
     QImage black(512, 512, QImage::Format_RGB32);
     black.fill(Qt::black);
     EXPECT_EQ(grabbed, black);
-    std::vector<QRgb> row(16, qRgb(0, 0, 0));
-    EXPECT_EQ(WrongCells(Tab().ctrlSkyPalettePic->grab().toImage(), ColourRow(row), QPoint(0, 0), 16), 0)
+    const std::vector<QRgb> row(16, qRgb(0, 0, 0));
+    EXPECT_EQ(WrongCells(Tab().ctrlSkyPalettePic->grab().toImage(), ColourCells(row), QPoint(0, 0), 16), 0)
         << "one row of sixteen black cells";
 }
 
-TEST_F(SkyTabTest, CancelledDialogsChangeNothing)
+TEST_F(SkyTabTest, EachDialogAsksItsOwnQuestionAndCancellingChangesNothing)
 {
     Open();
     Import(BitmapFile("sky.bmp", 16));
-    log.Clear();
-    prompts.calls.clear();
-    const SkyState before = State();
-    for (const char* button : {"ctrlLoadSkyBitmap", "ctrlLoadSky", "ctrlExportSky", "ctrlGenerateSky"}) {
-        SCOPED_TRACE(button);
-        prompts.AnswerFile(std::nullopt);
-        Click(button);
-        prompts.AnswerFile(QString());
-        Click(button);
-        EXPECT_TRUE(State() == before);
-    }
-    EXPECT_TRUE(prompts.Boxes().empty());
-    EXPECT_EQ(log.Text(), "");
-    EXPECT_TRUE(fs::is_empty(folder.path() / "output-files"));
+    using Kind = FakePrompts::Kind;
+    ExpectDialogsAndCancelsChangingNothing({
+        {"ctrlLoadSkyBitmap", Kind::Open, "Open Sky Bitmap", "Bitmap|*.bmp", "", ""},
+        {"ctrlLoadSky", Kind::Open, "Open Sky", "Sky|*.dat", "", ""},
+        {"ctrlExportSky", Kind::Save, "Save Sky Bitmap", "Bitmap|*.bmp", "output-files/", "sky0-"},
+        {"ctrlGenerateSky", Kind::Save, "Generate Sky", "Sky|*.dat", "output-files/", "sky0-"},
+    });
 }
 
 TEST_F(SkyTabTest, ABadBitmapGetsAnErrorBoxAndChangesNoPalette)
 {
     Open();
     Import(BitmapFile("sky.bmp", 14));
-    const TempDir bad;
-    for (const BadBitmap& row : MakeBadBitmaps(bad, QSize(10, 10))) {
-        SCOPED_TRACE(row.name);
-        g_SkyBitmap = StripedImage(kSkySide, kSkySide, DistinctColors(14));
-        const SkyState before = State();
-        prompts.calls.clear();
-        Import(QString::fromStdString(row.path));
-        ASSERT_EQ(prompts.Boxes().size(), 1u);
-        const QString box = prompts.Boxes()[0];
-        EXPECT_TRUE(box.startsWith(QString::fromStdString("error: " + row.path + ": ")) || row.decodes)
-            << box.toStdString();
-        SkyState expected = before;
-        if (row.decodes)
-            expected.bitmap = nullptr; // refused for its size
-        EXPECT_TRUE(State() == expected);
-    }
+    ExpectBadBitmapsRefused(g_SkyBitmap);
 }
 
 TEST_F(SkyTabTest, BadSkyFilesAreLoggedAndReadOnlyAsFarAsTheyGo)
 {
     Open();
-    const TempDir bad;
-    for (const BadTableFile& row : MakeBadTableFiles(bad, kSkyBytes)) {
-        SCOPED_TRACE(row.name);
-        g_Sky.table.fill(3);
-        g_Sky.loaded = 0;
-        const PaletteEntries palette = g_Palette.entries;
-        log.Clear();
-        Load(QString::fromStdString(row.path));
-        EXPECT_NE(log.Text().find(row.path), std::string::npos) << "a line names the file: " << log.Text();
-        EXPECT_EQ(g_Sky.loaded, row.opens ? 1 : 0);
-        EXPECT_EQ(std::count(g_Sky.table.begin(), g_Sky.table.begin() + row.bytes, 7), std::ptrdiff_t(row.bytes));
-        EXPECT_EQ(std::count(g_Sky.table.begin(), g_Sky.table.end(), 3), std::ptrdiff_t(kSkyBytes - row.bytes));
-        EXPECT_EQ(g_Palette.entries, palette);
-    }
+    ExpectBadTableFilesReadAsFarAsTheyGo();
 }
 
-TEST_F(SkyTabTest, DroppedFilesLoadImportOrAreRefused)
+TEST_F(SkyTabTest, DroppedFilesLoadOrImportAsTheirButtonsDo)
 {
     Open();
     WriteAll(File("table.dat"), std::vector<std::uint8_t>(kSkyBytes, 5));
-    WriteAll(File("notes.txt"), {'h', 'i'});
-    WriteAll(File("noise.bmp"), std::vector<std::uint8_t>(100, 1));
 
     Drop(BitmapFile("sky.bmp", 14));
     EXPECT_EQ(CountLabel().text(), QStringLiteral("Colors: 14"));
@@ -389,18 +283,15 @@ TEST_F(SkyTabTest, DroppedFilesLoadImportOrAreRefused)
     EXPECT_EQ(g_Sky.loaded, 1);
     EXPECT_EQ(g_SkyBitmap, nullptr);
     EXPECT_EQ(g_Sky.table[1000], 5);
+    EXPECT_EQ(prompts.calls.size(), 1u) << "no dialog";
+}
 
-    const SkyState before = State();
-    prompts.calls.clear();
-    Drop(QFile("noise.bmp"));
-    ASSERT_EQ(prompts.Boxes().size(), 1u);
-    EXPECT_TRUE(prompts.Boxes()[0].startsWith(QString::fromStdString("error: " + File("noise.bmp") + ": ")))
-        << prompts.Boxes()[0].toStdString();
-    Drop(QFile("notes.txt"));
-    EXPECT_EQ(prompts.Boxes().back(),
-              QStringLiteral("error: Only a sky file (.dat) or a sky bitmap can be dropped on the Sky tab."));
-    EXPECT_TRUE(State() == before);
-    EXPECT_EQ(prompts.calls.size(), 2u) << "no dialog";
+TEST_F(SkyTabTest, UnreadableAndForeignDropsAreRefused)
+{
+    Open();
+    Import(BitmapFile("sky.bmp", 16));
+    ExpectUnreadableAndForeignDropsRefused(
+        QStringLiteral("Only a sky file (.dat) or a sky bitmap can be dropped on the Sky tab."));
 }
 
 } // namespace
