@@ -3,6 +3,7 @@
 #include "base/version.h"
 #include "cli/help_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <limits>
@@ -213,12 +214,8 @@ std::vector<CLI::App*> CommandLine::SelectedChain()
     return chain;
 }
 
-bool CommandLine::CheckCall(const std::vector<std::string>& words, const std::exception_ptr& parseFailure)
+void CommandLine::RejectStrayWords(const std::vector<CLI::App*>& chain) const
 {
-    const std::vector<CLI::App*> chain = SelectedChain();
-    const CLI::App& last = *chain.back();
-    const bool isCommand = actions_.count(&last) != 0;
-
     for (const CLI::App* app : chain) {
         const std::vector<std::string> stray = app->remaining();
         if (stray.empty())
@@ -228,29 +225,32 @@ bool CommandLine::CheckCall(const std::vector<std::string>& words, const std::ex
         const std::string path = CommandPath(*app);
         throw Usage(*app, "unknown command '" + (path.empty() ? "" : path + " ") + stray.front() + "'");
     }
-    if (version_->count() > 0) {
-        if (words.size() != 1)
-            throw Usage(app_, "--version takes nothing else");
-        std::printf("Hueloom %s @ %s\n", kHueloomVersion, BuildStamp());
-        return true;
-    }
+}
+
+void CommandLine::RejectRepeatedOptions(const std::vector<CLI::App*>& chain)
+{
     for (const CLI::App* app : chain)
         for (const CLI::Option* option : app->get_options())
             if (option->count() > 1)
                 throw Usage(*app, "option " + option->get_name() + " is given more than once");
-    for (const CLI::App* app : chain) {
-        if (app->get_help_ptr()->count() > 0) {
-            std::fputs(last.help().c_str(), stdout);
-            return true;
-        }
-    }
+}
+
+bool CommandLine::HelpAsked(const std::vector<CLI::App*>& chain)
+{
+    return std::any_of(chain.begin(), chain.end(), [](const CLI::App* app) { return app->get_help_ptr()->count() > 0; });
+}
+
+const CLI::App& CommandLine::CommandToRun(const std::vector<CLI::App*>& chain, const std::vector<std::string>& words,
+                                           const std::exception_ptr& parseFailure) const
+{
+    const CLI::App& last = *chain.back();
     if (StoppedForAMissingValue(parseFailure)) {
         if (const CLI::Option* option = last.get_option_no_throw(OptionName(words.back())))
             throw Usage(last, "option " + option->get_name() + " needs a value");
     }
     if (chain.size() == 1)
-        throw Usage(app_, "no command given");
-    if (!isCommand)
+        throw Usage(last, "no command given");
+    if (!actions_.count(&last))
         throw Usage(last, CommandPath(last) + " needs a command");
     for (const CLI::Option* option : last.get_options()) {
         if (option->get_required() && option->count() == 0)
@@ -259,6 +259,8 @@ bool CommandLine::CheckCall(const std::vector<std::string>& words, const std::ex
             if (option->count() > 0 && partner->count() == 0)
                 throw Usage(last, option->get_name() + " and " + partner->get_name() + " go together");
     }
+    // What is left is a value that one of the checks refused, with its own
+    // message, or a failure CLI11 names itself.
     if (parseFailure) {
         try {
             std::rethrow_exception(parseFailure);
@@ -268,11 +270,13 @@ bool CommandLine::CheckCall(const std::vector<std::string>& words, const std::ex
             throw Usage(last, error.what());
         }
     }
-    return false;
+    return last;
 }
 
 int CommandLine::Run(const std::vector<std::string>& words)
 {
+    // CLI11 collects every word before it fails; the checks below then name
+    // the first problem, in the order a user would mend them.
     std::exception_ptr parseFailure;
     try {
         std::vector<std::string> reversed(words.rbegin(), words.rend());
@@ -283,9 +287,20 @@ int CommandLine::Run(const std::vector<std::string>& words)
 
     const CLI::App* command = nullptr;
     try {
-        if (CheckCall(words, parseFailure))
+        const std::vector<CLI::App*> chain = SelectedChain();
+        RejectStrayWords(chain);
+        if (version_->count() > 0) {
+            if (words.size() != 1)
+                throw Usage(app_, "--version takes nothing else");
+            std::printf("Hueloom %s @ %s\n", kHueloomVersion, BuildStamp());
             return kExitDone;
-        command = SelectedChain().back();
+        }
+        RejectRepeatedOptions(chain);
+        if (HelpAsked(chain)) {
+            std::fputs(chain.back()->help().c_str(), stdout);
+            return kExitDone;
+        }
+        command = &CommandToRun(chain, words, parseFailure);
     } catch (const UsageError& error) {
         return Fail(kExitUsage, error.what());
     }

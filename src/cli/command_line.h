@@ -95,11 +95,16 @@ public:
 
 private:
     CLI::App& GroupNamed(const std::string& name);
-    // Throws UsageError for a call that is not right, in the order a user
-    // would fix them; true when the call asks for help or the version,
-    // which has then been printed.
-    bool CheckCall(const std::vector<std::string>& words, const std::exception_ptr& parseFailure);
+    // The program, then the group and the command the words chose, if any.
     std::vector<CLI::App*> SelectedChain();
+
+    // Each check throws UsageError for the first problem it finds.
+    void RejectStrayWords(const std::vector<CLI::App*>& chain) const;
+    static void RejectRepeatedOptions(const std::vector<CLI::App*>& chain);
+    static bool HelpAsked(const std::vector<CLI::App*>& chain);
+    // The chosen command once it has every value it needs.
+    const CLI::App& CommandToRun(const std::vector<CLI::App*>& chain, const std::vector<std::string>& words,
+                                 const std::exception_ptr& parseFailure) const;
 
     CLI::App app_;
     CLI::Option* version_ = nullptr;
