@@ -14,6 +14,8 @@ void AddPaletteCommands(CommandLine& commands);
 void AddImageCommands(CommandLine& commands);
 void AddDecodeCommand(CommandLine& commands);
 void AddEverythingCommand(CommandLine& commands);
+// Built only where Little CMS is found (HUELOOM_WITH_ANALYSIS).
+void AddAnalysisCommands(CommandLine& commands);
 
 // What several commands share.
 

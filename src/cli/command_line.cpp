@@ -306,6 +306,9 @@ int CommandLine::Run(const std::vector<std::string>& words)
     }
     try {
         actions_.at(command)(Arguments(*command));
+    } catch (const UsageError& error) {
+        // A value only the command itself can judge, such as a cell outside its table.
+        return Fail(kExitUsage, std::string(error.what()) + "; see " + HelpCall(*command));
     } catch (const std::exception& error) {
         return Fail(kExitFailed, error.what());
     }

@@ -13,5 +13,8 @@ int main(int argc, char** argv)
     AddImageCommands(commands);
     AddDecodeCommand(commands);
     AddEverythingCommand(commands);
+#ifdef HUELOOM_WITH_ANALYSIS
+    AddAnalysisCommands(commands);
+#endif
     return commands.Run(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -58,6 +58,13 @@ std::uint32_t FadeLightTarget(std::uint32_t numlights, std::uint32_t lightness, 
     return (factor * component + 2 * numlights) / lightness;
 }
 
+std::uint32_t FadeRowTarget(std::size_t row, std::uint32_t component)
+{
+    const std::uint32_t n = kFadeLevels - static_cast<std::uint32_t>(row);
+    return n >= kDarkOnlyFrom ? FadeDarkTarget(kFadeLevels, n, component)
+                              : FadeLightTarget(kFadeLevels, kFadeLightness, n, component);
+}
+
 void FadeDark(const std::uint8_t* palette, std::uint8_t* fade, std::uint32_t numlights)
 {
     FadeDarkRows(palette, NearestColorSearch(palette), fade, numlights);

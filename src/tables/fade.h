@@ -24,6 +24,9 @@ std::uint32_t FadeDarkTarget(std::uint32_t numlights, std::uint32_t n, std::uint
 // The component FadeLight searches for at level counter n (only below 50).
 std::uint32_t FadeLightTarget(std::uint32_t numlights, std::uint32_t lightness, std::uint32_t n,
                               std::uint32_t component);
+// The component searched for at row 0-63 of the finished table: FadeDark's
+// for the rows it keeps, FadeLight's for the rows it rewrites.
+std::uint32_t FadeRowTarget(std::size_t row, std::uint32_t component);
 
 class CFade {
 public:

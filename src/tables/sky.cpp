@@ -1,5 +1,6 @@
 #include "tables/sky.h"
 
+#include "base/file_read.h"
 #include "base/log.h"
 #include "tables/exact_color_lookup.h"
 #include "tables/table_file.h"
@@ -16,10 +17,17 @@ PaletteEntries SkyByteColours(const PaletteEntries& palette)
 
 bool CSky::Load(const std::string& file)
 {
-    if (!LoadTableFile(file, table))
+    const FilePrefixRead read = ReadFilePrefix(file, table);
+    if (!read.opened) {
+        LogPrintf("Could not open %s: %s\n", file.c_str(), read.error.c_str());
         return false;
+    }
+    WarnIfUnexpectedSize(file, read.fileSize, table.size());
     loaded = 1;
-    const auto unnamed = std::count_if(table.begin(), table.end(), [](std::uint8_t b) { return b > kSkyLastNamedByte; });
+    // Only the bytes this file holds: a short file keeps the rest from an
+    // earlier one, which is not this file's fault.
+    const auto fromFile = table.begin() + static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(read.fileSize, kSkyBytes));
+    const auto unnamed = std::count_if(table.begin(), fromFile, [](std::uint8_t b) { return b > kSkyLastNamedByte; });
     if (unnamed != 0)
         LogPrintf("Warning: %s: %td sky bytes above 143 name no palette entry; they are drawn as entry 255.\n",
                   file.c_str(), unnamed);

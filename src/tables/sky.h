@@ -35,7 +35,7 @@ public:
     // Reads a sky file into the table and marks it loaded; false (with a
     // logged line) when it cannot be opened. A short file fills what it
     // covers; bytes past the table are ignored. Logs one warning line with the
-    // count of bytes that name no entry, if there are any.
+    // count of bytes read from the file that name no entry, if there are any.
     bool Load(const std::string& file);
     // Draws the table through palette as a 512 x 512 bitmap; logs
     // "Exported Sky bitmap" and returns true once it was written.

@@ -1,9 +1,10 @@
 #include "ui/alpha_tab.h"
 
 #include "app/alpha_actions.h"
-#include "tables/alpha.h"
+#include "app/globals.h"
 #include "ui/controls.h"
 #include "ui/flow_layout.h"
+#include "ui/paths.h"
 #include "ui/prompts.h"
 #include "ui/swatch.h"
 
@@ -20,6 +21,14 @@ QColor AlphaColour(int number)
 {
     const std::size_t at = 3 * static_cast<std::size_t>(number - 1);
     return QColor(alpha_table_colours[at], alpha_table_colours[at + 1], alpha_table_colours[at + 2]);
+}
+
+void StoreAlphaColour(int number, const QColor& colour)
+{
+    const std::size_t at = 3 * static_cast<std::size_t>(number - 1);
+    alpha_table_colours[at] = static_cast<std::uint8_t>(colour.red());
+    alpha_table_colours[at + 1] = static_cast<std::uint8_t>(colour.green());
+    alpha_table_colours[at + 2] = static_cast<std::uint8_t>(colour.blue());
 }
 
 QComboBox* MakeNameBox(QWidget* parent, const char* name)
@@ -150,23 +159,89 @@ void AlphaTab::PaintSwatches()
         swatch->SetColour(AlphaColour(swatch->Number()));
 }
 
-void AlphaTab::AlphaPicture1_MouseClick(Swatch*) {}
+void AlphaTab::AlphaPicture1_MouseClick(Swatch* swatch)
+{
+    const std::optional<QColor> chosen = prompts_.PickColour(swatch->Colour());
+    if (!chosen)
+        return;
+    const QColor opaque(chosen->red(), chosen->green(), chosen->blue());
+    swatch->SetColour(opaque);
+    StoreAlphaColour(swatch->Number(), opaque);
+    FillAlphaRGBList();
+}
 
 void AlphaTab::AlphaPicture1_MouseEnter(Swatch* swatch)
 {
     swatch->setToolTip(QStringLiteral("Column #%1").arg(swatch->Number()));
 }
 
-void AlphaTab::ctrlAlphaSaveRGB_Click() {}
+void AlphaTab::ctrlAlphaSaveRGB_Click()
+{
+    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save RGB Preset"), QStringLiteral("Preset|*.rgb"),
+                                           CurrentFolder(), {}}))
+        (void)SaveAlphaPreset(*path);
+}
 
-void AlphaTab::ctrlAlphaLoadRGB_Click() {}
+void AlphaTab::ctrlAlphaLoadRGB_Click()
+{
+    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open RGB Preset"), QStringLiteral("Preset|*.rgb"),
+                                           CurrentFolder(), {}}))
+        LoadPresetFile(*path);
+}
 
-void AlphaTab::ctrlCreateAlphaDat_Click() {}
+void AlphaTab::LoadPresetFile(const std::string& path)
+{
+    (void)LoadAlphaPresetOrLog(path);
+    FillAlphaRGBList();
+    PaintSwatches();
+}
 
-void AlphaTab::ctrlCreateAlphaDatAll_Click() {}
+void AlphaTab::ctrlCreateAlphaDat_Click()
+{
+    (void)GenerateAlphaFromPaletteFile(g_Alpha, NativePath(ctrlAlphaInputPal->currentText()),
+                                       ctrlAlphaGenerateBitmapPreview->isChecked());
+}
 
-void AlphaTab::ctrlCreateAlphaBitmap_Click() {}
+void AlphaTab::ctrlCreateAlphaDatAll_Click()
+{
+    RunForEveryItemLastFirst(ctrlAlphaInputPal, &AlphaTab::ctrlCreateAlphaDat_Click);
+}
 
-void AlphaTab::ctrlCreateAlphaBitmapAll_Click() {}
+void AlphaTab::ctrlCreateAlphaBitmap_Click()
+{
+    (void)ExportAlphaFile(g_Alpha, NativePath(ctrlAlphaInputAlpha->currentText()));
+}
 
-void AlphaTab::ctrlGenerateAlphaGlobalPalette_Click() {}
+void AlphaTab::ctrlCreateAlphaBitmapAll_Click()
+{
+    RunForEveryItemLastFirst(ctrlAlphaInputAlpha, &AlphaTab::ctrlCreateAlphaBitmap_Click);
+}
+
+// Each item is selected while it runs, so the box always names the file at
+// work; the user's own typed name is not kept.
+void AlphaTab::RunForEveryItemLastFirst(QComboBox* box, void (AlphaTab::*handler)())
+{
+    for (int i = box->count() - 1; i >= 0; --i) {
+        box->setCurrentIndex(i);
+        (this->*handler)();
+    }
+}
+
+void AlphaTab::ctrlGenerateAlphaGlobalPalette_Click()
+{
+    if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Alpha"), QStringLiteral("Alpha|*.dat"),
+                                           OutputFolder(), QStringLiteral("al0-")}))
+        (void)g_Alpha.GenerateDialogPath(*path, g_Palette, ctrlAlphaGenerateBitmapPreview->isChecked());
+}
+
+QString AlphaTab::DropFile(const QString& path)
+{
+    if (path.endsWith(QStringLiteral(".rgb"), Qt::CaseInsensitive)) {
+        LoadPresetFile(NativePath(path));
+        return {};
+    }
+    if (path.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
+        return QStringLiteral("The Alpha tab takes only a colour preset (.rgb). Put the game's palette and alpha "
+                              "files (.dat) in input-files; they are listed at the next start.");
+    return QStringLiteral("Only a colour preset (.rgb) can be dropped on the Alpha tab.");
+}

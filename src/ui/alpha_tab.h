@@ -3,6 +3,7 @@
 #include "ui/design_page.h"
 
 #include <array>
+#include <string>
 
 class Prompts;
 class QCheckBox;
@@ -50,11 +51,14 @@ public:
     void ctrlCreateAlphaBitmap_Click();
     void ctrlCreateAlphaBitmapAll_Click();
     void ctrlGenerateAlphaGlobalPalette_Click();
+    QString DropFile(const QString& path) override;
 
 private:
     void BuildSwatchPanel();
     void BuildColourList();
     void BuildGroupBox();
+    void LoadPresetFile(const std::string& path);
+    void RunForEveryItemLastFirst(QComboBox* box, void (AlphaTab::*handler)());
 
     Prompts& prompts_;
 };

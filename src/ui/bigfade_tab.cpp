@@ -1,16 +1,39 @@
 #include "ui/bigfade_tab.h"
 
+#include "app/globals.h"
+#include "ui/bitmap_import_steps.h"
 #include "ui/controls.h"
+#include "ui/paths.h"
 #include "ui/picture_box.h"
 #include "ui/prompts.h"
+#include "ui/sharp_drawing.h"
+#include "ui/table_images.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
 
 namespace {
+
+// What the preview shows before its marker rows: a copy of the imported
+// bitmap, else the loaded table through the palette; null when there is
+// neither.
+QImage PreviewSource()
+{
+    if (g_BigFadeBitmap)
+        return BitmapPicture(*g_BigFadeBitmap);
+    if (g_BigFade.loaded)
+        return TablePicture(g_BigFade.table.data(), kBigFadeWidth, kBigFadeHeight, g_Palette.entries);
+    return {};
+}
+
+bool HasPreviewSource()
+{
+    return g_BigFadeBitmap || g_BigFade.loaded;
+}
 
 QPushButton* PlaceButton(DesignPage* page, int y, const char* name, const char* text)
 {
@@ -51,6 +74,9 @@ BigFadeTab::BigFadeTab(Prompts& prompts) : DesignPage("tabPage2", 3), prompts_(p
     ctrlBigFadeSrcBitmap->resize(436, 529);
     flowLayoutPanel3->setWidget(ctrlBigFadeSrcBitmap);
 
+    ctrlBigFadeSrcBitmap->SetPaintHandler([this](PictureBox&, QPainter& painter) { ctrlBigFadeSrcBitmap_Paint(painter); });
+    ctrlBigFadePalettePic->SetPaintHandler(
+        [this](PictureBox&, QPainter& painter) { ctrlBigFadePalettePic_Paint(painter); });
     connect(ctrlLoadBigFade, &QPushButton::clicked, this, &BigFadeTab::ctrlLoadBigFade_Click);
     connect(ctrlLoadBigFadeBitmap, &QPushButton::clicked, this, &BigFadeTab::ctrlLoadBigFadeBitmap_Click);
     connect(ctrlBigFadeGeneratePal, &QPushButton::clicked, this, &BigFadeTab::ctrlBigFadeGeneratePal_Click);
@@ -62,16 +88,128 @@ BigFadeTab::BigFadeTab(Prompts& prompts) : DesignPage("tabPage2", 3), prompts_(p
             &BigFadeTab::ctrlBigFadeShowBeachStart_CheckedChanged);
 }
 
-void BigFadeTab::ctrlLoadBigFade_Click() {}
+void BigFadeTab::ctrlLoadBigFade_Click()
+{
+    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open BigFade"), QStringLiteral("BigFade|*.dat"),
+                                           CurrentFolder(), {}}))
+        LoadBigFadeFile(*path);
+}
 
-void BigFadeTab::ctrlLoadBigFadeBitmap_Click() {}
+void BigFadeTab::LoadBigFadeFile(const std::string& path)
+{
+    (void)g_BigFade.Load(path);
+    // Loading drops the image, also when the file could not be opened.
+    g_BigFadeBitmap.reset();
+    FitPreviewToZoom();
+    ctrlBigFadeSrcBitmap->update();
+}
 
-void BigFadeTab::ctrlBigFadeGeneratePal_Click() {}
+void BigFadeTab::ctrlLoadBigFadeBitmap_Click()
+{
+    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open BigFade Bitmap"), QStringLiteral("Bitmap|*.bmp"),
+                                           CurrentFolder(), {}}))
+        ImportBitmapFile(*path);
+}
 
-void BigFadeTab::ctrlBigFadeExport_Click() {}
+void BigFadeTab::ImportBitmapFile(const std::string& path)
+{
+    std::shared_ptr<const Image> image = DecodeOrReport(prompts_, path);
+    if (!image)
+        return;
+    const ImportOutcome outcome = ImportBigFadeBitmap(std::move(image));
+    // Whatever the outcome the source may have changed; the size follows it.
+    FitPreviewToZoom();
+    const QString count = QStringLiteral("Colors: %1").arg(outcome.colorCount);
+    const QString message = QString::fromStdString(outcome.message);
+    switch (outcome.result) {
+    case ImportResult::RejectedForSize:
+        prompts_.Error(message);
+        break;
+    case ImportResult::TooManyColors:
+        ctrlColorsFoundText->setText(count);
+        prompts_.Error(message);
+        SetTextColour(*ctrlColorsFoundText, Qt::red);
+        break;
+    case ImportResult::TooFewColors:
+        ctrlColorsFoundText->setText(count);
+        prompts_.Error(message);
+        break;
+    case ImportResult::Accepted:
+        ctrlColorsFoundText->setText(count);
+        SetTextColour(*ctrlColorsFoundText, Qt::black);
+        ctrlBigFadeSrcBitmap->update();
+        ctrlBigFadePalettePic->update();
+        break;
+    }
+}
 
-void BigFadeTab::ctrlGenerateBigFade_Click() {}
+void BigFadeTab::ctrlBigFadeGeneratePal_Click()
+{
+    if (const std::string message = AddBigFadeColorsToPalette(); !message.empty())
+        prompts_.Error(QString::fromStdString(message));
+}
 
-void BigFadeTab::ctrlBigFadeZoom_ValueChanged() {}
+void BigFadeTab::ctrlBigFadeExport_Click()
+{
+    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save BigFade Bitmap"), QStringLiteral("Bitmap|*.bmp"),
+                                           OutputFolder(), QStringLiteral("bigf0-")}))
+        (void)g_BigFade.Export(*path, g_Palette.entries);
+}
 
-void BigFadeTab::ctrlBigFadeShowBeachStart_CheckedChanged() {}
+void BigFadeTab::ctrlGenerateBigFade_Click()
+{
+    if (!g_BigFadeBitmap) {
+        prompts_.Error(QStringLiteral("No BigFade bitmap loaded!"));
+        return;
+    }
+    if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate BigFade"), QStringLiteral("BigFade|*.dat"),
+                                           OutputFolder(), QStringLiteral("bigf0-")}))
+        (void)g_BigFade.Generate(*path, g_Palette, *g_BigFadeBitmap);
+}
+
+void BigFadeTab::ctrlBigFadeZoom_ValueChanged()
+{
+    FitPreviewToZoom();
+    ctrlBigFadeSrcBitmap->update();
+}
+
+void BigFadeTab::ctrlBigFadeShowBeachStart_CheckedChanged()
+{
+    ctrlBigFadeSrcBitmap->update();
+}
+
+void BigFadeTab::FitPreviewToZoom()
+{
+    if (!HasPreviewSource())
+        return;
+    const int zoom = ctrlBigFadeZoom->value();
+    ctrlBigFadeSrcBitmap->resize(kBigFadeWidth * zoom, kBigFadeHeight * zoom);
+}
+
+void BigFadeTab::ctrlBigFadeSrcBitmap_Paint(QPainter& painter)
+{
+    QImage source = PreviewSource();
+    if (source.isNull())
+        return; // the black background and the last size stay
+    if (ctrlBigFadeShowBeachStart->isChecked())
+        StripeRow(source, kBeachStartRow);
+    if (ctrlBigFadeShowWaterStart->isChecked())
+        StripeRow(source, kWaterStartRow);
+    // Qt scales this format fastest: a 1280 x 5760 paint in about a third less time.
+    source.convertTo(QImage::Format_ARGB32_Premultiplied);
+    painter.fillRect(ctrlBigFadeSrcBitmap->rect(), Qt::white);
+    DrawSharp(painter, source, QPointF(0, 0), ctrlBigFadeZoom->value());
+}
+
+void BigFadeTab::ctrlBigFadePalettePic_Paint(QPainter& painter)
+{
+    DrawFittedCentred(painter, *ctrlBigFadePalettePic, PaletteGridPicture(g_BigFadePalette.entries, 0, kBigFadeColours));
+}
+
+QString BigFadeTab::DropFile(const QString& path)
+{
+    return DropTableOrBitmap(
+        path, [this](const std::string& file) { LoadBigFadeFile(file); },
+        [this](const std::string& file) { ImportBitmapFile(file); },
+        QStringLiteral("Only a BigFade file (.dat) or a BigFade bitmap can be dropped on the BigFade tab."));
+}

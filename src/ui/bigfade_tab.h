@@ -2,10 +2,13 @@
 
 #include "ui/design_page.h"
 
+#include <string>
+
 class PictureBox;
 class Prompts;
 class QCheckBox;
 class QLabel;
+class QPainter;
 class QPushButton;
 class QScrollArea;
 class QSlider;
@@ -38,7 +41,21 @@ public:
     void ctrlGenerateBigFade_Click();
     void ctrlBigFadeZoom_ValueChanged();
     void ctrlBigFadeShowBeachStart_CheckedChanged();
+    void ctrlBigFadeSrcBitmap_Paint(QPainter& painter);
+    void ctrlBigFadePalettePic_Paint(QPainter& painter);
+    // A BigFade file (.dat) is loaded and a picture imported, as their buttons do.
+    QString DropFile(const QString& path) override;
+
+    // The preview's rows that mark where the water and the beach start.
+    static constexpr int kWaterStartRow = 127;
+    static constexpr int kBeachStartRow = 150;
 
 private:
+    void ImportBitmapFile(const std::string& path);
+    void LoadBigFadeFile(const std::string& path);
+    // Gives the preview the size of its source at the current zoom, so that
+    // its panel scrolls; with no source it keeps its last size.
+    void FitPreviewToZoom();
+
     Prompts& prompts_;
 };

@@ -2,6 +2,8 @@
 
 #include "ui/design_page.h"
 
+#include <string>
+
 class PictureBox;
 class Prompts;
 class QLabel;
@@ -26,7 +28,15 @@ public:
     void ctrlLoadCliffBitmap_Click();
     void ctrlCliffExport_Click();
     void ctrlGenerateCliff_Click();
+    QString DropFile(const QString& path) override;
 
 private:
+    void LoadCliffFile(const std::string& path);
+    // Converts the bitmap into the cliff table; why it was refused (the table
+    // then unchanged), or nothing when it was taken.
+    QString LoadCliffBitmapFile(const std::string& path);
+    // The "Generate Cliff" dialog and the write; false when it was cancelled.
+    bool AskAndWriteCliff();
+
     Prompts& prompts_;
 };

@@ -1,8 +1,17 @@
 #include "ui/design_page.h"
 
+QFont DesignFont(QFont base)
+{
+    base.setPixelSize(11);
+    return base;
+}
+
 DesignPage::DesignPage(const char* objectName, int padding) : padding_(padding)
 {
     setObjectName(QString::fromLatin1(objectName));
+    // Before any control is made, so that those sized to their text are sized
+    // in the font they are shown in.
+    setFont(DesignFont(font()));
     resize(kDesignSize);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QWidget>
 
@@ -13,6 +14,10 @@ enum class Anchor {
     BottomLeftRight, // both of the above
     DockRight,       // fills the right edge at full height, inside the padding
 };
+
+// The font the design's pixel sizes are for: 8.25 points at 96 dots per
+// inch, 11 pixels, in the face of base.
+QFont DesignFont(QFont base);
 
 // A tab page whose controls stand where the window's design puts them, in
 // pixels of the design font, and move by their anchors when it is resized.

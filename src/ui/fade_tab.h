@@ -2,6 +2,8 @@
 
 #include "ui/design_page.h"
 
+#include <string>
+
 class PictureBox;
 class Prompts;
 class QPushButton;
@@ -20,7 +22,10 @@ public:
     void ctrlLoadFade_Click();
     void ctrlExportFade_Click();
     void ctrlGenerateFade_Click();
+    QString DropFile(const QString& path) override;
 
 private:
+    void LoadFadeFile(const std::string& path);
+
     Prompts& prompts_;
 };

@@ -3,6 +3,7 @@
 #include "ui/design_page.h"
 
 #include <cstdint>
+#include <string>
 
 class PictureBox;
 class Prompts;
@@ -32,7 +33,10 @@ public:
     void ctrlGhostUpdatePreview_Click();
     void ctrlGhostOpacity_ValueChanged();
     void ctrlGenerateGhost_Click();
+    QString DropFile(const QString& path) override;
 
 private:
+    void LoadGhostFile(const std::string& path);
+
     Prompts& prompts_;
 };

@@ -7,6 +7,7 @@
 #include "ui/alpha_tab.h"
 #include "ui/bigfade_tab.h"
 #include "ui/cliff_tab.h"
+#include "ui/design_page.h"
 #include "ui/fade_tab.h"
 #include "ui/ghost_tab.h"
 #include "ui/global_forms.h"
@@ -39,10 +40,7 @@ MainForm::MainForm(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Hueloom"));
-    // The design's font: 8.25 points at 96 dots per inch.
-    QFont design = font();
-    design.setPixelSize(11);
-    setFont(design);
+    setFont(DesignFont(font()));
     setAcceptDrops(true);
     BuildTabs();
     BuildLogPane();

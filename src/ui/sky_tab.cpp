@@ -1,10 +1,16 @@
 #include "ui/sky_tab.h"
 
+#include "app/globals.h"
+#include "ui/bitmap_import_steps.h"
 #include "ui/controls.h"
+#include "ui/paths.h"
 #include "ui/picture_box.h"
 #include "ui/prompts.h"
+#include "ui/sharp_drawing.h"
+#include "ui/table_images.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -32,18 +38,108 @@ SkyTab::SkyTab(Prompts& prompts) : DesignPage("tabPage3"), prompts_(prompts)
     ctrlSkyGeneratePal = PlaceButton(this, 433, "ctrlSkyGeneratePal", "Add to Palette");
     ctrlExportSky = PlaceButton(this, 481, "ctrlExportSky", "Export Sky");
 
+    ctrlSkyPic->SetPaintHandler([this](PictureBox&, QPainter& painter) { ctrlSkyPic_Paint(painter); });
+    ctrlSkyPalettePic->SetPaintHandler([this](PictureBox&, QPainter& painter) { ctrlSkyPalettePic_Paint(painter); });
     connect(ctrlLoadSky, &QPushButton::clicked, this, &SkyTab::ctrlLoadSky_Click);
     connect(ctrlLoadSkyBitmap, &QPushButton::clicked, this, &SkyTab::ctrlLoadSkyBitmap_Click);
     connect(ctrlSkyGeneratePal, &QPushButton::clicked, this, &SkyTab::ctrlSkyGeneratePal_Click);
     connect(ctrlExportSky, &QPushButton::clicked, this, &SkyTab::ctrlExportSky_Click);
 }
 
-void SkyTab::ctrlLoadSky_Click() {}
+void SkyTab::ctrlLoadSky_Click()
+{
+    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open Sky"), QStringLiteral("Sky|*.dat"), CurrentFolder(), {}}))
+        LoadSkyFile(*path);
+}
 
-void SkyTab::ctrlLoadSkyBitmap_Click() {}
+void SkyTab::LoadSkyFile(const std::string& path)
+{
+    (void)g_Sky.Load(path);
+    // Loading drops the image, also when the file could not be opened.
+    g_SkyBitmap.reset();
+    ctrlSkyPic->update();
+}
 
-void SkyTab::ctrlSkyGeneratePal_Click() {}
+void SkyTab::ctrlLoadSkyBitmap_Click()
+{
+    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open Sky Bitmap"), QStringLiteral("Bitmap|*.bmp"),
+                                           CurrentFolder(), {}}))
+        ImportBitmapFile(*path);
+}
 
-void SkyTab::ctrlExportSky_Click() {}
+void SkyTab::ImportBitmapFile(const std::string& path)
+{
+    std::shared_ptr<const Image> image = DecodeOrReport(prompts_, path);
+    if (!image)
+        return;
+    const ImportOutcome outcome = ImportSkyBitmap(std::move(image));
+    switch (outcome.result) {
+    case ImportResult::RejectedForSize:
+        prompts_.Error(QString::fromStdString(outcome.message));
+        break;
+    case ImportResult::TooManyColors:
+    case ImportResult::TooFewColors: // a sky import never has too few
+        prompts_.Error(QString::fromStdString(outcome.message));
+        SetTextColour(*ctrlColorsFoundSky, Qt::red);
+        break;
+    case ImportResult::Accepted:
+        SetTextColour(*ctrlColorsFoundSky, Qt::black);
+        ctrlColorsFoundSky->setText(QStringLiteral("Colors: %1").arg(outcome.colorCount));
+        ctrlSkyPic->update();
+        if (!outcome.warning.empty())
+            prompts_.Warning(QString::fromStdString(outcome.warning));
+        ctrlSkyPalettePic->update();
+        break;
+    }
+}
 
-void SkyTab::ctrlGenerateSky_Click() {}
+void SkyTab::ctrlSkyGeneratePal_Click()
+{
+    if (const std::string message = AddSkyColorsToPalette(); !message.empty())
+        prompts_.Error(QString::fromStdString(message));
+}
+
+void SkyTab::ctrlExportSky_Click()
+{
+    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Sky Bitmap"), QStringLiteral("Bitmap|*.bmp"),
+                                           OutputFolder(), QStringLiteral("sky0-")}))
+        (void)g_Sky.Export(*path, g_Palette.entries);
+}
+
+void SkyTab::ctrlGenerateSky_Click()
+{
+    if (!g_SkyBitmap) {
+        prompts_.Error(QStringLiteral("No Sky bitmap loaded!"));
+        return;
+    }
+    if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Sky"), QStringLiteral("Sky|*.dat"),
+                                           OutputFolder(), QStringLiteral("sky0-")}))
+        (void)g_Sky.Generate(*path, g_Palette, *g_SkyBitmap);
+}
+
+void SkyTab::ctrlSkyPic_Paint(QPainter& painter)
+{
+    QImage picture;
+    if (g_SkyBitmap)
+        picture = BitmapPicture(*g_SkyBitmap);
+    else if (g_Sky.loaded)
+        // Bytes that name no entry are drawn as entry 255, as the export does.
+        picture = TablePicture(g_Sky.table.data(), kSkySide, kSkySide, SkyByteColours(g_Palette.entries));
+    else
+        return; // the black background stays
+    painter.fillRect(ctrlSkyPic->rect(), Qt::white);
+    DrawSharp(painter, picture, QPointF(0, 0), 1);
+}
+
+void SkyTab::ctrlSkyPalettePic_Paint(QPainter& painter)
+{
+    DrawFittedCentred(painter, *ctrlSkyPalettePic, PaletteGridPicture(g_SkyPalette.entries, kSkyFirstEntry, kSkyColours));
+}
+
+QString SkyTab::DropFile(const QString& path)
+{
+    return DropTableOrBitmap(
+        path, [this](const std::string& file) { LoadSkyFile(file); },
+        [this](const std::string& file) { ImportBitmapFile(file); },
+        QStringLiteral("Only a sky file (.dat) or a sky bitmap can be dropped on the Sky tab."));
+}

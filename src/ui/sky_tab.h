@@ -2,9 +2,12 @@
 
 #include "ui/design_page.h"
 
+#include <string>
+
 class PictureBox;
 class Prompts;
 class QLabel;
+class QPainter;
 class QPushButton;
 
 // The Sky tab: importing a sky bitmap, adding its colours to the palette,
@@ -27,7 +30,14 @@ public:
     void ctrlSkyGeneratePal_Click();
     void ctrlExportSky_Click();
     void ctrlGenerateSky_Click();
+    void ctrlSkyPic_Paint(QPainter& painter);
+    void ctrlSkyPalettePic_Paint(QPainter& painter);
+    // A sky file (.dat) is loaded and a picture imported, as their buttons do.
+    QString DropFile(const QString& path) override;
 
 private:
+    void ImportBitmapFile(const std::string& path);
+    void LoadSkyFile(const std::string& path);
+
     Prompts& prompts_;
 };

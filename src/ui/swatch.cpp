@@ -6,6 +6,8 @@ Swatch::Swatch(int number, QWidget* parent) : QFrame(parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setFixedSize(56, 51);
     setAutoFillBackground(true);
+    // Its "Column #k" tip shows even while the window is not active.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
 int Swatch::Number() const

@@ -45,3 +45,10 @@ QImage BitmapPicture(const Image& image)
                     sizeof(std::uint32_t) * image.Width());
     return picture;
 }
+
+void StripeRow(QImage& picture, int y)
+{
+    auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < picture.width(); ++x)
+        line[x] = x % 2 == 0 ? qRgb(255, 255, 255) : qRgb(255, 0, 255);
+}

@@ -20,3 +20,7 @@ QImage PaletteGridPicture(const PaletteEntries& entries, int first = 0, int coun
 
 // A true-colour copy of an imported bitmap.
 QImage BitmapPicture(const Image& image);
+
+// Marks row y of a 32-bit picture across its whole width: white at even x,
+// magenta at odd x, starting with white at the left edge.
+void StripeRow(QImage& picture, int y);

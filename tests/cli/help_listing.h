@@ -17,6 +17,16 @@ inline std::vector<std::string> ListedUsageLines(const std::string& help)
     return lines;
 }
 
+// How many commands the help should list: 20, and inspect, report and
+// compare where Little CMS was found to build them.
+inline std::size_t ExpectedCommandCount(const std::vector<std::string>& usages)
+{
+    for (const std::string& usage : usages)
+        if (usage.rfind("report ", 0) == 0)
+            return 23;
+    return 20;
+}
+
 // "generate fade" of "generate fade --palette PAL -o OUT", word by word.
 inline std::vector<std::string> CommandWords(const std::string& usage)
 {

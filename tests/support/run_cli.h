@@ -16,12 +16,16 @@ struct CliRun {
 CliRun RunCliBinary(const std::string& binary, const std::vector<std::string>& args,
                     const std::filesystem::path& folder);
 
-// The real hueloom-cli, for test programs that define HUELOOM_CLI_PATH, and
-// whether it was built with Qt, which reads the formats other than BMP.
+// The real hueloom-cli, for test programs that define HUELOOM_CLI_PATH.
 #ifdef HUELOOM_CLI_PATH
 inline CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path& folder)
 {
     return RunCliBinary(HUELOOM_CLI_PATH, args, folder);
 }
+#endif
+
+// Whether that hueloom-cli was built with Qt, which reads the formats other
+// than BMP.
+#ifdef HUELOOM_CLI_READS_OTHER_FORMATS
 inline constexpr bool kCliReadsOtherFormats = HUELOOM_CLI_READS_OTHER_FORMATS;
 #endif

@@ -76,6 +76,40 @@ TEST(Sky, LoadingBytesPast143WarnsWithTheirCount)
     EXPECT_EQ(sky.loaded, 1);
 }
 
+TEST(Sky, AShortFileIsWarnedAboutOnlyForTheBytesItHolds)
+{
+    TempDir folder;
+    std::vector<std::uint8_t> earlier(kSkyBytes, 200); // every byte names no entry
+    WriteAll(folder.File("earlier.dat"), earlier);
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* warning; // empty: no line about unnamed bytes
+    } rows[] = {
+        {"all named", std::vector<std::uint8_t>(100, 143), ""},
+        {"one unnamed", {0, 144, 15}, "1 sky bytes above 143"},
+        {"empty", {}, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CSky sky;
+        ScopedLogCapture log;
+        ASSERT_TRUE(sky.Load(folder.File("earlier.dat")));
+        const std::string path = folder.File("short.dat");
+        WriteAll(path, row.bytes);
+        log.Clear();
+
+        ASSERT_TRUE(sky.Load(path));
+
+        const bool warned = log.Text().find("above 143") != std::string::npos;
+        EXPECT_EQ(warned, *row.warning != '\0') << log.Text();
+        if (warned) {
+            EXPECT_NE(log.Text().find(row.warning), std::string::npos) << log.Text();
+        }
+        EXPECT_EQ(sky.table[kSkyBytes - 1], 200) << "the bytes past the file are kept";
+    }
+}
+
 TEST(Sky, GenerateGivesEveryPixelItsPlainSkyLookupAsAnOffset)
 {
     // Duplicates within 112-127, colours only just outside the range, alpha

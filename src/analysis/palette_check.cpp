@@ -1,0 +1,107 @@
+#include "analysis/palette_check.h"
+
+#include "analysis/color_difference.h"
+#include "analysis/parallel.h"
+#include "tables/exact_color_lookup.h"
+#include "tables/image_import.h"
+
+#include <array>
+#include <set>
+#include <tuple>
+
+namespace {
+
+std::vector<DuplicateGroup> FindDuplicates(const CPalette& palette)
+{
+    std::vector<DuplicateGroup> groups;
+    std::array<bool, kPaletteEntries> grouped{};
+    for (int i = 0; i < kPaletteEntries; ++i) {
+        if (grouped[i])
+            continue;
+        DuplicateGroup group{palette.entries[i], static_cast<std::uint8_t>(i), {}};
+        for (int j = i + 1; j < kPaletteEntries; ++j) {
+            if (palette.entries[j] == group.colour) {
+                grouped[j] = true;
+                group.unreachable.push_back(static_cast<std::uint8_t>(j));
+            }
+        }
+        if (!group.unreachable.empty())
+            groups.push_back(group);
+    }
+    return groups;
+}
+
+std::vector<std::uint8_t> FindUnused(std::span<const std::span<const std::uint8_t>> usedBy)
+{
+    std::array<bool, kPaletteEntries> used{};
+    for (const std::span<const std::uint8_t> table : usedBy)
+        for (const std::uint8_t byte : table)
+            used[byte] = true;
+    std::vector<std::uint8_t> unused;
+    for (int i = 0; i < kPaletteEntries; ++i)
+        if (!used[i])
+            unused.push_back(static_cast<std::uint8_t>(i));
+    return unused;
+}
+
+// Only the lowest entry of each colour takes part: the later ones are
+// duplicates, reported as such.
+std::vector<NearDuplicate> FindNearDuplicates(const CPalette& palette)
+{
+    std::vector<std::uint8_t> distinct;
+    std::set<std::tuple<int, int, int>> seen;
+    for (int i = 0; i < kPaletteEntries; ++i) {
+        const RGB c = palette.entries[i];
+        if (seen.insert({c.r, c.g, c.b}).second)
+            distinct.push_back(static_cast<std::uint8_t>(i));
+    }
+    std::array<LabColour, kPaletteEntries> lab;
+    LabConverter().ToLab(palette.entries, lab);
+    std::vector<std::vector<NearDuplicate>> pairsFrom(distinct.size());
+    ParallelFor(distinct.size(), [&](std::size_t m) {
+        for (std::size_t n = m + 1; n < distinct.size(); ++n) {
+            const double deltaE = DeltaE2000(lab[distinct[m]], lab[distinct[n]]);
+            if (deltaE < kNearDuplicateDeltaE)
+                pairsFrom[m].push_back({distinct[m], distinct[n], deltaE});
+        }
+    });
+    std::vector<NearDuplicate> pairs;
+    for (const std::vector<NearDuplicate>& some : pairsFrom)
+        pairs.insert(pairs.end(), some.begin(), some.end());
+    return pairs;
+}
+
+void CheckRange(const CPalette& palette, const Image* bitmap, RangeCheck& check)
+{
+    if (!bitmap)
+        return;
+    check.checked = true;
+    const ExactColorLookup lookup(palette, check.first, check.last);
+    std::set<std::uint32_t> seen;
+    for (const std::uint32_t argb : DistinctColorsByColumn(*bitmap)) {
+        const RGB colour = RgbOf(argb);
+        if (!seen.insert(argb & 0xFFFFFFu).second)
+            continue;
+        ++check.colours;
+        const std::uint8_t entry = lookup.Find(colour);
+        if (entry >= check.first && entry <= check.last)
+            continue;
+        ++check.missingCount;
+        if (check.missing.size() < kMissingColoursKept)
+            check.missing.push_back(colour);
+    }
+}
+
+} // namespace
+
+PaletteCheck CheckPalette(const CPalette& palette, std::span<const std::span<const std::uint8_t>> usedBy,
+                          const CheckBitmaps& bitmaps)
+{
+    PaletteCheck check;
+    check.duplicates = FindDuplicates(palette);
+    check.unused = FindUnused(usedBy);
+    check.nearDuplicates = FindNearDuplicates(palette);
+    CheckRange(palette, bitmaps.bigFade, check.bigFade);
+    CheckRange(palette, bitmaps.sky, check.sky);
+    return check;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "analysis/palette_check.h"
+#include "analysis/table_quality.h"
+#include "palette/palette.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The quality of every palette-derived table (fade, ghost at the given
+// opacity, cliff, alpha with alpha_table_colours) as the generators make them
+// from the palette, and the palette check, whose unused entries are those of
+// the fade, ghost and cliff tables.
+struct QualityReport {
+    std::uint8_t opacity = 0;
+    std::vector<TableQuality> tables; // in the order of kPaletteTableKinds
+    PaletteCheck check;
+};
+
+// Builds the tables in memory with the generators' own search and measures
+// them. Changes no table, palette or file.
+QualityReport MakeQualityReport(const CPalette& palette, std::uint8_t opacity, const CheckBitmaps& bitmaps = {});
+
+// The whole report for people; paletteName heads it.
+std::string QualityReportText(const QualityReport& report, const std::string& paletteName);
+// The same figures as one JSON object.
+std::string QualityReportJson(const QualityReport& report, const std::string& paletteName);

@@ -1,0 +1,168 @@
+#include "analysis/table_compare.h"
+
+#include "analysis/cell_targets.h"
+#include "analysis/parallel.h"
+#include "palette/color_search.h"
+#include "tables/ghost.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <limits>
+#include <numeric>
+
+namespace {
+
+constexpr int kOpacityCount = kMaxGhostOpacity + 1;
+// One cell in this many takes part in ranking the opacities before the full counts.
+constexpr std::size_t kSampleStep = 61;
+
+// Differing bytes among every step-th cell of the ghost table at an opacity.
+std::size_t SampledGhostDifferences(const CPalette& palette, const NearestColorSearch& search,
+                                    std::span<const std::uint8_t> bytes, std::uint8_t opacity, std::size_t step)
+{
+    std::size_t count = 0;
+    for (std::size_t offset = 0; offset < bytes.size(); offset += step) {
+        const RGB target = GhostTarget(palette.entries[offset / 256], palette.entries[offset % 256], opacity);
+        count += search.Find(target.r, target.g, target.b) != bytes[offset];
+    }
+    return count;
+}
+
+// Differing bytes of the ghost table at an opacity. Once a row ends with the
+// count above best, it stops: the opacity cannot be the best any more, and
+// its count is then only known to exceed best.
+std::size_t GhostDifferencesBelow(const CPalette& palette, const NearestColorSearch& search,
+                                  std::span<const std::uint8_t> bytes, std::uint8_t opacity,
+                                  const std::atomic<std::size_t>& best)
+{
+    std::size_t count = 0;
+    for (std::size_t offset = 0; offset < bytes.size(); ++offset) {
+        const RGB target = GhostTarget(palette.entries[offset / 256], palette.entries[offset % 256], opacity);
+        count += search.Find(target.r, target.g, target.b) != bytes[offset];
+        if (offset % 256 == 255 && count > best.load(std::memory_order_relaxed))
+            return count;
+    }
+    return count;
+}
+
+void LowerTo(std::atomic<std::size_t>& best, std::size_t count)
+{
+    std::size_t seen = best.load();
+    while (count < seen && !best.compare_exchange_weak(seen, count)) { }
+}
+
+// The match from every opacity's count; counts past the best may be partial.
+OpacityMatch BestOf(const std::array<std::size_t, kOpacityCount>& counts)
+{
+    OpacityMatch match;
+    match.opacity = static_cast<std::uint8_t>(std::min_element(counts.begin(), counts.end()) - counts.begin());
+    match.differingBytes = counts[match.opacity];
+    for (int opacity = match.opacity + 1; opacity < kOpacityCount; ++opacity)
+        if (counts[opacity] == match.differingBytes)
+            match.alsoBest.push_back(static_cast<std::uint8_t>(opacity));
+    return match;
+}
+
+std::size_t CountDifferences(std::span<const std::uint8_t> regenerated, std::span<const std::uint8_t> bytes)
+{
+    std::size_t count = 0;
+    for (std::size_t k = 0; k < bytes.size(); ++k)
+        count += regenerated[k] != bytes[k];
+    return count;
+}
+
+std::string FoundText(const OpacityMatch& match)
+{
+    std::string text = " (found: ";
+    text += match.Exact() ? "reproduces the file exactly" : "the nearest of 0 to 100, not exact";
+    if (!match.alsoBest.empty()) {
+        text += "; as near: ";
+        for (std::size_t k = 0; k < match.alsoBest.size(); ++k)
+            text += (k ? ", " : "") + std::to_string(match.alsoBest[k]);
+    }
+    return text + ")";
+}
+
+} // namespace
+
+OpacityMatch FindGhostOpacity(const CPalette& palette, std::span<const std::uint8_t> bytes)
+{
+    bytes = bytes.first(std::min(bytes.size(), kGhostBytes));
+    const NearestColorSearch search(palette.Bytes());
+    std::array<std::size_t, kOpacityCount> sampled;
+    for (int opacity = 0; opacity < kOpacityCount; ++opacity)
+        sampled[opacity] =
+            SampledGhostDifferences(palette, search, bytes, static_cast<std::uint8_t>(opacity), kSampleStep);
+    std::array<int, kOpacityCount> order;
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return sampled[x] < sampled[y]; });
+
+    // Counts at or below the final best are always complete, whatever the
+    // threads' timing, so the match is the same on every run.
+    std::array<std::size_t, kOpacityCount> counts;
+    std::atomic<std::size_t> best{std::numeric_limits<std::size_t>::max()};
+    ParallelFor(order.size(), [&](std::size_t k) {
+        const int opacity = order[k];
+        counts[opacity] = GhostDifferencesBelow(palette, search, bytes, static_cast<std::uint8_t>(opacity), best);
+        LowerTo(best, counts[opacity]);
+    });
+    return BestOf(counts);
+}
+
+OpacityMatch FindGhostOpacityPlainly(const CPalette& palette, std::span<const std::uint8_t> bytes)
+{
+    bytes = bytes.first(std::min(bytes.size(), kGhostBytes));
+    std::array<std::size_t, kOpacityCount> counts;
+    for (int opacity = 0; opacity < kOpacityCount; ++opacity)
+        counts[opacity] =
+            CountDifferences(RegenerateTable(TableKind::Ghost, palette, static_cast<std::uint8_t>(opacity)), bytes);
+    return BestOf(counts);
+}
+
+TableComparison CompareTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> bytes,
+                             std::uint64_t fileBytes, std::optional<std::uint8_t> opacity)
+{
+    TableComparison comparison;
+    comparison.kind = kind;
+    comparison.fileBytes = fileBytes;
+    comparison.tableBytes = ShapeOf(kind).Bytes();
+    bytes = bytes.first(std::min(bytes.size(), comparison.tableBytes));
+    if (kind == TableKind::Ghost && !opacity) {
+        comparison.found = FindGhostOpacity(palette, bytes);
+        opacity = comparison.found->opacity;
+    }
+    comparison.opacity = opacity.value_or(0);
+    const std::vector<std::uint8_t> regenerated = RegenerateTable(kind, palette, comparison.opacity);
+    for (std::size_t offset = 0; offset < bytes.size(); ++offset) {
+        if (regenerated[offset] == bytes[offset])
+            continue;
+        ++comparison.differingBytes;
+        if (comparison.first.size() < kShownDifferenceCount)
+            comparison.first.push_back(
+                {offset, CellPositionText(kind, offset, comparison.opacity), bytes[offset], regenerated[offset]});
+    }
+    return comparison;
+}
+
+std::string ComparisonText(const TableComparison& comparison)
+{
+    std::string text = std::string(TableKindTitle(comparison.kind)) + " table";
+    if (comparison.kind == TableKind::Ghost) {
+        text += " at opacity " + std::to_string(comparison.opacity);
+        if (comparison.found)
+            text += FoundText(*comparison.found);
+    }
+    text += "\n";
+    if (comparison.fileBytes != comparison.tableBytes)
+        text += "the file is " + std::to_string(comparison.fileBytes) + " bytes long, the table " +
+                std::to_string(comparison.tableBytes) + "\n";
+    const std::size_t compared = std::min<std::uint64_t>(comparison.fileBytes, comparison.tableBytes);
+    text += comparison.Identical()
+                ? "identical to the table the palette gives\n"
+                : std::to_string(comparison.differingBytes) + " of " + std::to_string(compared) + " bytes differ\n";
+    for (const ByteDifference& difference : comparison.first)
+        text += "  offset " + std::to_string(difference.offset) + ", " + difference.position + ": file " +
+                std::to_string(difference.file) + ", palette gives " + std::to_string(difference.regenerated) + "\n";
+    return text;
+}

@@ -1,0 +1,156 @@
+#include "analysis/table_quality.h"
+
+#include "analysis/color_difference.h"
+#include "analysis/parallel.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdio>
+#include <numeric>
+#include <stdexcept>
+
+namespace {
+
+// The per-cell figures of a whole table, kept flat for the ranking.
+struct CellDistances {
+    std::vector<std::int32_t> squared;
+    std::vector<double> deltaE;
+};
+
+constexpr std::uint32_t kNoPair = 0xFFFFFFFF;
+
+// The distinct pairs of shown target and stored byte among a table's cells.
+// Many cells share one (repeated palette colours, alpha blocks of one effect
+// colour), and each pair needs its ΔE only once.
+class DistinctPairs {
+public:
+    explicit DistinctPairs(std::size_t most)
+        : slots_(std::bit_ceil(std::max<std::size_t>(2 * most, 16)), kNoPair)
+        , mask_(slots_.size() - 1)
+    {
+    }
+
+    // The index of the pair, taken in as a new one when it is not there yet.
+    std::uint32_t IndexOf(RGB shown, std::uint8_t byte)
+    {
+        const std::uint32_t key =
+            std::uint32_t(shown.r) << 24 | std::uint32_t(shown.g) << 16 | std::uint32_t(shown.b) << 8 | byte;
+        for (std::size_t slot = (key * 0x9E3779B1u) & mask_;; slot = (slot + 1) & mask_) {
+            if (slots_[slot] == kNoPair) {
+                slots_[slot] = static_cast<std::uint32_t>(keys_.size());
+                keys_.push_back(key);
+                shown_.push_back(shown);
+                return slots_[slot];
+            }
+            if (keys_[slots_[slot]] == key)
+                return slots_[slot];
+        }
+    }
+
+    std::size_t Count() const { return keys_.size(); }
+    std::span<const RGB> Shown() const { return shown_; }
+    std::uint8_t ByteOf(std::size_t pair) const { return static_cast<std::uint8_t>(keys_[pair]); }
+
+private:
+    std::vector<std::uint32_t> slots_; // pair index, or kNoPair
+    std::size_t mask_;
+    std::vector<std::uint32_t> keys_; // shown colour and byte, by pair
+    std::vector<RGB> shown_;
+};
+
+// ΔE of every pair, the shown targets of a slice converted in one call.
+std::vector<double> PairDeltaE(const DistinctPairs& pairs, const std::array<LabColour, kPaletteEntries>& paletteLab,
+                               const LabConverter& converter)
+{
+    std::vector<double> deltaE(pairs.Count());
+    const std::size_t slices = WorkerCount();
+    ParallelFor(slices, [&](std::size_t k) {
+        const Slice slice = SliceOf(pairs.Count(), slices, k);
+        std::vector<LabColour> shownLab(slice.end - slice.begin);
+        converter.ToLab(pairs.Shown().subspan(slice.begin, shownLab.size()), shownLab);
+        for (std::size_t pair = slice.begin; pair < slice.end; ++pair)
+            deltaE[pair] = DeltaE2000(shownLab[pair - slice.begin], paletteLab[pairs.ByteOf(pair)]);
+    });
+    return deltaE;
+}
+
+// Every cell's distances; a cell whose shown target is its stored colour has
+// ΔE 0 without asking.
+CellDistances DistancesOf(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
+                          std::uint8_t opacity, const LabConverter& converter)
+{
+    CellDistances distances{std::vector<std::int32_t>(table.size()), std::vector<double>(table.size(), 0.0)};
+    std::vector<std::uint32_t> pairOfCell(table.size(), kNoPair);
+    DistinctPairs pairs(table.size());
+    for (std::size_t offset = 0; offset < table.size(); ++offset) {
+        const Target target = CellTarget(kind, palette, offset, opacity);
+        const RGB colour = palette.entries[table[offset]];
+        distances.squared[offset] = SquaredDistance(target, colour);
+        const RGB shown = ClampedTarget(target);
+        if (shown != colour)
+            pairOfCell[offset] = pairs.IndexOf(shown, table[offset]);
+    }
+    std::array<LabColour, kPaletteEntries> paletteLab;
+    converter.ToLab(palette.entries, paletteLab);
+    const std::vector<double> pairDeltaE = PairDeltaE(pairs, paletteLab, converter);
+    for (std::size_t offset = 0; offset < table.size(); ++offset)
+        if (pairOfCell[offset] != kNoPair)
+            distances.deltaE[offset] = pairDeltaE[pairOfCell[offset]];
+    return distances;
+}
+
+std::vector<std::uint32_t> WorstCells(const CellDistances& distances)
+{
+    std::vector<std::uint32_t> cells(distances.squared.size());
+    std::iota(cells.begin(), cells.end(), 0u);
+    const std::size_t count = std::min(kWorstCellCount, cells.size());
+    std::partial_sort(cells.begin(), cells.begin() + count, cells.end(), [&](std::uint32_t x, std::uint32_t y) {
+        if (distances.deltaE[x] != distances.deltaE[y])
+            return distances.deltaE[x] > distances.deltaE[y];
+        if (distances.squared[x] != distances.squared[y])
+            return distances.squared[x] > distances.squared[y];
+        return x < y;
+    });
+    cells.resize(count);
+    return cells;
+}
+
+} // namespace
+
+TableQuality MeasureTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
+                          std::uint8_t opacity)
+{
+    if (!IsMadeFromPalette(kind) || table.size() != ShapeOf(kind).Bytes())
+        throw std::invalid_argument("MeasureTable takes a whole fade, ghost, cliff or alpha table");
+    const LabConverter converter;
+    const CellDistances distances = DistancesOf(kind, palette, table, opacity, converter);
+
+    TableQuality quality;
+    quality.kind = kind;
+    quality.opacity = opacity;
+    quality.cells = table.size();
+    quality.exactCells = static_cast<std::size_t>(std::count(distances.squared.begin(), distances.squared.end(), 0));
+    quality.meanSquaredDistance =
+        std::accumulate(distances.squared.begin(), distances.squared.end(), 0.0) / double(quality.cells);
+    quality.maxSquaredDistance = *std::max_element(distances.squared.begin(), distances.squared.end());
+    quality.meanDeltaE = std::accumulate(distances.deltaE.begin(), distances.deltaE.end(), 0.0) / double(quality.cells);
+    quality.maxDeltaE = *std::max_element(distances.deltaE.begin(), distances.deltaE.end());
+    const int width = ShapeOf(kind).width;
+    for (const std::uint32_t offset : WorstCells(distances))
+        quality.worst.push_back(*InspectCell(kind, palette, table, static_cast<int>(offset % width),
+                                             static_cast<int>(offset / width), opacity, converter));
+    return quality;
+}
+
+std::string QualitySummaryLine(const TableQuality& quality)
+{
+    char share[32];
+    std::snprintf(share, sizeof share, "%.1f", 100.0 * quality.ExactShare());
+    std::string line = std::string(TableKindTitle(quality.kind)) + ": " + std::to_string(quality.cells) + " cells, " +
+                       share + " % exact, ΔE2000 mean " + DeltaEText(quality.meanDeltaE) + ", max " +
+                       DeltaEText(quality.maxDeltaE);
+    if (!quality.worst.empty() && quality.maxDeltaE > 0)
+        line += " at " + quality.worst.front().position;
+    return line;
+}

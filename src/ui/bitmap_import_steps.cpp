@@ -1,0 +1,45 @@
+#include "ui/bitmap_import_steps.h"
+
+#include "imageio/image_file_decoder.h"
+#include "ui/paths.h"
+#include "ui/prompts.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+
+namespace {
+
+bool IsPictureName(const QString& path)
+{
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    return suffix == "bmp" || QImageReader::supportedImageFormats().contains(suffix);
+}
+
+} // namespace
+
+std::shared_ptr<const Image> DecodeOrReport(Prompts& prompts, const std::string& path)
+{
+    ImageFileDecode decoded = DecodeImageFile(path);
+    if (!decoded.image)
+        prompts.Error(QString::fromStdString(decoded.error));
+    return std::move(decoded.image);
+}
+
+void SetTextColour(QLabel& label, const QColor& colour)
+{
+    QPalette colours = label.palette();
+    colours.setColor(QPalette::WindowText, colour);
+    label.setPalette(colours);
+}
+
+QString DropTableOrBitmap(const QString& path, const PathStep& load, const PathStep& import, const QString& refusal)
+{
+    if (path.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
+        load(NativePath(path));
+    else if (IsPictureName(path))
+        import(NativePath(path));
+    else
+        return refusal;
+    return {};
+}

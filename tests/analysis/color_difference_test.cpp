@@ -1,0 +1,65 @@
+#include "analysis/color_difference.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(ColourDifference, SrgbToLabUnderD50)
+{
+    const LabConverter converter;
+    const LabColour white = converter.ToLab(RGB{255, 255, 255});
+    EXPECT_NEAR(white.L, 100.0, 1e-3);
+    EXPECT_NEAR(white.a, 0.0, 1e-3);
+    EXPECT_NEAR(white.b, 0.0, 1e-3);
+    EXPECT_NEAR(converter.ToLab(RGB{0, 0, 0}).L, 0.0, 1e-3);
+    // sRGB red adapted to D50.
+    const LabColour red = converter.ToLab(RGB{255, 0, 0});
+    EXPECT_NEAR(red.L, 54.29, 0.01);
+    EXPECT_NEAR(red.a, 80.81, 0.01);
+    EXPECT_NEAR(red.b, 69.89, 0.01);
+}
+
+TEST(ColourDifference, OneCallForManyColoursGivesWhatSingleCallsGive)
+{
+    const LabConverter converter;
+    std::vector<RGB> colours;
+    for (int i = 0; i < 300; ++i)
+        colours.push_back(RGB{std::uint8_t(i * 7), std::uint8_t(i * 13), std::uint8_t(i * 29)});
+    std::vector<LabColour> labs(colours.size());
+    converter.ToLab(colours, labs);
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const LabColour single = converter.ToLab(colours[i]);
+        ASSERT_EQ(labs[i].L, single.L) << i;
+        ASSERT_EQ(labs[i].a, single.a) << i;
+        ASSERT_EQ(labs[i].b, single.b) << i;
+    }
+}
+
+struct DeltaECase {
+    const char* name;
+    LabColour x, y;
+    double expected;
+};
+
+// Pairs from Sharma, Wu and Dalal's CIEDE2000 test data, plus the lightness
+// axis, where the difference is the lightness difference itself.
+TEST(ColourDifference, DeltaE2000)
+{
+    const DeltaECase cases[] = {
+        {"Sharma pair 1", {50.0, 2.6772, -79.7751}, {50.0, 0.0, -82.7485}, 2.0425},
+        {"Sharma pair 7", {50.0, 0.0, 0.0}, {50.0, -1.0, 2.0}, 2.3669},
+        {"Sharma pair 17", {50.0, 2.5, 0.0}, {73.0, 25.0, -18.0}, 27.1492},
+        {"Sharma pair 25", {60.2574, -34.0099, 36.2677}, {60.4626, -34.1751, 39.4387}, 1.2644},
+        {"black to white", {0.0, 0.0, 0.0}, {100.0, 0.0, 0.0}, 100.0},
+        {"same colour", {30.0, 10.0, -5.0}, {30.0, 10.0, -5.0}, 0.0},
+    };
+    for (const DeltaECase& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_NEAR(DeltaE2000(row.x, row.y), row.expected, 1e-4);
+        EXPECT_NEAR(DeltaE2000(row.y, row.x), row.expected, 1e-4);
+    }
+}
+
+} // namespace

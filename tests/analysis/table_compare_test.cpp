@@ -1,0 +1,153 @@
+#include "analysis/table_compare.h"
+
+#include "analysis/cell_targets.h"
+#include "analysis_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+std::vector<std::uint8_t> Ghost(const CPalette& palette, std::uint8_t opacity)
+{
+    return RegenerateTable(TableKind::Ghost, palette, opacity);
+}
+
+TEST(GhostOpacity, TableMadeAt37IsFoundExactlyAt37)
+{
+    const CPalette palette = SpreadPalette();
+    const OpacityMatch match = FindGhostOpacity(palette, Ghost(palette, 37));
+    EXPECT_EQ(match.opacity, 37);
+    EXPECT_TRUE(match.Exact());
+    EXPECT_TRUE(match.alsoBest.empty());
+}
+
+struct OpacityCase {
+    std::string name;
+    CPalette palette;
+    std::vector<std::uint8_t> bytes;
+};
+
+// The pruned search must give what counting every table in full gives: the
+// same opacity, the same count, the same ties.
+TEST(GhostOpacity, PrunedSearchEqualsCountingEveryTableInFull)
+{
+    std::vector<OpacityCase> cases;
+    for (const NamedPalette& checked : CheckedPalettes()) {
+        cases.push_back({checked.name + " made at 66", checked.palette, Ghost(checked.palette, 66)});
+        std::vector<std::uint8_t> noisy = Ghost(checked.palette, 12);
+        for (std::size_t k = 0; k < noisy.size(); k += 97)
+            noisy[k] = std::uint8_t(noisy[k] + 1);
+        cases.push_back({checked.name + " made at 12 with noise", checked.palette, noisy});
+    }
+    const CPalette spread = SpreadPalette();
+    std::mt19937 random(7);
+    std::vector<std::uint8_t> garbage(65536);
+    for (std::uint8_t& byte : garbage)
+        byte = std::uint8_t(random());
+    cases.push_back({"random bytes", spread, garbage});
+    const std::vector<std::uint8_t> at90 = Ghost(spread, 90);
+    cases.push_back({"the first 1000 bytes of a table made at 90", spread, {at90.begin(), at90.begin() + 1000}});
+    cases.push_back({"no bytes", spread, {}});
+    for (const OpacityCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        const OpacityMatch pruned = FindGhostOpacity(row.palette, row.bytes);
+        const OpacityMatch plain = FindGhostOpacityPlainly(row.palette, row.bytes);
+        EXPECT_EQ(pruned.opacity, plain.opacity);
+        EXPECT_EQ(pruned.differingBytes, plain.differingBytes);
+        EXPECT_EQ(pruned.alsoBest, plain.alsoBest);
+    }
+}
+
+TEST(GhostOpacity, OneColourEverywhereMatchesEveryOpacity)
+{
+    CPalette grey;
+    grey.entries.fill(RGB{100, 100, 100});
+    const OpacityMatch match = FindGhostOpacity(grey, Ghost(grey, 50));
+    EXPECT_EQ(match.opacity, 0);
+    EXPECT_TRUE(match.Exact());
+    EXPECT_EQ(match.alsoBest.size(), 100u);
+}
+
+TEST(TableCompare, ThreeChangedBytesAreReportedWhereTheyAre)
+{
+    const CPalette palette = SpreadPalette();
+    struct Case {
+        TableKind kind;
+        std::size_t offsets[3];
+        const char* positions[3];
+    };
+    const Case cases[] = {
+        {TableKind::Fade, {5, 256 * 20 + 7, 16383}, {"level 0, entry 5", "level 20, entry 7", "level 63, entry 255"}},
+        {TableKind::Ghost,
+         {1, 256 * 4 + 200, 65535},
+         {"under entry 0, over entry 1, opacity 37 %", "under entry 4, over entry 200, opacity 37 %",
+          "under entry 255, over entry 255, opacity 37 %"}},
+        {TableKind::Cliff,
+         {0, 128 * 40 + 17, 8191},
+         {"level 0, column 0", "level 40, column 17", "level 63, column 127"}},
+        {TableKind::Alpha,
+         {3, 4096 * 2 + 256 * 5 + 200, 65535},
+         {"effect colour #1, level 0, entry 3", "effect colour #3, level 5, entry 200",
+          "effect colour #16, level 15, entry 255"}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(TableKindName(row.kind));
+        const std::vector<std::uint8_t> made = RegenerateTable(row.kind, palette, 37);
+        std::vector<std::uint8_t> file = made;
+        for (const std::size_t offset : row.offsets)
+            file[offset] = std::uint8_t(file[offset] ^ 0x55);
+        const TableComparison comparison = CompareTable(row.kind, palette, file, file.size(), std::uint8_t(37));
+        EXPECT_FALSE(comparison.Identical());
+        EXPECT_EQ(comparison.differingBytes, 3u);
+        ASSERT_EQ(comparison.first.size(), 3u);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(comparison.first[k].offset, row.offsets[k]);
+            EXPECT_EQ(comparison.first[k].position, row.positions[k]);
+            EXPECT_EQ(comparison.first[k].file, file[row.offsets[k]]);
+            EXPECT_EQ(comparison.first[k].regenerated, made[row.offsets[k]]);
+        }
+        EXPECT_TRUE(CompareTable(row.kind, palette, made, made.size(), std::uint8_t(37)).Identical());
+    }
+}
+
+TEST(TableCompare, GhostWithoutOpacityIsComparedAtTheOneFound)
+{
+    const CPalette palette = SpreadPalette();
+    std::vector<std::uint8_t> file = Ghost(palette, 37);
+    const std::uint8_t made = file[1000];
+    file[1000] = std::uint8_t(made + 1);
+    const TableComparison comparison = CompareTable(TableKind::Ghost, palette, file, file.size(), std::nullopt);
+    ASSERT_TRUE(comparison.found);
+    EXPECT_EQ(comparison.opacity, 37);
+    EXPECT_FALSE(comparison.found->Exact());
+    EXPECT_EQ(comparison.differingBytes, 1u);
+    EXPECT_EQ(ComparisonText(comparison), "Ghost table at opacity 37 (found: the nearest of 0 to 100, not exact)\n"
+                                          "1 of 65536 bytes differ\n"
+                                          "  offset 1000, under entry 3, over entry 232, opacity 37 %: file " +
+                                              std::to_string(file[1000]) + ", palette gives " + std::to_string(made) +
+                                              "\n");
+}
+
+TEST(TableCompare, FileOfAnotherLengthIsNeverIdentical)
+{
+    const CPalette palette = SpreadPalette();
+    const std::vector<std::uint8_t> fade = RegenerateTable(TableKind::Fade, palette, 0);
+    const std::vector<std::uint8_t> start(fade.begin(), fade.begin() + 100);
+    const TableComparison shortFile = CompareTable(TableKind::Fade, palette, start, 100, std::nullopt);
+    EXPECT_FALSE(shortFile.Identical());
+    EXPECT_EQ(shortFile.differingBytes, 0u);
+    EXPECT_EQ(ComparisonText(shortFile), "Fade table\n"
+                                         "the file is 100 bytes long, the table 16384\n"
+                                         "0 of 100 bytes differ\n");
+    const TableComparison longFile = CompareTable(TableKind::Fade, palette, fade, 20000, std::nullopt);
+    EXPECT_FALSE(longFile.Identical());
+    EXPECT_EQ(ComparisonText(longFile), "Fade table\n"
+                                        "the file is 20000 bytes long, the table 16384\n"
+                                        "0 of 16384 bytes differ\n");
+    EXPECT_EQ(ComparisonText(CompareTable(TableKind::Fade, palette, fade, fade.size(), std::nullopt)),
+              "Fade table\nidentical to the table the palette gives\n");
+}
+
+} // namespace
