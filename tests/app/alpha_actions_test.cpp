@@ -60,10 +60,9 @@ TEST(AlphaListing, MatchesTheDatExtensionAsThePlatformDoes)
 TEST(AlphaListing, ListedNamesOpenTheirFiles)
 {
     TempDir dir;
-    const fs::path folder = dir.path() / fs::path(u8"Caf\u00e9");
+    const fs::path folder = dir.path() / kNameBeyondAscii;
     const fs::path file = folder / fs::path(u8"pal0-\u00e9t\u00e9.dat");
-    if (PathFromNarrow(NarrowPath(file)) != file)
-        GTEST_SKIP() << "the system's code page cannot spell " << file;
+    HUELOOM_SKIP_UNLESS_NARROW_TEXT_CAN_NAME(file);
     fs::create_directory(folder);
     std::ofstream(file) << "palette";
     const AlphaInputFiles files = ListAlphaInputFiles(NarrowPath(folder));

@@ -142,10 +142,9 @@ TEST(AtomicFileOnThePlatform, ReplacingAReadOnlyFileIsDoneOrReportedNeverLost)
 TEST(AtomicFileOnThePlatform, WritesAndReplacesInAFolderNamedBeyondAscii)
 {
     TempDir dir;
-    const fs::path folder = dir.path() / fs::path(u8"Caf\u00e9 \u20ac");
+    const fs::path folder = dir.path() / kNameBeyondAscii;
     const fs::path target = folder / fs::path(u8"pal0-\u00e9.dat");
-    if (PathFromNarrow(NarrowPath(target)) != target)
-        GTEST_SKIP() << "the system's code page cannot spell " << target;
+    HUELOOM_SKIP_UNLESS_NARROW_TEXT_CAN_NAME(target);
     fs::create_directory(folder);
     for (const auto& bytes : {kEarlier, kLater}) {
         const WriteOutcome outcome = WriteFileAtomically(NarrowPath(target), bytes);

@@ -19,15 +19,6 @@ constexpr bool kOnWindows = true;
 constexpr bool kOnWindows = false;
 #endif
 
-// A folder name beyond ASCII: "Café €" (é and € are in the Windows code
-// page of western Europe, where they are the bytes E9 and 80).
-const fs::path kNameBeyondAscii = fs::path(u8"Caf\u00e9 \u20ac");
-
-// Skips where the system's code page cannot spell the name.
-#define SKIP_UNLESS_NARROW_TEXT_CAN_NAME(path)                                                                         \
-    if (PathFromNarrow(NarrowPath(path)) != (path))                                                                    \
-    GTEST_SKIP() << "the system's code page cannot spell " << (path)
-
 TEST(Platform, PathSeparatorIsTheNativeOne)
 {
     EXPECT_STREQ(PathSeparator(), kOnWindows ? "\\" : "/");
@@ -65,7 +56,7 @@ TEST(Platform, CurrentDirBeyondAsciiOpensFilesThere)
 {
     TempDir dir;
     const fs::path folder = dir.path() / kNameBeyondAscii;
-    SKIP_UNLESS_NARROW_TEXT_CAN_NAME(folder);
+    HUELOOM_SKIP_UNLESS_NARROW_TEXT_CAN_NAME(folder);
     fs::create_directory(folder);
     ScopedCurrentDir cwd(folder);
     EXPECT_EQ(GetCurrentDir(), NarrowPath(folder) + PathSeparator());
@@ -79,7 +70,7 @@ TEST(Platform, NarrowPathsNameTheSameFileBothWays)
 {
     TempDir dir;
     const fs::path file = dir.path() / kNameBeyondAscii;
-    SKIP_UNLESS_NARROW_TEXT_CAN_NAME(file);
+    HUELOOM_SKIP_UNLESS_NARROW_TEXT_CAN_NAME(file);
     std::ofstream(file) << "made through the path";
     std::FILE* opened = std::fopen(NarrowPath(file).c_str(), "rb");
     ASSERT_NE(opened, nullptr) << "fopen cannot open the narrow text of a path";

@@ -54,9 +54,8 @@ TEST(WorkFolders, AFileInThePlaceOfAWorkFolderIsReportedAndStartupGoesOn)
 TEST(WorkFolders, AreMadeInAFolderNamedBeyondAscii)
 {
     TempDir dir;
-    const fs::path folder = dir.path() / fs::path(u8"Caf\u00e9 \u20ac");
-    if (PathFromNarrow(NarrowPath(folder)) != folder)
-        GTEST_SKIP() << "the system's code page cannot spell " << folder;
+    const fs::path folder = dir.path() / kNameBeyondAscii;
+    HUELOOM_SKIP_UNLESS_NARROW_TEXT_CAN_NAME(folder);
     fs::create_directory(folder);
     ScopedCurrentDir cwd(folder);
     ScopedLogCapture log;

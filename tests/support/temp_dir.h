@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/platform.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -51,6 +53,15 @@ private:
     std::uint64_t previousSoft_;
     void (*previousHandler_)(int);
 };
+
+// A folder or file name beyond ASCII, "Café €". On Windows its narrow text is
+// in the system's code page (the bytes E9 and 80 in the western European one).
+inline const std::filesystem::path kNameBeyondAscii{u8"Caf\u00e9 \u20ac"};
+
+// Skips a test whose path the system's code page cannot spell.
+#define HUELOOM_SKIP_UNLESS_NARROW_TEXT_CAN_NAME(path)                                                                 \
+    if (PathFromNarrow(NarrowPath(path)) != (path))                                                                    \
+    GTEST_SKIP() << "the system's code page cannot spell " << (path)
 
 std::vector<std::uint8_t> ReadAll(const std::string& path);
 void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes);
