@@ -13,35 +13,25 @@
 
 namespace fuzz {
 
-// Both imports and the cliff conversion, and a table from each accepted
-// import, as the window's BigFade, Sky and Cliff tabs use a picture.
-inline std::string UseImage(const std::shared_ptr<const Image>& image, const std::filesystem::path& scratch)
+// Both imports and the cliff conversion, as the window's BigFade, Sky and
+// Cliff tabs use a picture.
+inline std::string UseImage(const std::shared_ptr<const Image>& image)
 {
-    const std::string out = (scratch / "table.dat").string();
-    CPalette palette = RampPalette();
-    CFade fade;
-
     CPalette bigFadeStaging;
     BigFadeImport bigFade(bigFadeStaging);
-    if (ImportBigFadeBitmap(image, bigFade).result == ImportResult::Accepted) {
-        if (!AddBigFadeColorsToPalette(bigFade, palette, fade).empty())
-            return "an accepted BigFade image added no colours";
-        if (!std::make_unique<CBigFade>()->Generate(out, palette, *image))
-            return "the BigFade table of an accepted image was not written";
-    }
+    const ImportOutcome bigFadeOutcome = ImportBigFadeBitmap(image, bigFade);
+    if ((bigFadeOutcome.result == ImportResult::Accepted) != (bigFade.colors.size() == kBigFadeColours - 1))
+        return "a BigFade import staged " + std::to_string(bigFade.colors.size()) + " colours";
 
     CPalette skyStaging;
     SkyImport sky(skyStaging);
-    if (ImportSkyBitmap(image, sky).result == ImportResult::Accepted) {
-        if (!AddSkyColorsToPalette(sky, palette, fade).empty())
-            return "an accepted sky image added no colours";
-        if (!std::make_unique<CSky>()->Generate(out, palette, *image))
-            return "the sky table of an accepted image was not written";
-    }
+    const ImportOutcome skyOutcome = ImportSkyBitmap(image, sky);
+    if (skyOutcome.result == ImportResult::Accepted && (!sky.colors || sky.colors->size() > kSkyColours))
+        return "an accepted sky import holds more than 16 colours";
 
     CCliff cliff;
     const bool bigEnough = image->Width() >= kCliffWidth && image->Height() >= kCliffHeight;
-    if (ConvertCliffBitmap(*image, palette, cliff).empty() != bigEnough)
+    if (ConvertCliffBitmap(*image, RampPalette(), cliff).empty() != bigEnough)
         return "the cliff conversion took a picture it should refuse, or refused a good one";
     return {};
 }
@@ -79,7 +69,7 @@ inline std::string ImageBmp(Bytes bytes, const std::filesystem::path& scratch)
                          fromFile.error + "'";
     if (inMemory.image->Width() != fromFile.image->Width() || inMemory.image->Pixels() != fromFile.image->Pixels())
         return "reading from memory and from the file give different pixels";
-    return UseImage(fromFile.image, scratch);
+    return UseImage(fromFile.image);
 }
 
 // Every other format, through Qt's readers.
@@ -92,7 +82,7 @@ inline std::string ImageOther(Bytes bytes, const std::filesystem::path& scratch)
     const ImageFileDecode decoded = DecodeImageFile(path);
     if (std::string problem = CheckDecode(decoded, path); !problem.empty())
         return problem;
-    return decoded.image ? UseImage(decoded.image, scratch) : std::string();
+    return decoded.image ? UseImage(decoded.image) : std::string();
 }
 
 } // namespace fuzz

@@ -7,8 +7,9 @@
 
 HUELOOM_FUZZ_BUILD="${HUELOOM_FUZZ_BUILD:-$HUELOOM_BUILD-fuzz}"
 
-# Any sanitizer report ends the run as a crash, with a stack.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_stack_use_after_return=1}"
+# Any sanitizer report ends the run as a crash, with a stack. (Checking for
+# use after return would halve the executions; the sanitizer test run has it.)
+export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export QT_QPA_PLATFORM=offscreen
 
