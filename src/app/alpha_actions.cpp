@@ -1,5 +1,6 @@
 #include "app/alpha_actions.h"
 
+#include "base/atomic_file.h"
 #include "base/file_read.h"
 #include "base/log.h"
 #include "base/platform.h"
@@ -31,6 +32,14 @@ bool EndsWith(const std::string& text, const std::string& suffix)
 bool LeavesFolder(const std::string& name)
 {
     return name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos;
+}
+
+FilePrefixRead ReadAlphaPreset(const std::string& path)
+{
+    const FilePrefixRead read = ReadFilePrefix(path, alpha_table_colours);
+    if (read.opened)
+        WarnIfUnexpectedSize(path, read.fileSize, kAlphaColourBytes);
+    return read;
 }
 
 template <typename Action>
@@ -125,8 +134,18 @@ bool ExportAlphaAll(CAlpha& alpha, const std::vector<std::string>& alphaNames, c
 
 bool LoadAlphaPreset(const std::string& path)
 {
-    const FilePrefixRead read = ReadFilePrefix(path, alpha_table_colours);
-    if (read.opened)
-        WarnIfUnexpectedSize(path, read.fileSize, kAlphaColourBytes);
+    return ReadAlphaPreset(path).opened;
+}
+
+bool LoadAlphaPresetOrLog(const std::string& path)
+{
+    const FilePrefixRead read = ReadAlphaPreset(path);
+    if (!read.opened)
+        LogPrintf("Could not open %s: %s\n", path.c_str(), read.error.c_str());
     return read.opened;
+}
+
+bool SaveAlphaPreset(const std::string& path)
+{
+    return WriteFileOrLog(path, alpha_table_colours);
 }

@@ -6,11 +6,7 @@
 
 namespace {
 
-void WriteToStandardOutput(std::string_view text)
-{
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
-}
+ConsoleColour g_logColour = ConsoleColour::Default;
 
 LogSink& CurrentSink()
 {
@@ -33,9 +29,42 @@ std::string FormatV(const char* format, va_list args)
 
 } // namespace
 
+void WriteLogToStandardOutput(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+void SetLogColour(ConsoleColour colour)
+{
+    g_logColour = colour;
+    SetConsoleColour(colour);
+}
+
+ConsoleColour CurrentLogColour()
+{
+    return g_logColour;
+}
+
+bool IsFailureLine(std::string_view line)
+{
+    static constexpr std::string_view kFailurePrefixes[] = {
+        "Could not ", "Couldn't ", "Failed to ", "Skipping ", "Warning: ", "EasyBMP Error", "EasyBMP Warning",
+    };
+    for (std::string_view prefix : kFailurePrefixes)
+        if (line.substr(0, prefix.size()) == prefix)
+            return true;
+    return false;
+}
+
 void SetLogSink(LogSink sink)
 {
     CurrentSink() = std::move(sink);
+}
+
+LogSink CurrentLogSink()
+{
+    return CurrentSink();
 }
 
 void LogPrintf(const char* format, ...)
@@ -47,7 +76,7 @@ void LogPrintf(const char* format, ...)
     if (CurrentSink())
         CurrentSink()(text);
     else
-        WriteToStandardOutput(text);
+        WriteLogToStandardOutput(text);
 }
 
 bool LogIfWritten(bool written, const char* line)

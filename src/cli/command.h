@@ -1,67 +1,21 @@
 #pragma once
 
 #include "bmp/image.h"
+#include "cli/command_line.h"
 #include "palette/palette.h"
 
-#include <functional>
-#include <map>
 #include <memory>
-#include <optional>
-#include <set>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
-// A wrong call: unknown option, missing or malformed value. Exit status 2.
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+// Each group of commands lives in its own unit and adds its commands to the
+// command line; main calls them in the order the help lists the commands.
+void AddTableCommands(CommandLine& commands);
+void AddPaletteCommands(CommandLine& commands);
+void AddImageCommands(CommandLine& commands);
+void AddDecodeCommand(CommandLine& commands);
+void AddEverythingCommand(CommandLine& commands);
 
-// An operation that could not be done (a file not read or written, an image
-// refused). Exit status 1.
-struct OperationFailed : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// The options of one call, checked against what its command accepts.
-class Arguments {
-public:
-    Arguments(const std::vector<std::string>& words, const std::set<std::string>& valueOptions,
-              const std::set<std::string>& flagOptions);
-
-    // The value of an option that must be given; UsageError when missing.
-    const std::string& Required(const std::string& option) const;
-    std::optional<std::string> Optional(const std::string& option) const;
-    bool Flag(const std::string& flag) const { return flags_.count(flag) != 0; }
-    bool Has(const std::string& option) const { return values_.count(option) != 0; }
-    // A whole number in [low, high]; UsageError when it is anything else.
-    int Integer(const std::string& option, int fallback, int low, int high) const;
-
-private:
-    std::map<std::string, std::string> values_;
-    std::set<std::string> flags_;
-};
-
-struct Command {
-    std::string name;                   // as typed: "generate fade", "decode"
-    std::string synopsis;               // options, for --help
-    std::string summary;                // one line of what it does
-    std::set<std::string> valueOptions; // options followed by a value
-    std::set<std::string> flagOptions;  // options standing alone
-    std::function<void(const Arguments&)> run;
-};
-
-using CommandList = std::vector<Command>;
-
-// Checks that every option the synopsis shows outside brackets was given, so
-// that a call missing one is a usage error before anything is read.
-void CheckRequiredOptions(const Command& command, const Arguments& args);
-
-// Each group of commands lives in its own unit.
-void AddPaletteCommands(CommandList& commands);
-void AddTableCommands(CommandList& commands);
-void AddImageCommands(CommandList& commands);
-void AddDecodeCommand(CommandList& commands);
+// What several commands share.
 
 // Loads a palette file, as the window does; OperationFailed when it cannot be
 // opened (the palette's own message is on the log).
@@ -74,3 +28,20 @@ void RequireWritten(bool written, const std::string& what);
 // Decodes a picture with the window's decoder and limits; OperationFailed
 // with the decoder's message (naming the file) when it is refused.
 std::shared_ptr<const Image> DecodeImageOrFail(const std::string& path);
+
+// Reads a 51-byte colour preset into the alpha colours, as Load RGB does;
+// OperationFailed when it cannot be opened.
+void LoadAlphaPresetOrFail(const std::string& path);
+
+// Imports the image as the BigFade (or sky) bitmap and adds its colours to
+// g_Palette, as the window's Load Bitmap and Add to Palette do; the sky's
+// warning goes to the log. OperationFailed with the refusal otherwise.
+void ImportBigFadeColoursOrFail(const std::string& imagePath);
+void ImportSkyColoursOrFail(const std::string& imagePath);
+
+// The ghost opacity of the window's slider at start.
+inline constexpr int kDefaultOpacity = 66;
+
+// The help texts of the options most commands take.
+inline constexpr const char* kPaletteHelp = "the palette file to read (1024 bytes, as the game keeps it)";
+inline constexpr const char* kColoursHelp = "a 51-byte colour preset for the sixteen effect colours";

@@ -21,12 +21,15 @@ void WriteDecodedPicture(const Image& image, const std::string& out)
 
 } // namespace
 
-void AddDecodeCommand(CommandList& commands)
+void AddDecodeCommand(CommandLine& commands)
 {
-    commands.push_back({ "decode", "--image IMG -o OUT.bmp",
-        "writes the pixels Hueloom reads from IMG as a 24-bit BMP (alpha dropped)", { "--image", "-o" }, {},
-        [](const Arguments& args) {
-            const std::string& out = args.Required("-o");
-            WriteDecodedPicture(*DecodeImageOrFail(args.Required("--image")), out);
-        } });
+    commands
+        .Add("decode", "writes the pixels Hueloom reads from IMG as a 24-bit BMP (alpha dropped)",
+             [](const Arguments& args) {
+                 const std::string& out = args.Value("-o");
+                 WriteDecodedPicture(*DecodeImageOrFail(args.Value("--image")), out);
+             })
+        .Path("--image", "IMG", "the picture to read (BMP, or another format the decoder reads)")
+        .Path("-o", "OUT.bmp", "the 24-bit BMP to write")
+        .Details("Shows exactly what an import sees; a refused file gives its reason and exit status 1.");
 }

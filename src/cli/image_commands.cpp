@@ -1,7 +1,7 @@
 #include "app/globals.h"
+#include "base/log.h"
 #include "cli/command.h"
 
-#include <cstdio>
 #include <functional>
 
 namespace {
@@ -11,6 +11,8 @@ namespace {
 struct ImageTableKind {
     std::string name;  // as typed: "bigfade"
     std::string title; // in help texts: "BigFade"
+    std::string size;  // in help texts: "256 x 1152"
+    std::string bytes; // in help texts: "294912"
     std::function<ImportOutcome(std::shared_ptr<const Image>)> import;
     std::function<std::string()> addColors;
     std::function<bool(const std::string& file)> load;
@@ -18,26 +20,57 @@ struct ImageTableKind {
     std::function<bool(const std::string& out, const Image& image)> generate;
 };
 
-ImageTableKind BigFadeKind()
+const ImageTableKind& BigFadeKind()
 {
-    return {"bigfade",
-            "BigFade",
-            [](std::shared_ptr<const Image> image) { return ImportBigFadeBitmap(std::move(image)); },
-            [] { return AddBigFadeColorsToPalette(); },
-            [](const std::string& file) { return g_BigFade.Load(file); },
-            [](const std::string& out) { return g_BigFade.Export(out, g_Palette.entries); },
-            [](const std::string& out, const Image& image) { return g_BigFade.Generate(out, g_Palette, image); }};
+    static const ImageTableKind kind{
+        "bigfade",
+        "BigFade",
+        "256 x 1152",
+        "294912",
+        [](std::shared_ptr<const Image> image) { return ImportBigFadeBitmap(std::move(image)); },
+        [] { return AddBigFadeColorsToPalette(); },
+        [](const std::string& file) { return g_BigFade.Load(file); },
+        [](const std::string& out) { return g_BigFade.Export(out, g_Palette.entries); },
+        [](const std::string& out, const Image& image) { return g_BigFade.Generate(out, g_Palette, image); }};
+    return kind;
 }
 
-ImageTableKind SkyKind()
+const ImageTableKind& SkyKind()
 {
-    return {"sky",
-            "sky",
-            [](std::shared_ptr<const Image> image) { return ImportSkyBitmap(std::move(image)); },
-            [] { return AddSkyColorsToPalette(); },
-            [](const std::string& file) { return g_Sky.Load(file); },
-            [](const std::string& out) { return g_Sky.Export(out, g_Palette.entries); },
-            [](const std::string& out, const Image& image) { return g_Sky.Generate(out, g_Palette, image); }};
+    static const ImageTableKind kind{
+        "sky",
+        "sky",
+        "512 x 512",
+        "262144",
+        [](std::shared_ptr<const Image> image) { return ImportSkyBitmap(std::move(image)); },
+        [] { return AddSkyColorsToPalette(); },
+        [](const std::string& file) { return g_Sky.Load(file); },
+        [](const std::string& out) { return g_Sky.Export(out, g_Palette.entries); },
+        [](const std::string& out, const Image& image) { return g_Sky.Generate(out, g_Palette, image); }};
+    return kind;
+}
+
+// The refusal as the user sees it: a wrong size is a fact of the file, so
+// the file is named, as the cliff bitmap and the decoder name it.
+OperationFailed Refusal(const ImportOutcome& outcome, const std::string& imagePath)
+{
+    if (outcome.result == ImportResult::RejectedForSize)
+        return OperationFailed(imagePath + ": " + outcome.message);
+    return OperationFailed(outcome.message);
+}
+
+ImportOutcome ImportOrFail(const ImageTableKind& kind, const std::string& imagePath)
+{
+    ImportOutcome outcome = kind.import(DecodeImageOrFail(imagePath));
+    if (outcome.result != ImportResult::Accepted)
+        throw Refusal(outcome, imagePath);
+    return outcome;
+}
+
+void LogWarning(const ImportOutcome& outcome)
+{
+    if (!outcome.warning.empty())
+        LogPrintf("%s\n", outcome.warning.c_str());
 }
 
 void AddColorsOrFail(const ImageTableKind& kind)
@@ -47,22 +80,21 @@ void AddColorsOrFail(const ImageTableKind& kind)
         throw OperationFailed(message);
 }
 
+void ImportColoursOrFail(const ImageTableKind& kind, const std::string& imagePath)
+{
+    LogWarning(ImportOrFail(kind, imagePath));
+    AddColorsOrFail(kind);
+}
+
 void RunImport(const ImageTableKind& kind, const Arguments& args)
 {
-    const std::string& imagePath = args.Required("--image");
-    const std::optional<std::string> palettePath = args.Optional("--palette");
     const std::optional<std::string> out = args.Optional("-o");
-    if (palettePath.has_value() != out.has_value())
-        throw UsageError("--palette and -o go together");
-    if (palettePath)
-        g_Palette = LoadPaletteOrFail(*palettePath);
+    if (const auto palette = args.Optional("--palette"))
+        g_Palette = LoadPaletteOrFail(*palette);
 
-    const ImportOutcome outcome = kind.import(DecodeImageOrFail(imagePath));
-    if (outcome.result != ImportResult::Accepted)
-        throw OperationFailed(outcome.message);
-    std::printf("Accepted: %d colors\n", outcome.colorCount);
-    if (!outcome.warning.empty())
-        std::printf("%s\n", outcome.warning.c_str());
+    const ImportOutcome outcome = ImportOrFail(kind, args.Value("--image"));
+    LogPrintf("Accepted: %d colors\n", outcome.colorCount);
+    LogWarning(outcome);
     if (out) {
         AddColorsOrFail(kind);
         RequireWritten(WritePaletteFile(g_Palette, *out), *out);
@@ -71,17 +103,17 @@ void RunImport(const ImageTableKind& kind, const Arguments& args)
 
 void RunGenerate(const ImageTableKind& kind, const Arguments& args)
 {
-    const std::string& imagePath = args.Required("--image");
-    const std::string& out = args.Required("-o");
+    const std::string& imagePath = args.Value("--image");
+    const std::string& out = args.Value("-o");
     const bool addColors = args.Flag("--add-colours");
-    g_Palette = LoadPaletteOrFail(args.Required("--palette"));
+    g_Palette = LoadPaletteOrFail(args.Value("--palette"));
 
     const std::shared_ptr<const Image> image = DecodeImageOrFail(imagePath);
     const ImportOutcome outcome = kind.import(image);
     // As in the window: a table is generated only from an image of its size;
     // the colour count matters only when the colours are to be added.
     if (outcome.result == ImportResult::RejectedForSize || (addColors && outcome.result != ImportResult::Accepted))
-        throw OperationFailed(outcome.message);
+        throw Refusal(outcome, imagePath);
     if (addColors)
         AddColorsOrFail(kind);
     RequireWritten(kind.generate(out, *image), out);
@@ -89,35 +121,56 @@ void RunGenerate(const ImageTableKind& kind, const Arguments& args)
 
 void RunExport(const ImageTableKind& kind, const Arguments& args)
 {
-    const std::string& table = args.Required("--table");
-    const std::string& out = args.Required("-o");
-    g_Palette = LoadPaletteOrFail(args.Required("--palette"));
+    const std::string& table = args.Value("--table");
+    const std::string& out = args.Value("-o");
+    g_Palette = LoadPaletteOrFail(args.Value("--palette"));
     if (!kind.load(table))
         throw OperationFailed("cannot read the table " + table);
     RequireWritten(kind.exportThroughPalette(out), out);
 }
 
-void AddCommandsFor(const ImageTableKind& kind, CommandList& commands)
+void AddCommandsFor(const ImageTableKind& kind, CommandLine& commands)
 {
-    commands.push_back({"import " + kind.name, "--image IMG [--palette PAL -o NEWPAL]",
-                        "checks a " + kind.title + " image and prints the outcome; with --palette and -o, writes PAL "
-                        "with the image's colours added",
-                        {"--image", "--palette", "-o"}, {},
-                        [kind](const Arguments& args) { RunImport(kind, args); }});
-    commands.push_back({"generate " + kind.name, "--palette PAL --image IMG [--add-colours] -o OUT",
-                        kind.title + " table of IMG looked up in PAL; --add-colours imports IMG and adds its "
-                        "colours to PAL first",
-                        {"--palette", "--image", "-o"}, {"--add-colours"},
-                        [kind](const Arguments& args) { RunGenerate(kind, args); }});
-    commands.push_back({"export " + kind.name, "--palette PAL --table TABLE -o OUT.bmp",
-                        "draws a " + kind.title + " table file as a 24-bit BMP through PAL",
-                        {"--palette", "--table", "-o"}, {},
-                        [kind](const Arguments& args) { RunExport(kind, args); }});
+    const std::string image = "the " + kind.title + " image (" + kind.size + ")";
+    commands
+        .Add("import " + kind.name,
+             "checks a " + kind.title + " image and prints the outcome; with --palette and -o, writes PAL with "
+             "the image's colours added",
+             [&kind](const Arguments& args) { RunImport(kind, args); })
+        .Path("--image", "IMG", image)
+        .OptionalPath("--palette", "PAL", "the palette to add the colours to")
+        .OptionalPath("-o", "NEWPAL", "the palette file to write, PAL with the colours added")
+        .Together("--palette", "-o");
+    commands
+        .Add("generate " + kind.name,
+             kind.title + " table of IMG looked up in PAL; --add-colours imports IMG and adds its colours to "
+             "PAL first",
+             [&kind](const Arguments& args) { RunGenerate(kind, args); })
+        .Path("--palette", "PAL", kPaletteHelp)
+        .Path("--image", "IMG", image)
+        .Flag("--add-colours", "import IMG and add its colours to PAL first, as Add to Palette does")
+        .Path("-o", "OUT", "the " + kind.title + " table to write (" + kind.bytes + " bytes, one per pixel)");
+    commands
+        .Add("export " + kind.name, "draws a " + kind.title + " table file as a 24-bit BMP through PAL",
+             [&kind](const Arguments& args) { RunExport(kind, args); })
+        .Path("--palette", "PAL", kPaletteHelp)
+        .Path("--table", "TABLE", "the " + kind.title + " table file to draw")
+        .Path("-o", "OUT.bmp", "the 24-bit BMP to write");
 }
 
 } // namespace
 
-void AddImageCommands(CommandList& commands)
+void ImportBigFadeColoursOrFail(const std::string& imagePath)
+{
+    ImportColoursOrFail(BigFadeKind(), imagePath);
+}
+
+void ImportSkyColoursOrFail(const std::string& imagePath)
+{
+    ImportColoursOrFail(SkyKind(), imagePath);
+}
+
+void AddImageCommands(CommandLine& commands)
 {
     AddCommandsFor(BigFadeKind(), commands);
     AddCommandsFor(SkyKind(), commands);

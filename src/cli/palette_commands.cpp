@@ -1,19 +1,25 @@
+#include "base/log.h"
 #include "cli/command.h"
 
-void AddPaletteCommands(CommandList& commands)
+void AddPaletteCommands(CommandLine& commands)
 {
-    commands.push_back({"generate palette", "--palette PAL -o OUT",
-                        "writes PAL as a game palette file (1024 bytes, fourth bytes 0)",
-                        {"--palette", "-o"}, {}, [](const Arguments& args) {
-                            const CPalette palette = LoadPaletteOrFail(args.Required("--palette"));
-                            const std::string& out = args.Required("-o");
-                            RequireWritten(GeneratePalette(palette, out), out);
-                        }});
-    commands.push_back({"export palette", "--palette PAL -o OUT.bmp",
-                        "the palette picture (640 x 200) of entries 128 to 255",
-                        {"--palette", "-o"}, {}, [](const Arguments& args) {
-                            const CPalette palette = LoadPaletteOrFail(args.Required("--palette"));
-                            const std::string& out = args.Required("-o");
-                            RequireWritten(ExportPalettePicture(palette, out), out);
-                        }});
+    commands
+        .Add("generate palette", "writes PAL as a game palette file (1024 bytes, fourth bytes 0)",
+             [](const Arguments& args) {
+                 const CPalette palette = LoadPaletteOrFail(args.Value("--palette"));
+                 const std::string& out = args.Value("-o");
+                 RequireWritten(GeneratePalette(palette, out), out);
+             })
+        .Path("--palette", "PAL", kPaletteHelp)
+        .Path("-o", "OUT", "the palette file to write (1024 bytes)");
+    commands
+        .Add("export palette", "the palette picture (640 x 200) of entries 128 to 255",
+             [](const Arguments& args) {
+                 const CPalette palette = LoadPaletteOrFail(args.Value("--palette"));
+                 const std::string& out = args.Value("-o");
+                 RequireWritten(ExportPalettePicture(palette, out), out);
+                 LogPrintf("Exported palette to %s\n", out.c_str());
+             })
+        .Path("--palette", "PAL", kPaletteHelp)
+        .Path("-o", "OUT.bmp", "the 24-bit BMP to write");
 }

@@ -5,15 +5,6 @@
 
 namespace {
 
-constexpr int kDefaultOpacity = 66;
-
-void LoadPresetIfGiven(const Arguments& args)
-{
-    const std::optional<std::string> preset = args.Optional("--colours");
-    if (preset && !LoadAlphaPreset(*preset))
-        throw OperationFailed("cannot read the colour preset " + *preset);
-}
-
 AlphaFolders FoldersOf(const Arguments& args)
 {
     AlphaFolders folders = WindowAlphaFolders();
@@ -42,57 +33,76 @@ void FillCliff(const CPalette& palette, const std::optional<std::string>& bitmap
         throw OperationFailed(*bitmap + ": " + refusal);
 }
 
-void AddGenerateCommands(CommandList& commands)
+void AddGenerateCommands(CommandLine& commands)
 {
-    commands.push_back({"generate fade", "--palette PAL -o OUT", "fade table of PAL", {"--palette", "-o"}, {},
-                        [](const Arguments& args) {
-                            const CPalette palette = LoadPaletteOrFail(args.Required("--palette"));
-                            const std::string& out = args.Required("-o");
-                            RequireWritten(g_Fade.Generate(out, palette), out);
-                        }});
-    commands.push_back({"generate ghost", "--palette PAL [--opacity N] -o OUT",
-                        "ghost table, opacity 0 to 100, default 66", {"--palette", "--opacity", "-o"}, {},
-                        [](const Arguments& args) {
-                            const int opacity = args.Integer("--opacity", kDefaultOpacity, 0, 100);
-                            const CPalette palette = LoadPaletteOrFail(args.Required("--palette"));
-                            const std::string& out = args.Required("-o");
-                            RequireWritten(g_Ghost.Generate(out, palette, static_cast<std::uint8_t>(opacity)), out);
-                        }});
-    commands.push_back({"generate cliff", "--palette PAL [--from-bitmap IMG] -o OUT",
-                        "cliff table computed from PAL, or converted from a cliff bitmap as Load Cliff Bitmap does",
-                        {"--palette", "--from-bitmap", "-o"}, {}, [](const Arguments& args) {
-                            const CPalette palette = LoadPaletteOrFail(args.Required("--palette"));
-                            const std::string& out = args.Required("-o");
-                            FillCliff(palette, args.Optional("--from-bitmap"));
-                            RequireWritten(g_Cliff.Generate(out), out);
-                        }});
-    commands.push_back({"generate alpha", "--palette PAL [--colours PRESET] [--bitmap] -o OUT",
-                        "alpha table from the sixteen effect colours (built-in, or the 51-byte preset); "
-                        "--bitmap also writes OUT.bmp",
-                        {"--palette", "--colours", "-o"}, {"--bitmap"}, [](const Arguments& args) {
-                            const CPalette palette = LoadPaletteOrFail(args.Required("--palette"));
-                            const std::string& out = args.Required("-o");
-                            LoadPresetIfGiven(args);
-                            const bool bitmap = args.Flag("--bitmap");
-                            RequireWritten(g_Alpha.GenerateDialogPath(out, palette, bitmap),
-                                           bitmap ? out + " or its bitmap " + out + ".bmp" : out);
-                        }});
+    commands
+        .Add("generate fade", "fade table of PAL",
+             [](const Arguments& args) {
+                 const CPalette palette = LoadPaletteOrFail(args.Value("--palette"));
+                 const std::string& out = args.Value("-o");
+                 RequireWritten(g_Fade.Generate(out, palette), out);
+             })
+        .Path("--palette", "PAL", kPaletteHelp)
+        .Path("-o", "OUT", "the fade table to write (16384 bytes)");
+    commands
+        .Add("generate ghost", "ghost table, opacity 0 to 100, default 66",
+             [](const Arguments& args) {
+                 const int opacity = args.Number("--opacity", kDefaultOpacity);
+                 const CPalette palette = LoadPaletteOrFail(args.Value("--palette"));
+                 const std::string& out = args.Value("-o");
+                 RequireWritten(g_Ghost.Generate(out, palette, static_cast<std::uint8_t>(opacity)), out);
+             })
+        .Path("--palette", "PAL", kPaletteHelp)
+        .OptionalNumber("--opacity", "N", 0, 100, "the opacity in percent, 0 to 100 (default 66)")
+        .Path("-o", "OUT", "the ghost table to write (65536 bytes)");
+    commands
+        .Add("generate cliff",
+             "cliff table computed from PAL, or converted from a cliff bitmap as Load Cliff Bitmap does",
+             [](const Arguments& args) {
+                 const CPalette palette = LoadPaletteOrFail(args.Value("--palette"));
+                 const std::string& out = args.Value("-o");
+                 FillCliff(palette, args.Optional("--from-bitmap"));
+                 RequireWritten(g_Cliff.Generate(out), out);
+             })
+        .Path("--palette", "PAL", kPaletteHelp)
+        .OptionalPath("--from-bitmap", "IMG", "a cliff bitmap (at least 128 x 64) to convert instead")
+        .Path("-o", "OUT", "the cliff table to write (8192 bytes)");
+    commands
+        .Add("generate alpha",
+             "alpha table from the sixteen effect colours (built-in, or the 51-byte preset); "
+             "--bitmap also writes OUT.bmp",
+             [](const Arguments& args) {
+                 const CPalette palette = LoadPaletteOrFail(args.Value("--palette"));
+                 const std::string& out = args.Value("-o");
+                 if (const auto preset = args.Optional("--colours"))
+                     LoadAlphaPresetOrFail(*preset);
+                 const bool bitmap = args.Flag("--bitmap");
+                 RequireWritten(g_Alpha.GenerateDialogPath(out, palette, bitmap),
+                                bitmap ? out + " or its bitmap " + out + ".bmp" : out);
+             })
+        .Path("--palette", "PAL", kPaletteHelp)
+        .OptionalPath("--colours", "PRESET", kColoursHelp)
+        .Flag("--bitmap", "also draw the table as OUT.bmp")
+        .Path("-o", "OUT", "the alpha table to write (65536 bytes)");
 }
 
 // export fade|ghost|alpha|cliff: load a table file, draw it through PAL.
 template <typename Table>
-void AddExportCommand(CommandList& commands, const std::string& kind, const std::string& size, Table& table)
+void AddExportCommand(CommandLine& commands, const std::string& kind, const std::string& size, Table& table)
 {
-    commands.push_back({"export " + kind, "--palette PAL --table TABLE -o OUT.bmp",
-                        "draws the " + kind + " table TABLE as a " + size + " 24-bit BMP through PAL",
-                        {"--palette", "--table", "-o"}, {}, [&table](const Arguments& args) {
-                            const CPalette palette = LoadPaletteOrFail(args.Required("--palette"));
-                            const std::string& path = args.Required("--table");
-                            const std::string& out = args.Required("-o");
-                            if (!table.Load(path))
-                                throw OperationFailed("cannot read the table " + path);
-                            RequireWritten(table.Export(out, palette.entries), out);
-                        }});
+    commands
+        .Add("export " + kind, "draws the " + kind + " table TABLE as a " + size + " 24-bit BMP through PAL",
+             [&table](const Arguments& args) {
+                 const CPalette palette = LoadPaletteOrFail(args.Value("--palette"));
+                 const std::string& path = args.Value("--table");
+                 const std::string& out = args.Value("-o");
+                 if (!table.Load(path))
+                     throw OperationFailed("cannot read the table " + path);
+                 RequireWritten(table.Export(out, palette.entries), out);
+             })
+        .Path("--palette", "PAL", kPaletteHelp)
+        .Path("--table", "TABLE", "the " + kind + " table file to draw")
+        .Path("-o", "OUT.bmp", "the 24-bit BMP to write");
 }
 
 // The command line names the alpha table and its bitmap by their own paths.
@@ -102,32 +112,41 @@ struct AlphaTableFile {
     bool Export(const std::string& out, const PaletteEntries& p) const { return alpha.ExportBitmap(out, p); }
 };
 
-void AddAlphaAllCommands(CommandList& commands)
+void AddAlphaAllCommands(CommandLine& commands)
 {
-    commands.push_back({"alpha-all", "[--input DIR] [--out DIR] [--colours PRESET] [--bitmap]",
-                        "an alpha table for every pal0-*.dat of DIR (default input-files), named al0- + suffix, "
-                        "into --out (default output-files)",
-                        {"--input", "--out", "--colours"}, {"--bitmap"}, [](const Arguments& args) {
-                            const AlphaFolders folders = FoldersOf(args);
-                            LoadPresetIfGiven(args);
-                            const AlphaInputFiles files = ListOrFail(folders.input);
-                            if (!GenerateAlphaAll(g_Alpha, files.palettes, args.Flag("--bitmap"), folders))
-                                throw OperationFailed("not every alpha table could be made; see the log above");
-                        }});
-    commands.push_back({"export-alpha-all", "[--input DIR] [--out DIR]",
-                        "draws every al0-*.dat of DIR (default input-files) through its pal0- palette, "
-                        "as al0- + suffix + .bmp into --out (default output-files)",
-                        {"--input", "--out"}, {}, [](const Arguments& args) {
-                            const AlphaFolders folders = FoldersOf(args);
-                            const AlphaInputFiles files = ListOrFail(folders.input);
-                            if (!ExportAlphaAll(g_Alpha, files.alphas, folders))
-                                throw OperationFailed("not every alpha table could be exported; see the log above");
-                        }});
+    commands
+        .Add("alpha-all",
+             "an alpha table for every pal0-*.dat of DIR (default input-files), named al0- + suffix, "
+             "into --out (default output-files)",
+             [](const Arguments& args) {
+                 const AlphaFolders folders = FoldersOf(args);
+                 if (const auto preset = args.Optional("--colours"))
+                     LoadAlphaPresetOrFail(*preset);
+                 const AlphaInputFiles files = ListOrFail(folders.input);
+                 if (!GenerateAlphaAll(g_Alpha, files.palettes, args.Flag("--bitmap"), folders))
+                     throw OperationFailed("not every alpha table could be made; see the log above");
+             })
+        .OptionalPath("--input", "DIR", "the folder of the game's palette files (default input-files)")
+        .OptionalPath("--out", "DIR", "the folder to write into (default output-files); it must exist")
+        .OptionalPath("--colours", "PRESET", kColoursHelp)
+        .Flag("--bitmap", "also draw every table as a BMP beside it");
+    commands
+        .Add("export-alpha-all",
+             "draws every al0-*.dat of DIR (default input-files) through its pal0- palette, "
+             "as al0- + suffix + .bmp into --out (default output-files)",
+             [](const Arguments& args) {
+                 const AlphaFolders folders = FoldersOf(args);
+                 const AlphaInputFiles files = ListOrFail(folders.input);
+                 if (!ExportAlphaAll(g_Alpha, files.alphas, folders))
+                     throw OperationFailed("not every alpha table could be exported; see the log above");
+             })
+        .OptionalPath("--input", "DIR", "the folder of the game's palette and alpha files (default input-files)")
+        .OptionalPath("--out", "DIR", "the folder to write into (default output-files); it must exist");
 }
 
 } // namespace
 
-void AddTableCommands(CommandList& commands)
+void AddTableCommands(CommandLine& commands)
 {
     static AlphaTableFile alphaFile{g_Alpha};
     AddGenerateCommands(commands);

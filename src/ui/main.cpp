@@ -1,23 +1,48 @@
-#include "base/platform.h"
 #include "app/startup.h"
+#include "base/log.h"
+#include "base/platform.h"
 #include "base/work_folders.h"
 #include "ui/global_forms.h"
 #include "ui/main_form.h"
+#include "ui/qt_prompts.h"
 
 #include <QApplication>
+#include <QIcon>
+
+#include <cstdlib>
+
+namespace {
+
+// A terminal must not stay bright white after Hueloom ends, however it ends.
+void RestoreConsoleColour()
+{
+    SetConsoleColour(ConsoleColour::Default);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     OpenConsole();
     IgnoreFileSizeLimitSignal();
     PrintBanner();
+    std::atexit(RestoreConsoleColour);
 
     QApplication application(argc, argv);
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/hueloom-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+    // Lets the desktop match the window with its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.hueloom.Hueloom"));
     CreateWorkFolders();
 
-    MainForm window;
+    QtPrompts prompts;
+    MainForm window(prompts);
+    prompts.SetParent(&window);
     GlobalForms::MainWindow = &window;
     window.show();
     application.exec();
+    GlobalForms::MainWindow = nullptr;
     return 0;
 }

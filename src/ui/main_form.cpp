@@ -1,10 +1,157 @@
 #include "ui/main_form.h"
 
-MainForm::MainForm(QWidget* parent) : QWidget(parent)
+#include "app/globals.h"
+#include "base/platform.h"
+#include "base/version.h"
+#include "ui/about_form.h"
+#include "ui/alpha_tab.h"
+#include "ui/bigfade_tab.h"
+#include "ui/cliff_tab.h"
+#include "ui/design_page.h"
+#include "ui/fade_tab.h"
+#include "ui/ghost_tab.h"
+#include "ui/global_forms.h"
+#include "ui/log_pane.h"
+#include "ui/palette_tab.h"
+#include "ui/prompts.h"
+#include "ui/sky_tab.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The one local file of a drag, or nothing.
+QString DraggedFile(const QMimeData* data)
 {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return {};
+    return data->urls().first().toLocalFile();
+}
+
+} // namespace
+
+MainForm::MainForm(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(prompts)
+{
+    setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Hueloom"));
+    setFont(DesignFont(font()));
+    setAcceptDrops(true);
+    BuildTabs();
+    BuildLogPane();
+    WirePaletteButtons();
     resize(kClientWidth, kClientHeight);
-    // The smallest outer size is 800 x 600; with a usual frame that leaves
-    // this client area, and Qt's minimum size is the client's.
-    setMinimumSize(kClientWidth, kClientHeight);
+}
+
+void MainForm::BuildTabs()
+{
+    tabControl1 = new QTabWidget(this);
+    tabControl1->setObjectName(QStringLiteral("tabControl1"));
+    tabControl1->setMinimumSize(kClientWidth, kClientHeight);
+    tabPage4 = new PaletteTab(prompts_);
+    tabPage2 = new BigFadeTab(prompts_);
+    tabPage7 = new FadeTab(prompts_);
+    tabPage3 = new SkyTab(prompts_);
+    tabPage1 = new AlphaTab(prompts_);
+    tabPage5 = new GhostTab(prompts_);
+    tabPage6 = new CliffTab(prompts_);
+    tabPage8 = new QWidget;
+    tabPage8->setObjectName(QStringLiteral("tabPage8"));
+    tabControl1->addTab(tabPage4, QStringLiteral("Palette"));
+    tabControl1->addTab(tabPage2, QStringLiteral("BigFade"));
+    tabControl1->addTab(tabPage7, QStringLiteral("Fade"));
+    tabControl1->addTab(tabPage3, QStringLiteral("Sky"));
+    tabControl1->addTab(tabPage1, QStringLiteral("Alpha"));
+    tabControl1->addTab(tabPage5, QStringLiteral("Ghost"));
+    tabControl1->addTab(tabPage6, QStringLiteral("Cliff"));
+    tabControl1->addTab(tabPage8, QStringLiteral("About"));
+    connect(tabControl1, &QTabWidget::currentChanged, this, &MainForm::tabControl1_SelectedIndexChanged);
+    tabPage4->ghostOpacity = [this] { return tabPage5->Opacity(); };
+}
+
+void MainForm::WirePaletteButtons()
+{
+    connect(tabPage4->ctrlGenerateBigFade, &QPushButton::clicked, tabPage2, &BigFadeTab::ctrlGenerateBigFade_Click);
+    connect(tabPage4->ctrlGenerateFade, &QPushButton::clicked, tabPage7, &FadeTab::ctrlGenerateFade_Click);
+    connect(tabPage4->ctrlGenerateSky, &QPushButton::clicked, tabPage3, &SkyTab::ctrlGenerateSky_Click);
+    connect(tabPage4->ctrlGenerateAlphaGlobalPalette, &QPushButton::clicked, tabPage1,
+            &AlphaTab::ctrlGenerateAlphaGlobalPalette_Click);
+    connect(tabPage4->ctrlGenerateGhost, &QPushButton::clicked, tabPage5, &GhostTab::ctrlGenerateGhost_Click);
+    connect(tabPage4->ctrlGenerateCliff, &QPushButton::clicked, tabPage6, &CliffTab::ctrlGenerateCliff_Click);
+}
+
+void MainForm::BuildLogPane()
+{
+    ctrlLog = new LogPane(this);
+    ctrlLog->setFixedHeight(150);
+    ctrlLog->hide();
+    ctrlShowLog = new QToolButton(this);
+    ctrlShowLog->setObjectName(QStringLiteral("ctrlShowLog"));
+    ctrlShowLog->setText(QStringLiteral("Log"));
+    ctrlShowLog->setToolTip(QStringLiteral("Show or hide the log"));
+    ctrlShowLog->setCheckable(true);
+    tabControl1->setCornerWidget(ctrlShowLog, Qt::TopRightCorner);
+    connect(ctrlShowLog, &QToolButton::toggled, ctrlLog, &QWidget::setVisible);
+    // A failure comes into view by itself: the user may have no terminal.
+    connect(ctrlLog, &LogPane::failureLogged, ctrlShowLog, [this] { ctrlShowLog->setChecked(true); });
+
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    stack->addWidget(tabControl1, 1);
+    stack->addWidget(ctrlLog);
+}
+
+void MainForm::showEvent(QShowEvent* event)
+{
+    if (!loaded_) {
+        loaded_ = true;
+        MainForm_Load();
+    }
+    QWidget::showEvent(event);
+}
+
+void MainForm::MainForm_Load()
+{
+    setWindowTitle(QStringLiteral("Hueloom - %1").arg(kHueloomVersion));
+    (void)g_Palette.Load(GetCurrentDir() + "pal.dat");
+    g_Fade.UpdateTable(g_Palette);
+    g_Cliff.Generate(g_Palette);
+    g_Ghost.UpdateTable(g_Palette, tabPage5->Opacity());
+    tabPage1->LoadStep();
+}
+
+void MainForm::tabControl1_SelectedIndexChanged(int index)
+{
+    if (index != tabControl1->count() - 1)
+        return;
+    tabControl1->setCurrentIndex(0);
+    if (GlobalForms::AboutWindow)
+        return;
+    GlobalForms::AboutWindow = new AboutForm(prompts_);
+    GlobalForms::AboutWindow->setWindowIcon(windowIcon());
+    GlobalForms::AboutWindow->show();
+}
+
+void MainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DraggedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainForm::dropEvent(QDropEvent* event)
+{
+    const QString path = DraggedFile(event->mimeData());
+    auto* page = qobject_cast<DesignPage*>(tabControl1->currentWidget());
+    if (path.isEmpty() || !page)
+        return;
+    event->acceptProposedAction();
+    const QString refusal = page->DropFile(path);
+    if (!refusal.isEmpty())
+        prompts_.Error(refusal);
 }

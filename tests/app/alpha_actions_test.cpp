@@ -275,4 +275,59 @@ TEST(AlphaPreset, ReplacesTheBytesItHoldsAndNamesWrongSizes)
     EXPECT_EQ(alpha_table_colours, before);
 }
 
+TEST(AlphaPreset, SavesAllFiftyOneBytes)
+{
+    ScopedAlphaColours restore;
+    for (std::size_t i = 0; i < kAlphaColourBytes; ++i)
+        alpha_table_colours[i] = std::uint8_t(200 + i);
+    TempDir dir;
+    ScopedLogCapture log;
+    ASSERT_TRUE(SaveAlphaPreset(dir.File("p.rgb")));
+    EXPECT_EQ(ReadAll(dir.File("p.rgb")),
+              std::vector<std::uint8_t>(alpha_table_colours.begin(), alpha_table_colours.end()));
+    EXPECT_EQ(log.Text(), "");
+}
+
+TEST(AlphaPreset, APresetThatCannotBeWrittenOrOpenedIsNamedInTheLog)
+{
+    ScopedAlphaColours restore;
+    TempDir dir;
+    fs::create_directory(dir.path() / "folder.rgb");
+    const struct {
+        const char* name;
+        std::string path;
+        const char* reason;
+    } rows[] = {
+        {"a missing folder", dir.File("none/p.rgb"), "No such file or directory"},
+        {"a directory", dir.File("folder.rgb"), "Is a directory"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto before = alpha_table_colours;
+        ScopedLogCapture log;
+        EXPECT_FALSE(SaveAlphaPreset(row.path));
+        EXPECT_EQ(log.Text().rfind("Could not write " + row.path + ": ", 0), 0u) << log.Text();
+        log.Clear();
+        EXPECT_FALSE(LoadAlphaPresetOrLog(row.path));
+        EXPECT_EQ(log.Text(), "Could not open " + row.path + ": " + row.reason + "\n");
+        EXPECT_EQ(alpha_table_colours, before);
+    }
+    EXPECT_TRUE(fs::is_directory(dir.path() / "folder.rgb")) << "a folder is never replaced";
+    ScopedLogCapture log;
+    EXPECT_FALSE(LoadAlphaPreset(dir.File("none.rgb")));
+    EXPECT_EQ(log.Text(), "") << "the command line reports it itself";
+}
+
+TEST(AlphaPreset, LoadOrLogReadsAPresetAsLoadDoes)
+{
+    ScopedAlphaColours restore;
+    TempDir dir;
+    WriteAll(dir.File("p.rgb"), {7, 8});
+    ScopedLogCapture log;
+    EXPECT_TRUE(LoadAlphaPresetOrLog(dir.File("p.rgb")));
+    EXPECT_EQ(alpha_table_colours[0], 7);
+    EXPECT_EQ(alpha_table_colours[1], 8);
+    EXPECT_EQ(log.Text(), "Warning: " + dir.File("p.rgb") + " is 2 bytes long, expected 51.\n");
+}
+
 } // namespace

@@ -1,7 +1,6 @@
-#include "bmp/bmp_writer.h"
-#include "palette/palette.h"
+#include "cli_images.h"
+#include "expect_text.h"
 #include "support/bitmap_file.h"
-#include "support/counting_colors.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 
@@ -15,39 +14,10 @@
 
 namespace {
 
-CPalette CountingPalette()
-{
-    CPalette palette;
-    palette.entries = CountingColors();
-    return palette;
-}
-
 void WritePalette(const std::string& path, const CPalette& palette)
 {
     const auto bytes = PaletteFileBytes(palette);
     WriteAll(path, {bytes.begin(), bytes.end()});
-}
-
-// n distinct colours, none in CountingPalette.
-std::vector<RGB> DistinctColors(int n)
-{
-    std::vector<RGB> colors;
-    for (int i = 0; i < n; ++i)
-        colors.push_back(RGB{std::uint8_t(20 + i), 100, std::uint8_t(200 + i % 50)});
-    return colors;
-}
-
-// A 24-bit bitmap whose column x is colors[x % n].
-void WriteStripedBitmap(const std::string& path, int width, int height, const std::vector<RGB>& colors)
-{
-    BMP bitmap;
-    bitmap.SetSize(width, height);
-    for (int x = 0; x < width; ++x) {
-        const RGB& color = colors[x % colors.size()];
-        for (int y = 0; y < height; ++y)
-            bitmap.SetPixel(x, y, RGBApixel{color.b, color.g, color.r, 0});
-    }
-    ASSERT_TRUE(bitmap.WriteToFile(path));
 }
 
 std::size_t Lines(const std::string& text)
@@ -129,10 +99,7 @@ TEST_P(ImageCommandFailure, ExitsWithItsStatusAndLines)
 
     EXPECT_EQ(run.exitCode, row.exitCode);
     EXPECT_EQ(run.out, row.out);
-    if (row.err.back() == '\n')
-        EXPECT_EQ(run.err, row.err);
-    else
-        EXPECT_EQ(run.err.rfind(row.err, 0), 0u) << run.err;
+    ExpectTextOrItsStart(run.err, row.err);
     EXPECT_EQ(Lines(run.err), 1u) << run.err;
     EXPECT_EQ(ReadAll(Path("out.dat")), (std::vector<std::uint8_t>{1, 2, 3})) << "an earlier output is kept";
     EXPECT_FALSE(std::filesystem::exists(Path("new.dat")));
@@ -276,10 +243,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "Bitmap contains too many colors! Max. amount of colors is 16!"},
         RejectionCase{"GenerateBigFade113WithColours", "generate", "bigfade", 256, 1152, 113, true,
                       "Bitmap contains too many colors! Max. amount of colors is 112! Found: 113"},
-        RejectionCase{"GenerateBigFadeWrongSize", "generate", "bigfade", 1152, 256, 112, false,
-                      "Invalid bitmap! Width and height have to be 256x1152!"},
-        RejectionCase{"GenerateSkyWrongSize", "generate", "sky", 512, 511, 16, true,
-                      "Invalid bitmap! Width and height have to be 512x512!"}),
+        RejectionCase{"ImportBigFadeWrongSizeNamesTheFile", "import", "bigfade", 256, 1151, 112, false,
+                      "in.bmp: Invalid bitmap! Width and height have to be 256x1152!"},
+        RejectionCase{"ImportSkyWrongSizeNamesTheFile", "import", "sky", 511, 512, 16, false,
+                      "in.bmp: Invalid bitmap! Width and height have to be 512x512!"},
+        RejectionCase{"GenerateBigFadeWrongSizeNamesTheFile", "generate", "bigfade", 1152, 256, 112, false,
+                      "in.bmp: Invalid bitmap! Width and height have to be 256x1152!"},
+        RejectionCase{"GenerateSkyWrongSizeNamesTheFile", "generate", "sky", 512, 511, 16, true,
+                      "in.bmp: Invalid bitmap! Width and height have to be 512x512!"}),
     testing::PrintToStringParamName());
 
 TEST_F(ImageCommandsWithDecodedImage, GenerateBigFadeFindsTheColoursOnlyWhenAdded)

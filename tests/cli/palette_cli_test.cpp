@@ -23,6 +23,7 @@ TEST(PaletteCli, ExportPaletteWritesTheSameBytesAsThePaletteExport)
     WriteSamplePalette(dir.File("pal.dat"));
     const CliRun run = RunCli({"export", "palette", "--palette", "pal.dat", "-o", "picture.bmp"}, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Exported palette to picture.bmp\n");
     EXPECT_EQ(run.err, "");
 
     CPalette palette;

@@ -1,0 +1,57 @@
+#include "app/generate_everything.h"
+#include "app/globals.h"
+#include "base/log.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A palette of distinct colours and images whose colours are its BigFade and
+// sky ranges, so both imports are accepted.
+void PrepareState()
+{
+    std::mt19937 random(7);
+    for (RGB& entry : g_Palette.entries)
+        entry = {std::uint8_t(random()), std::uint8_t(random()), std::uint8_t(random())};
+    auto bigfade = std::make_shared<Image>(256, 1152);
+    for (int y = 0; y < 1152; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const RGB c = g_Palette.entries[(x + y) % 112];
+            bigfade->SetPixel(x, y, MakeArgb(255, c.r, c.g, c.b));
+        }
+    auto sky = std::make_shared<Image>(512, 512);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) {
+            const RGB c = g_Palette.entries[112 + (x / 32 + y) % 16];
+            sky->SetPixel(x, y, MakeArgb(255, c.r, c.g, c.b));
+        }
+    g_BigFadeBitmap = bigfade;
+    g_SkyBitmap = sky;
+    g_Cliff.Generate(g_Palette);
+}
+
+// The seven files of Generate everything with both bitmaps, without dialogs.
+void GenerateEverythingWithBothBitmaps(benchmark::State& state)
+{
+    PrepareState();
+    const fs::path folder = fs::temp_directory_path() / ("hueloom-bench-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    ScopedLogCapture quiet;
+    for (auto _ : state) {
+        const EverythingOutcome outcome = GenerateEverything({"1", folder.string(), 66}, [](const std::string&) {});
+        benchmark::DoNotOptimize(outcome.allWritten);
+        quiet.Clear();
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(GenerateEverythingWithBothBitmaps)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,313 @@
+#include "cli/command_line.h"
+
+#include "base/version.h"
+#include "cli/help_format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+constexpr const char* kDescription =
+    "Runs Hueloom's operations without a window: for the same inputs it writes the same bytes as the window and "
+    "prints the same log lines on standard output. Errors go to standard error, one line each.";
+
+std::optional<int> WholeNumberIn(const std::string& text, int low, int high)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+UsageError Usage(const CLI::App& app, const std::string& message)
+{
+    return UsageError(message + "; see " + HelpCall(app));
+}
+
+// A value check that stops the call with its own message. CLI11 runs it
+// while parsing; the frame reports it after the checks that come first.
+CLI::Validator Check(const CLI::App& command, std::function<std::optional<std::string>(const std::string&)> refusal)
+{
+    return CLI::Validator(
+        [&command, refusal](std::string& value) -> std::string {
+            if (const std::optional<std::string> message = refusal(value))
+                throw Usage(command, *message);
+            return "";
+        },
+        "");
+}
+
+// Every part of the call takes at most one command and collects unknown
+// words instead of failing at once, so that the frame names them itself.
+void Configure(CLI::App& app)
+{
+    app.allow_extras();
+    app.require_subcommand(0, 1);
+}
+
+int Fail(int status, const std::string& message)
+{
+    PrintErrorLine(message);
+    return status;
+}
+
+// True when CLI11 stopped because the last word is an option whose value
+// never came: the one case in which it stops before the end of the words.
+bool StoppedForAMissingValue(const std::exception_ptr& failure)
+{
+    if (!failure)
+        return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const CLI::ArgumentMismatch&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// The option a word names: "--palette" of "--palette=x" too.
+std::string OptionName(const std::string& word)
+{
+    return word.substr(0, word.find('='));
+}
+
+} // namespace
+
+void PrintErrorLine(const std::string& line)
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "hueloom-cli: %s\n", line.c_str());
+}
+
+const std::string& Arguments::Value(const std::string& option) const
+{
+    return command_.get_option(option)->results().front();
+}
+
+std::optional<std::string> Arguments::Optional(const std::string& option) const
+{
+    const CLI::Option* given = command_.get_option(option);
+    if (given->count() == 0)
+        return std::nullopt;
+    return given->results().front();
+}
+
+bool Arguments::Flag(const std::string& flag) const
+{
+    return command_.get_option(flag)->count() > 0;
+}
+
+int Arguments::Number(const std::string& option, int fallback) const
+{
+    const std::optional<std::string> text = Optional(option);
+    return text ? WholeNumberIn(*text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()).value()
+                : fallback;
+}
+
+CLI::Option& CommandOptions::Value(const std::string& name, const std::string& placeholder,
+                                   const std::string& description)
+{
+    CLI::Option* option = command_.add_option(name, description);
+    option->type_name(placeholder);
+    return *option;
+}
+
+CommandOptions& CommandOptions::Path(const std::string& name, const std::string& placeholder,
+                                     const std::string& description)
+{
+    OptionalPath(name, placeholder, description);
+    command_.get_option(name)->required();
+    return *this;
+}
+
+CommandOptions& CommandOptions::OptionalPath(const std::string& name, const std::string& placeholder,
+                                             const std::string& description)
+{
+    Value(name, placeholder, description).check(Check(command_, [name](const std::string& value) {
+        return value.empty() ? std::optional<std::string>(name + " takes a path, not an empty text") : std::nullopt;
+    }));
+    return *this;
+}
+
+CommandOptions& CommandOptions::Text(const std::string& name, const std::string& placeholder,
+                                     const std::string& description)
+{
+    Value(name, placeholder, description).required();
+    return *this;
+}
+
+CommandOptions& CommandOptions::OptionalNumber(const std::string& name, const std::string& placeholder, int low,
+                                               int high, const std::string& description)
+{
+    Value(name, placeholder, description).check(Check(command_, [=](const std::string& value) {
+        if (WholeNumberIn(value, low, high))
+            return std::optional<std::string>();
+        return std::optional<std::string>(name + " takes a whole number from " + std::to_string(low) + " to " +
+                                          std::to_string(high) + ", not '" + value + "'");
+    }));
+    return *this;
+}
+
+CommandOptions& CommandOptions::Flag(const std::string& name, const std::string& description)
+{
+    // A flag given a value ("--bitmap=no") is refused rather than guessed at.
+    command_.add_flag(name, description)->check(Check(command_, [name](const std::string& value) {
+        return value == "true" ? std::nullopt : std::optional<std::string>(name + " takes no value");
+    }));
+    return *this;
+}
+
+CommandOptions& CommandOptions::Together(const std::string& first, const std::string& second)
+{
+    CLI::Option* a = command_.get_option(first);
+    CLI::Option* b = command_.get_option(second);
+    a->needs(b);
+    b->needs(a);
+    return *this;
+}
+
+CommandOptions& CommandOptions::Details(const std::string& text)
+{
+    command_.footer(text);
+    return *this;
+}
+
+CommandLine::CommandLine() : app_(kDescription, "hueloom-cli")
+{
+    app_.formatter(std::make_shared<HelpFormat>());
+    app_.set_help_flag("--help", "prints this help");
+    const std::string versionHelp = "prints the version and the build stamp";
+    version_ = app_.add_flag("--version", versionHelp);
+    Configure(app_);
+}
+
+CLI::App& CommandLine::GroupNamed(const std::string& name)
+{
+    for (CLI::App* sub : app_.get_subcommands([&name](CLI::App* app) { return app->get_name() == name; }))
+        return *sub;
+    CLI::App* group = app_.add_subcommand(name);
+    Configure(*group);
+    return *group;
+}
+
+CommandOptions CommandLine::Add(const std::string& name, const std::string& summary, CommandAction action)
+{
+    const std::size_t space = name.find(' ');
+    CLI::App& parent = space == std::string::npos ? app_ : GroupNamed(name.substr(0, space));
+    CLI::App* command = parent.add_subcommand(space == std::string::npos ? name : name.substr(space + 1), summary);
+    Configure(*command);
+    actions_[command] = std::move(action);
+    return CommandOptions(*command);
+}
+
+std::vector<CLI::App*> CommandLine::SelectedChain()
+{
+    std::vector<CLI::App*> chain{&app_};
+    while (!chain.back()->get_subcommands().empty())
+        chain.push_back(chain.back()->get_subcommands().front());
+    return chain;
+}
+
+void CommandLine::RejectStrayWords(const std::vector<CLI::App*>& chain) const
+{
+    for (const CLI::App* app : chain) {
+        const std::vector<std::string> stray = app->remaining();
+        if (stray.empty())
+            continue;
+        if (actions_.count(app))
+            throw Usage(*app, "unknown option or argument '" + stray.front() + "'");
+        const std::string path = CommandPath(*app);
+        throw Usage(*app, "unknown command '" + (path.empty() ? "" : path + " ") + stray.front() + "'");
+    }
+}
+
+void CommandLine::RejectRepeatedOptions(const std::vector<CLI::App*>& chain)
+{
+    for (const CLI::App* app : chain)
+        for (const CLI::Option* option : app->get_options())
+            if (option->count() > 1)
+                throw Usage(*app, "option " + option->get_name() + " is given more than once");
+}
+
+bool CommandLine::HelpAsked(const std::vector<CLI::App*>& chain)
+{
+    return std::any_of(chain.begin(), chain.end(), [](const CLI::App* app) { return app->get_help_ptr()->count() > 0; });
+}
+
+const CLI::App& CommandLine::CommandToRun(const std::vector<CLI::App*>& chain, const std::vector<std::string>& words,
+                                           const std::exception_ptr& parseFailure) const
+{
+    const CLI::App& last = *chain.back();
+    if (StoppedForAMissingValue(parseFailure)) {
+        if (const CLI::Option* option = last.get_option_no_throw(OptionName(words.back())))
+            throw Usage(last, "option " + option->get_name() + " needs a value");
+    }
+    if (chain.size() == 1)
+        throw Usage(last, "no command given");
+    if (!actions_.count(&last))
+        throw Usage(last, CommandPath(last) + " needs a command");
+    for (const CLI::Option* option : last.get_options()) {
+        if (option->get_required() && option->count() == 0)
+            throw Usage(last, "missing option " + option->get_name());
+        for (const CLI::Option* partner : option->get_needs())
+            if (option->count() > 0 && partner->count() == 0)
+                throw Usage(last, option->get_name() + " and " + partner->get_name() + " go together");
+    }
+    // What is left is a value that one of the checks refused, with its own
+    // message, or a failure CLI11 names itself.
+    if (parseFailure) {
+        try {
+            std::rethrow_exception(parseFailure);
+        } catch (const UsageError&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw Usage(last, error.what());
+        }
+    }
+    return last;
+}
+
+int CommandLine::Run(const std::vector<std::string>& words)
+{
+    // CLI11 collects every word before it fails; the checks below then name
+    // the first problem, in the order a user would mend them.
+    std::exception_ptr parseFailure;
+    try {
+        std::vector<std::string> reversed(words.rbegin(), words.rend());
+        app_.parse(reversed);
+    } catch (const std::exception&) {
+        parseFailure = std::current_exception();
+    }
+
+    const CLI::App* command = nullptr;
+    try {
+        const std::vector<CLI::App*> chain = SelectedChain();
+        RejectStrayWords(chain);
+        if (version_->count() > 0) {
+            if (words.size() != 1)
+                throw Usage(app_, "--version takes nothing else");
+            std::printf("Hueloom %s @ %s\n", kHueloomVersion, BuildStamp());
+            return kExitDone;
+        }
+        RejectRepeatedOptions(chain);
+        if (HelpAsked(chain)) {
+            std::fputs(chain.back()->help().c_str(), stdout);
+            return kExitDone;
+        }
+        command = &CommandToRun(chain, words, parseFailure);
+    } catch (const UsageError& error) {
+        return Fail(kExitUsage, error.what());
+    }
+    try {
+        actions_.at(command)(Arguments(*command));
+    } catch (const std::exception& error) {
+        return Fail(kExitFailed, error.what());
+    }
+    return kExitDone;
+}

@@ -1,0 +1,64 @@
+#include "app/generate_everything.h"
+#include "app/globals.h"
+#include "base/work_folders.h"
+#include "cli/command.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr const char* kDetails =
+    "Does what a user of the window does: starts with PAL as the palette; with --bigfade, imports the image (a "
+    "refusal stops with exit status 1 before anything is written) and adds its colours to the palette; with --sky, "
+    "the same; computes the cliff table from the resulting palette; then writes into DIR, created if missing, the "
+    "files of Generate everything in its order: bigf0-I.dat, sky0-I.dat, pal0-I.dat, al0-I.dat, fade0-I.dat, "
+    "ghost0-I.dat, cliff0-I.dat.\n"
+    "A missing --bigfade or --sky prints the window's warning (\"No BigFade bitmap loaded! Skipping..\") on "
+    "standard error and skips that file. The index may hold only letters, digits, - and _.";
+
+void CreateFolderOrFail(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw OperationFailed("cannot create the folder " + folder + ": " + error.message());
+}
+
+void RunEverything(const Arguments& args)
+{
+    const std::string& index = args.Value("--index");
+    if (const std::optional<std::string> refusal = IndexRefusal(index))
+        throw OperationFailed(*refusal);
+    const int opacity = args.Number("--opacity", kDefaultOpacity);
+    g_Palette = LoadPaletteOrFail(args.Value("--palette"));
+    if (const auto preset = args.Optional("--colours"))
+        LoadAlphaPresetOrFail(*preset);
+    if (const auto bigfade = args.Optional("--bigfade"))
+        ImportBigFadeColoursOrFail(*bigfade);
+    if (const auto sky = args.Optional("--sky"))
+        ImportSkyColoursOrFail(*sky);
+    g_Cliff.Generate(g_Palette);
+
+    const std::string folder = args.Optional("--out").value_or(kOutputFolder);
+    CreateFolderOrFail(folder);
+    const EverythingRequest request{index, folder, static_cast<std::uint8_t>(opacity)};
+    // The window's warning boxes become lines on standard error.
+    if (!GenerateEverything(request, PrintErrorLine).allWritten)
+        throw OperationFailed("not every file could be written into " + folder + "; see the log above");
+}
+
+} // namespace
+
+void AddEverythingCommand(CommandLine& commands)
+{
+    commands.Add("everything", "the window's Generate everything: every data file for index I", RunEverything)
+        .Path("--palette", "PAL", kPaletteHelp)
+        .Text("--index", "I", "the index the file names carry: letters, digits, - and _")
+        .OptionalPath("--bigfade", "IMG", "the BigFade image (256 x 1152) to import and write")
+        .OptionalPath("--sky", "IMG", "the sky image (512 x 512) to import and write")
+        .OptionalNumber("--opacity", "N", 0, 100, "the ghost opacity in percent, 0 to 100 (default 66)")
+        .OptionalPath("--colours", "PRESET", kColoursHelp)
+        .OptionalPath("--out", "DIR", "the folder to write into (default output-files)")
+        .Details(kDetails);
+}

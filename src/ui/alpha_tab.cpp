@@ -1,0 +1,247 @@
+#include "ui/alpha_tab.h"
+
+#include "app/alpha_actions.h"
+#include "app/globals.h"
+#include "ui/controls.h"
+#include "ui/flow_layout.h"
+#include "ui/paths.h"
+#include "ui/prompts.h"
+#include "ui/swatch.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QColor AlphaColour(int number)
+{
+    const std::size_t at = 3 * static_cast<std::size_t>(number - 1);
+    return QColor(alpha_table_colours[at], alpha_table_colours[at + 1], alpha_table_colours[at + 2]);
+}
+
+void StoreAlphaColour(int number, const QColor& colour)
+{
+    const std::size_t at = 3 * static_cast<std::size_t>(number - 1);
+    alpha_table_colours[at] = static_cast<std::uint8_t>(colour.red());
+    alpha_table_colours[at + 1] = static_cast<std::uint8_t>(colour.green());
+    alpha_table_colours[at + 2] = static_cast<std::uint8_t>(colour.blue());
+}
+
+QComboBox* MakeNameBox(QWidget* parent, const char* name)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(true);
+    return box;
+}
+
+void FillNameBox(QComboBox* box, const std::vector<std::string>& names)
+{
+    for (const std::string& name : names)
+        box->addItem(QString::fromStdString(name));
+    if (box->count() > 0)
+        box->setCurrentIndex(0);
+}
+
+} // namespace
+
+AlphaTab::AlphaTab(Prompts& prompts) : DesignPage("tabPage1", 3), prompts_(prompts)
+{
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(3, 3, 3, 3);
+    stack->setSpacing(0);
+    BuildSwatchPanel();
+    BuildColourList();
+    BuildGroupBox();
+    stack->addWidget(flowLayoutPanel1);
+    stack->addWidget(flowLayoutPanel2);
+    stack->addWidget(groupBox1, 1);
+}
+
+void AlphaTab::BuildSwatchPanel()
+{
+    flowLayoutPanel1 = new QWidget(this);
+    flowLayoutPanel1->setObjectName(QStringLiteral("flowLayoutPanel1"));
+    auto* flow = new FlowLayout(flowLayoutPanel1, 3, 6);
+    for (int k = 1; k <= 16; ++k) {
+        Swatch* swatch = new Swatch(k, flowLayoutPanel1);
+        AlphaPicture[k - 1] = swatch;
+        flow->addWidget(swatch);
+        connect(swatch, &Swatch::clicked, this, [this, swatch] { AlphaPicture1_MouseClick(swatch); });
+        connect(swatch, &Swatch::entered, this, [this, swatch] { AlphaPicture1_MouseEnter(swatch); });
+    }
+    ctrlAlphaSaveRGB = MakeButton(flowLayoutPanel1, "ctrlAlphaSaveRGB", "Save RGB");
+    ctrlAlphaLoadRGB = MakeButton(flowLayoutPanel1, "ctrlAlphaLoadRGB", "Load RGB");
+    for (QPushButton* button : {ctrlAlphaSaveRGB, ctrlAlphaLoadRGB}) {
+        button->setFixedSize(70, 48);
+        flow->addWidget(button);
+    }
+    connect(ctrlAlphaSaveRGB, &QPushButton::clicked, this, &AlphaTab::ctrlAlphaSaveRGB_Click);
+    connect(ctrlAlphaLoadRGB, &QPushButton::clicked, this, &AlphaTab::ctrlAlphaLoadRGB_Click);
+}
+
+void AlphaTab::BuildColourList()
+{
+    flowLayoutPanel2 = new QWidget(this);
+    flowLayoutPanel2->setObjectName(QStringLiteral("flowLayoutPanel2"));
+    auto* panel = new QVBoxLayout(flowLayoutPanel2);
+    panel->setContentsMargins(3, 3, 3, 3);
+    ctrlAlphaRGBList = new QListWidget(flowLayoutPanel2);
+    ctrlAlphaRGBList->setObjectName(QStringLiteral("ctrlAlphaRGBList"));
+    ctrlAlphaRGBList->setFixedHeight(137);
+    ctrlAlphaRGBList->setViewMode(QListView::IconMode);
+    ctrlAlphaRGBList->setMovement(QListView::Static);
+    ctrlAlphaRGBList->setResizeMode(QListView::Adjust);
+    ctrlAlphaRGBList->setWrapping(true);
+    ctrlAlphaRGBList->setGridSize(QSize(92, 40));
+    ctrlAlphaRGBList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The selection stays visible when the list loses focus.
+    QPalette colours = ctrlAlphaRGBList->palette();
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Highlight));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     colours.color(QPalette::Active, QPalette::HighlightedText));
+    ctrlAlphaRGBList->setPalette(colours);
+    panel->addWidget(ctrlAlphaRGBList);
+}
+
+void AlphaTab::BuildGroupBox()
+{
+    groupBox1 = new QGroupBox(this);
+    groupBox1->setObjectName(QStringLiteral("groupBox1"));
+    ctrlAlphaInputPal = MakeNameBox(groupBox1, "ctrlAlphaInputPal");
+    ctrlAlphaInputPal->setGeometry(6, 19, 131, 21);
+    ctrlCreateAlphaDat = MakeButton(groupBox1, "ctrlCreateAlphaDat", "Generate Alpha");
+    ctrlCreateAlphaDat->setGeometry(157, 17, 119, 23);
+    ctrlCreateAlphaDatAll = MakeButton(groupBox1, "ctrlCreateAlphaDatAll", "Generate Alpha ALL");
+    ctrlCreateAlphaDatAll->setGeometry(282, 17, 119, 23);
+    ctrlAlphaGenerateBitmapPreview = MakeCheckBox(groupBox1, "ctrlAlphaGenerateBitmapPreview", "Bitmap Preview");
+    ctrlAlphaGenerateBitmapPreview->move(422, 21);
+    ctrlAlphaInputAlpha = MakeNameBox(groupBox1, "ctrlAlphaInputAlpha");
+    ctrlAlphaInputAlpha->setGeometry(6, 55, 131, 21);
+    ctrlCreateAlphaBitmap = MakeButton(groupBox1, "ctrlCreateAlphaBitmap", "Export Alpha");
+    ctrlCreateAlphaBitmap->setGeometry(157, 55, 119, 23);
+    ctrlCreateAlphaBitmapAll = MakeButton(groupBox1, "ctrlCreateAlphaBitmapAll", "Export Alpha ALL");
+    ctrlCreateAlphaBitmapAll->setGeometry(282, 55, 119, 23);
+
+    connect(ctrlCreateAlphaDat, &QPushButton::clicked, this, &AlphaTab::ctrlCreateAlphaDat_Click);
+    connect(ctrlCreateAlphaDatAll, &QPushButton::clicked, this, &AlphaTab::ctrlCreateAlphaDatAll_Click);
+    connect(ctrlCreateAlphaBitmap, &QPushButton::clicked, this, &AlphaTab::ctrlCreateAlphaBitmap_Click);
+    connect(ctrlCreateAlphaBitmapAll, &QPushButton::clicked, this, &AlphaTab::ctrlCreateAlphaBitmapAll_Click);
+}
+
+void AlphaTab::LoadStep()
+{
+    const AlphaInputFiles files = ListAlphaInputFiles(WindowAlphaFolders().input);
+    FillNameBox(ctrlAlphaInputPal, files.palettes);
+    FillNameBox(ctrlAlphaInputAlpha, files.alphas);
+    FillAlphaRGBList();
+    PaintSwatches();
+}
+
+void AlphaTab::FillAlphaRGBList()
+{
+    ctrlAlphaRGBList->clear();
+    for (int k = 1; k <= 16; ++k) {
+        const QColor colour = AlphaColour(k);
+        const QString rgb = QStringLiteral("%1, %2, %3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+        auto* item = new QListWidgetItem(QStringLiteral("#%1\n%2").arg(k).arg(rgb), ctrlAlphaRGBList);
+        item->setData(Qt::UserRole, rgb);
+    }
+}
+
+void AlphaTab::PaintSwatches()
+{
+    for (Swatch* swatch : AlphaPicture)
+        swatch->SetColour(AlphaColour(swatch->Number()));
+}
+
+void AlphaTab::AlphaPicture1_MouseClick(Swatch* swatch)
+{
+    const std::optional<QColor> chosen = prompts_.PickColour(swatch->Colour());
+    if (!chosen)
+        return;
+    const QColor opaque(chosen->red(), chosen->green(), chosen->blue());
+    swatch->SetColour(opaque);
+    StoreAlphaColour(swatch->Number(), opaque);
+    FillAlphaRGBList();
+}
+
+void AlphaTab::AlphaPicture1_MouseEnter(Swatch* swatch)
+{
+    swatch->setToolTip(QStringLiteral("Column #%1").arg(swatch->Number()));
+}
+
+void AlphaTab::ctrlAlphaSaveRGB_Click()
+{
+    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save RGB Preset"), QStringLiteral("Preset|*.rgb"),
+                                           CurrentFolder(), {}}))
+        (void)SaveAlphaPreset(*path);
+}
+
+void AlphaTab::ctrlAlphaLoadRGB_Click()
+{
+    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open RGB Preset"), QStringLiteral("Preset|*.rgb"),
+                                           CurrentFolder(), {}}))
+        LoadPresetFile(*path);
+}
+
+void AlphaTab::LoadPresetFile(const std::string& path)
+{
+    (void)LoadAlphaPresetOrLog(path);
+    FillAlphaRGBList();
+    PaintSwatches();
+}
+
+void AlphaTab::ctrlCreateAlphaDat_Click()
+{
+    (void)GenerateAlphaFromPaletteFile(g_Alpha, NativePath(ctrlAlphaInputPal->currentText()),
+                                       ctrlAlphaGenerateBitmapPreview->isChecked());
+}
+
+void AlphaTab::ctrlCreateAlphaDatAll_Click()
+{
+    RunForEveryItemLastFirst(ctrlAlphaInputPal, &AlphaTab::ctrlCreateAlphaDat_Click);
+}
+
+void AlphaTab::ctrlCreateAlphaBitmap_Click()
+{
+    (void)ExportAlphaFile(g_Alpha, NativePath(ctrlAlphaInputAlpha->currentText()));
+}
+
+void AlphaTab::ctrlCreateAlphaBitmapAll_Click()
+{
+    RunForEveryItemLastFirst(ctrlAlphaInputAlpha, &AlphaTab::ctrlCreateAlphaBitmap_Click);
+}
+
+// Each item is selected while it runs, so the box always names the file at
+// work; the user's own typed name is not kept.
+void AlphaTab::RunForEveryItemLastFirst(QComboBox* box, void (AlphaTab::*handler)())
+{
+    for (int i = box->count() - 1; i >= 0; --i) {
+        box->setCurrentIndex(i);
+        (this->*handler)();
+    }
+}
+
+void AlphaTab::ctrlGenerateAlphaGlobalPalette_Click()
+{
+    if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Alpha"), QStringLiteral("Alpha|*.dat"),
+                                           OutputFolder(), QStringLiteral("al0-")}))
+        (void)g_Alpha.GenerateDialogPath(*path, g_Palette, ctrlAlphaGenerateBitmapPreview->isChecked());
+}
+
+QString AlphaTab::DropFile(const QString& path)
+{
+    if (path.endsWith(QStringLiteral(".rgb"), Qt::CaseInsensitive)) {
+        LoadPresetFile(NativePath(path));
+        return {};
+    }
+    if (path.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
+        return QStringLiteral("The Alpha tab takes only a colour preset (.rgb). Put the game's palette and alpha "
+                              "files (.dat) in input-files; they are listed at the next start.");
+    return QStringLiteral("Only a colour preset (.rgb) can be dropped on the Alpha tab.");
+}

@@ -1,0 +1,136 @@
+#include "ui/cliff_tab.h"
+
+#include "app/globals.h"
+#include "imageio/image_file_decoder.h"
+#include "tables/cliff_bitmap.h"
+#include "ui/controls.h"
+#include "ui/paths.h"
+#include "ui/picture_box.h"
+#include "ui/prompts.h"
+#include "ui/sharp_drawing.h"
+#include "ui/table_images.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+// Each cliff byte is a 4 x 4 block: the box of the design holds the table exactly.
+constexpr int kCliffZoom = 4;
+
+// A name that says picture: BMP, which the core reads itself, or any format
+// Qt can decode.
+bool IsImageFileName(const QString& path)
+{
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    return suffix == "bmp" || QImageReader::supportedImageFormats().contains(suffix);
+}
+
+} // namespace
+
+CliffTab::CliffTab(Prompts& prompts) : DesignPage("tabPage6"), prompts_(prompts)
+{
+    ctrlCliffRegenerate = MakeButton(this, "ctrlCliffRegenerate", "Regenerate Cliff");
+    Place(ctrlCliffRegenerate, QRect(8, 18, 229, 37));
+    ctrlCliffPic = new PictureBox("ctrlCliffPic", this);
+    Place(ctrlCliffPic, QRect(243, 18, 512, 256));
+    ctrlCliffLoad = MakeButton(this, "ctrlCliffLoad", "Load Cliff");
+    Place(ctrlCliffLoad, QRect(8, 61, 229, 37));
+    ctrlLoadCliffBitmap = MakeButton(this, "ctrlLoadCliffBitmap", "Load Cliff Bitmap");
+    Place(ctrlLoadCliffBitmap, QRect(8, 104, 229, 37));
+    ctrlCliffExport = MakeButton(this, "ctrlCliffExport", "Export Cliff");
+    Place(ctrlCliffExport, QRect(8, 147, 229, 37));
+    label1 = MakeLabel(this, "label1", QStringLiteral("Current Cliff generation algorithm is suboptimal."));
+    QPalette black = label1->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    label1->setPalette(black);
+    // Sized to its text; a wider system font grows it leftwards from the
+    // preview's right edge instead of off the page.
+    Place(label1, QRect(QPoint(std::min(530, 755 - label1->width()), 277), label1->size()));
+
+    ctrlCliffPic->SetPaintHandler([](PictureBox& box, QPainter& painter) {
+        DrawScaledCentred(painter, box, TablePicture(g_Cliff.table.data(), kCliffWidth, kCliffHeight, g_Palette.entries),
+                          kCliffZoom);
+    });
+    connect(ctrlCliffRegenerate, &QPushButton::clicked, this, &CliffTab::ctrlCliffRegenerate_Click);
+    connect(ctrlCliffLoad, &QPushButton::clicked, this, &CliffTab::ctrlCliffLoad_Click);
+    connect(ctrlLoadCliffBitmap, &QPushButton::clicked, this, &CliffTab::ctrlLoadCliffBitmap_Click);
+    connect(ctrlCliffExport, &QPushButton::clicked, this, &CliffTab::ctrlCliffExport_Click);
+}
+
+void CliffTab::ctrlCliffRegenerate_Click()
+{
+    g_Cliff.Generate(g_Palette);
+    ctrlCliffPic->update();
+}
+
+void CliffTab::ctrlCliffLoad_Click()
+{
+    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open Cliff"), QStringLiteral("Cliff|*.dat"),
+                                           CurrentFolder(), {}}))
+        LoadCliffFile(*path);
+}
+
+void CliffTab::LoadCliffFile(const std::string& path)
+{
+    (void)g_Cliff.Load(path);
+    ctrlCliffPic->update();
+}
+
+void CliffTab::ctrlLoadCliffBitmap_Click()
+{
+    auto path = AskOpenPath(prompts_, {QStringLiteral("Open Cliff Bitmap"), QStringLiteral("Bitmap|*.bmp"),
+                                       CurrentFolder(), {}});
+    if (!path)
+        return;
+    if (const QString refusal = LoadCliffBitmapFile(*path); !refusal.isEmpty())
+        prompts_.Error(refusal);
+}
+
+QString CliffTab::LoadCliffBitmapFile(const std::string& path)
+{
+    const ImageFileDecode decoded = DecodeImageFile(path);
+    if (!decoded.image)
+        return QString::fromStdString(decoded.error);
+    if (const std::string refusal = ConvertCliffBitmap(*decoded.image, g_Palette, g_Cliff); !refusal.empty())
+        return QString::fromStdString(path + ": " + refusal);
+    ctrlCliffPic->update();
+    return {};
+}
+
+void CliffTab::ctrlCliffExport_Click()
+{
+    if (AskAndWriteCliff())
+        ctrlCliffPic->update();
+}
+
+void CliffTab::ctrlGenerateCliff_Click()
+{
+    (void)AskAndWriteCliff();
+}
+
+bool CliffTab::AskAndWriteCliff()
+{
+    auto path = AskSavePath(prompts_, {QStringLiteral("Generate Cliff"), QStringLiteral("Cliff|*.dat"),
+                                       OutputFolder(), QStringLiteral("cliff0-")});
+    if (!path)
+        return false;
+    // The table as it stands: a loaded or converted cliff is written unchanged.
+    (void)g_Cliff.Generate(*path);
+    return true;
+}
+
+QString CliffTab::DropFile(const QString& path)
+{
+    if (path.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive)) {
+        LoadCliffFile(NativePath(path));
+        return {};
+    }
+    if (IsImageFileName(path))
+        return LoadCliffBitmapFile(NativePath(path));
+    return QStringLiteral("Only a cliff file (.dat) or a cliff bitmap can be dropped on the Cliff tab.");
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/design_page.h"
+
+#include <string>
+
+class PictureBox;
+class Prompts;
+class QLabel;
+class QPushButton;
+
+// The Cliff tab: the cliff table regenerated, loaded, converted from a
+// bitmap and written; also the Palette tab's Generate Cliff.
+class CliffTab : public DesignPage {
+    Q_OBJECT
+public:
+    explicit CliffTab(Prompts& prompts);
+
+    QPushButton* ctrlCliffRegenerate;
+    PictureBox* ctrlCliffPic;
+    QPushButton* ctrlCliffLoad;
+    QPushButton* ctrlLoadCliffBitmap;
+    QPushButton* ctrlCliffExport;
+    QLabel* label1;
+
+    void ctrlCliffRegenerate_Click();
+    void ctrlCliffLoad_Click();
+    void ctrlLoadCliffBitmap_Click();
+    void ctrlCliffExport_Click();
+    void ctrlGenerateCliff_Click();
+    QString DropFile(const QString& path) override;
+
+private:
+    void LoadCliffFile(const std::string& path);
+    // Converts the bitmap into the cliff table; why it was refused (the table
+    // then unchanged), or nothing when it was taken.
+    QString LoadCliffBitmapFile(const std::string& path);
+    // The "Generate Cliff" dialog and the write; false when it was cancelled.
+    bool AskAndWriteCliff();
+
+    Prompts& prompts_;
+};

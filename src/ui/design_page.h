@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QWidget>
+
+#include <vector>
+
+// How a control follows its page when the window is resized.
+enum class Anchor {
+    TopLeft,         // keeps its place and size
+    TopLeftRight,    // stretches with the page's width
+    BottomLeft,      // keeps its distance to the bottom edge
+    BottomLeftRight, // both of the above
+    DockRight,       // fills the right edge at full height, inside the padding
+};
+
+// The font the design's pixel sizes are for: 8.25 points at 96 dots per
+// inch, 11 pixels, in the face of base.
+QFont DesignFont(QFont base);
+
+// A tab page whose controls stand where the window's design puts them, in
+// pixels of the design font, and move by their anchors when it is resized.
+class DesignPage : public QWidget {
+    Q_OBJECT
+public:
+    // The size every page has in the design.
+    static constexpr QSize kDesignSize{776, 535};
+
+    DesignPage(const char* objectName, int padding = 0);
+
+    // Places widget (a child of this page) at rect, following anchor.
+    void Place(QWidget* widget, const QRect& rect, Anchor anchor = Anchor::TopLeft);
+
+    // Handles a file dropped on the window while this page shows, as the
+    // page's own button for such a file would. Returns why it was refused (the
+    // window shows it in an error box), or nothing when it was taken.
+    virtual QString DropFile(const QString& path);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Placed {
+        QWidget* widget;
+        QRect rect;
+        Anchor anchor;
+    };
+    QRect Follow(const Placed& placed) const;
+
+    int padding_;
+    std::vector<Placed> placed_;
+};

@@ -1,0 +1,91 @@
+#include "ui/ghost_tab.h"
+
+#include "app/globals.h"
+#include "ui/controls.h"
+#include "ui/paths.h"
+#include "ui/picture_box.h"
+#include "ui/prompts.h"
+#include "ui/sharp_drawing.h"
+#include "ui/table_images.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+GhostTab::GhostTab(Prompts& prompts) : DesignPage("tabPage5"), prompts_(prompts)
+{
+    ctrlLoadGhost = MakeButton(this, "ctrlLoadGhost", "Load Ghost");
+    Place(ctrlLoadGhost, QRect(8, 12, 242, 37));
+    ctrlGhostPic = new PictureBox("ctrlGhostPic", this);
+    Place(ctrlGhostPic, QRect(256, 10, 512, 512));
+    ctrlExportGhost = MakeButton(this, "ctrlExportGhost", "Export Ghost");
+    Place(ctrlExportGhost, QRect(8, 55, 242, 37));
+    ctrlGhostUpdatePreview = MakeButton(this, "ctrlGhostUpdatePreview", "Update Preview");
+    Place(ctrlGhostUpdatePreview, QRect(8, 98, 242, 37));
+    ctrlGhostOpacityText = MakeLabel(this, "ctrlGhostOpacityText", QStringLiteral("Opacity: 66"));
+    // As wide as the track bar, so that "Opacity: 100" still shows whole
+    // after the page is resized back to its placed rectangles.
+    Place(ctrlGhostOpacityText, QRect(5, 142, 239, ctrlGhostOpacityText->height()));
+    ctrlGhostOpacity = MakeTrackBar(this, "ctrlGhostOpacity", 0, 100, 66);
+    Place(ctrlGhostOpacity, QRect(8, 158, 239, 45));
+
+    ctrlGhostPic->SetPaintHandler([](PictureBox& box, QPainter& painter) {
+        DrawFittedCentred(painter, box, TablePicture(g_Ghost.table.data(), 256, 256, g_Palette.entries));
+    });
+    connect(ctrlLoadGhost, &QPushButton::clicked, this, &GhostTab::ctrlLoadGhost_Click);
+    connect(ctrlExportGhost, &QPushButton::clicked, this, &GhostTab::ctrlExportGhost_Click);
+    connect(ctrlGhostUpdatePreview, &QPushButton::clicked, this, &GhostTab::ctrlGhostUpdatePreview_Click);
+    connect(ctrlGhostOpacity, &QSlider::valueChanged, this, &GhostTab::ctrlGhostOpacity_ValueChanged);
+}
+
+std::uint8_t GhostTab::Opacity() const
+{
+    return static_cast<std::uint8_t>(ctrlGhostOpacity->value());
+}
+
+void GhostTab::ctrlLoadGhost_Click()
+{
+    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open Ghost"), QStringLiteral("Ghost|*.dat"),
+                                           CurrentFolder(), {}}))
+        LoadGhostFile(*path);
+}
+
+void GhostTab::LoadGhostFile(const std::string& path)
+{
+    (void)g_Ghost.Load(path);
+    ctrlGhostPic->update();
+}
+
+void GhostTab::ctrlExportGhost_Click()
+{
+    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Ghost Bitmap"), QStringLiteral("Bitmap|*.bmp"),
+                                           OutputFolder(), QStringLiteral("ghost0-")}))
+        (void)g_Ghost.Export(*path, g_Palette.entries);
+}
+
+void GhostTab::ctrlGhostUpdatePreview_Click()
+{
+    g_Ghost.UpdateTable(g_Palette, Opacity());
+    ctrlGhostPic->update();
+}
+
+// Only the label follows the track bar; the table waits for Update Preview.
+void GhostTab::ctrlGhostOpacity_ValueChanged()
+{
+    ctrlGhostOpacityText->setText(QStringLiteral("Opacity: %1").arg(ctrlGhostOpacity->value()));
+}
+
+void GhostTab::ctrlGenerateGhost_Click()
+{
+    if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Ghost"), QStringLiteral("Ghost|*.dat"),
+                                           OutputFolder(), QStringLiteral("ghost0-")}))
+        (void)g_Ghost.Generate(*path, g_Palette, Opacity());
+}
+
+QString GhostTab::DropFile(const QString& path)
+{
+    if (!path.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
+        return QStringLiteral("Only a ghost file (.dat) can be dropped on the Ghost tab.");
+    LoadGhostFile(NativePath(path));
+    return {};
+}

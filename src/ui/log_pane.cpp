@@ -1,0 +1,59 @@
+#include "ui/log_pane.h"
+
+#include <QMetaObject>
+#include <QThread>
+
+namespace {
+
+// A long ALL run must not grow the pane without end.
+constexpr int kMaxLines = 5000;
+
+QColor ShownColour(ConsoleColour colour, bool failure)
+{
+    if (failure)
+        return QColor(0xb0, 0x10, 0x10);
+    if (colour == ConsoleColour::BrightGreen)
+        return QColor(0x10, 0x80, 0x20);
+    return QColor(); // the pane's own text colour, for white and default
+}
+
+} // namespace
+
+LogPane::LogPane(QWidget* parent) : QPlainTextEdit(parent), previous_(CurrentLogSink())
+{
+    setObjectName(QStringLiteral("ctrlLog"));
+    setReadOnly(true);
+    setMaximumBlockCount(kMaxLines);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    SetLogSink([this, previous = previous_](std::string_view text) {
+        if (previous)
+            previous(text);
+        else
+            WriteLogToStandardOutput(text);
+        const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        const ConsoleColour colour = CurrentLogColour();
+        if (QThread::currentThread() == thread())
+            Append(line, colour);
+        else
+            QMetaObject::invokeMethod(this, [this, line, colour] { Append(line, colour); }, Qt::QueuedConnection);
+    });
+}
+
+LogPane::~LogPane()
+{
+    SetLogSink(std::move(previous_));
+}
+
+void LogPane::Append(const QString& text, ConsoleColour colour)
+{
+    QString shown = text;
+    if (shown.endsWith(QLatin1Char('\n')))
+        shown.chop(1);
+    const bool failure = IsFailureLine(text.toStdString());
+    const QColor tint = ShownColour(colour, failure);
+    QString html = shown.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    html.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    appendHtml(tint.isValid() ? QStringLiteral("<span style=\"color:%1\">%2</span>").arg(tint.name(), html) : html);
+    if (failure)
+        emit failureLogged();
+}

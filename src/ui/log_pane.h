@@ -1,0 +1,25 @@
+#pragma once
+
+#include "base/log.h"
+
+#include <QPlainTextEdit>
+
+// The log in view: every line the program logs, in the colours the terminal
+// shows it in, for a user who started Hueloom without a terminal. While it
+// lives the log goes to the terminal and to the pane.
+class LogPane : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit LogPane(QWidget* parent);
+    ~LogPane() override;
+
+    // Shows text, which ends with a line break, in the colour logged with it.
+    void Append(const QString& text, ConsoleColour colour);
+
+signals:
+    // A line reporting a failure or a warning was shown.
+    void failureLogged();
+
+private:
+    LogSink previous_;
+};

@@ -1,0 +1,106 @@
+#include "ui/palette_tab.h"
+
+#include "app/generate_everything.h"
+#include "app/globals.h"
+#include "ui/controls.h"
+#include "ui/paths.h"
+#include "ui/picture_box.h"
+#include "ui/prompts.h"
+#include "ui/sharp_drawing.h"
+#include "ui/table_images.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+// The generator buttons, top to bottom, 43 pixels apart.
+QPushButton* PlaceButton(DesignPage* page, int row, const char* name, const char* text)
+{
+    QPushButton* button = MakeButton(page, name, text);
+    page->Place(button, QRect(8, 12 + 43 * row, 488, 37));
+    return button;
+}
+
+} // namespace
+
+PaletteTab::PaletteTab(Prompts& prompts) : DesignPage("tabPage4"), prompts_(prompts)
+{
+    ctrlLoadPalette = PlaceButton(this, 0, "ctrlLoadPalette", "Load Palette");
+    ctrlPalettePic = new PictureBox("ctrlPalettePic", this);
+    Place(ctrlPalettePic, QRect(502, 12, 256, 256), Anchor::TopLeftRight);
+    ctrlGeneratePalette = PlaceButton(this, 1, "ctrlGeneratePalette", "Generate Palette");
+    button1 = PlaceButton(this, 2, "button1", "Export Palette");
+    ctrlGenerateBigFade = PlaceButton(this, 3, "ctrlGenerateBigFade", "Generate BigFade");
+    ctrlGenerateFade = PlaceButton(this, 4, "ctrlGenerateFade", "Generate Fade");
+    ctrlGenerateSky = PlaceButton(this, 5, "ctrlGenerateSky", "Generate Sky");
+    ctrlGenerateAlphaGlobalPalette = PlaceButton(this, 6, "ctrlGenerateAlphaGlobalPalette", "Generate Alpha");
+    ctrlGenerateGhost = PlaceButton(this, 7, "ctrlGenerateGhost", "Generate Ghost");
+    ctrlGenerateCliff = PlaceButton(this, 8, "ctrlGenerateCliff", "Generate Cliff");
+    ctrlGenerateAll = PlaceButton(this, 9, "ctrlGenerateAll", "Generate everything");
+    QFont large = ctrlGenerateAll->font();
+    large.setPointSizeF(12);
+    ctrlGenerateAll->setFont(large);
+    label3 = MakeLabel(this, "label3", QStringLiteral("=> index (a-z, 0-9)"));
+    // Sized to its text; a wider system font must not push it under the box.
+    Place(label3, QRect(QPoint(std::min(503, 597 - label3->width()), 408), label3->size()));
+    ctrlGenerateEverything = new QLineEdit(this);
+    ctrlGenerateEverything->setObjectName(QStringLiteral("ctrlGenerateEverything"));
+    Place(ctrlGenerateEverything, QRect(600, 405, 100, 20));
+
+    ctrlPalettePic->SetPaintHandler([](PictureBox& box, QPainter& painter) {
+        DrawFittedCentred(painter, box, PaletteGridPicture(g_Palette.entries));
+    });
+    connect(ctrlLoadPalette, &QPushButton::clicked, this, &PaletteTab::ctrlLoadPalette_Click);
+    connect(ctrlGeneratePalette, &QPushButton::clicked, this, &PaletteTab::ctrlGeneratePalette_Click);
+    connect(button1, &QPushButton::clicked, this, &PaletteTab::ctrlExportPalette_Click);
+    connect(ctrlGenerateAll, &QPushButton::clicked, this, &PaletteTab::ctrlGenerateAll_Click);
+}
+
+void PaletteTab::ctrlLoadPalette_Click()
+{
+    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open Palette"), QStringLiteral("Palette|*.dat"),
+                                           CurrentFolder(), {}}))
+        LoadPaletteFile(*path);
+}
+
+void PaletteTab::LoadPaletteFile(const std::string& path)
+{
+    (void)g_Palette.Load(path);
+    ctrlPalettePic->update();
+    g_Fade.UpdateTable(g_Palette);
+}
+
+void PaletteTab::ctrlGeneratePalette_Click()
+{
+    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Palette"), QStringLiteral("Data|*.dat"),
+                                           OutputFolder(), QStringLiteral("pal0-")}))
+        (void)GeneratePalette(g_Palette, *path);
+}
+
+void PaletteTab::ctrlExportPalette_Click()
+{
+    (void)g_Palette.Export();
+}
+
+void PaletteTab::ctrlGenerateAll_Click()
+{
+    const EverythingRequest request{NativePath(ctrlGenerateEverything->text()), WindowOutputFolder(),
+                                    ghostOpacity ? ghostOpacity() : std::uint8_t(66)};
+    const EverythingOutcome outcome = GenerateEverything(
+        request, [this](const std::string& warning) { prompts_.Warning(QString::fromStdString(warning)); });
+    if (!outcome.refusal.empty())
+        prompts_.Error(QString::fromStdString(outcome.refusal));
+}
+
+QString PaletteTab::DropFile(const QString& path)
+{
+    if (!path.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
+        return QStringLiteral("Only a palette file (.dat) can be dropped on the Palette tab.");
+    LoadPaletteFile(NativePath(path));
+    return {};
+}

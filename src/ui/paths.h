@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// File names between Qt and the core: the core takes narrow strings in the
+// file system's own encoding.
+std::string NativePath(const QString& path);
+
+// The current directory, with a separator at the end.
+QString CurrentFolder();
+// output-files under the current directory, with a separator at the end.
+QString OutputFolder();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+#include <string>
+
+// One file dialog: its title, its one filter as label, bar and pattern
+// ("Palette|*.dat"), the folder it starts in and, for a save dialog, the name
+// it proposes.
+struct FileDialogRequest {
+    QString title;
+    QString filter;
+    QString folder;
+    QString proposedName;
+};
+
+// Everything the window asks of the user or the desktop goes through here, so
+// that tests can script the conversation. Every box has the caption "Hueloom"
+// and one OK button.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // The chosen existing file, or nothing when cancelled.
+    virtual std::optional<QString> OpenFile(const FileDialogRequest& request) = 0;
+    // The file to write, or nothing when cancelled. The dialog adds the
+    // filter's extension to a bare name and asks before replacing a file.
+    virtual std::optional<QString> SaveFile(const FileDialogRequest& request) = 0;
+    virtual void Error(const QString& text) = 0;
+    virtual void Warning(const QString& text) = 0;
+    // The colour chosen in the picker, or nothing when cancelled.
+    virtual std::optional<QColor> PickColour(const QColor& start) = 0;
+    // Opens a page in the desktop's default browser.
+    virtual void OpenPage(const QUrl& page) = 0;
+    // Qt's own about box, as its licence asks programs to offer.
+    virtual void AboutQt() = 0;
+};
+
+// The file chosen in an open or save dialog, as the core takes paths; nothing
+// when the dialog was cancelled or the name left empty.
+std::optional<std::string> AskOpenPath(Prompts& prompts, const FileDialogRequest& request);
+std::optional<std::string> AskSavePath(Prompts& prompts, const FileDialogRequest& request);

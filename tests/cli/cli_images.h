@@ -1,0 +1,41 @@
+#pragma once
+
+#include "bmp/bmp_writer.h"
+#include "palette/palette.h"
+#include "support/counting_colors.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Inputs of the image commands, made in code.
+
+inline CPalette CountingPalette()
+{
+    CPalette palette;
+    palette.entries = CountingColors();
+    return palette;
+}
+
+// n distinct colours, none in CountingPalette.
+inline std::vector<RGB> DistinctColors(int n)
+{
+    std::vector<RGB> colors;
+    for (int i = 0; i < n; ++i)
+        colors.push_back(RGB{std::uint8_t(20 + i), 100, std::uint8_t(200 + i % 50)});
+    return colors;
+}
+
+// A 24-bit bitmap whose column x is colors[x % n].
+inline void WriteStripedBitmap(const std::string& path, int width, int height, const std::vector<RGB>& colors)
+{
+    BMP bitmap;
+    bitmap.SetSize(width, height);
+    for (int x = 0; x < width; ++x) {
+        const RGB& color = colors[x % colors.size()];
+        for (int y = 0; y < height; ++y)
+            bitmap.SetPixel(x, y, RGBApixel{color.b, color.g, color.r, 0});
+    }
+    ASSERT_TRUE(bitmap.WriteToFile(path));
+}

@@ -1,0 +1,247 @@
+#include "app/alpha_actions.h"
+#include "base/log.h"
+#include "bmp/bmp_reader.h"
+#include "cli_images.h"
+#include "expect_text.h"
+#include "support/run_cli.h"
+#include "support/temp_dir.h"
+#include "tables/bigfade.h"
+#include "tables/bigfade_import.h"
+#include "tables/cliff.h"
+#include "tables/ghost.h"
+#include "tables/scoped_alpha_colours.h"
+#include "tables/sky.h"
+#include "tables/sky_import.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+// hueloom-cli everything, with the real binary. The expected files are made
+// with the table classes one by one, not with Generate everything.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Files = std::map<std::string, std::vector<std::uint8_t>>;
+
+constexpr const char* kNoBitmapsWarnings =
+    "hueloom-cli: No BigFade bitmap loaded! Skipping..\nhueloom-cli: No Sky bitmap loaded! Skipping..\n";
+
+// Every file of a folder by name (folders in it are left out).
+Files FilesIn(const fs::path& folder)
+{
+    Files files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[entry.path().filename().string()] = ReadAll(entry.path().string());
+    return files;
+}
+
+std::shared_ptr<const Image> Decoded(const std::string& path)
+{
+    BmpDecode decoded = DecodeBmpFile(path);
+    EXPECT_TRUE(decoded) << decoded.error;
+    return decoded.image;
+}
+
+// The inputs of one set: pal.dat, a BigFade image of 112 colours, a sky
+// image of 14 (which imports with a warning), and a colour preset.
+class EverythingCli : public testing::Test {
+protected:
+    EverythingCli()
+    {
+        EXPECT_TRUE(WritePaletteFile(palette_, In("pal.dat")));
+        WriteStripedBitmap(In("bigfade.bmp"), 256, 1152, DistinctColors(112));
+        WriteStripedBitmap(In("sky.bmp"), 512, 512, DistinctColors(14));
+        WriteAll(In("preset.rgb"), std::vector<std::uint8_t>(51, 200));
+    }
+
+    std::string In(const std::string& name) const { return dir_.File(name); }
+
+    // The files Generate everything writes for index from palette (after
+    // the images' colours were added to it), made in a folder of their own.
+    Files Expected(const std::string& index, CPalette palette, int opacity, bool withImages) const
+    {
+        TempDir made;
+        const auto file = [&](const std::string& prefix) { return made.File(prefix + index + ".dat"); };
+        ScopedLogCapture log;
+        if (withImages) {
+            CPalette bigFadeStaging, skyStaging;
+            CFade fade;
+            BigFadeImport bigFade(bigFadeStaging);
+            SkyImport sky(skyStaging);
+            EXPECT_EQ(ImportBigFadeBitmap(Decoded(In("bigfade.bmp")), bigFade).result, ImportResult::Accepted);
+            EXPECT_EQ(ImportSkyBitmap(Decoded(In("sky.bmp")), sky).result, ImportResult::Accepted);
+            EXPECT_EQ(AddBigFadeColorsToPalette(bigFade, palette, fade), "");
+            EXPECT_EQ(AddSkyColorsToPalette(sky, palette, fade), "");
+            EXPECT_TRUE(CBigFade().Generate(file("bigf0-"), palette, *bigFade.bitmap));
+            EXPECT_TRUE(CSky().Generate(file("sky0-"), palette, *sky.bitmap));
+        }
+        EXPECT_TRUE(WritePaletteFile(palette, file("pal0-")));
+        EXPECT_TRUE(CAlpha().GenerateDialogPath(file("al0-"), palette, false));
+        EXPECT_TRUE(CFade().Generate(file("fade0-"), palette));
+        EXPECT_TRUE(CGhost().Generate(file("ghost0-"), palette, std::uint8_t(opacity)));
+        CCliff cliff;
+        cliff.Generate(palette);
+        EXPECT_TRUE(cliff.Generate(file("cliff0-")));
+        return FilesIn(made.path());
+    }
+
+    TempDir dir_;
+    const CPalette palette_ = CountingPalette();
+};
+
+TEST_F(EverythingCli, WithoutBitmapsWarnsTwiceInOrderAndWritesTheFiveOtherFiles)
+{
+    const CliRun run = RunCli({"everything", "--palette", "pal.dat", "--index", "3"}, dir_.path());
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, kNoBitmapsWarnings);
+    EXPECT_EQ(run.out, "Alpha::Generate done\nGenerated Fade\nGenerated Ghost\nGenerated Cliff\n");
+    const Files written = FilesIn(dir_.path() / "output-files");
+    EXPECT_EQ(written.size(), 5u);
+    EXPECT_EQ(written, Expected("3", palette_, 66, false));
+}
+
+TEST_F(EverythingCli, WithBothBitmapsAddsTheirColoursAndWritesSevenFiles)
+{
+    const CliRun run = RunCli(
+        {"everything", "--palette", "pal.dat", "--index", "12", "--bigfade", "bigfade.bmp", "--sky", "sky.bmp"},
+        dir_.path());
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "This sky bitmap doesn't use a full 16 color palette!\n"
+                       "There are 2 more colors available. Filling remaining colors.\n"
+                       "This is not a fatal error and you may continue.\n"
+                       "Generated BigFade\nGenerated Sky\nAlpha::Generate done\nGenerated Fade\nGenerated Ghost\n"
+                       "Generated Cliff\n");
+    const Files written = FilesIn(dir_.path() / "output-files");
+    EXPECT_EQ(written.size(), 7u);
+    EXPECT_EQ(written, Expected("12", palette_, 66, true));
+}
+
+TEST_F(EverythingCli, TakesTheOpacityTheColoursAndAFolderItCreates)
+{
+    const CliRun run = RunCli({"everything", "--palette", "pal.dat", "--index", "ab-C_9", "--opacity", "40",
+                               "--colours", "preset.rgb", "--out", "sets/one"},
+                              dir_.path());
+
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, kNoBitmapsWarnings);
+    ScopedAlphaColours restore;
+    alpha_table_colours.fill(200);
+    EXPECT_EQ(FilesIn(dir_.path() / "sets" / "one"), Expected("ab-C_9", palette_, 40, false));
+    EXPECT_FALSE(fs::exists(dir_.path() / "output-files"));
+}
+
+TEST_F(EverythingCli, AFileThatCannotBeWrittenFailsTheRunAfterTheOthers)
+{
+    fs::create_directories(dir_.path() / "output-files" / "fade0-3.dat");
+
+    const CliRun run = RunCli({"everything", "--palette", "pal.dat", "--index", "3"}, dir_.path());
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, std::string(kNoBitmapsWarnings) +
+                           "hueloom-cli: not every file could be written into output-files; see the log above\n");
+    EXPECT_NE(run.out.find("Could not write output-files/fade0-3.dat: "), std::string::npos) << run.out;
+    Files expected = Expected("3", palette_, 66, false);
+    expected.erase("fade0-3.dat");
+    EXPECT_EQ(FilesIn(dir_.path() / "output-files"), expected);
+    EXPECT_TRUE(fs::is_directory(dir_.path() / "output-files" / "fade0-3.dat")) << "the folder in the way stays";
+}
+
+struct RefusalCase {
+    const char* name;
+    std::vector<std::string> args; // after "everything"
+    int exitCode;
+    std::string err; // without a final line break: the start of the line
+    std::string out = "";
+};
+
+void PrintTo(const RefusalCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class EverythingRefusal : public EverythingCli, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(EverythingRefusal, StopsBeforeAnythingIsWritten)
+{
+    const RefusalCase& row = GetParam();
+    WriteStripedBitmap(In("small.bmp"), 256, 1151, DistinctColors(112));
+    WriteStripedBitmap(In("many.bmp"), 256, 1152, DistinctColors(113));
+    WriteStripedBitmap(In("sky17.bmp"), 512, 512, DistinctColors(17));
+    WriteAll(In("broken.bmp"), {'B', 'M', 1, 2, 3});
+    WriteAll(In("a-file"), {1});
+    std::vector<std::string> args{"everything"};
+    args.insert(args.end(), row.args.begin(), row.args.end());
+
+    const CliRun run = RunCli(args, dir_.path());
+
+    EXPECT_EQ(run.exitCode, row.exitCode);
+    EXPECT_EQ(run.out, row.out);
+    ExpectTextOrItsStart(run.err, row.err);
+    EXPECT_FALSE(fs::exists(dir_.path() / "output-files"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EverythingRefusal,
+    testing::Values(
+        RefusalCase{"InvalidIndexIsCheckedBeforeAnyFileIsRead",
+                    {"--palette", "none.dat", "--index", "../3", "--bigfade", "none.bmp"},
+                    1,
+                    "hueloom-cli: Invalid index! Use only letters, digits, - and _.\n"},
+        RefusalCase{"IndexWithASpace",
+                    {"--palette", "pal.dat", "--index", "3 4"},
+                    1,
+                    "hueloom-cli: Invalid index! Use only letters, digits, - and _.\n"},
+        RefusalCase{"EmptyIndex", {"--palette", "pal.dat", "--index", ""}, 1, "hueloom-cli: No index specified!\n"},
+        RefusalCase{"BigFadeOfTheWrongSize",
+                    {"--palette", "pal.dat", "--index", "3", "--bigfade", "small.bmp", "--sky", "sky.bmp"},
+                    1,
+                    "hueloom-cli: small.bmp: Invalid bitmap! Width and height have to be 256x1152!\n"},
+        RefusalCase{"BigFadeWithTooManyColours",
+                    {"--palette", "pal.dat", "--index", "3", "--bigfade", "many.bmp"},
+                    1,
+                    "hueloom-cli: Bitmap contains too many colors! Max. amount of colors is 112! Found: 113\n"},
+        RefusalCase{"SkyWithTooManyColours",
+                    {"--palette", "pal.dat", "--index", "3", "--bigfade", "bigfade.bmp", "--sky", "sky17.bmp"},
+                    1,
+                    "hueloom-cli: Bitmap contains too many colors! Max. amount of colors is 16!\n"},
+        RefusalCase{"UndecodableSky",
+                    {"--palette", "pal.dat", "--index", "3", "--sky", "broken.bmp"},
+                    1,
+                    "hueloom-cli: broken.bmp: "},
+        RefusalCase{"MissingPalette",
+                    {"--palette", "none.dat", "--index", "3"},
+                    1,
+                    "hueloom-cli: cannot read the palette none.dat\n",
+                    "Failed to load the color palette, ensure the following file exists:\n    none.dat\n"},
+        RefusalCase{"MissingPreset",
+                    {"--palette", "pal.dat", "--index", "3", "--colours", "none.rgb"},
+                    1,
+                    "hueloom-cli: cannot read the colour preset none.rgb\n"},
+        RefusalCase{"OutputFolderBlockedByAFile",
+                    {"--palette", "pal.dat", "--index", "3", "--out", "a-file/set"},
+                    1,
+                    "hueloom-cli: cannot create the folder a-file/set: "},
+        RefusalCase{"OpacityAbove100",
+                    {"--palette", "pal.dat", "--index", "3", "--opacity", "101"},
+                    2,
+                    "hueloom-cli: --opacity takes a whole number from 0 to 100, not '101'; see hueloom-cli "
+                    "everything --help\n"},
+        RefusalCase{"NoIndex",
+                    {"--palette", "pal.dat"},
+                    2,
+                    "hueloom-cli: missing option --index; see hueloom-cli everything --help\n"},
+        RefusalCase{"EmptyOutputFolder",
+                    {"--palette", "pal.dat", "--index", "3", "--out", ""},
+                    2,
+                    "hueloom-cli: --out takes a path, not an empty text; see hueloom-cli everything --help\n"}),
+    testing::PrintToStringParamName());
+
+} // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Reading the command list of "hueloom-cli --help".
+
+// The usage lines the program's help lists, one per command.
+inline std::vector<std::string> ListedUsageLines(const std::string& help)
+{
+    std::vector<std::string> lines;
+    std::istringstream text(help.substr(help.find("\nCommands:\n")));
+    for (std::string line; std::getline(text, line);)
+        if (line.rfind("  ", 0) == 0 && line[2] != ' ')
+            lines.push_back(line.substr(2));
+    return lines;
+}
+
+// "generate fade" of "generate fade --palette PAL -o OUT", word by word.
+inline std::vector<std::string> CommandWords(const std::string& usage)
+{
+    std::istringstream words(usage);
+    std::vector<std::string> command;
+    for (std::string word; words >> word && word[0] != '-' && word[0] != '[';)
+        command.push_back(word);
+    return command;
+}

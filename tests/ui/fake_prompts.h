@@ -1,0 +1,100 @@
+#pragma once
+
+#include "ui/prompts.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+// The prompts as a test scripts them: file dialogs and the colour picker
+// answer from a queue in order, every call is recorded with its arguments,
+// and a dialog nobody scripted fails the test.
+class FakePrompts : public Prompts {
+public:
+    enum class Kind { Open, Save, Error, Warning, Colour, Page, AboutQt };
+
+    struct Call {
+        Kind kind;
+        FileDialogRequest request; // dialogs
+        QString text;              // boxes
+        QColor colour;             // the picker's starting colour
+        QUrl page;
+    };
+
+    ~FakePrompts() override
+    {
+        EXPECT_TRUE(files_.empty()) << files_.size() << " scripted file answers were never asked for";
+        EXPECT_TRUE(colours_.empty()) << colours_.size() << " scripted colours were never asked for";
+    }
+
+    // The next file dialog chooses path; nothing cancels it.
+    void AnswerFile(std::optional<QString> path) { files_.push_back({path.has_value(), path.value_or(QString())}); }
+    void AnswerColour(std::optional<QColor> colour) { colours_.push_back(colour); }
+
+    std::optional<QString> OpenFile(const FileDialogRequest& request) override
+    {
+        return NextFile(Kind::Open, request);
+    }
+    std::optional<QString> SaveFile(const FileDialogRequest& request) override
+    {
+        return NextFile(Kind::Save, request);
+    }
+    void Error(const QString& text) override { calls.push_back({Kind::Error, {}, text, {}, {}}); }
+    void Warning(const QString& text) override { calls.push_back({Kind::Warning, {}, text, {}, {}}); }
+    std::optional<QColor> PickColour(const QColor& start) override
+    {
+        calls.push_back({Kind::Colour, {}, {}, start, {}});
+        if (colours_.empty()) {
+            ADD_FAILURE() << "a colour picker nobody scripted";
+            return std::nullopt;
+        }
+        const std::optional<QColor> answer = colours_.front();
+        colours_.pop_front();
+        return answer;
+    }
+    void OpenPage(const QUrl& page) override { calls.push_back({Kind::Page, {}, {}, {}, page}); }
+    void AboutQt() override { calls.push_back({Kind::AboutQt, {}, {}, {}, {}}); }
+
+    // The boxes shown, in order, as "error: text" or "warning: text".
+    std::vector<QString> Boxes() const
+    {
+        std::vector<QString> boxes;
+        for (const Call& call : calls) {
+            if (call.kind == Kind::Error)
+                boxes.push_back(QStringLiteral("error: ") + call.text);
+            else if (call.kind == Kind::Warning)
+                boxes.push_back(QStringLiteral("warning: ") + call.text);
+        }
+        return boxes;
+    }
+
+    std::vector<Call> calls;
+
+private:
+    std::optional<QString> NextFile(Kind kind, const FileDialogRequest& request)
+    {
+        calls.push_back({kind, request, {}, {}, {}});
+        if (files_.empty()) {
+            ADD_FAILURE() << "a file dialog nobody scripted: " << request.title.toStdString();
+            return std::nullopt;
+        }
+        const FileAnswer answer = files_.front();
+        files_.pop_front();
+        if (!answer.chosen)
+            return std::nullopt;
+        return answer.path;
+    }
+
+    struct FileAnswer {
+        bool chosen; // false: the dialog is cancelled
+        QString path;
+    };
+    std::deque<FileAnswer> files_;
+    std::deque<std::optional<QColor>> colours_;
+};
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}

@@ -1,0 +1,115 @@
+// Writes a picture of every tab of the real window in use: a palette loaded,
+// a BigFade and a sky imported and added, an alpha palette listed. The
+// window's dialogs are answered by a script, as in the widget tests.
+
+#include "sample_pictures.h"
+
+#include "app/globals.h"
+#include "base/log.h"
+#include "ui/about_form.h"
+#include "ui/global_forms.h"
+#include "ui/main_form.h"
+#include "ui/prompts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScriptedPrompts : public Prompts {
+public:
+    std::deque<QString> files;
+
+    std::optional<QString> OpenFile(const FileDialogRequest&) override { return Next(); }
+    std::optional<QString> SaveFile(const FileDialogRequest&) override { return Next(); }
+    void Error(const QString& text) override { std::fprintf(stderr, "error box: %s\n", qPrintable(text)); }
+    void Warning(const QString& text) override { std::fprintf(stderr, "warning box: %s\n", qPrintable(text)); }
+    std::optional<QColor> PickColour(const QColor&) override { return std::nullopt; }
+    void OpenPage(const QUrl&) override {}
+    void AboutQt() override {}
+
+private:
+    std::optional<QString> Next()
+    {
+        if (files.empty())
+            return std::nullopt;
+        QString next = files.front();
+        files.pop_front();
+        return next;
+    }
+};
+
+void Press(MainForm& window, ScriptedPrompts& prompts, const char* button, const QString& file = {})
+{
+    if (!file.isEmpty())
+        prompts.files.push_back(file);
+    if (auto* control = window.findChild<QAbstractButton*>(QString::fromLatin1(button)))
+        control->click();
+}
+
+bool Save(QWidget& widget, const QString& path)
+{
+    QApplication::processEvents();
+    const bool saved = widget.grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: hueloom_screenshots PALETTE OUTPUT_FOLDER\n");
+        return 2;
+    }
+    QApplication application(argc, argv);
+    const QString palette = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    const QString output = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+    QDir().mkpath(output);
+    const fs::path work = fs::temp_directory_path() / ("hueloom-screenshots-" + std::to_string(QCoreApplication::applicationPid()));
+    fs::create_directories(work / "input-files");
+    fs::create_directories(work / "output-files");
+    fs::copy_file(palette.toStdString(), work / "pal.dat");
+    fs::copy_file(palette.toStdString(), work / "input-files" / "pal0-1.dat");
+    fs::current_path(work);
+    SetLogSink([](std::string_view) {});
+    if (!WriteSampleBigFade((work / "bigfade.bmp").string()) || !WriteSampleSky((work / "sky.bmp").string()))
+        return 1;
+
+    ScriptedPrompts prompts;
+    MainForm window(prompts);
+    GlobalForms::MainWindow = &window;
+    window.show();
+    Press(window, prompts, "ctrlLoadBigFadeBitmap", QString::fromStdString((work / "bigfade.bmp").string()));
+    Press(window, prompts, "ctrlBigFadeGeneratePal");
+    Press(window, prompts, "ctrlLoadSkyBitmap", QString::fromStdString((work / "sky.bmp").string()));
+    Press(window, prompts, "ctrlSkyGeneratePal");
+    Press(window, prompts, "ctrlGhostUpdatePreview");
+    Press(window, prompts, "ctrlCliffRegenerate");
+    window.findChild<QLineEdit*>(QStringLiteral("ctrlGenerateEverything"))->setText(QStringLiteral("1"));
+
+    bool saved = true;
+    const char* names[] = {"palette", "bigfade", "fade", "sky", "alpha", "ghost", "cliff"};
+    for (int tab = 0; tab < 7; ++tab) {
+        window.tabControl1->setCurrentIndex(tab);
+        saved &= Save(window, output + QStringLiteral("/%1.png").arg(QString::fromLatin1(names[tab])));
+    }
+    window.tabControl1->setCurrentIndex(7);
+    if (GlobalForms::AboutWindow) {
+        saved &= Save(*GlobalForms::AboutWindow, output + QStringLiteral("/about.png"));
+        GlobalForms::AboutWindow->close();
+    }
+    fs::current_path(fs::temp_directory_path());
+    fs::remove_all(work);
+    return saved ? 0 : 1;
+}
