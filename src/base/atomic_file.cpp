@@ -63,17 +63,23 @@ Destination FindDestination(const std::string& target)
     return {target, false, std::nullopt, {}};
 }
 
-std::FILE* CreateTemporary(const std::string& path)
+// Opens a file for writing, without handing it to programs this one starts.
+int OpenForWriting(const std::string& path, int flags)
 {
-    const int fd = _wopen(Wide(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                          _S_IREAD | _S_IWRITE);
-    return fd < 0 ? nullptr : _fdopen(fd, "wb");
+    return _wopen(Wide(path).c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT | flags, _S_IREAD | _S_IWRITE);
 }
 
-std::FILE* OpenDirectly(const std::string& path)
+constexpr int kCreateNew = _O_CREAT | _O_EXCL;
+constexpr int kExisting = 0;
+
+std::FILE* StreamOf(int fd)
 {
-    const int fd = _wopen(Wide(path).c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT);
-    return fd < 0 ? nullptr : _fdopen(fd, "wb");
+    return _fdopen(fd, "wb");
+}
+
+void CloseFile(int fd)
+{
+    _close(fd);
 }
 
 // The new file takes the folder's permissions, as any new file there.
@@ -128,16 +134,24 @@ Destination FindDestination(const std::string& target)
     return {{}, false, std::nullopt, std::strerror(ELOOP)};
 }
 
-std::FILE* CreateTemporary(const std::string& path)
+// Opens a file for writing, without handing it to programs this one starts.
+int OpenForWriting(const std::string& path, int flags)
 {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    return fd < 0 ? nullptr : fdopen(fd, "wb");
+    return open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, 0666);
 }
 
-std::FILE* OpenDirectly(const std::string& path)
+constexpr int kCreateNew = O_CREAT | O_EXCL;
+// A terminal written to does not become the program's controlling one.
+constexpr int kExisting = O_NOCTTY;
+
+std::FILE* StreamOf(int fd)
 {
-    const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    return fd < 0 ? nullptr : fdopen(fd, "wb");
+    return fdopen(fd, "wb");
+}
+
+void CloseFile(int fd)
+{
+    close(fd);
 }
 
 // Gives the new file the earlier one's permission bits, owner and group.
@@ -163,6 +177,35 @@ bool MoveOver(const std::string& from, const std::string& to, std::string& error
 
 #endif
 
+// A stream on an open file, or none (and the file closed) when no stream can
+// be made.
+std::FILE* StreamOn(int fd)
+{
+    if (fd < 0)
+        return nullptr;
+    std::FILE* stream = StreamOf(fd);
+    if (!stream)
+        CloseFile(fd);
+    return stream;
+}
+
+// Exclusive: never reuses a file that happens to carry the temporary name.
+std::FILE* CreateTemporary(const std::string& path)
+{
+    const int fd = OpenForWriting(path, kCreateNew);
+    std::FILE* stream = StreamOn(fd);
+    if (fd >= 0 && !stream) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+    return stream;
+}
+
+std::FILE* OpenDirectly(const std::string& path)
+{
+    return StreamOn(OpenForWriting(path, kExisting));
+}
+
 } // namespace
 
 AtomicFileWriter::AtomicFileWriter(std::string target) : target_(std::move(target)) {}
@@ -183,7 +226,6 @@ bool AtomicFileWriter::Open()
     }
     replaced_ = destination.replaced;
     temporary_ = TemporaryNameFor(replaced_);
-    // Exclusive: never reuse a file that happens to carry the temporary name.
     file_ = CreateTemporary(temporary_);
     if (!file_) {
         temporary_.clear();
