@@ -1,31 +1,209 @@
 #include "base/atomic_file.h"
 
 #include "base/log.h"
+#include "base/platform.h"
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
-#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#ifdef _WIN32
+#include <io.h>
+#include <process.h>
+#include <windows.h>
+#else
 #include <unistd.h>
 #endif
 
 namespace {
 
-// A short name of its own in the target's folder, so that a target name
-// near the system's length limit still gets a temporary file beside it.
-std::string TemporaryNameFor(const std::string& target)
+std::string SystemReason()
+{
+    return std::strerror(errno);
+}
+
+// A short name of its own in the folder of the file it replaces, so that a
+// name near the system's length limit still gets a temporary file beside it.
+std::string TemporaryNameFor(const std::string& replaced)
 {
     static std::atomic<unsigned> counter{0};
 #ifdef _WIN32
-    const long process = 0;
+    const long process = static_cast<long>(_getpid());
 #else
     const long process = static_cast<long>(getpid());
 #endif
     const std::string name = ".hueloom-" + std::to_string(process) + "-" + std::to_string(counter++) + ".tmp";
-    return (std::filesystem::path(target).parent_path() / name).string();
+    return NarrowPath(PathFromNarrow(replaced).parent_path() / name);
+}
+
+// Where the bytes go and how.
+struct Destination {
+    std::string replaced;              // the file to replace or create
+    bool direct = false;               // write through the target itself, never rename
+    std::optional<struct stat> earlier; // the regular file that stands at replaced
+    std::string error;                 // why no destination was found
+};
+
+#ifdef _WIN32
+
+// Narrow paths are in the system's code page, as fopen takes them.
+std::wstring Wide(const std::string& path)
+{
+    return PathFromNarrow(path).wstring();
+}
+
+Destination FindDestination(const std::string& target)
+{
+    return {target, false, std::nullopt, {}};
+}
+
+// Opens a file for writing, without handing it to programs this one starts.
+int OpenForWriting(const std::string& path, int flags)
+{
+    return _wopen(Wide(path).c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT | flags, _S_IREAD | _S_IWRITE);
+}
+
+constexpr int kCreateNew = _O_CREAT | _O_EXCL;
+constexpr int kExisting = 0;
+
+std::FILE* StreamOf(int fd)
+{
+    return _fdopen(fd, "wb");
+}
+
+void CloseFile(int fd)
+{
+    _close(fd);
+}
+
+// The new file takes the folder's permissions, as any new file there.
+void CarryOver(std::FILE*, const struct stat&) {}
+
+// Replaces an existing file in one step; the move is on the disk when this
+// returns.
+bool MoveOver(const std::string& from, const std::string& to, std::string& error)
+{
+    if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    error = std::system_category().message(static_cast<int>(GetLastError()));
+    return false;
+}
+
+#else
+
+// As many links as the system itself follows before it gives up.
+constexpr int kMaxLinkHops = 40;
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Follows the links at path one by one, the way the system does, so that the
+// file they finally name (existing or not) is the one replaced.
+Destination FindDestination(const std::string& target)
+{
+    struct stat followed {};
+    const bool exists = stat(target.c_str(), &followed) == 0;
+    if (exists && !S_ISREG(followed.st_mode) && !S_ISDIR(followed.st_mode))
+        return {target, true, std::nullopt, {}};
+    std::filesystem::path path = target;
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        struct stat here {};
+        if (lstat(path.c_str(), &here) != 0 || !S_ISLNK(here.st_mode)) {
+            // A link only the system can follow (such as /proc/self/fd/N)
+            // names no path to put a temporary file beside.
+            if (exists && !SameFile(here, followed))
+                return {target, true, std::nullopt, {}};
+            if (exists && S_ISREG(followed.st_mode))
+                return {path.string(), false, followed, {}};
+            return {path.string(), false, std::nullopt, {}};
+        }
+        std::error_code error;
+        const std::filesystem::path link = std::filesystem::read_symlink(path, error);
+        if (error)
+            return {{}, false, std::nullopt, error.message()};
+        path = link.is_absolute() ? link : path.parent_path() / link;
+    }
+    return {{}, false, std::nullopt, std::strerror(ELOOP)};
+}
+
+// Opens a file for writing, without handing it to programs this one starts.
+int OpenForWriting(const std::string& path, int flags)
+{
+    return open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, 0666);
+}
+
+constexpr int kCreateNew = O_CREAT | O_EXCL;
+// A terminal written to does not become the program's controlling one.
+constexpr int kExisting = O_NOCTTY;
+
+std::FILE* StreamOf(int fd)
+{
+    return fdopen(fd, "wb");
+}
+
+void CloseFile(int fd)
+{
+    close(fd);
+}
+
+// Gives the new file the earlier one's permission bits, owner and group.
+void CarryOver(std::FILE* file, const struct stat& earlier)
+{
+    const int fd = fileno(file);
+    fchmod(fd, earlier.st_mode & 0777);
+    if (earlier.st_uid == geteuid() && earlier.st_gid == getegid())
+        return;
+    if (fchown(fd, earlier.st_uid, earlier.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), earlier.st_gid) != 0) {
+        // Only root can give a file away, and only a member its group: the
+        // file stays the writer's, as any file it creates.
+    }
+}
+
+bool MoveOver(const std::string& from, const std::string& to, std::string& error)
+{
+    if (std::rename(from.c_str(), to.c_str()) == 0)
+        return true;
+    error = SystemReason();
+    return false;
+}
+
+#endif
+
+// A stream on an open file, or none (and the file closed) when no stream can
+// be made.
+std::FILE* StreamOn(int fd)
+{
+    if (fd < 0)
+        return nullptr;
+    std::FILE* stream = StreamOf(fd);
+    if (!stream)
+        CloseFile(fd);
+    return stream;
+}
+
+// Exclusive: never reuses a file that happens to carry the temporary name.
+std::FILE* CreateTemporary(const std::string& path)
+{
+    const int fd = OpenForWriting(path, kCreateNew);
+    std::FILE* stream = StreamOn(fd);
+    if (fd >= 0 && !stream) {
+        std::error_code ignored;
+        std::filesystem::remove(PathFromNarrow(path), ignored);
+    }
+    return stream;
+}
+
+std::FILE* OpenDirectly(const std::string& path)
+{
+    return StreamOn(OpenForWriting(path, kExisting));
 }
 
 } // namespace
@@ -39,13 +217,22 @@ AtomicFileWriter::~AtomicFileWriter()
 
 bool AtomicFileWriter::Open()
 {
-    temporary_ = TemporaryNameFor(target_);
-    // "x": never reuse a file that happens to carry the temporary name.
-    file_ = std::fopen(temporary_.c_str(), "wbx");
+    const Destination destination = FindDestination(target_);
+    if (!destination.error.empty())
+        return Fail(Failure::Create, destination.error);
+    if (destination.direct) {
+        file_ = OpenDirectly(target_);
+        return file_ || Fail(Failure::Create, SystemReason());
+    }
+    replaced_ = destination.replaced;
+    temporary_ = TemporaryNameFor(replaced_);
+    file_ = CreateTemporary(temporary_);
     if (!file_) {
         temporary_.clear();
-        return Fail(Failure::Create);
+        return Fail(Failure::Create, SystemReason());
     }
+    if (destination.earlier)
+        CarryOver(file_, *destination.earlier);
     return true;
 }
 
@@ -54,7 +241,7 @@ bool AtomicFileWriter::Write(const void* data, std::size_t size)
     if (!file_)
         return false;
     if (size != 0 && std::fwrite(data, 1, size, file_) != size)
-        return Fail(Failure::Write);
+        return Fail(Failure::Write, SystemReason());
     return true;
 }
 
@@ -63,29 +250,24 @@ bool AtomicFileWriter::Commit()
     if (!file_)
         return false;
     const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_);
-    const int flushError = errno;
+    const std::string flushError = SystemReason();
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
-    if (!flushed || !closed) {
-        errno = flushed ? errno : flushError;
-        return Fail(Failure::Write);
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary_, target_, error);
-    if (error) {
-        error_ = error.message();
-        failure_ = Failure::Replace;
-        Discard();
-        return false;
-    }
+    if (!flushed || !closed)
+        return Fail(Failure::Write, flushed ? SystemReason() : flushError);
+    if (temporary_.empty())
+        return true;
+    std::string error;
+    if (!MoveOver(temporary_, replaced_, error))
+        return Fail(Failure::Replace, error);
     temporary_.clear();
     return true;
 }
 
-bool AtomicFileWriter::Fail(Failure failure)
+bool AtomicFileWriter::Fail(Failure failure, std::string reason)
 {
     failure_ = failure;
-    error_ = std::strerror(errno);
+    error_ = std::move(reason);
     Discard();
     return false;
 }
@@ -98,7 +280,7 @@ void AtomicFileWriter::Discard()
     }
     if (!temporary_.empty()) {
         std::error_code ignored;
-        std::filesystem::remove(temporary_, ignored);
+        std::filesystem::remove(PathFromNarrow(temporary_), ignored);
         temporary_.clear();
     }
 }

@@ -7,9 +7,26 @@
 #include <string>
 
 // Writes a file so that a failure never destroys the earlier one: the bytes
-// go to a temporary file in the target's folder, and only when every write,
-// the flush and the close succeeded is it renamed over the target. On any
-// failure the temporary file is removed and the target is left as it was.
+// go to a temporary file beside the file they replace, and only when every
+// write, the flush and the close succeeded is it renamed over that file. On
+// any failure the temporary file is removed and the earlier file is left as
+// it was. What already stands at the target is treated as a careful desktop
+// program treats it:
+// - a symbolic link, or a chain of them, is followed: the file it finally
+//   names is replaced (or created, for a dangling link) and the links stay;
+// - an existing file keeps its permission bits and, where the system lets
+//   us, its owner and group; a new file gets 0666 less the umask. Set-ID
+//   bits are not carried over, as the system drops them on any change;
+// - a file with several hard links: the name written gets the new content
+//   as a file of its own, and the other names keep the earlier content.
+//   Writing through the shared inode instead would leave every name
+//   half-written when the write fails; breaking the link never loses data;
+// - anything else that is no folder (a FIFO, a device, /dev/stdout) is
+//   written directly and never renamed over, so not even root can replace a
+//   device. Such a write cannot be undone when it fails;
+// - a folder is refused when the rename fails.
+// On Windows the temporary file replaces the target with one atomic move that
+// is written through to the disk.
 class AtomicFileWriter {
 public:
     enum class Failure { None, Create, Write, Replace };
@@ -19,11 +36,12 @@ public:
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-    // Creates the temporary file; false when the folder cannot take it.
+    // Creates the temporary file, or opens a target that is written
+    // directly; false when neither can be done.
     [[nodiscard]] bool Open();
     // Appends bytes; false when fewer than all were written.
     [[nodiscard]] bool Write(const void* data, std::size_t size);
-    // Flushes, closes and renames over the target.
+    // Flushes, closes and renames over the file to replace.
     [[nodiscard]] bool Commit();
 
     Failure failure() const { return failure_; }
@@ -32,11 +50,12 @@ public:
     const std::string& target() const { return target_; }
 
 private:
-    bool Fail(Failure failure);
+    bool Fail(Failure failure, std::string reason);
     void Discard();
 
     std::string target_;
-    std::string temporary_;
+    std::string replaced_;  // the file the temporary one is renamed over
+    std::string temporary_; // empty when the target is written directly
     std::FILE* file_ = nullptr;
     Failure failure_ = Failure::None;
     std::string error_;

@@ -7,6 +7,12 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <cstdio>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -55,10 +61,49 @@ std::shared_ptr<const Image> ToImage(const QImage& decoded)
     return image;
 }
 
+// Keeps the decoders' own complaints about a broken file off standard error
+// while Qt decodes: the refusal already gives the reason, and a caller shows
+// one message per refused file. Qt's readers warn through Qt's message
+// handler; libpng prints straight to standard error, so that goes nowhere
+// for the while (Windows programs have no standard error to spare).
+class QuietDecoders {
+public:
+    QuietDecoders() : previous_(qInstallMessageHandler(Drop))
+    {
+#ifndef _WIN32
+        std::fflush(stderr);
+        savedError_ = dup(STDERR_FILENO);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (savedError_ >= 0 && nowhere >= 0)
+            dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0)
+            close(nowhere);
+#endif
+    }
+    ~QuietDecoders()
+    {
+#ifndef _WIN32
+        if (savedError_ >= 0) {
+            dup2(savedError_, STDERR_FILENO);
+            close(savedError_);
+        }
+#endif
+        qInstallMessageHandler(previous_);
+    }
+    QuietDecoders(const QuietDecoders&) = delete;
+    QuietDecoders& operator=(const QuietDecoders&) = delete;
+
+private:
+    static void Drop(QtMsgType, const QMessageLogContext&, const QString&) {}
+    QtMessageHandler previous_;
+    int savedError_ = -1;
+};
+
 } // namespace
 
 ImageFileDecode DecodeOtherFormat(const std::string& path)
 {
+    const QuietDecoders quiet;
     QImageReader::setAllocationLimit(kQtDecodeLimitMegabytes);
     QImageReader reader(QFile::decodeName(path.c_str()));
     reader.setDecideFormatFromContent(true);

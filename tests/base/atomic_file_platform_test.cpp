@@ -134,11 +134,10 @@ TEST(AtomicFileOnThePlatform, ReplacingAReadOnlyFileIsDoneOrReportedNeverLost)
     fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
 }
 
-// A modder's folder may well be called "Café €". On Windows this fails until
-// the writer builds its temporary name and renames through NarrowPath and
-// PathFromNarrow instead of std::filesystem's own conversions (string() is
-// UTF-8 there, so the temporary file is looked for in a folder that does not
-// exist; a path made from narrow text reads "€" as U+0080).
+// A modder's folder may well be called "Café €". On Windows the narrow path
+// is in the code page, while std::filesystem's own conversions take UTF-8:
+// the temporary name must be built through NarrowPath and PathFromNarrow, or
+// it is looked for in a folder that does not exist.
 TEST(AtomicFileOnThePlatform, WritesAndReplacesInAFolderNamedBeyondAscii)
 {
     TempDir dir;

@@ -5,7 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -113,6 +120,276 @@ TEST(AtomicFile, RelativeTargetGetsItsTemporaryFileInTheCurrentFolder)
     ScopedCurrentDir cwd(dir.path());
     EXPECT_TRUE(WriteFileAtomically("plain.dat", kLater));
     EXPECT_EQ(FolderListing(dir.path()), std::vector<std::string>{"plain.dat"});
+}
+
+} // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a case put at the target, and how to check it once kLater was written.
+struct Standing {
+    std::string target;
+    std::function<void()> check;
+};
+
+struct StandingCase {
+    const char* name;
+    std::function<Standing(const fs::path& dir)> arrange;
+    const char* error; // the reason the write fails; empty when it succeeds
+};
+
+unsigned ModeOf(const fs::path& path)
+{
+    struct stat status {};
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+void MakeFile(const fs::path& path, unsigned mode)
+{
+    WriteAll(path.string(), kEarlier);
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+}
+
+bool HasTemporaryFile(const fs::path& folder)
+{
+    for (const std::string& name : FolderListing(folder))
+        if (name.rfind(".hueloom-", 0) == 0)
+            return true;
+    return false;
+}
+
+// Reads a FIFO on its own thread until the writer closes it.
+class FifoReader {
+public:
+    explicit FifoReader(const fs::path& fifo)
+        : fifo_(fifo), thread_([this] { bytes_ = ReadAll(fifo_.string()); }) {}
+    std::vector<std::uint8_t> Join()
+    {
+        // Frees a reader still waiting for a writer that never came.
+        const int fd = open(fifo_.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            close(fd);
+        thread_.join();
+        return bytes_;
+    }
+
+private:
+    fs::path fifo_;
+    std::vector<std::uint8_t> bytes_;
+    std::thread thread_;
+};
+
+// Points standard output at a pipe until Restore, so that /dev/stdout is no file.
+class StdoutToPipe {
+public:
+    StdoutToPipe()
+    {
+        std::fflush(stdout);
+        EXPECT_EQ(pipe(ends_), 0);
+        saved_ = dup(STDOUT_FILENO);
+        dup2(ends_[1], STDOUT_FILENO);
+        close(ends_[1]);
+    }
+    // Puts standard output back and returns what went into the pipe (it
+    // holds far more than the bytes written).
+    std::vector<std::uint8_t> Restore()
+    {
+        dup2(saved_, STDOUT_FILENO);
+        close(saved_);
+        std::vector<std::uint8_t> bytes(2 * kLater.size());
+        const ssize_t got = read(ends_[0], bytes.data(), bytes.size());
+        close(ends_[0]);
+        bytes.resize(got < 0 ? 0 : std::size_t(got));
+        return bytes;
+    }
+
+private:
+    int ends_[2] = {-1, -1};
+    int saved_ = -1;
+};
+
+// Sets the umask for its lifetime.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : previous_(umask(mask)) {}
+    ~ScopedUmask() { umask(previous_); }
+
+private:
+    mode_t previous_;
+};
+
+// Under umask 027, so that a new file (0640) differs from any kept mode.
+TEST(AtomicFile, TreatsWhatStandsAtTheTargetAsADesktopProgramDoes)
+{
+    const StandingCase cases[] = {
+        {"a new file gets 0666 less the umask",
+         [](const fs::path& dir) {
+             const fs::path file = dir / "new.dat";
+             return Standing{file, [=] {
+                                 EXPECT_EQ(ReadAll(file), kLater);
+                                 EXPECT_EQ(ModeOf(file), 0640u);
+                             }};
+         },
+         ""},
+        {"a mode 600 file stays 600",
+         [](const fs::path& dir) {
+             const fs::path file = dir / "private.dat";
+             MakeFile(file, 0600);
+             return Standing{file, [=] {
+                                 EXPECT_EQ(ReadAll(file), kLater);
+                                 EXPECT_EQ(ModeOf(file), 0600u);
+                             }};
+         },
+         ""},
+        {"a mode 644 file stays 644, not the umask's 640",
+         [](const fs::path& dir) {
+             const fs::path file = dir / "shared.dat";
+             MakeFile(file, 0644);
+             return Standing{file, [=] { EXPECT_EQ(ModeOf(file), 0644u); }};
+         },
+         ""},
+        {"a symbolic link is followed: its target is replaced, the link stays",
+         [](const fs::path& dir) {
+             const fs::path file = dir / "real.dat";
+             MakeFile(file, 0600);
+             fs::create_symlink("real.dat", dir / "link.dat");
+             return Standing{(dir / "link.dat").string(), [=] {
+                                 EXPECT_TRUE(fs::is_symlink(dir / "link.dat"));
+                                 EXPECT_EQ(ReadAll(file), kLater);
+                                 EXPECT_EQ(ModeOf(file), 0600u);
+                             }};
+         },
+         ""},
+        {"a relative link in another folder is followed from its own folder",
+         [](const fs::path& dir) {
+             fs::create_directories(dir / "a" / "b");
+             MakeFile(dir / "a" / "real.dat", 0644);
+             fs::create_symlink("../real.dat", dir / "a" / "b" / "link.dat");
+             return Standing{(dir / "a" / "b" / "link.dat").string(), [=] {
+                                 EXPECT_TRUE(fs::is_symlink(dir / "a" / "b" / "link.dat"));
+                                 EXPECT_EQ(ReadAll((dir / "a" / "real.dat").string()), kLater);
+                                 EXPECT_FALSE(HasTemporaryFile(dir / "a"));
+                                 EXPECT_FALSE(HasTemporaryFile(dir / "a" / "b"));
+                             }};
+         },
+         ""},
+        {"a chain of links is followed to its end",
+         [](const fs::path& dir) {
+             MakeFile(dir / "real.dat", 0600);
+             fs::create_symlink(dir / "real.dat", dir / "second");
+             fs::create_symlink("second", dir / "first");
+             return Standing{(dir / "first").string(), [=] {
+                                 EXPECT_TRUE(fs::is_symlink(dir / "first"));
+                                 EXPECT_TRUE(fs::is_symlink(dir / "second"));
+                                 EXPECT_EQ(ReadAll((dir / "real.dat").string()), kLater);
+                                 EXPECT_EQ(ModeOf(dir / "real.dat"), 0600u);
+                             }};
+         },
+         ""},
+        {"a dangling link creates its target",
+         [](const fs::path& dir) {
+             fs::create_symlink("made.dat", dir / "link.dat");
+             return Standing{(dir / "link.dat").string(), [=] {
+                                 EXPECT_TRUE(fs::is_symlink(dir / "link.dat"));
+                                 EXPECT_EQ(ReadAll((dir / "made.dat").string()), kLater);
+                                 EXPECT_EQ(ModeOf(dir / "made.dat"), 0640u);
+                             }};
+         },
+         ""},
+        {"a loop of links is refused and nothing is created",
+         [](const fs::path& dir) {
+             fs::create_symlink("b", dir / "a");
+             fs::create_symlink("a", dir / "b");
+             return Standing{(dir / "a").string(), [=] {
+                                 EXPECT_EQ(FolderListing(dir), (std::vector<std::string>{"a", "b"}));
+                             }};
+         },
+         "Too many levels of symbolic links"},
+        {"of two hard links, the name written gets the new content and the other keeps the old",
+         [](const fs::path& dir) {
+             MakeFile(dir / "one.dat", 0600);
+             fs::create_hard_link(dir / "one.dat", dir / "two.dat");
+             return Standing{(dir / "one.dat").string(), [=] {
+                                 EXPECT_EQ(ReadAll((dir / "one.dat").string()), kLater);
+                                 EXPECT_EQ(ModeOf(dir / "one.dat"), 0600u);
+                                 EXPECT_EQ(ReadAll((dir / "two.dat").string()), kEarlier);
+                             }};
+         },
+         ""},
+        {"a FIFO is written through, never replaced",
+         [](const fs::path& dir) {
+             const fs::path fifo = dir / "fifo";
+             EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+             auto reader = std::make_shared<FifoReader>(fifo);
+             return Standing{fifo.string(), [=] {
+                                 EXPECT_EQ(reader->Join(), kLater);
+                                 EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+                                 EXPECT_FALSE(HasTemporaryFile(dir));
+                             }};
+         },
+         ""},
+        {"a link to a FIFO writes into the FIFO",
+         [](const fs::path& dir) {
+             const fs::path fifo = dir / "fifo";
+             EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+             fs::create_symlink("fifo", dir / "link");
+             auto reader = std::make_shared<FifoReader>(fifo);
+             return Standing{(dir / "link").string(), [=] {
+                                 EXPECT_EQ(reader->Join(), kLater);
+                                 EXPECT_TRUE(fs::is_symlink(dir / "link"));
+                             }};
+         },
+         ""},
+        {"/dev/null takes the bytes and stays a device",
+         [](const fs::path&) {
+             return Standing{"/dev/null", [] {
+                                 EXPECT_TRUE(fs::is_character_file("/dev/null"));
+                                 EXPECT_FALSE(HasTemporaryFile("/dev"));
+                             }};
+         },
+         ""},
+        {"/dev/full fails with its reason and stays a device",
+         [](const fs::path&) {
+             return Standing{"/dev/full", [] { EXPECT_TRUE(fs::is_character_file("/dev/full")); }};
+         },
+         "No space left on device"},
+        {"/dev/stdout on a pipe writes into the pipe",
+         [](const fs::path&) {
+             auto redirect = std::make_shared<StdoutToPipe>();
+             return Standing{"/dev/stdout", [=] { EXPECT_EQ(redirect->Restore(), kLater); }};
+         },
+         ""},
+        {"an existing file keeps its owner and group when root writes it",
+         [](const fs::path& dir) {
+             const fs::path file = dir / "theirs.dat";
+             MakeFile(file, 0644);
+             const bool root = geteuid() == 0;
+             if (root) {
+                 EXPECT_EQ(chown(file.c_str(), 4321, 4322), 0);
+             }
+             return Standing{file, [=] {
+                                 struct stat status {};
+                                 ASSERT_EQ(stat(file.c_str(), &status), 0);
+                                 EXPECT_EQ(status.st_uid, root ? 4321u : geteuid());
+                                 EXPECT_EQ(status.st_gid, root ? 4322u : getegid());
+                             }};
+         },
+         ""},
+    };
+    ScopedUmask mask(027);
+    for (const StandingCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const Standing standing = row.arrange(dir.path());
+        const WriteOutcome outcome = WriteFileAtomically(standing.target, kLater);
+        EXPECT_EQ(outcome.ok, *row.error == '\0');
+        EXPECT_EQ(outcome.error, row.error);
+        standing.check();
+        EXPECT_FALSE(HasTemporaryFile(dir.path()));
+    }
 }
 
 } // namespace

@@ -1,0 +1,88 @@
+#pragma once
+
+// The entry points of the image fuzz targets: arbitrary bytes as a picture
+// file, decoded as the window and the command line decode it, then used as
+// they use it. Same contract as core_entries.h.
+
+#include "core_entries.h"
+
+#include "imageio/image_file_decoder.h"
+#include "tables/bigfade_import.h"
+#include "tables/cliff_bitmap.h"
+#include "tables/sky_import.h"
+
+namespace fuzz {
+
+// Both imports and the cliff conversion, as the window's BigFade, Sky and
+// Cliff tabs use a picture.
+inline std::string UseImage(const std::shared_ptr<const Image>& image)
+{
+    CPalette bigFadeStaging;
+    BigFadeImport bigFade(bigFadeStaging);
+    const ImportOutcome bigFadeOutcome = ImportBigFadeBitmap(image, bigFade);
+    if ((bigFadeOutcome.result == ImportResult::Accepted) != (bigFade.colors.size() == kBigFadeColours - 1))
+        return "a BigFade import staged " + std::to_string(bigFade.colors.size()) + " colours";
+
+    CPalette skyStaging;
+    SkyImport sky(skyStaging);
+    const ImportOutcome skyOutcome = ImportSkyBitmap(image, sky);
+    if (skyOutcome.result == ImportResult::Accepted && (!sky.colors || sky.colors->size() > kSkyColours))
+        return "an accepted sky import holds more than 16 colours";
+
+    CCliff cliff;
+    const bool bigEnough = image->Width() >= kCliffWidth && image->Height() >= kCliffHeight;
+    if (ConvertCliffBitmap(*image, RampPalette(), cliff).empty() != bigEnough)
+        return "the cliff conversion took a picture it should refuse, or refused a good one";
+    return {};
+}
+
+// What any decode must give: a picture within the limit, or a refusal that
+// names the file.
+inline std::string CheckDecode(const ImageFileDecode& decoded, const std::string& path)
+{
+    if (!decoded.image)
+        return decoded.error.rfind(path + ": ", 0) == 0 && decoded.error.size() > path.size() + 2
+                   ? std::string()
+                   : "a refusal that does not name the file and a reason: " + decoded.error;
+    const Image& image = *decoded.image;
+    if (image.Width() <= 0 || image.Height() <= 0 || ExceedsPixelLimit(image.Width(), image.Height()))
+        return "a decoded picture of " + std::to_string(image.Width()) + " x " + std::to_string(image.Height());
+    return {};
+}
+
+// BMP files, through the strict reader both from memory and from the file
+// the program opens; the two must agree.
+inline std::string ImageBmp(Bytes bytes, const std::filesystem::path& scratch)
+{
+    if (!HasBmpSignature(bytes))
+        return {};
+    ScopedLogCapture quiet;
+    const BmpDecode inMemory = DecodeBmp(bytes);
+    const std::string path = SaveInput(bytes, scratch);
+    const ImageFileDecode fromFile = DecodeImageFile(path);
+    if (std::string problem = CheckDecode(fromFile, path); !problem.empty())
+        return problem;
+    if (!inMemory || !fromFile.image)
+        return !inMemory && !fromFile.image && fromFile.error == path + ": " + inMemory.error
+                   ? std::string()
+                   : "reading from memory and from the file disagree: '" + inMemory.error + "' against '" +
+                         fromFile.error + "'";
+    if (inMemory.image->Width() != fromFile.image->Width() || inMemory.image->Pixels() != fromFile.image->Pixels())
+        return "reading from memory and from the file give different pixels";
+    return UseImage(fromFile.image);
+}
+
+// Every other format, through Qt's readers.
+inline std::string ImageOther(Bytes bytes, const std::filesystem::path& scratch)
+{
+    if (HasBmpSignature(bytes))
+        return {};
+    ScopedLogCapture quiet;
+    const std::string path = SaveInput(bytes, scratch);
+    const ImageFileDecode decoded = DecodeImageFile(path);
+    if (std::string problem = CheckDecode(decoded, path); !problem.empty())
+        return problem;
+    return decoded.image ? UseImage(decoded.image) : std::string();
+}
+
+} // namespace fuzz
