@@ -36,6 +36,7 @@ public:
     std::optional<QColor> PickColour(const QColor&) override { return std::nullopt; }
     void OpenPage(const QUrl&) override {}
     void AboutQt() override {}
+    void ShowText(const QString&, const QString&) override {}
 
 private:
     std::optional<QString> Next()
