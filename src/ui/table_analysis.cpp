@@ -7,6 +7,7 @@
 #include "analysis/table_compare.h"
 #include "analysis/table_quality.h"
 #include "app/globals.h"
+#include "bmp/image.h"
 #include "palette/color_search.h"
 #include "ui/prompts.h"
 
