@@ -27,6 +27,7 @@ public:
     std::optional<QColor> PickColour(const QColor&) override { return std::nullopt; }
     void OpenPage(const QUrl&) override {}
     void AboutQt() override {}
+    void ShowText(const QString&, const QString&) override {}
 };
 
 void FillRandomly(std::span<std::uint8_t> bytes, unsigned seed)

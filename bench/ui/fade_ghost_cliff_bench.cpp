@@ -22,6 +22,7 @@ public:
     std::optional<QColor> PickColour(const QColor&) override { return std::nullopt; }
     void OpenPage(const QUrl&) override {}
     void AboutQt() override {}
+    void ShowText(const QString&, const QString&) override {}
 };
 
 // Argument 0: distinct random colours; 1: sixteen ramps of sixteen shades,

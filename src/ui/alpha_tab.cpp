@@ -6,7 +6,9 @@
 #include "ui/flow_layout.h"
 #include "ui/paths.h"
 #include "ui/prompts.h"
+#include "ui/summary_label.h"
 #include "ui/swatch.h"
+#include "ui/table_analysis.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,6 +128,10 @@ void AlphaTab::BuildGroupBox()
     ctrlCreateAlphaBitmap->setGeometry(157, 55, 119, 23);
     ctrlCreateAlphaBitmapAll = MakeButton(groupBox1, "ctrlCreateAlphaBitmapAll", "Export Alpha ALL");
     ctrlCreateAlphaBitmapAll->setGeometry(282, 55, 119, 23);
+    ctrlAlphaQuality = new SummaryLabel("ctrlAlphaQuality", groupBox1, [this] {
+        return alphaFromWindowPalette_ ? QualityLine(TableKind::Alpha, g_Alpha.table, 0) : QString();
+    });
+    ctrlAlphaQuality->setGeometry(6, 92, 750, 30);
 
     connect(ctrlCreateAlphaDat, &QPushButton::clicked, this, &AlphaTab::ctrlCreateAlphaDat_Click);
     connect(ctrlCreateAlphaDatAll, &QPushButton::clicked, this, &AlphaTab::ctrlCreateAlphaDatAll_Click);
@@ -168,6 +174,7 @@ void AlphaTab::AlphaPicture1_MouseClick(Swatch* swatch)
     swatch->SetColour(opaque);
     StoreAlphaColour(swatch->Number(), opaque);
     FillAlphaRGBList();
+    ctrlAlphaQuality->RefreshLater();
 }
 
 void AlphaTab::AlphaPicture1_MouseEnter(Swatch* swatch)
@@ -194,12 +201,14 @@ void AlphaTab::LoadPresetFile(const std::string& path)
     (void)LoadAlphaPresetOrLog(path);
     FillAlphaRGBList();
     PaintSwatches();
+    ctrlAlphaQuality->RefreshLater();
 }
 
 void AlphaTab::ctrlCreateAlphaDat_Click()
 {
     (void)GenerateAlphaFromPaletteFile(g_Alpha, NativePath(ctrlAlphaInputPal->currentText()),
                                        ctrlAlphaGenerateBitmapPreview->isChecked());
+    AlphaTableFrom(false);
 }
 
 void AlphaTab::ctrlCreateAlphaDatAll_Click()
@@ -210,6 +219,7 @@ void AlphaTab::ctrlCreateAlphaDatAll_Click()
 void AlphaTab::ctrlCreateAlphaBitmap_Click()
 {
     (void)ExportAlphaFile(g_Alpha, NativePath(ctrlAlphaInputAlpha->currentText()));
+    AlphaTableFrom(false);
 }
 
 void AlphaTab::ctrlCreateAlphaBitmapAll_Click()
@@ -230,8 +240,17 @@ void AlphaTab::RunForEveryItemLastFirst(QComboBox* box, void (AlphaTab::*handler
 void AlphaTab::ctrlGenerateAlphaGlobalPalette_Click()
 {
     if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Alpha"), QStringLiteral("Alpha|*.dat"),
-                                           OutputFolder(), QStringLiteral("al0-")}))
+                                           OutputFolder(), QStringLiteral("al0-")})) {
+        // The table is built in memory also when the file cannot be written.
         (void)g_Alpha.GenerateDialogPath(*path, g_Palette, ctrlAlphaGenerateBitmapPreview->isChecked());
+        AlphaTableFrom(true);
+    }
+}
+
+void AlphaTab::AlphaTableFrom(bool windowPalette)
+{
+    alphaFromWindowPalette_ = windowPalette;
+    ctrlAlphaQuality->RefreshLater();
 }
 
 QString AlphaTab::DropFile(const QString& path)
@@ -244,4 +263,9 @@ QString AlphaTab::DropFile(const QString& path)
         return QStringLiteral("The Alpha tab takes only a colour preset (.rgb). Put the game's palette and alpha "
                               "files (.dat) in input-files; they are listed at the next start.");
     return QStringLiteral("Only a colour preset (.rgb) can be dropped on the Alpha tab.");
+}
+
+void AlphaTab::AfterPaletteChange()
+{
+    ctrlAlphaQuality->RefreshLater();
 }

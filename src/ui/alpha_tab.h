@@ -11,11 +11,12 @@ class QComboBox;
 class QGroupBox;
 class QListWidget;
 class QPushButton;
+class SummaryLabel;
 class Swatch;
 
 // The Alpha tab: the sixteen effect colours with their presets, and alpha
 // tables built for the game's palettes in input-files; also the Palette
-// tab's Generate Alpha.
+// tab's Generate Alpha, whose table's quality the tab sums up.
 class AlphaTab : public DesignPage {
     Q_OBJECT
 public:
@@ -35,6 +36,7 @@ public:
     QComboBox* ctrlAlphaInputAlpha;
     QPushButton* ctrlCreateAlphaBitmap;
     QPushButton* ctrlCreateAlphaBitmapAll;
+    SummaryLabel* ctrlAlphaQuality;
 
     // The tab's part of the window's load step: the game files of
     // input-files in the two boxes, the colour list and the swatches.
@@ -52,6 +54,7 @@ public:
     void ctrlCreateAlphaBitmapAll_Click();
     void ctrlGenerateAlphaGlobalPalette_Click();
     QString DropFile(const QString& path) override;
+    void AfterPaletteChange() override;
 
 private:
     void BuildSwatchPanel();
@@ -59,6 +62,11 @@ private:
     void BuildGroupBox();
     void LoadPresetFile(const std::string& path);
     void RunForEveryItemLastFirst(QComboBox* box, void (AlphaTab::*handler)());
+    // g_Alpha now holds the table of another palette, or of the window's.
+    void AlphaTableFrom(bool windowPalette);
 
     Prompts& prompts_;
+    // Only a table made from g_Palette can be measured against it: the
+    // tab's own buttons make and read tables of the game's palettes.
+    bool alphaFromWindowPalette_ = false;
 };

@@ -7,6 +7,7 @@
 #include "ui/picture_box.h"
 #include "ui/prompts.h"
 #include "ui/sharp_drawing.h"
+#include "ui/table_analysis.h"
 #include "ui/table_images.h"
 
 #include <QCheckBox>
@@ -33,6 +34,20 @@ QImage PreviewSource()
 bool HasPreviewSource()
 {
     return g_BigFadeBitmap || g_BigFade.loaded;
+}
+
+// The size of PreviewSource's picture, without building it.
+QSize PreviewSourceSize()
+{
+    if (g_BigFadeBitmap)
+        return QSize(g_BigFadeBitmap->Width(), g_BigFadeBitmap->Height());
+    return QSize(kBigFadeWidth, kBigFadeHeight);
+}
+
+// Where the preview draws its source: from the top left, zoom pixels a cell.
+SharpPlacement PreviewPlacement(QSize source, int zoom, double ratio)
+{
+    return PlaceSharp(source, QPointF(0, 0), zoom, ratio);
 }
 
 QPushButton* PlaceButton(DesignPage* page, int y, const char* name, const char* text)
@@ -75,6 +90,8 @@ BigFadeTab::BigFadeTab(Prompts& prompts) : DesignPage("tabPage2", 3), prompts_(p
     flowLayoutPanel3->setWidget(ctrlBigFadeSrcBitmap);
 
     ctrlBigFadeSrcBitmap->SetPaintHandler([this](PictureBox&, QPainter& painter) { ctrlBigFadeSrcBitmap_Paint(painter); });
+    ctrlBigFadeSrcBitmap->SetHoverHandler(
+        [this](PictureBox&, QPointF point, double ratio) { return InspectBigFadeAt(point, ratio); });
     ctrlBigFadePalettePic->SetPaintHandler(
         [this](PictureBox&, QPainter& painter) { ctrlBigFadePalettePic_Paint(painter); });
     connect(ctrlLoadBigFade, &QPushButton::clicked, this, &BigFadeTab::ctrlLoadBigFade_Click);
@@ -147,6 +164,8 @@ void BigFadeTab::ctrlBigFadeGeneratePal_Click()
 {
     if (const std::string message = AddBigFadeColorsToPalette(); !message.empty())
         prompts_.Error(QString::fromStdString(message));
+    else
+        emit paletteChanged();
 }
 
 void BigFadeTab::ctrlBigFadeExport_Click()
@@ -198,7 +217,20 @@ void BigFadeTab::ctrlBigFadeSrcBitmap_Paint(QPainter& painter)
     // Qt scales this format fastest: a 1280 x 5760 paint in about a third less time.
     source.convertTo(QImage::Format_ARGB32_Premultiplied);
     painter.fillRect(ctrlBigFadeSrcBitmap->rect(), Qt::white);
-    DrawSharp(painter, source, QPointF(0, 0), ctrlBigFadeZoom->value());
+    DrawPlaced(painter, source, PreviewPlacement(source.size(), ctrlBigFadeZoom->value(), PaintRatio(painter)));
+}
+
+QString BigFadeTab::InspectBigFadeAt(QPointF point, double ratio) const
+{
+    if (!HasPreviewSource())
+        return {};
+    const std::optional<QPoint> cell =
+        CellAt(PreviewPlacement(PreviewSourceSize(), ctrlBigFadeZoom->value(), ratio), point);
+    if (!cell)
+        return {};
+    if (g_BigFadeBitmap)
+        return BitmapPixelTip(TableKind::BigFade, *g_BigFadeBitmap, *cell);
+    return CellTip(TableKind::BigFade, g_BigFade.table, *cell, 0, converter_);
 }
 
 void BigFadeTab::ctrlBigFadePalettePic_Paint(QPainter& painter)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/color_difference.h"
 #include "ui/design_page.h"
 
 #include <string>
@@ -15,7 +16,7 @@ class QSlider;
 
 // The BigFade tab: importing a BigFade bitmap, adding its colours to the
 // palette, loading and exporting the table, with a zoomable preview; also the
-// Palette tab's Generate BigFade.
+// Palette tab's Generate BigFade. The preview tells what lies under the mouse.
 class BigFadeTab : public DesignPage {
     Q_OBJECT
 public:
@@ -56,6 +57,8 @@ private:
     // Gives the preview the size of its source at the current zoom, so that
     // its panel scrolls; with no source it keeps its last size.
     void FitPreviewToZoom();
+    QString InspectBigFadeAt(QPointF point, double ratio) const;
 
     Prompts& prompts_;
+    LabConverter converter_;
 };

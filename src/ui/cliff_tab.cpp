@@ -8,6 +8,8 @@
 #include "ui/picture_box.h"
 #include "ui/prompts.h"
 #include "ui/sharp_drawing.h"
+#include "ui/summary_label.h"
+#include "ui/table_analysis.h"
 #include "ui/table_images.h"
 
 #include <QFileInfo>
@@ -21,6 +23,7 @@ namespace {
 
 // Each cliff byte is a 4 x 4 block: the box of the design holds the table exactly.
 constexpr int kCliffZoom = 4;
+constexpr QSize kCliffCells(kCliffWidth, kCliffHeight);
 
 // A name that says picture: BMP, which the core reads itself, or any format
 // Qt can decode.
@@ -51,21 +54,44 @@ CliffTab::CliffTab(Prompts& prompts) : DesignPage("tabPage6"), prompts_(prompts)
     // Sized to its text; a wider system font grows it leftwards from the
     // preview's right edge instead of off the page.
     Place(label1, QRect(QPoint(std::min(530, 755 - label1->width()), 277), label1->size()));
+    ctrlCompareCliff = MakeButton(this, "ctrlCompareCliff", "Compare with Palette");
+    Place(ctrlCompareCliff, QRect(8, 190, 229, 37));
+    ctrlCliffQuality = new SummaryLabel("ctrlCliffQuality", this, [] {
+        return QualityLine(TableKind::Cliff, g_Cliff.table, 0);
+    });
+    Place(ctrlCliffQuality, QRect(8, 237, 229, 90));
 
     ctrlCliffPic->SetPaintHandler([](PictureBox& box, QPainter& painter) {
-        DrawScaledCentred(painter, box, TablePicture(g_Cliff.table.data(), kCliffWidth, kCliffHeight, g_Palette.entries),
+        DrawScaledCentred(painter, box,
+                          TablePicture(g_Cliff.table.data(), kCliffCells.width(), kCliffCells.height(),
+                                       g_Palette.entries),
                           kCliffZoom);
     });
+    ctrlCliffPic->SetHoverHandler(
+        [this](PictureBox& box, QPointF point, double ratio) { return InspectCliffAt(box, point, ratio); });
     connect(ctrlCliffRegenerate, &QPushButton::clicked, this, &CliffTab::ctrlCliffRegenerate_Click);
     connect(ctrlCliffLoad, &QPushButton::clicked, this, &CliffTab::ctrlCliffLoad_Click);
     connect(ctrlLoadCliffBitmap, &QPushButton::clicked, this, &CliffTab::ctrlLoadCliffBitmap_Click);
     connect(ctrlCliffExport, &QPushButton::clicked, this, &CliffTab::ctrlCliffExport_Click);
+    connect(ctrlCompareCliff, &QPushButton::clicked, this, &CliffTab::ctrlCompareCliff_Click);
+}
+
+QString CliffTab::InspectCliffAt(const PictureBox& box, QPointF point, double ratio) const
+{
+    const std::optional<QPoint> cell = CellAt(PlaceScaledCentred(box.size(), kCliffCells, kCliffZoom, ratio), point);
+    return cell ? CellTip(TableKind::Cliff, g_Cliff.table, *cell, 0, converter_) : QString();
+}
+
+void CliffTab::ShowNewTable()
+{
+    ctrlCliffPic->update();
+    ctrlCliffQuality->RefreshLater();
 }
 
 void CliffTab::ctrlCliffRegenerate_Click()
 {
     g_Cliff.Generate(g_Palette);
-    ctrlCliffPic->update();
+    ShowNewTable();
 }
 
 void CliffTab::ctrlCliffLoad_Click()
@@ -78,7 +104,7 @@ void CliffTab::ctrlCliffLoad_Click()
 void CliffTab::LoadCliffFile(const std::string& path)
 {
     (void)g_Cliff.Load(path);
-    ctrlCliffPic->update();
+    ShowNewTable();
 }
 
 void CliffTab::ctrlLoadCliffBitmap_Click()
@@ -98,7 +124,7 @@ QString CliffTab::LoadCliffBitmapFile(const std::string& path)
         return QString::fromStdString(decoded.error);
     if (const std::string refusal = ConvertCliffBitmap(*decoded.image, g_Palette, g_Cliff); !refusal.empty())
         return QString::fromStdString(path + ": " + refusal);
-    ctrlCliffPic->update();
+    ShowNewTable();
     return {};
 }
 
@@ -124,6 +150,11 @@ bool CliffTab::AskAndWriteCliff()
     return true;
 }
 
+void CliffTab::ctrlCompareCliff_Click()
+{
+    ShowComparisonWithPalette(prompts_, TableKind::Cliff, g_Cliff.table);
+}
+
 QString CliffTab::DropFile(const QString& path)
 {
     if (path.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive)) {
@@ -133,4 +164,9 @@ QString CliffTab::DropFile(const QString& path)
     if (IsImageFileName(path))
         return LoadCliffBitmapFile(NativePath(path));
     return QStringLiteral("Only a cliff file (.dat) or a cliff bitmap can be dropped on the Cliff tab.");
+}
+
+void CliffTab::AfterPaletteChange()
+{
+    ctrlCliffQuality->RefreshLater();
 }

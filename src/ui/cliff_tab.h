@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/color_difference.h"
 #include "ui/design_page.h"
 
 #include <string>
@@ -8,9 +9,12 @@ class PictureBox;
 class Prompts;
 class QLabel;
 class QPushButton;
+class SummaryLabel;
 
 // The Cliff tab: the cliff table regenerated, loaded, converted from a
-// bitmap and written; also the Palette tab's Generate Cliff.
+// bitmap and written, its cells inspected under the mouse, its quality summed
+// up and a loaded table compared with the palette's; also the Palette tab's
+// Generate Cliff.
 class CliffTab : public DesignPage {
     Q_OBJECT
 public:
@@ -22,13 +26,17 @@ public:
     QPushButton* ctrlLoadCliffBitmap;
     QPushButton* ctrlCliffExport;
     QLabel* label1;
+    QPushButton* ctrlCompareCliff;
+    SummaryLabel* ctrlCliffQuality;
 
     void ctrlCliffRegenerate_Click();
     void ctrlCliffLoad_Click();
     void ctrlLoadCliffBitmap_Click();
     void ctrlCliffExport_Click();
     void ctrlGenerateCliff_Click();
+    void ctrlCompareCliff_Click();
     QString DropFile(const QString& path) override;
+    void AfterPaletteChange() override;
 
 private:
     void LoadCliffFile(const std::string& path);
@@ -37,6 +45,10 @@ private:
     QString LoadCliffBitmapFile(const std::string& path);
     // The "Generate Cliff" dialog and the write; false when it was cancelled.
     bool AskAndWriteCliff();
+    // The table changed: the preview repaints, then the summary follows.
+    void ShowNewTable();
+    QString InspectCliffAt(const PictureBox& box, QPointF point, double ratio) const;
 
     Prompts& prompts_;
+    LabConverter converter_;
 };

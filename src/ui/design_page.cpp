@@ -26,6 +26,8 @@ QString DesignPage::DropFile(const QString&)
     return QStringLiteral("Nothing can be dropped on this tab.");
 }
 
+void DesignPage::AfterPaletteChange() {}
+
 void DesignPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

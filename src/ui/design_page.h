@@ -37,6 +37,14 @@ public:
     // window shows it in an error box), or nothing when it was taken.
     virtual QString DropFile(const QString& path);
 
+    // g_Palette has changed, on this page or another: a page whose figures
+    // depend on it works them out again.
+    virtual void AfterPaletteChange();
+
+signals:
+    // This page changed g_Palette; the window tells every page.
+    void paletteChanged();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -6,6 +6,8 @@
 #include "ui/picture_box.h"
 #include "ui/prompts.h"
 #include "ui/sharp_drawing.h"
+#include "ui/summary_label.h"
+#include "ui/table_analysis.h"
 #include "ui/table_images.h"
 
 #include <QPushButton>
@@ -14,6 +16,7 @@ namespace {
 
 // Each fade byte is a 4 x 4 block: the box of the design holds the table exactly.
 constexpr int kFadeZoom = 4;
+constexpr QSize kFadeCells(256, kFadeRows);
 
 } // namespace
 
@@ -26,13 +29,31 @@ FadeTab::FadeTab(Prompts& prompts) : DesignPage("tabPage7"), prompts_(prompts)
     // Wider than the page at the first size: the rest shows when the window widens.
     ctrlFadePic = new PictureBox("ctrlFadePic", this);
     Place(ctrlFadePic, QRect(8, 127, 1024, 256));
+    // Under the preview: the left column holds no more room between the
+    // buttons and the preview.
+    ctrlFadeQuality = new SummaryLabel("ctrlFadeQuality", this, [] {
+        return QualityLine(TableKind::Fade, g_Fade.table, 0);
+    });
+    Place(ctrlFadeQuality, QRect(8, 392, 760, 30), Anchor::TopLeftRight);
+    ctrlCompareFade = MakeButton(this, "ctrlCompareFade", "Compare with Palette");
+    Place(ctrlCompareFade, QRect(8, 425, 233, 37));
 
     ctrlFadePic->SetPaintHandler([](PictureBox& box, QPainter& painter) {
-        DrawScaledCentred(painter, box, TablePicture(g_Fade.table.data(), 256, kFadeRows, g_Palette.entries),
+        DrawScaledCentred(painter, box,
+                          TablePicture(g_Fade.table.data(), kFadeCells.width(), kFadeCells.height(), g_Palette.entries),
                           kFadeZoom);
     });
+    ctrlFadePic->SetHoverHandler(
+        [this](PictureBox& box, QPointF point, double ratio) { return InspectFadeAt(box, point, ratio); });
     connect(ctrlLoadFade, &QPushButton::clicked, this, &FadeTab::ctrlLoadFade_Click);
     connect(ctrlExportFade, &QPushButton::clicked, this, &FadeTab::ctrlExportFade_Click);
+    connect(ctrlCompareFade, &QPushButton::clicked, this, &FadeTab::ctrlCompareFade_Click);
+}
+
+QString FadeTab::InspectFadeAt(const PictureBox& box, QPointF point, double ratio) const
+{
+    const std::optional<QPoint> cell = CellAt(PlaceScaledCentred(box.size(), kFadeCells, kFadeZoom, ratio), point);
+    return cell ? CellTip(TableKind::Fade, g_Fade.table, *cell, 0, converter_) : QString();
 }
 
 void FadeTab::ctrlLoadFade_Click()
@@ -46,6 +67,7 @@ void FadeTab::LoadFadeFile(const std::string& path)
 {
     (void)g_Fade.Load(path);
     ctrlFadePic->update();
+    ctrlFadeQuality->RefreshLater();
 }
 
 void FadeTab::ctrlExportFade_Click()
@@ -58,8 +80,15 @@ void FadeTab::ctrlExportFade_Click()
 void FadeTab::ctrlGenerateFade_Click()
 {
     if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Fade"), QStringLiteral("Fade|*.dat"),
-                                           OutputFolder(), QStringLiteral("fade0-")}))
+                                           OutputFolder(), QStringLiteral("fade0-")})) {
         (void)g_Fade.Generate(*path, g_Palette);
+        ctrlFadeQuality->RefreshLater();
+    }
+}
+
+void FadeTab::ctrlCompareFade_Click()
+{
+    ShowComparisonWithPalette(prompts_, TableKind::Fade, g_Fade.table);
 }
 
 QString FadeTab::DropFile(const QString& path)
@@ -68,4 +97,9 @@ QString FadeTab::DropFile(const QString& path)
         return QStringLiteral("Only a fade file (.dat) can be dropped on the Fade tab.");
     LoadFadeFile(NativePath(path));
     return {};
+}
+
+void FadeTab::AfterPaletteChange()
+{
+    ctrlFadeQuality->RefreshLater();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/color_difference.h"
 #include "ui/design_page.h"
 
 #include <string>
@@ -7,9 +8,11 @@
 class PictureBox;
 class Prompts;
 class QPushButton;
+class SummaryLabel;
 
-// The Fade tab: the fade table drawn through the palette, loaded and exported;
-// also the Palette tab's Generate Fade.
+// The Fade tab: the fade table drawn through the palette, loaded and exported,
+// its cells inspected under the mouse, its quality summed up and a loaded
+// table compared with the palette's; also the Palette tab's Generate Fade.
 class FadeTab : public DesignPage {
     Q_OBJECT
 public:
@@ -18,14 +21,21 @@ public:
     QPushButton* ctrlLoadFade;
     QPushButton* ctrlExportFade;
     PictureBox* ctrlFadePic;
+    SummaryLabel* ctrlFadeQuality;
+    QPushButton* ctrlCompareFade;
 
     void ctrlLoadFade_Click();
     void ctrlExportFade_Click();
     void ctrlGenerateFade_Click();
+    void ctrlCompareFade_Click();
     QString DropFile(const QString& path) override;
+    // The fade table is rebuilt whenever the palette changes.
+    void AfterPaletteChange() override;
 
 private:
     void LoadFadeFile(const std::string& path);
+    QString InspectFadeAt(const PictureBox& box, QPointF point, double ratio) const;
 
     Prompts& prompts_;
+    LabConverter converter_;
 };

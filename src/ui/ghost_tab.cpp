@@ -1,16 +1,25 @@
 #include "ui/ghost_tab.h"
 
+#include "analysis/table_compare.h"
 #include "app/globals.h"
 #include "ui/controls.h"
 #include "ui/paths.h"
 #include "ui/picture_box.h"
 #include "ui/prompts.h"
 #include "ui/sharp_drawing.h"
+#include "ui/summary_label.h"
+#include "ui/table_analysis.h"
 #include "ui/table_images.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+
+namespace {
+
+constexpr QSize kGhostCells(256, 256);
+
+} // namespace
 
 GhostTab::GhostTab(Prompts& prompts) : DesignPage("tabPage5"), prompts_(prompts)
 {
@@ -28,19 +37,44 @@ GhostTab::GhostTab(Prompts& prompts) : DesignPage("tabPage5"), prompts_(prompts)
     Place(ctrlGhostOpacityText, QRect(5, 142, 239, ctrlGhostOpacityText->height()));
     ctrlGhostOpacity = MakeTrackBar(this, "ctrlGhostOpacity", 0, 100, 66);
     Place(ctrlGhostOpacity, QRect(8, 158, 239, 45));
+    ctrlCompareGhost = MakeButton(this, "ctrlCompareGhost", "Compare with Palette");
+    Place(ctrlCompareGhost, QRect(8, 215, 242, 37));
+    ctrlGhostQuality = new SummaryLabel("ctrlGhostQuality", this, [this] {
+        return QualityLine(TableKind::Ghost, g_Ghost.table, tableOpacity_);
+    });
+    Place(ctrlGhostQuality, QRect(8, 262, 242, 90));
+    tableOpacity_ = Opacity();
 
     ctrlGhostPic->SetPaintHandler([](PictureBox& box, QPainter& painter) {
-        DrawFittedCentred(painter, box, TablePicture(g_Ghost.table.data(), 256, 256, g_Palette.entries));
+        DrawFittedCentred(painter, box,
+                          TablePicture(g_Ghost.table.data(), kGhostCells.width(), kGhostCells.height(),
+                                       g_Palette.entries));
     });
+    ctrlGhostPic->SetHoverHandler(
+        [this](PictureBox& box, QPointF point, double ratio) { return InspectGhostAt(box, point, ratio); });
     connect(ctrlLoadGhost, &QPushButton::clicked, this, &GhostTab::ctrlLoadGhost_Click);
     connect(ctrlExportGhost, &QPushButton::clicked, this, &GhostTab::ctrlExportGhost_Click);
     connect(ctrlGhostUpdatePreview, &QPushButton::clicked, this, &GhostTab::ctrlGhostUpdatePreview_Click);
     connect(ctrlGhostOpacity, &QSlider::valueChanged, this, &GhostTab::ctrlGhostOpacity_ValueChanged);
+    connect(ctrlCompareGhost, &QPushButton::clicked, this, &GhostTab::ctrlCompareGhost_Click);
 }
 
 std::uint8_t GhostTab::Opacity() const
 {
     return static_cast<std::uint8_t>(ctrlGhostOpacity->value());
+}
+
+void GhostTab::BuildTable()
+{
+    g_Ghost.UpdateTable(g_Palette, Opacity());
+    tableOpacity_ = Opacity();
+    ctrlGhostQuality->RefreshLater();
+}
+
+QString GhostTab::InspectGhostAt(const PictureBox& box, QPointF point, double ratio) const
+{
+    const std::optional<QPoint> cell = CellAt(PlaceFittedCentred(box.size(), kGhostCells, ratio), point);
+    return cell ? CellTip(TableKind::Ghost, g_Ghost.table, *cell, tableOpacity_, converter_) : QString();
 }
 
 void GhostTab::ctrlLoadGhost_Click()
@@ -52,7 +86,11 @@ void GhostTab::ctrlLoadGhost_Click()
 
 void GhostTab::LoadGhostFile(const std::string& path)
 {
-    (void)g_Ghost.Load(path);
+    // The file says nothing of its opacity; it is found once, here.
+    if (g_Ghost.Load(path)) {
+        tableOpacity_ = FindGhostOpacity(g_Palette, g_Ghost.table).opacity;
+        ctrlGhostQuality->RefreshLater();
+    }
     ctrlGhostPic->update();
 }
 
@@ -65,7 +103,7 @@ void GhostTab::ctrlExportGhost_Click()
 
 void GhostTab::ctrlGhostUpdatePreview_Click()
 {
-    g_Ghost.UpdateTable(g_Palette, Opacity());
+    BuildTable();
     ctrlGhostPic->update();
 }
 
@@ -78,8 +116,16 @@ void GhostTab::ctrlGhostOpacity_ValueChanged()
 void GhostTab::ctrlGenerateGhost_Click()
 {
     if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Ghost"), QStringLiteral("Ghost|*.dat"),
-                                           OutputFolder(), QStringLiteral("ghost0-")}))
+                                           OutputFolder(), QStringLiteral("ghost0-")})) {
         (void)g_Ghost.Generate(*path, g_Palette, Opacity());
+        tableOpacity_ = Opacity();
+        ctrlGhostQuality->RefreshLater();
+    }
+}
+
+void GhostTab::ctrlCompareGhost_Click()
+{
+    ShowComparisonWithPalette(prompts_, TableKind::Ghost, g_Ghost.table);
 }
 
 QString GhostTab::DropFile(const QString& path)
@@ -88,4 +134,9 @@ QString GhostTab::DropFile(const QString& path)
         return QStringLiteral("Only a ghost file (.dat) can be dropped on the Ghost tab.");
     LoadGhostFile(NativePath(path));
     return {};
+}
+
+void GhostTab::AfterPaletteChange()
+{
+    ctrlGhostQuality->RefreshLater();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/color_difference.h"
 #include "ui/design_page.h"
 
 #include <cstdint>
@@ -10,9 +11,12 @@ class Prompts;
 class QLabel;
 class QPushButton;
 class QSlider;
+class SummaryLabel;
 
 // The Ghost tab: the ghost table at an opacity, previewed, loaded and
-// exported; also the Palette tab's Generate Ghost.
+// exported, its cells inspected under the mouse, its quality summed up and a
+// loaded table compared with the palette's; also the Palette tab's Generate
+// Ghost.
 class GhostTab : public DesignPage {
     Q_OBJECT
 public:
@@ -24,19 +28,32 @@ public:
     QPushButton* ctrlGhostUpdatePreview;
     QLabel* ctrlGhostOpacityText;
     QSlider* ctrlGhostOpacity;
+    QPushButton* ctrlCompareGhost;
+    SummaryLabel* ctrlGhostQuality;
 
     // The opacity track bar's value as the generators take it.
     std::uint8_t Opacity() const;
+    // The opacity g_Ghost was built at, or for a loaded file the one that
+    // reproduces it best: what the inspector and the summary read it at.
+    std::uint8_t TableOpacity() const { return tableOpacity_; }
+    // Builds g_Ghost from the palette at the track bar's opacity, as the load
+    // step and Update Preview do.
+    void BuildTable();
 
     void ctrlLoadGhost_Click();
     void ctrlExportGhost_Click();
     void ctrlGhostUpdatePreview_Click();
     void ctrlGhostOpacity_ValueChanged();
     void ctrlGenerateGhost_Click();
+    void ctrlCompareGhost_Click();
     QString DropFile(const QString& path) override;
+    void AfterPaletteChange() override;
 
 private:
     void LoadGhostFile(const std::string& path);
+    QString InspectGhostAt(const PictureBox& box, QPointF point, double ratio) const;
 
     Prompts& prompts_;
+    std::uint8_t tableOpacity_;
+    LabConverter converter_;
 };

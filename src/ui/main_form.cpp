@@ -20,6 +20,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -45,6 +46,7 @@ MainForm::MainForm(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts
     BuildTabs();
     BuildLogPane();
     WirePaletteButtons();
+    WirePaletteChanges();
     resize(kClientWidth, kClientHeight);
 }
 
@@ -85,6 +87,22 @@ void MainForm::WirePaletteButtons()
     connect(tabPage4->ctrlGenerateCliff, &QPushButton::clicked, tabPage6, &CliffTab::ctrlGenerateCliff_Click);
 }
 
+void MainForm::WirePaletteChanges()
+{
+    for (int i = 0; i < tabControl1->count(); ++i)
+        if (auto* page = qobject_cast<DesignPage*>(tabControl1->widget(i)))
+            connect(page, &DesignPage::paletteChanged, this, &MainForm::TellPagesOfPaletteChange);
+    // Which entries no table uses depends on the ghost's opacity too.
+    connect(tabPage5->ctrlGhostOpacity, &QSlider::valueChanged, tabPage4, &PaletteTab::AfterPaletteChange);
+}
+
+void MainForm::TellPagesOfPaletteChange()
+{
+    for (int i = 0; i < tabControl1->count(); ++i)
+        if (auto* page = qobject_cast<DesignPage*>(tabControl1->widget(i)))
+            page->AfterPaletteChange();
+}
+
 void MainForm::BuildLogPane()
 {
     ctrlLog = new LogPane(this);
@@ -119,11 +137,15 @@ void MainForm::showEvent(QShowEvent* event)
 void MainForm::MainForm_Load()
 {
     setWindowTitle(QStringLiteral("Hueloom - %1").arg(kHueloomVersion));
-    (void)g_Palette.Load(GetCurrentDir() + "pal.dat");
+    const std::string palette = GetCurrentDir() + "pal.dat";
+    if (g_Palette.Load(palette))
+        tabPage4->NotePaletteFile(palette);
     g_Fade.UpdateTable(g_Palette);
     g_Cliff.Generate(g_Palette);
-    g_Ghost.UpdateTable(g_Palette, tabPage5->Opacity());
+    tabPage5->BuildTable();
     tabPage1->LoadStep();
+    // The figures of the first tables follow once the window shows.
+    TellPagesOfPaletteChange();
 }
 
 void MainForm::tabControl1_SelectedIndexChanged(int index)

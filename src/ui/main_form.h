@@ -51,7 +51,10 @@ protected:
 private:
     void BuildTabs();
     void WirePaletteButtons();
+    void WirePaletteChanges();
     void BuildLogPane();
+    // Every page that shows figures of the palette works them out again.
+    void TellPagesOfPaletteChange();
 
     Prompts& prompts_;
     bool loaded_ = false;

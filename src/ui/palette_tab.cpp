@@ -7,6 +7,8 @@
 #include "ui/picture_box.h"
 #include "ui/prompts.h"
 #include "ui/sharp_drawing.h"
+#include "ui/summary_label.h"
+#include "ui/table_analysis.h"
 #include "ui/table_images.h"
 
 #include <QLabel>
@@ -51,6 +53,12 @@ PaletteTab::PaletteTab(Prompts& prompts) : DesignPage("tabPage4"), prompts_(prom
     ctrlGenerateEverything = new QLineEdit(this);
     ctrlGenerateEverything->setObjectName(QStringLiteral("ctrlGenerateEverything"));
     Place(ctrlGenerateEverything, QRect(600, 405, 100, 20));
+    // Under the grid, stretching with it.
+    ctrlQualityReport = MakeButton(this, "ctrlQualityReport", "Quality Report");
+    Place(ctrlQualityReport, QRect(502, 277, 256, 37), Anchor::TopLeftRight);
+    ctrlPaletteCheck =
+        new SummaryLabel("ctrlPaletteCheck", this, [this] { return PaletteCheckLine(GhostOpacity()); });
+    Place(ctrlPaletteCheck, QRect(502, 320, 256, 80), Anchor::TopLeftRight);
 
     ctrlPalettePic->SetPaintHandler([](PictureBox& box, QPainter& painter) {
         DrawFittedCentred(painter, box, PaletteGridPicture(g_Palette.entries));
@@ -59,6 +67,7 @@ PaletteTab::PaletteTab(Prompts& prompts) : DesignPage("tabPage4"), prompts_(prom
     connect(ctrlGeneratePalette, &QPushButton::clicked, this, &PaletteTab::ctrlGeneratePalette_Click);
     connect(button1, &QPushButton::clicked, this, &PaletteTab::ctrlExportPalette_Click);
     connect(ctrlGenerateAll, &QPushButton::clicked, this, &PaletteTab::ctrlGenerateAll_Click);
+    connect(ctrlQualityReport, &QPushButton::clicked, this, &PaletteTab::ctrlQualityReport_Click);
 }
 
 void PaletteTab::ctrlLoadPalette_Click()
@@ -70,9 +79,11 @@ void PaletteTab::ctrlLoadPalette_Click()
 
 void PaletteTab::LoadPaletteFile(const std::string& path)
 {
-    (void)g_Palette.Load(path);
+    if (g_Palette.Load(path))
+        paletteFile_ = path;
     ctrlPalettePic->update();
     g_Fade.UpdateTable(g_Palette);
+    emit paletteChanged();
 }
 
 void PaletteTab::ctrlGeneratePalette_Click()
@@ -90,11 +101,23 @@ void PaletteTab::ctrlExportPalette_Click()
 void PaletteTab::ctrlGenerateAll_Click()
 {
     const EverythingRequest request{NativePath(ctrlGenerateEverything->text()), WindowOutputFolder(),
-                                    ghostOpacity ? ghostOpacity() : std::uint8_t(66)};
+                                    GhostOpacity()};
     const EverythingOutcome outcome = GenerateEverything(
         request, [this](const std::string& warning) { prompts_.Warning(QString::fromStdString(warning)); });
     if (!outcome.refusal.empty())
         prompts_.Error(QString::fromStdString(outcome.refusal));
+}
+
+void PaletteTab::ctrlQualityReport_Click()
+{
+    const std::string name =
+        paletteFile_.empty() ? "the window's palette" : "the window's palette, loaded from " + paletteFile_;
+    prompts_.ShowText(QStringLiteral("Quality Report"), WindowQualityReport(GhostOpacity(), name));
+}
+
+std::uint8_t PaletteTab::GhostOpacity() const
+{
+    return ghostOpacity ? ghostOpacity() : std::uint8_t(66);
 }
 
 QString PaletteTab::DropFile(const QString& path)
@@ -103,4 +126,9 @@ QString PaletteTab::DropFile(const QString& path)
         return QStringLiteral("Only a palette file (.dat) can be dropped on the Palette tab.");
     LoadPaletteFile(NativePath(path));
     return {};
+}
+
+void PaletteTab::AfterPaletteChange()
+{
+    ctrlPaletteCheck->RefreshLater();
 }

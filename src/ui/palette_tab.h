@@ -4,16 +4,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class PictureBox;
 class Prompts;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SummaryLabel;
 
 // The Palette tab: the palette as a 16 x 16 grid, loading and saving it, and
 // one button per generator, Generate everything the largest. The buttons of
-// the other tables' generators are wired to their own tabs' handlers.
+// the other tables' generators are wired to their own tabs' handlers. Below
+// the grid: the quality report on demand and the palette check's line.
 class PaletteTab : public DesignPage {
     Q_OBJECT
 public:
@@ -32,18 +35,28 @@ public:
     QPushButton* ctrlGenerateAll;
     QLabel* label3;
     QLineEdit* ctrlGenerateEverything;
+    QPushButton* ctrlQualityReport;
+    SummaryLabel* ctrlPaletteCheck;
 
-    // The Ghost tab's opacity, which Generate everything writes its ghost at.
+    // The Ghost tab's opacity, which Generate everything writes its ghost at
+    // and the report and the palette check measure it at.
     std::function<std::uint8_t()> ghostOpacity;
+
+    // The file g_Palette was last read from, which heads the report.
+    void NotePaletteFile(const std::string& path) { paletteFile_ = path; }
 
     void ctrlLoadPalette_Click();
     void ctrlGeneratePalette_Click();
     void ctrlExportPalette_Click();
     void ctrlGenerateAll_Click();
+    void ctrlQualityReport_Click();
     QString DropFile(const QString& path) override;
+    void AfterPaletteChange() override;
 
 private:
     void LoadPaletteFile(const std::string& path);
+    std::uint8_t GhostOpacity() const;
 
     Prompts& prompts_;
+    std::string paletteFile_;
 };

@@ -37,6 +37,9 @@ public:
     virtual void OpenPage(const QUrl& page) = 0;
     // Qt's own about box, as its licence asks programs to offer.
     virtual void AboutQt() = 0;
+    // A long text to read, such as a report, in a window of its own with the
+    // title; read-only, with a Close button.
+    virtual void ShowText(const QString& title, const QString& text) = 0;
 };
 
 // The file chosen in an open or save dialog, as the core takes paths; nothing

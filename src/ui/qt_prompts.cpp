@@ -2,8 +2,16 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +47,23 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text)
 {
     QMessageBox box(icon, QStringLiteral("Hueloom"), text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+// Room for the text's longest line and for up to 40 lines, within most of
+// the screen; longer texts scroll.
+QSize TextWindowSize(const QPlainTextEdit& view, const QString& text, const QWidget& window)
+{
+    const QFontMetrics metrics(view.font());
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    constexpr int kFrame = 48; // the view's frame, a scroll bar and the window's margins
+    const int rows = std::min<int>(static_cast<int>(lines.size()) + 1, 40);
+    QSize wanted(widest + kFrame, rows * metrics.lineSpacing() + 2 * kFrame);
+    if (const QScreen* screen = window.screen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    return wanted.expandedTo(QSize(400, 200));
 }
 
 } // namespace
@@ -79,4 +104,24 @@ void QtPrompts::OpenPage(const QUrl& page)
 void QtPrompts::AboutQt()
 {
     QMessageBox::aboutQt(parent_, QStringLiteral("Hueloom"));
+}
+
+// Not modal: the user may keep a report open while looking at the tables it
+// names.
+void QtPrompts::ShowText(const QString& title, const QString& text)
+{
+    auto* window = new QDialog(parent_);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(title);
+    auto* view = new QPlainTextEdit(text, window);
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
+    auto* stack = new QVBoxLayout(window);
+    stack->addWidget(view);
+    stack->addWidget(buttons);
+    window->resize(TextWindowSize(*view, text, *window));
+    window->show();
 }

@@ -5,7 +5,7 @@
 class QWidget;
 
 // The prompts as the desktop shows them: Qt's file dialogs, message boxes and
-// colour picker, modal over the given window.
+// colour picker, modal over the given window; text windows beside it.
 class QtPrompts : public Prompts {
 public:
     void SetParent(QWidget* parent) { parent_ = parent; }
@@ -17,6 +17,7 @@ public:
     std::optional<QColor> PickColour(const QColor& start) override;
     void OpenPage(const QUrl& page) override;
     void AboutQt() override;
+    void ShowText(const QString& title, const QString& text) override;
 
 private:
     QWidget* parent_ = nullptr;

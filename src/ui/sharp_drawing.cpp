@@ -8,59 +8,87 @@
 
 namespace {
 
-// Device pixels per logical pixel where painter draws: the screen's ratio in
-// a window, the target's when a widget is rendered into an image of another
-// ratio (the widget's own ratio is then not the one drawn at).
-double DeviceRatio(const QPainter& painter)
+// The whole number of device pixels one cell takes at scale.
+int DevicePerCell(double scale, double ratio)
+{
+    return static_cast<int>(std::max(1.0, std::floor(scale * ratio + 1e-9)));
+}
+
+// Centres picture at scale in box, truncated toward zero. Worked out in
+// device pixels from the cells really drawn, so that a scale that has to be
+// rounded down still leaves the picture centred.
+SharpPlacement CentredPlacement(QSize box, QSize picture, double scale, double ratio)
+{
+    const int cell = DevicePerCell(scale, ratio);
+    const double left = std::trunc((std::floor(box.width() * ratio) - picture.width() * cell) / 2);
+    const double top = std::trunc((std::floor(box.height() * ratio) - picture.height() * cell) / 2);
+    return {QPoint(static_cast<int>(left), static_cast<int>(top)), cell, picture, ratio};
+}
+
+// The cell of a device coordinate, counted from origin; negative before it.
+int CellIndex(double device, int origin, int cell)
+{
+    return static_cast<int>(std::floor((std::floor(device) - origin) / cell));
+}
+
+} // namespace
+
+double PaintRatio(const QPainter& painter)
 {
     const double ratio = painter.deviceTransform().m11();
     return ratio > 0 ? ratio : 1.0;
 }
 
-// A logical coordinate moved onto the nearest device pixel.
-double OnDevicePixel(double logical, double ratio)
+void DrawPlaced(QPainter& painter, const QImage& image, const SharpPlacement& placement)
 {
-    return std::round(logical * ratio) / ratio;
+    const double ratio = placement.ratio;
+    const double cell = placement.cell / ratio;
+    const QPointF origin(placement.origin.x() / ratio, placement.origin.y() / ratio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRectF(origin, QSizeF(image.width() * cell, image.height() * cell)), image);
 }
 
-// The whole number of device pixels one cell takes at scale.
-double DevicePerCell(double scale, double ratio)
+SharpPlacement PlaceSharp(QSize picture, QPointF topLeft, double scale, double ratio)
 {
-    return std::max(1.0, std::floor(scale * ratio + 1e-9));
+    const QPoint origin(static_cast<int>(std::round(topLeft.x() * ratio)),
+                        static_cast<int>(std::round(topLeft.y() * ratio)));
+    return {origin, DevicePerCell(scale, ratio), picture, ratio};
 }
 
-// The top left that centres image at scale in box, truncated toward zero.
-// Worked out in device pixels from the cells DrawSharp really draws, so that
-// a scale it has to round down still leaves the picture centred.
-QPointF CentredTopLeft(const QPainter& painter, const QWidget& box, const QImage& image, double scale)
+SharpPlacement PlaceFittedCentred(QSize box, QSize picture, double ratio)
 {
-    const double ratio = DeviceRatio(painter);
-    const double cell = DevicePerCell(scale, ratio);
-    const double left = std::trunc((std::floor(box.width() * ratio) - image.width() * cell) / 2);
-    const double top = std::trunc((std::floor(box.height() * ratio) - image.height() * cell) / 2);
-    return QPointF(left / ratio, top / ratio);
+    const double scale =
+        std::min(double(box.width()) / picture.width(), double(box.height()) / picture.height());
+    return CentredPlacement(box, picture, scale, ratio);
 }
 
-} // namespace
+SharpPlacement PlaceScaledCentred(QSize box, QSize picture, int scale, double ratio)
+{
+    return CentredPlacement(box, picture, scale, ratio);
+}
+
+std::optional<QPoint> CellAt(const SharpPlacement& placement, QPointF point)
+{
+    const int column = CellIndex(point.x() * placement.ratio, placement.origin.x(), placement.cell);
+    const int row = CellIndex(point.y() * placement.ratio, placement.origin.y(), placement.cell);
+    if (column < 0 || row < 0 || column >= placement.cells.width() || row >= placement.cells.height())
+        return std::nullopt;
+    return QPoint(column, row);
+}
 
 void DrawSharp(QPainter& painter, const QImage& image, QPointF topLeft, double scale)
 {
-    const double ratio = DeviceRatio(painter);
-    const double cell = DevicePerCell(scale, ratio) / ratio;
-    const QPointF origin(OnDevicePixel(topLeft.x(), ratio), OnDevicePixel(topLeft.y(), ratio));
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRectF(origin, QSizeF(image.width() * cell, image.height() * cell)), image);
+    DrawPlaced(painter, image, PlaceSharp(image.size(), topLeft, scale, PaintRatio(painter)));
 }
 
 void DrawFittedCentred(QPainter& painter, const QWidget& box, const QImage& image)
 {
     painter.fillRect(box.rect(), Qt::white);
-    const double scale = std::min(double(box.width()) / image.width(), double(box.height()) / image.height());
-    DrawSharp(painter, image, CentredTopLeft(painter, box, image, scale), scale);
+    DrawPlaced(painter, image, PlaceFittedCentred(box.size(), image.size(), PaintRatio(painter)));
 }
 
 void DrawScaledCentred(QPainter& painter, const QWidget& box, const QImage& image, int scale)
 {
     painter.fillRect(box.rect(), Qt::white);
-    DrawSharp(painter, image, CentredTopLeft(painter, box, image, scale), scale);
+    DrawPlaced(painter, image, PlaceScaledCentred(box.size(), image.size(), scale, PaintRatio(painter)));
 }

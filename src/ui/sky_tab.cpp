@@ -7,6 +7,7 @@
 #include "ui/picture_box.h"
 #include "ui/prompts.h"
 #include "ui/sharp_drawing.h"
+#include "ui/table_analysis.h"
 #include "ui/table_images.h"
 
 #include <QLabel>
@@ -20,6 +21,12 @@ QPushButton* PlaceButton(DesignPage* page, int y, const char* name, const char* 
     QPushButton* button = MakeButton(page, name, text);
     page->Place(button, QRect(8, y, 242, 42), Anchor::BottomLeft);
     return button;
+}
+
+// Where the preview draws the sky: from the top left, a pixel a cell.
+SharpPlacement SkyPlacement(QSize picture, double ratio)
+{
+    return PlaceSharp(picture, QPointF(0, 0), 1, ratio);
 }
 
 } // namespace
@@ -39,6 +46,7 @@ SkyTab::SkyTab(Prompts& prompts) : DesignPage("tabPage3"), prompts_(prompts)
     ctrlExportSky = PlaceButton(this, 481, "ctrlExportSky", "Export Sky");
 
     ctrlSkyPic->SetPaintHandler([this](PictureBox&, QPainter& painter) { ctrlSkyPic_Paint(painter); });
+    ctrlSkyPic->SetHoverHandler([this](PictureBox&, QPointF point, double ratio) { return InspectSkyAt(point, ratio); });
     ctrlSkyPalettePic->SetPaintHandler([this](PictureBox&, QPainter& painter) { ctrlSkyPalettePic_Paint(painter); });
     connect(ctrlLoadSky, &QPushButton::clicked, this, &SkyTab::ctrlLoadSky_Click);
     connect(ctrlLoadSkyBitmap, &QPushButton::clicked, this, &SkyTab::ctrlLoadSkyBitmap_Click);
@@ -97,6 +105,8 @@ void SkyTab::ctrlSkyGeneratePal_Click()
 {
     if (const std::string message = AddSkyColorsToPalette(); !message.empty())
         prompts_.Error(QString::fromStdString(message));
+    else
+        emit paletteChanged();
 }
 
 void SkyTab::ctrlExportSky_Click()
@@ -128,7 +138,21 @@ void SkyTab::ctrlSkyPic_Paint(QPainter& painter)
     else
         return; // the black background stays
     painter.fillRect(ctrlSkyPic->rect(), Qt::white);
-    DrawSharp(painter, picture, QPointF(0, 0), 1);
+    DrawPlaced(painter, picture, SkyPlacement(picture.size(), PaintRatio(painter)));
+}
+
+// What the preview shows: the imported bitmap, else the loaded table.
+QString SkyTab::InspectSkyAt(QPointF point, double ratio) const
+{
+    if (!g_SkyBitmap && !g_Sky.loaded)
+        return {};
+    const QSize shown = g_SkyBitmap ? QSize(g_SkyBitmap->Width(), g_SkyBitmap->Height()) : QSize(kSkySide, kSkySide);
+    const std::optional<QPoint> cell = CellAt(SkyPlacement(shown, ratio), point);
+    if (!cell)
+        return {};
+    if (g_SkyBitmap)
+        return BitmapPixelTip(TableKind::Sky, *g_SkyBitmap, *cell);
+    return CellTip(TableKind::Sky, g_Sky.table, *cell, 0, converter_);
 }
 
 void SkyTab::ctrlSkyPalettePic_Paint(QPainter& painter)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/color_difference.h"
 #include "ui/design_page.h"
 
 #include <string>
@@ -11,7 +12,8 @@ class QPainter;
 class QPushButton;
 
 // The Sky tab: importing a sky bitmap, adding its colours to the palette,
-// loading and exporting the table; also the Palette tab's Generate Sky.
+// loading and exporting the table; also the Palette tab's Generate Sky. The
+// preview tells what lies under the mouse.
 class SkyTab : public DesignPage {
     Q_OBJECT
 public:
@@ -38,6 +40,8 @@ public:
 private:
     void ImportBitmapFile(const std::string& path);
     void LoadSkyFile(const std::string& path);
+    QString InspectSkyAt(QPointF point, double ratio) const;
 
     Prompts& prompts_;
+    LabConverter converter_;
 };

@@ -12,12 +12,12 @@
 // and a dialog nobody scripted fails the test.
 class FakePrompts : public Prompts {
 public:
-    enum class Kind { Open, Save, Error, Warning, Colour, Page, AboutQt };
+    enum class Kind { Open, Save, Error, Warning, Colour, Page, AboutQt, Text };
 
     struct Call {
         Kind kind;
-        FileDialogRequest request; // dialogs
-        QString text;              // boxes
+        FileDialogRequest request; // dialogs; a text window's title in request.title
+        QString text;              // boxes and text windows
         QColor colour;             // the picker's starting colour
         QUrl page;
     };
@@ -55,6 +55,10 @@ public:
     }
     void OpenPage(const QUrl& page) override { calls.push_back({Kind::Page, {}, {}, {}, page}); }
     void AboutQt() override { calls.push_back({Kind::AboutQt, {}, {}, {}, {}}); }
+    void ShowText(const QString& title, const QString& text) override
+    {
+        calls.push_back({Kind::Text, {title, {}, {}, {}}, text, {}, {}});
+    }
 
     // The boxes shown, in order, as "error: text" or "warning: text".
     std::vector<QString> Boxes() const

@@ -1,20 +1,26 @@
 // Writes a picture of every tab of the real window in use: a palette loaded,
-// a BigFade and a sky imported and added, an alpha palette listed. The
-// window's dialogs are answered by a script, as in the widget tests.
+// a BigFade and a sky imported and added, an alpha table made from the
+// palette and an alpha palette listed; then the
+// Ghost tab with the cell inspector's tip over one cell. The window's dialogs
+// are answered by a script, as in the widget tests.
 
 #include "sample_pictures.h"
 
 #include "app/globals.h"
 #include "base/log.h"
 #include "ui/about_form.h"
+#include "ui/ghost_tab.h"
 #include "ui/global_forms.h"
 #include "ui/main_form.h"
+#include "ui/picture_box.h"
 #include "ui/prompts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QTabWidget>
 
 #include <cstdio>
@@ -36,6 +42,7 @@ public:
     std::optional<QColor> PickColour(const QColor&) override { return std::nullopt; }
     void OpenPage(const QUrl&) override {}
     void AboutQt() override {}
+    void ShowText(const QString&, const QString&) override {}
 
 private:
     std::optional<QString> Next()
@@ -60,6 +67,30 @@ bool Save(QWidget& widget, const QString& path)
 {
     QApplication::processEvents();
     const bool saved = widget.grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+// The Ghost tab with the mouse resting on the cell of entry 40 over entry 60:
+// the inspector's tip drawn into the window's picture where it shows.
+bool SaveInspector(MainForm& window, const QString& path)
+{
+    window.tabControl1->setCurrentWidget(window.tabPage5);
+    QApplication::processEvents();
+    PictureBox& box = *window.tabPage5->ctrlGhostPic;
+    const QPoint at(2 * 40 + 1, 2 * 60 + 1); // two logical pixels a cell in the design's box
+    QMouseEvent move(QEvent::MouseMove, at, box.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &move);
+    QHelpEvent rest(QEvent::ToolTip, at, box.mapToGlobal(at));
+    QApplication::sendEvent(&box, &rest);
+    QApplication::processEvents();
+    QImage shot = window.grab().toImage();
+    QPainter painter(&shot);
+    for (QWidget* tip : QApplication::topLevelWidgets())
+        if (tip->isVisible() && tip->inherits("QTipLabel"))
+            painter.drawPixmap(window.mapFromGlobal(tip->pos()), tip->grab());
+    painter.end();
+    const bool saved = shot.save(path);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
     return saved;
 }
@@ -96,6 +127,8 @@ int main(int argc, char** argv)
     Press(window, prompts, "ctrlSkyGeneratePal");
     Press(window, prompts, "ctrlGhostUpdatePreview");
     Press(window, prompts, "ctrlCliffRegenerate");
+    Press(window, prompts, "ctrlGenerateAlphaGlobalPalette",
+          QString::fromStdString((work / "output-files" / "al0-1.dat").string()));
     window.findChild<QLineEdit*>(QStringLiteral("ctrlGenerateEverything"))->setText(QStringLiteral("1"));
 
     bool saved = true;
@@ -104,6 +137,7 @@ int main(int argc, char** argv)
         window.tabControl1->setCurrentIndex(tab);
         saved &= Save(window, output + QStringLiteral("/%1.png").arg(QString::fromLatin1(names[tab])));
     }
+    saved &= SaveInspector(window, output + QStringLiteral("/inspector.png"));
     window.tabControl1->setCurrentIndex(7);
     if (GlobalForms::AboutWindow) {
         saved &= Save(*GlobalForms::AboutWindow, output + QStringLiteral("/about.png"));
