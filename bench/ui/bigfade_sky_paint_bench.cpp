@@ -2,6 +2,8 @@
 #include "ui/bigfade_tab.h"
 #include "ui/picture_box.h"
 #include "ui/prompts.h"
+
+#include "silent_prompts.h"
 #include "ui/sky_tab.h"
 
 #include <QCheckBox>
@@ -16,19 +18,6 @@
 // tabs' real paint handlers, as the window does at every repaint.
 
 namespace {
-
-// These benchmarks never ask anything.
-class SilentPrompts : public Prompts {
-public:
-    std::optional<QString> OpenFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
-    void Error(const QString&) override {}
-    void Warning(const QString&) override {}
-    std::optional<QColor> PickColour(const QColor&) override { return std::nullopt; }
-    void OpenPage(const QUrl&) override {}
-    void AboutQt() override {}
-    void ShowText(const QString&, const QString&) override {}
-};
 
 void FillRandomly(std::span<std::uint8_t> bytes, unsigned seed)
 {

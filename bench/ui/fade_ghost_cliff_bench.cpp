@@ -5,25 +5,14 @@
 #include "ui/picture_box.h"
 #include "ui/prompts.h"
 
+#include "silent_prompts.h"
+
 #include <QImage>
 #include <benchmark/benchmark.h>
 
 #include <random>
 
 namespace {
-
-// No handler timed here asks anything.
-class NoPrompts : public Prompts {
-public:
-    std::optional<QString> OpenFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
-    void Error(const QString&) override {}
-    void Warning(const QString&) override {}
-    std::optional<QColor> PickColour(const QColor&) override { return std::nullopt; }
-    void OpenPage(const QUrl&) override {}
-    void AboutQt() override {}
-    void ShowText(const QString&, const QString&) override {}
-};
 
 // Argument 0: distinct random colours; 1: sixteen ramps of sixteen shades,
 // the shape of a game palette.
@@ -59,7 +48,7 @@ template <class Tab>
 void HandlerAndPaint(benchmark::State& state, void (Tab::*handler)(), PictureBox* Tab::*picture)
 {
     UsePalette(state.range(0));
-    NoPrompts prompts;
+    SilentPrompts prompts;
     Tab tab(prompts);
     PictureBox& box = *(tab.*picture);
     QImage image = Target(box, 1);
@@ -80,7 +69,7 @@ template <class Tab>
 void PaintPreview(benchmark::State& state, PictureBox* Tab::*picture)
 {
     UsePalette(1);
-    NoPrompts prompts;
+    SilentPrompts prompts;
     Tab tab(prompts);
     PictureBox& box = *(tab.*picture);
     QImage image = Target(box, state.range(0) / 10.0);

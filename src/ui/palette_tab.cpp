@@ -48,11 +48,12 @@ PaletteTab::PaletteTab(Prompts& prompts) : DesignPage("tabPage4"), prompts_(prom
     large.setPointSizeF(12);
     ctrlGenerateAll->setFont(large);
     label3 = MakeLabel(this, "label3", QStringLiteral("=> index (a-z, 0-9)"));
-    // Sized to its text; a wider system font must not push it under the box.
-    Place(label3, QRect(QPoint(std::min(503, 597 - label3->width()), 408), label3->size()));
+    Place(label3, QRect(QPoint(503, 408), label3->size()));
+    // The label is sized to its text: in a wider font the box moves right
+    // rather than cover it.
     ctrlGenerateEverything = new QLineEdit(this);
     ctrlGenerateEverything->setObjectName(QStringLiteral("ctrlGenerateEverything"));
-    Place(ctrlGenerateEverything, QRect(600, 405, 100, 20));
+    Place(ctrlGenerateEverything, QRect(std::max(600, 503 + label3->width() + 3), 405, 100, 20));
     // Under the grid, stretching with it.
     ctrlQualityReport = MakeButton(this, "ctrlQualityReport", "Quality Report");
     Place(ctrlQualityReport, QRect(502, 277, 256, 37), Anchor::TopLeftRight);

@@ -145,7 +145,6 @@ TEST_F(MainFormTest, ControlsStandWhereTheDesignPutsThem)
     } rows[] = {
         {"tabPage4", "ctrlLoadPalette", {8, 12, 488, 37}},
         {"tabPage4", "ctrlGenerateAll", {8, 399, 488, 37}},
-        {"tabPage4", "ctrlGenerateEverything", {600, 405, 100, 20}},
         {"tabPage7", "ctrlFadePic", {8, 127, 1024, 256}},
         {"tabPage5", "ctrlGhostPic", {256, 10, 512, 512}},
         {"tabPage5", "ctrlGhostOpacity", {8, 158, 239, 45}},
@@ -165,6 +164,18 @@ TEST_F(MainFormTest, ControlsStandWhereTheDesignPutsThem)
             EXPECT_EQ(widget->geometry(), row.rect) << "within its page or panel";
         }
     }
+}
+
+TEST_F(MainFormTest, TheIndexBoxStandsRightOfItsLabel)
+{
+    Open();
+    const QRect label = Find<QWidget>("label3")->geometry();
+    const QRect box = Find<QWidget>("ctrlGenerateEverything")->geometry();
+    EXPECT_EQ(label.topLeft(), QPoint(503, 408));
+    EXPECT_EQ(box.size(), QSize(100, 20));
+    EXPECT_EQ(box.y(), 405);
+    EXPECT_GE(box.x(), 600) << "where the design puts it, or further right in a wider font";
+    EXPECT_GT(box.left(), label.right()) << "the label sized to its text is never covered";
 }
 
 TEST_F(MainFormTest, WideningStretchesAndMovesTheAnchoredControls)
