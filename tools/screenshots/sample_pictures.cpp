@@ -57,12 +57,23 @@ bool WriteSampleBigFade(const std::string& path)
 bool WriteSampleSky(const std::string& path)
 {
     static const Stop sky[] = {{0.0, 30, 60, 150}, {0.7, 120, 170, 230}, {1.0, 240, 240, 250}};
+    // Darker at the top, clouds below; stretched so that all 16 shades occur.
+    auto height = [](int x, int y) {
+        const double cloud = 0.5 + 0.25 * std::sin(x / 37.0) * std::cos(y / 23.0) + 0.25 * std::sin((x + y) / 61.0);
+        return y / 512.0 * 0.7 + cloud * 0.3;
+    };
+    double lowest = 1e9, highest = -1e9;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) {
+            lowest = std::min(lowest, height(x, y));
+            highest = std::max(highest, height(x, y));
+        }
     BMP bitmap;
     bitmap.SetSize(512, 512);
     for (int y = 0; y < 512; ++y) {
         for (int x = 0; x < 512; ++x) {
-            const double cloud = 0.5 + 0.25 * std::sin(x / 37.0) * std::cos(y / 23.0) + 0.25 * std::sin((x + y) / 61.0);
-            const int level = std::clamp(static_cast<int>((y / 512.0 * 0.7 + cloud * 0.3) * 16), 0, 15);
+            const double t = (height(x, y) - lowest) / (highest - lowest);
+            const int level = std::min(15, static_cast<int>(t * 16));
             bitmap.SetPixel(x, y, Along(sky, 3, level / 15.0));
         }
     }
