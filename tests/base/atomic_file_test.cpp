@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <functional>
@@ -123,6 +125,10 @@ TEST(AtomicFile, RelativeTargetGetsItsTemporaryFileInTheCurrentFolder)
 }
 
 } // namespace
+
+// Symbolic links, FIFOs, devices, hard links and permission bits as POSIX
+// systems have them; the Windows side of the writer has its own tests.
+#ifndef _WIN32
 
 namespace {
 
@@ -393,3 +399,5 @@ TEST(AtomicFile, TreatsWhatStandsAtTheTargetAsADesktopProgramDoes)
 }
 
 } // namespace
+
+#endif
