@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "imageio/image_file_decoder.h"
 #include "tables/cliff_bitmap.h"
+#include "ui/bitmap_import_steps.h"
 #include "ui/controls.h"
 #include "ui/paths.h"
 #include "ui/picture_box.h"
@@ -12,8 +13,6 @@
 #include "ui/table_analysis.h"
 #include "ui/table_images.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 
@@ -24,14 +23,6 @@ namespace {
 // Each cliff byte is a 4 x 4 block: the box of the design holds the table exactly.
 constexpr int kCliffZoom = 4;
 constexpr QSize kCliffCells(kCliffWidth, kCliffHeight);
-
-// A name that says picture: BMP, which the core reads itself, or any format
-// Qt can decode.
-bool IsImageFileName(const QString& path)
-{
-    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
-    return suffix == "bmp" || QImageReader::supportedImageFormats().contains(suffix);
-}
 
 } // namespace
 
@@ -48,9 +39,7 @@ CliffTab::CliffTab(Prompts& prompts) : DesignPage("tabPage6"), prompts_(prompts)
     ctrlCliffExport = MakeButton(this, "ctrlCliffExport", "Export Cliff");
     Place(ctrlCliffExport, QRect(8, 147, 229, 37));
     label1 = MakeLabel(this, "label1", QStringLiteral("Current Cliff generation algorithm is suboptimal."));
-    QPalette black = label1->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    label1->setPalette(black);
+    SetTextColour(*label1, Qt::black);
     // Sized to its text; a wider system font grows it leftwards from the
     // preview's right edge instead of off the page.
     Place(label1, QRect(QPoint(std::min(530, 755 - label1->width()), 277), label1->size()));
@@ -157,13 +146,13 @@ void CliffTab::ctrlCompareCliff_Click()
 
 QString CliffTab::DropFile(const QString& path)
 {
-    if (path.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive)) {
-        LoadCliffFile(NativePath(path));
-        return {};
-    }
-    if (IsImageFileName(path))
-        return LoadCliffBitmapFile(NativePath(path));
-    return QStringLiteral("Only a cliff file (.dat) or a cliff bitmap can be dropped on the Cliff tab.");
+    return DropTableOrBitmap(
+        path, [this](const std::string& file) { LoadCliffFile(file); },
+        [this](const std::string& file) {
+            if (const QString refusal = LoadCliffBitmapFile(file); !refusal.isEmpty())
+                prompts_.Error(refusal);
+        },
+        QStringLiteral("Only a cliff file (.dat) or a cliff bitmap can be dropped on the Cliff tab."));
 }
 
 void CliffTab::AfterPaletteChange()
