@@ -19,6 +19,10 @@ void AddAnalysisCommands(CommandLine& commands);
 
 // What several commands share.
 
+// "cannot read the WHAT PATH: <the system's reason>", for a file that cannot
+// be opened.
+std::string CannotRead(const std::string& what, const std::string& path);
+
 // Loads a palette file, as the window does; OperationFailed when it cannot be
 // opened (the palette's own message is on the log).
 CPalette LoadPaletteOrFail(const std::string& path);

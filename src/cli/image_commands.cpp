@@ -125,7 +125,7 @@ void RunExport(const ImageTableKind& kind, const Arguments& args)
     const std::string& out = args.Value("-o");
     g_Palette = LoadPaletteOrFail(args.Value("--palette"));
     if (!kind.load(table))
-        throw OperationFailed("cannot read the table " + table);
+        throw OperationFailed(CannotRead("table", table));
     RequireWritten(kind.exportThroughPalette(out), out);
 }
 

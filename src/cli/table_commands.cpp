@@ -97,7 +97,7 @@ void AddExportCommand(CommandLine& commands, const std::string& kind, const std:
                  const std::string& path = args.Value("--table");
                  const std::string& out = args.Value("-o");
                  if (!table.Load(path))
-                     throw OperationFailed("cannot read the table " + path);
+                     throw OperationFailed(CannotRead("table", path));
                  RequireWritten(table.Export(out, palette.entries), out);
              })
         .Path("--palette", "PAL", kPaletteHelp)
