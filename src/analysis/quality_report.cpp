@@ -5,6 +5,23 @@
 
 #include <array>
 
+namespace {
+
+static_assert(kPaletteTableKinds[0] == TableKind::Fade && kPaletteTableKinds[1] == TableKind::Ghost &&
+              kPaletteTableKinds[2] == TableKind::Cliff);
+
+// The fade, ghost and cliff tables are the ones whose unused entries count.
+constexpr std::size_t kCheckedTables = 3;
+
+PaletteCheck CheckAgainst(const CPalette& palette, const std::vector<std::vector<std::uint8_t>>& tables,
+                          const CheckBitmaps& bitmaps)
+{
+    const std::array<std::span<const std::uint8_t>, kCheckedTables> usedBy{tables[0], tables[1], tables[2]};
+    return CheckPalette(palette, usedBy, bitmaps);
+}
+
+} // namespace
+
 QualityReport MakeQualityReport(const CPalette& palette, std::uint8_t opacity, const CheckBitmaps& bitmaps)
 {
     const NearestColorSearch search(palette.Bytes());
@@ -15,9 +32,15 @@ QualityReport MakeQualityReport(const CPalette& palette, std::uint8_t opacity, c
         tables.push_back(RegenerateTable(kind, palette, opacity, search));
         report.tables.push_back(MeasureTable(kind, palette, tables.back(), opacity));
     }
-    static_assert(kPaletteTableKinds[0] == TableKind::Fade && kPaletteTableKinds[1] == TableKind::Ghost &&
-                  kPaletteTableKinds[2] == TableKind::Cliff);
-    const std::array<std::span<const std::uint8_t>, 3> usedBy{tables[0], tables[1], tables[2]};
-    report.check = CheckPalette(palette, usedBy, bitmaps);
+    report.check = CheckAgainst(palette, tables, bitmaps);
     return report;
+}
+
+PaletteCheck CheckPaletteAndItsTables(const CPalette& palette, std::uint8_t opacity, const CheckBitmaps& bitmaps)
+{
+    const NearestColorSearch search(palette.Bytes());
+    std::vector<std::vector<std::uint8_t>> tables;
+    for (std::size_t i = 0; i < kCheckedTables; ++i)
+        tables.push_back(RegenerateTable(kPaletteTableKinds[i], palette, opacity, search));
+    return CheckAgainst(palette, tables, bitmaps);
 }

@@ -22,7 +22,14 @@ struct QualityReport {
 // them. Changes no table, palette or file.
 QualityReport MakeQualityReport(const CPalette& palette, std::uint8_t opacity, const CheckBitmaps& bitmaps = {});
 
+// The palette check alone, its unused entries those of the fade, ghost (at
+// opacity) and cliff tables the palette gives, as MakeQualityReport checks it.
+PaletteCheck CheckPaletteAndItsTables(const CPalette& palette, std::uint8_t opacity, const CheckBitmaps& bitmaps = {});
+
 // The whole report for people; paletteName heads it.
 std::string QualityReportText(const QualityReport& report, const std::string& paletteName);
+// The palette check on one line: "Palette check: 1 duplicate entry, every
+// entry used by fade, ghost or cliff, no near-duplicate pairs (ΔE2000 below 1.00)."
+std::string PaletteCheckLine(const PaletteCheck& check);
 // The same figures as one JSON object.
 std::string QualityReportJson(const QualityReport& report, const std::string& paletteName);

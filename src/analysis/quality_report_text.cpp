@@ -17,6 +17,12 @@ std::string Count(std::size_t count, const char* one, const char* many)
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
+// "no entries", "1 entry", "3 entries".
+std::string CountOrNo(std::size_t count, const char* one, const char* many)
+{
+    return count == 0 ? std::string("no ") + many : Count(count, one, many);
+}
+
 template <typename Item, typename TextOf> std::string Listed(const std::vector<Item>& items, TextOf textOf)
 {
     std::string text;
@@ -101,4 +107,17 @@ std::string QualityReportText(const QualityReport& report, const std::string& pa
     text += RangeLine("BigFade", report.check.bigFade);
     text += RangeLine("Sky", report.check.sky);
     return text;
+}
+
+std::string PaletteCheckLine(const PaletteCheck& check)
+{
+    std::size_t unreachable = 0;
+    for (const DuplicateGroup& group : check.duplicates)
+        unreachable += group.unreachable.size();
+    std::string line = "Palette check: " + CountOrNo(unreachable, "duplicate entry", "duplicate entries") + ", ";
+    line += check.unused.empty() ? std::string("every entry used by fade, ghost or cliff, ")
+                                 : Count(check.unused.size(), "entry", "entries") + " unused by fade, ghost and cliff, ";
+    line += CountOrNo(check.nearDuplicates.size(), "near-duplicate pair", "near-duplicate pairs") + " (ΔE2000 below " +
+            DeltaEText(kNearDuplicateDeltaE) + ").";
+    return line;
 }

@@ -58,7 +58,7 @@ PaletteTab::PaletteTab(Prompts& prompts) : DesignPage("tabPage4"), prompts_(prom
     ctrlQualityReport = MakeButton(this, "ctrlQualityReport", "Quality Report");
     Place(ctrlQualityReport, QRect(502, 277, 256, 37), Anchor::TopLeftRight);
     ctrlPaletteCheck =
-        new SummaryLabel("ctrlPaletteCheck", this, [this] { return PaletteCheckLine(GhostOpacity()); });
+        new SummaryLabel("ctrlPaletteCheck", this, [this] { return WindowPaletteCheckLine(GhostOpacity()); });
     Place(ctrlPaletteCheck, QRect(502, 320, 256, 80), Anchor::TopLeftRight);
 
     ctrlPalettePic->SetPaintHandler([](PictureBox& box, QPainter& painter) {

@@ -1,26 +1,15 @@
 #include "ui/table_analysis.h"
 
 #include "analysis/cell_inspector.h"
-#include "analysis/cell_targets.h"
-#include "analysis/palette_check.h"
 #include "analysis/quality_report.h"
 #include "analysis/table_compare.h"
 #include "analysis/table_quality.h"
 #include "app/globals.h"
 #include "bmp/image.h"
-#include "palette/color_search.h"
 #include "ui/prompts.h"
 
-#include <array>
-#include <numeric>
 
 namespace {
-
-// "no duplicate entries", "1 duplicate entry", "3 duplicate entries".
-std::string Count(std::size_t count, const char* one, const char* many)
-{
-    return (count == 0 ? std::string("no") : std::to_string(count)) + " " + (count == 1 ? one : many);
-}
 
 std::string PixelEntryLine(TableKind kind, RGB colour)
 {
@@ -67,23 +56,9 @@ QString QualityLine(TableKind kind, std::span<const std::uint8_t> table, std::ui
     return QString::fromStdString(QualitySummaryLine(MeasureTable(kind, g_Palette, table, opacity)));
 }
 
-QString PaletteCheckLine(std::uint8_t opacity)
+QString WindowPaletteCheckLine(std::uint8_t opacity)
 {
-    const NearestColorSearch search(g_Palette.Bytes());
-    const std::vector<std::uint8_t> fade = RegenerateTable(TableKind::Fade, g_Palette, opacity, search);
-    const std::vector<std::uint8_t> ghost = RegenerateTable(TableKind::Ghost, g_Palette, opacity, search);
-    const std::vector<std::uint8_t> cliff = RegenerateTable(TableKind::Cliff, g_Palette, opacity, search);
-    const std::array<std::span<const std::uint8_t>, 3> usedBy{fade, ghost, cliff};
-    const PaletteCheck check = CheckPalette(g_Palette, usedBy, {});
-    const std::size_t unreachable =
-        std::accumulate(check.duplicates.begin(), check.duplicates.end(), std::size_t(0),
-                        [](std::size_t sum, const DuplicateGroup& group) { return sum + group.unreachable.size(); });
-    std::string line = "Palette check: " + Count(unreachable, "duplicate entry", "duplicate entries") + ", ";
-    line += check.unused.empty() ? std::string("every entry used by fade, ghost or cliff, ")
-                                 : Count(check.unused.size(), "entry", "entries") + " unused by fade, ghost and cliff, ";
-    line += Count(check.nearDuplicates.size(), "near-duplicate pair", "near-duplicate pairs") + " (ΔE2000 below " +
-            DeltaEText(kNearDuplicateDeltaE) + ").";
-    return QString::fromStdString(line);
+    return QString::fromStdString(PaletteCheckLine(CheckPaletteAndItsTables(g_Palette, opacity)));
 }
 
 QString WindowQualityReport(std::uint8_t opacity, const std::string& paletteName)

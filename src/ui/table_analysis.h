@@ -33,7 +33,7 @@ QString QualityLine(TableKind kind, std::span<const std::uint8_t> table, std::ui
 // One line for the Palette tab: the duplicate, unused and near-duplicate
 // entries, unused meaning by the tables the palette gives, the ghost at
 // opacity.
-QString PaletteCheckLine(std::uint8_t opacity);
+QString WindowPaletteCheckLine(std::uint8_t opacity);
 
 // The whole quality report with the palette check, the ghost at opacity, the
 // ranges checked against the imported bitmaps; paletteName heads it.
