@@ -201,8 +201,7 @@ void BigFadeTab::FitPreviewToZoom()
 {
     if (!HasPreviewSource())
         return;
-    const int zoom = ctrlBigFadeZoom->value();
-    ctrlBigFadeSrcBitmap->resize(kBigFadeWidth * zoom, kBigFadeHeight * zoom);
+    ctrlBigFadeSrcBitmap->resize(PreviewSourceSize() * ctrlBigFadeZoom->value());
 }
 
 void BigFadeTab::ctrlBigFadeSrcBitmap_Paint(QPainter& painter)

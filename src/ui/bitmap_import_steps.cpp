@@ -33,13 +33,18 @@ void SetTextColour(QLabel& label, const QColor& colour)
     label.setPalette(colours);
 }
 
+QString DropTableFile(const QString& path, const PathStep& load, const QString& refusal)
+{
+    if (!path.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
+        return refusal;
+    load(NativePath(path));
+    return {};
+}
+
 QString DropTableOrBitmap(const QString& path, const PathStep& load, const PathStep& import, const QString& refusal)
 {
-    if (path.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
-        load(NativePath(path));
-    else if (IsPictureName(path))
-        import(NativePath(path));
-    else
-        return refusal;
+    if (!IsPictureName(path))
+        return DropTableFile(path, load, refusal);
+    import(NativePath(path));
     return {};
 }

@@ -12,7 +12,7 @@ class Prompts;
 class QColor;
 class QLabel;
 
-// What the tabs that import a bitmap beside their table file share.
+// What the tabs share for their table files and imported bitmaps.
 
 // The decoded picture of path; none, after an error box naming the file and
 // why it cannot be read, when the decoder refuses it.
@@ -21,8 +21,11 @@ std::shared_ptr<const Image> DecodeOrReport(Prompts& prompts, const std::string&
 // The colour a count label's text is drawn in.
 void SetTextColour(QLabel& label, const QColor& colour);
 
-// Handles a file dropped on such a tab: a table file (.dat) goes to load, a
-// picture the decoder knows by its extension to import, each as the tab's
-// button for it would; anything else is refused with refusal.
+// Handles a file dropped on a tab: a table file (.dat) goes to load, as the
+// tab's Load button would; anything else is refused with refusal.
 using PathStep = std::function<void(const std::string& path)>;
+QString DropTableFile(const QString& path, const PathStep& load, const QString& refusal);
+
+// As DropTableFile, and a picture the decoder knows by its extension goes to
+// import, as the tab's bitmap button would.
 QString DropTableOrBitmap(const QString& path, const PathStep& load, const PathStep& import, const QString& refusal);

@@ -1,6 +1,7 @@
 #include "ui/fade_tab.h"
 
 #include "app/globals.h"
+#include "ui/bitmap_import_steps.h"
 #include "ui/controls.h"
 #include "ui/paths.h"
 #include "ui/picture_box.h"
@@ -93,10 +94,9 @@ void FadeTab::ctrlCompareFade_Click()
 
 QString FadeTab::DropFile(const QString& path)
 {
-    if (!path.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
-        return QStringLiteral("Only a fade file (.dat) can be dropped on the Fade tab.");
-    LoadFadeFile(NativePath(path));
-    return {};
+    return DropTableFile(
+        path, [this](const std::string& file) { LoadFadeFile(file); },
+        QStringLiteral("Only a fade file (.dat) can be dropped on the Fade tab."));
 }
 
 void FadeTab::AfterPaletteChange()

@@ -2,6 +2,7 @@
 
 #include "analysis/table_compare.h"
 #include "app/globals.h"
+#include "ui/bitmap_import_steps.h"
 #include "ui/controls.h"
 #include "ui/paths.h"
 #include "ui/picture_box.h"
@@ -67,7 +68,12 @@ std::uint8_t GhostTab::Opacity() const
 void GhostTab::BuildTable()
 {
     g_Ghost.UpdateTable(g_Palette, Opacity());
-    tableOpacity_ = Opacity();
+    NoteTableOpacity(Opacity());
+}
+
+void GhostTab::NoteTableOpacity(std::uint8_t opacity)
+{
+    tableOpacity_ = opacity;
     ctrlGhostQuality->RefreshLater();
 }
 
@@ -87,10 +93,8 @@ void GhostTab::ctrlLoadGhost_Click()
 void GhostTab::LoadGhostFile(const std::string& path)
 {
     // The file says nothing of its opacity; it is found once, here.
-    if (g_Ghost.Load(path)) {
-        tableOpacity_ = FindGhostOpacity(g_Palette, g_Ghost.table).opacity;
-        ctrlGhostQuality->RefreshLater();
-    }
+    if (g_Ghost.Load(path))
+        NoteTableOpacity(FindGhostOpacity(g_Palette, g_Ghost.table).opacity);
     ctrlGhostPic->update();
 }
 
@@ -118,8 +122,7 @@ void GhostTab::ctrlGenerateGhost_Click()
     if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Ghost"), QStringLiteral("Ghost|*.dat"),
                                            OutputFolder(), QStringLiteral("ghost0-")})) {
         (void)g_Ghost.Generate(*path, g_Palette, Opacity());
-        tableOpacity_ = Opacity();
-        ctrlGhostQuality->RefreshLater();
+        NoteTableOpacity(Opacity());
     }
 }
 
@@ -130,10 +133,9 @@ void GhostTab::ctrlCompareGhost_Click()
 
 QString GhostTab::DropFile(const QString& path)
 {
-    if (!path.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
-        return QStringLiteral("Only a ghost file (.dat) can be dropped on the Ghost tab.");
-    LoadGhostFile(NativePath(path));
-    return {};
+    return DropTableFile(
+        path, [this](const std::string& file) { LoadGhostFile(file); },
+        QStringLiteral("Only a ghost file (.dat) can be dropped on the Ghost tab."));
 }
 
 void GhostTab::AfterPaletteChange()

@@ -51,6 +51,8 @@ public:
 
 private:
     void LoadGhostFile(const std::string& path);
+    // g_Ghost now holds the table of opacity; its summary follows.
+    void NoteTableOpacity(std::uint8_t opacity);
     QString InspectGhostAt(const PictureBox& box, QPointF point, double ratio) const;
 
     Prompts& prompts_;

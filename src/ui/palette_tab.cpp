@@ -2,6 +2,7 @@
 
 #include "app/generate_everything.h"
 #include "app/globals.h"
+#include "ui/bitmap_import_steps.h"
 #include "ui/controls.h"
 #include "ui/paths.h"
 #include "ui/picture_box.h"
@@ -123,10 +124,9 @@ std::uint8_t PaletteTab::GhostOpacity() const
 
 QString PaletteTab::DropFile(const QString& path)
 {
-    if (!path.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
-        return QStringLiteral("Only a palette file (.dat) can be dropped on the Palette tab.");
-    LoadPaletteFile(NativePath(path));
-    return {};
+    return DropTableFile(
+        path, [this](const std::string& file) { LoadPaletteFile(file); },
+        QStringLiteral("Only a palette file (.dat) can be dropped on the Palette tab."));
 }
 
 void PaletteTab::AfterPaletteChange()
