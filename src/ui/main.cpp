@@ -1,5 +1,4 @@
 #include "app/startup.h"
-#include "base/log.h"
 #include "base/platform.h"
 #include "base/work_folders.h"
 #include "ui/global_forms.h"
@@ -9,24 +8,12 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <cstdlib>
-
-namespace {
-
-// A terminal must not stay bright white after Hueloom ends, however it ends.
-void RestoreConsoleColour()
-{
-    SetConsoleColour(ConsoleColour::Default);
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     OpenConsole();
     IgnoreFileSizeLimitSignal();
+    // The platform layer sets the terminal's colour back when the program ends.
     PrintBanner();
-    std::atexit(RestoreConsoleColour);
 
     QApplication application(argc, argv);
     QIcon icon;
