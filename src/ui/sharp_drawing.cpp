@@ -76,11 +76,6 @@ std::optional<QPoint> CellAt(const SharpPlacement& placement, QPointF point)
     return QPoint(column, row);
 }
 
-void DrawSharp(QPainter& painter, const QImage& image, QPointF topLeft, double scale)
-{
-    DrawPlaced(painter, image, PlaceSharp(image.size(), topLeft, scale, PaintRatio(painter)));
-}
-
 void DrawFittedCentred(QPainter& painter, const QWidget& box, const QImage& image)
 {
     painter.fillRect(box.rect(), Qt::white);

@@ -13,11 +13,6 @@ class QWidget;
 // Drawing table pictures so that every cell is a sharp square of one colour,
 // on any screen: the scale is a whole number of device pixels per cell.
 
-// Draws image with its top left at topLeft, each pixel scale logical pixels
-// wide, without smoothing. On a screen of device pixel ratio r a cell is
-// floor(scale * r) device pixels, so all cells are equal.
-void DrawSharp(QPainter& painter, const QImage& image, QPointF topLeft, double scale);
-
 // Clears box to white and draws image as large as fits, centred, sharp: the
 // palette grids and the ghost table.
 void DrawFittedCentred(QPainter& painter, const QWidget& box, const QImage& image);
@@ -26,8 +21,8 @@ void DrawFittedCentred(QPainter& painter, const QWidget& box, const QImage& imag
 // equally on both sides when the box is smaller: the fade and cliff tables.
 void DrawScaledCentred(QPainter& painter, const QWidget& box, const QImage& image, int scale);
 
-// Where the three drawings above put the cells of a picture of a given size,
-// in device pixels. Drawing and finding the cell under the mouse both come
+// Where the two drawings above (and the previews drawn from a corner) put the
+// cells of a picture of a given size, in device pixels. Drawing and finding the cell under the mouse both come
 // from it, so that they can never disagree.
 struct SharpPlacement {
     QPoint origin;     // the top left of the first cell; negative when cropped
@@ -36,6 +31,8 @@ struct SharpPlacement {
     double ratio = 1;  // device pixels per logical pixel
 };
 
+// From topLeft, each cell scale logical pixels wide (rounded down to whole
+// device pixels, so that all cells are equal).
 SharpPlacement PlaceSharp(QSize picture, QPointF topLeft, double scale, double ratio);
 SharpPlacement PlaceFittedCentred(QSize box, QSize picture, double ratio);
 SharpPlacement PlaceScaledCentred(QSize box, QSize picture, int scale, double ratio);
