@@ -59,7 +59,7 @@ private:
 // Keeps the "Generated" lines of every iteration out of the results.
 class QuietLog {
 public:
-    QuietLog() { SetLogSink([](std::string_view) {}); }
+    QuietLog() { SetLogSink([](LogSeverity, std::string_view) {}); }
     ~QuietLog() { SetLogSink({}); }
 };
 

@@ -177,7 +177,7 @@ inline std::string AlphaPreset(Bytes bytes, const std::filesystem::path& scratch
 {
     ScopedLogCapture quiet;
     const auto before = alpha_table_colours;
-    const bool loaded = LoadAlphaPreset(SaveInput(bytes, scratch));
+    const bool loaded = LoadAlphaPreset(SaveInput(bytes, scratch)).Ok();
     const auto colours = alpha_table_colours;
     const auto alpha = std::make_unique<CAlpha>();
     const CPalette palette = RampPalette();

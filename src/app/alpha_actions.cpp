@@ -32,7 +32,7 @@ bool LeavesFolder(const std::string& name)
 FilePrefixRead ReadAlphaPreset(const std::string& path)
 {
     const FilePrefixRead read = ReadFilePrefix(path, alpha_table_colours);
-    if (read.opened)
+    if (read.result)
         WarnIfUnexpectedSize(path, read.fileSize, kAlphaColourBytes);
     return read;
 }
@@ -78,11 +78,11 @@ std::optional<std::string> PairingSuffix(const std::string& name)
 {
     const std::size_t dash = name.find('-');
     if (dash == std::string::npos) {
-        LogPrintf("Skipping \"%s\": the name has no \"-\" to pair it by\n", name.c_str());
+        LogWarning("Skipping \"%s\": the name has no \"-\" to pair it by\n", name.c_str());
         return std::nullopt;
     }
     if (LeavesFolder(name)) {
-        LogPrintf("Skipping \"%s\": the name must not hold a path separator or \"..\"\n", name.c_str());
+        LogWarning("Skipping \"%s\": the name must not hold a path separator or \"..\"\n", name.c_str());
         return std::nullopt;
     }
     return name.substr(dash);
@@ -97,7 +97,7 @@ bool GenerateAlphaFromPaletteFile(CAlpha& alpha, const std::string& paletteName,
     const std::optional<std::string> suffix = PairingSuffix(paletteName);
     if (!suffix)
         return false;
-    return alpha.GenerateDialogPath(InFolder(folders.output, kAlphaPrefix + *suffix), palette, createBitmap);
+    return alpha.GenerateDialogPath(InFolder(folders.output, kAlphaPrefix + *suffix), palette, createBitmap).Ok();
 }
 
 bool ExportAlphaFile(CAlpha& alpha, const std::string& alphaName, const AlphaFolders& folders)
@@ -110,7 +110,7 @@ bool ExportAlphaFile(CAlpha& alpha, const std::string& alphaName, const AlphaFol
         return false;
     if (!alpha.LoadFile(InFolder(folders.input, alphaName), alphaName))
         return false;
-    return alpha.ExportBitmap(InFolder(folders.output, kAlphaPrefix + *suffix + ".bmp"), palette.entries);
+    return alpha.ExportBitmap(InFolder(folders.output, kAlphaPrefix + *suffix + ".bmp"), palette.entries).Ok();
 }
 
 bool GenerateAlphaAll(CAlpha& alpha, const std::vector<std::string>& paletteNames, bool createBitmap,
@@ -127,20 +127,20 @@ bool ExportAlphaAll(CAlpha& alpha, const std::vector<std::string>& alphaNames, c
                             [&](const std::string& name) { return ExportAlphaFile(alpha, name, folders); });
 }
 
-bool LoadAlphaPreset(const std::string& path)
+FileResult LoadAlphaPreset(const std::string& path)
 {
-    return ReadAlphaPreset(path).opened;
+    return ReadAlphaPreset(path).result;
 }
 
-bool LoadAlphaPresetOrLog(const std::string& path)
+FileResult LoadAlphaPresetOrLog(const std::string& path)
 {
-    const FilePrefixRead read = ReadAlphaPreset(path);
-    if (!read.opened)
-        LogPrintf("Could not open %s: %s\n", path.c_str(), read.error.c_str());
-    return read.opened;
+    FileResult read = LoadAlphaPreset(path);
+    if (!read)
+        LogFailure("%s\n", CouldNotOpenLine(read).c_str());
+    return read;
 }
 
-bool SaveAlphaPreset(const std::string& path)
+FileResult SaveAlphaPreset(const std::string& path)
 {
     return WriteFileOrLog(path, alpha_table_colours);
 }

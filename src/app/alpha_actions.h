@@ -60,11 +60,11 @@ bool ExportAlphaAll(CAlpha& alpha, const std::vector<std::string>& alphaNames,
 // short file replaces only the bytes it holds; a file that is not 51 bytes
 // long gets a warning. False, with the colours unchanged, when it cannot be
 // opened.
-bool LoadAlphaPreset(const std::string& path);
+FileResult LoadAlphaPreset(const std::string& path);
 // As LoadAlphaPreset, and a preset that cannot be opened is named in the log
 // with the reason: the window has no other place to say so.
-bool LoadAlphaPresetOrLog(const std::string& path);
+FileResult LoadAlphaPresetOrLog(const std::string& path);
 
 // Save RGB: writes all 51 bytes of alpha_table_colours to path atomically; on
 // failure logs one line naming the file and the earlier file stays as it was.
-bool SaveAlphaPreset(const std::string& path);
+FileResult SaveAlphaPreset(const std::string& path);

@@ -40,18 +40,18 @@ EverythingOutcome GenerateEverything(const EverythingRequest& request,
     const std::string& index = request.index;
     bool written = true;
     if (g_BigFadeBitmap)
-        written &= g_BigFade.Generate(folder + "bigf0-" + index + ".dat", g_Palette, *g_BigFadeBitmap);
+        written &= g_BigFade.Generate(folder + "bigf0-" + index + ".dat", g_Palette, *g_BigFadeBitmap).Ok();
     else
         warn(kNoBigFadeBitmapSkipping);
     if (g_SkyBitmap)
-        written &= g_Sky.Generate(folder + "sky0-" + index + ".dat", g_Palette, *g_SkyBitmap);
+        written &= g_Sky.Generate(folder + "sky0-" + index + ".dat", g_Palette, *g_SkyBitmap).Ok();
     else
         warn(kNoSkyBitmapSkipping);
-    written &= WritePaletteFile(g_Palette, folder + "pal0-" + index + ".dat");
-    written &= g_Alpha.GenerateDialogPath(folder + "al0-" + index + ".dat", g_Palette, false);
-    written &= g_Fade.Generate(folder + "fade0-" + index + ".dat", g_Palette);
-    written &= g_Ghost.Generate(folder + "ghost0-" + index + ".dat", g_Palette, request.opacity);
-    written &= g_Cliff.Generate(folder + "cliff0-" + index + ".dat");
+    written &= WritePaletteFile(g_Palette, folder + "pal0-" + index + ".dat").Ok();
+    written &= g_Alpha.GenerateDialogPath(folder + "al0-" + index + ".dat", g_Palette, false).Ok();
+    written &= g_Fade.Generate(folder + "fade0-" + index + ".dat", g_Palette).Ok();
+    written &= g_Ghost.Generate(folder + "ghost0-" + index + ".dat", g_Palette, request.opacity).Ok();
+    written &= g_Cliff.Generate(folder + "cliff0-" + index + ".dat").Ok();
     return {"", written};
 }
 

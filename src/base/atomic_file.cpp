@@ -23,11 +23,6 @@
 
 namespace {
 
-std::string SystemReason()
-{
-    return std::strerror(errno);
-}
-
 // A short name of its own in the folder of the file it replaces, so that a
 // name near the system's length limit still gets a temporary file beside it.
 std::string TemporaryNameFor(const std::string& replaced)
@@ -219,17 +214,17 @@ bool AtomicFileWriter::Open()
 {
     const Destination destination = FindDestination(target_);
     if (!destination.error.empty())
-        return Fail(Failure::Create, destination.error);
+        return Fail(FileStep::Open, destination.error);
     if (destination.direct) {
         file_ = OpenDirectly(target_);
-        return file_ || Fail(Failure::Create, SystemReason());
+        return file_ || Fail(FileStep::Open, SystemReason());
     }
     replaced_ = destination.replaced;
     temporary_ = TemporaryNameFor(replaced_);
     file_ = CreateTemporary(temporary_);
     if (!file_) {
         temporary_.clear();
-        return Fail(Failure::Create, SystemReason());
+        return Fail(FileStep::Open, SystemReason());
     }
     if (destination.earlier)
         CarryOver(file_, *destination.earlier);
@@ -241,7 +236,7 @@ bool AtomicFileWriter::Write(const void* data, std::size_t size)
     if (!file_)
         return false;
     if (size != 0 && std::fwrite(data, 1, size, file_) != size)
-        return Fail(Failure::Write, SystemReason());
+        return Fail(FileStep::Write, SystemReason());
     return true;
 }
 
@@ -254,20 +249,19 @@ bool AtomicFileWriter::Commit()
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
     if (!flushed || !closed)
-        return Fail(Failure::Write, flushed ? SystemReason() : flushError);
+        return Fail(FileStep::Write, flushed ? SystemReason() : flushError);
     if (temporary_.empty())
         return true;
     std::string error;
     if (!MoveOver(temporary_, replaced_, error))
-        return Fail(Failure::Replace, error);
+        return Fail(FileStep::Rename, error);
     temporary_.clear();
     return true;
 }
 
-bool AtomicFileWriter::Fail(Failure failure, std::string reason)
+bool AtomicFileWriter::Fail(FileStep step, std::string reason)
 {
-    failure_ = failure;
-    error_ = std::move(reason);
+    result_ = FileResult::Failed(target_, step, std::move(reason));
     Discard();
     return false;
 }
@@ -285,18 +279,18 @@ void AtomicFileWriter::Discard()
     }
 }
 
-WriteOutcome WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes)
+FileResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes)
 {
     AtomicFileWriter writer(path);
-    if (writer.Open() && writer.Write(bytes.data(), bytes.size()) && writer.Commit())
-        return {true, {}};
-    return {false, writer.error()};
+    if (writer.Open() && writer.Write(bytes.data(), bytes.size()))
+        (void)writer.Commit();
+    return writer.Result();
 }
 
-bool WriteFileOrLog(const std::string& path, std::span<const std::uint8_t> bytes)
+FileResult WriteFileOrLog(const std::string& path, std::span<const std::uint8_t> bytes)
 {
-    const WriteOutcome outcome = WriteFileAtomically(path, bytes);
-    if (!outcome)
-        LogPrintf("Could not write %s: %s\n", path.c_str(), outcome.error.c_str());
-    return outcome.ok;
+    FileResult result = WriteFileAtomically(path, bytes);
+    if (!result)
+        LogFailure("%s\n", CouldNotWriteLine(result).c_str());
+    return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/file_result.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -29,8 +31,6 @@
 // is written through to the disk.
 class AtomicFileWriter {
 public:
-    enum class Failure { None, Create, Write, Replace };
-
     explicit AtomicFileWriter(std::string target);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
@@ -44,32 +44,26 @@ public:
     // Flushes, closes and renames over the file to replace.
     [[nodiscard]] bool Commit();
 
-    Failure failure() const { return failure_; }
-    // What went wrong, for the user: the system's reason.
-    const std::string& error() const { return error_; }
+    // Done, or the step that failed (Open: the temporary or direct file
+    // could not be made; Write: a write, the flush or the close; Rename: the
+    // replace) with the system's reason, naming the target.
+    const FileResult& Result() const { return result_; }
     const std::string& target() const { return target_; }
 
 private:
-    bool Fail(Failure failure, std::string reason);
+    bool Fail(FileStep step, std::string reason);
     void Discard();
 
     std::string target_;
     std::string replaced_;  // the file the temporary one is renamed over
     std::string temporary_; // empty when the target is written directly
     std::FILE* file_ = nullptr;
-    Failure failure_ = Failure::None;
-    std::string error_;
-};
-
-struct WriteOutcome {
-    bool ok = false;
-    std::string error; // the system's reason when not ok
-    explicit operator bool() const { return ok; }
+    FileResult result_;
 };
 
 // Writes bytes to path through AtomicFileWriter.
-[[nodiscard]] WriteOutcome WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+FileResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // Writes bytes atomically; on failure logs one line naming the file and the
-// reason. Returns whether the file was written.
-bool WriteFileOrLog(const std::string& path, std::span<const std::uint8_t> bytes);
+// reason.
+FileResult WriteFileOrLog(const std::string& path, std::span<const std::uint8_t> bytes);

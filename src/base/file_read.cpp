@@ -27,27 +27,28 @@ std::uint64_t LengthOf(std::FILE* file)
 
 FilePrefixRead ReadFilePrefix(const std::string& path, std::span<std::uint8_t> dest)
 {
-    FilePrefixRead result;
+    FilePrefixRead read;
     // A folder opens for reading on some systems; it is no file to load.
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) {
-        result.error = std::strerror(EISDIR);
-        return result;
+        read.result = FileResult::Failed(path, FileStep::Open, std::strerror(EISDIR));
+        return read;
     }
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
-        result.error = std::strerror(errno);
-        return result;
+        read.result = FileResult::Failed(path, FileStep::Open, SystemReason());
+        return read;
     }
-    result.opened = true;
-    result.fileSize = LengthOf(file.get());
-    std::fread(dest.data(), 1, dest.size(), file.get());
-    return result;
+    read.fileSize = LengthOf(file.get());
+    // A short file is no failure; only the system refusing to read is.
+    if (std::fread(dest.data(), 1, dest.size(), file.get()) < dest.size() && std::ferror(file.get()))
+        read.result = FileResult::Failed(path, FileStep::Read, SystemReason());
+    return read;
 }
 
 void WarnIfUnexpectedSize(const std::string& path, std::uint64_t actual, std::uint64_t expected)
 {
     if (actual != expected)
-        LogPrintf("Warning: %s is %llu bytes long, expected %llu.\n", path.c_str(),
-                  static_cast<unsigned long long>(actual), static_cast<unsigned long long>(expected));
+        LogWarning("Warning: %s is %llu bytes long, expected %llu.\n", path.c_str(),
+                   static_cast<unsigned long long>(actual), static_cast<unsigned long long>(expected));
 }

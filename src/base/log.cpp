@@ -46,17 +46,6 @@ ConsoleColour CurrentLogColour()
     return g_logColour;
 }
 
-bool IsFailureLine(std::string_view line)
-{
-    static constexpr std::string_view kFailurePrefixes[] = {
-        "Could not ", "Couldn't ", "Failed to ", "Skipping ", "Warning: ", "EasyBMP Error", "EasyBMP Warning",
-    };
-    for (std::string_view prefix : kFailurePrefixes)
-        if (line.substr(0, prefix.size()) == prefix)
-            return true;
-    return false;
-}
-
 void SetLogSink(LogSink sink)
 {
     CurrentSink() = std::move(sink);
@@ -67,19 +56,39 @@ LogSink CurrentLogSink()
     return CurrentSink();
 }
 
-void LogPrintf(const char* format, ...)
+void LogText(LogSeverity severity, std::string_view text)
 {
-    va_list args;
-    va_start(args, format);
-    const std::string text = FormatV(format, args);
-    va_end(args);
     if (CurrentSink())
-        CurrentSink()(text);
+        CurrentSink()(severity, text);
     else
         WriteLogToStandardOutput(text);
 }
 
-bool LogIfWritten(bool written, const char* line)
+void LogPrintf(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    LogText(LogSeverity::Info, FormatV(format, args));
+    va_end(args);
+}
+
+void LogWarning(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    LogText(LogSeverity::Warning, FormatV(format, args));
+    va_end(args);
+}
+
+void LogFailure(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    LogText(LogSeverity::Failure, FormatV(format, args));
+    va_end(args);
+}
+
+FileResult LogIfWritten(FileResult written, const char* line)
 {
     if (written)
         LogPrintf("%s", line);
@@ -88,10 +97,20 @@ bool LogIfWritten(bool written, const char* line)
 
 ScopedLogCapture::ScopedLogCapture() : previous_(CurrentSink())
 {
-    SetLogSink([this](std::string_view text) { text_.append(text); });
+    SetLogSink([this](LogSeverity severity, std::string_view text) {
+        text_.append(text);
+        bySeverity_[static_cast<int>(severity)].append(text);
+    });
 }
 
 ScopedLogCapture::~ScopedLogCapture()
 {
     SetLogSink(std::move(previous_));
+}
+
+void ScopedLogCapture::Clear()
+{
+    text_.clear();
+    for (std::string& text : bySeverity_)
+        text.clear();
 }

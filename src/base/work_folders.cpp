@@ -16,11 +16,11 @@ void CreateWorkFolder(const char* name)
     if (std::filesystem::is_directory(folder, error))
         return;
     if (std::filesystem::exists(folder, error)) {
-        LogPrintf("Could not create the folder %s: a file of that name is in the way\n", text.c_str());
+        LogFailure("Could not create the folder %s: a file of that name is in the way\n", text.c_str());
         return;
     }
     if (!std::filesystem::create_directory(folder, error) && error)
-        LogPrintf("Could not create the folder %s: %s\n", text.c_str(), error.message().c_str());
+        LogFailure("Could not create the folder %s: %s\n", text.c_str(), error.message().c_str());
 }
 
 } // namespace

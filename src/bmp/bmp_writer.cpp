@@ -47,7 +47,7 @@ std::uint32_t PaddedRowBytes(int width)
 void ReportError(const char* text)
 {
     if (EasyBMPwarnings)
-        LogPrintf("%s\n", text);
+        LogFailure("%s\n", text);
 }
 
 } // namespace
@@ -58,7 +58,7 @@ bool BMP::SetSize(int width, int height)
 {
     if (width <= 0 || height <= 0) {
         if (EasyBMPwarnings)
-            LogPrintf("EasyBMP Warning: User attempted to set a non-positive width or height.\n"
+            LogWarning("EasyBMP Warning: User attempted to set a non-positive width or height.\n"
                       "                 Size remains unchanged at %d x %d.\n",
                       width_, height_);
         return false;
@@ -73,7 +73,7 @@ bool BMP::SetBitDepth(int depth)
 {
     if (depth != 24) {
         if (EasyBMPwarnings)
-            LogPrintf("EasyBMP Warning: User attempted to set unsupported bit depth %d.\n"
+            LogWarning("EasyBMP Warning: User attempted to set unsupported bit depth %d.\n"
                       "                 Bit depth remains unchanged at %d.\n",
                       depth, bitDepth_);
         return false;
@@ -90,13 +90,13 @@ bool BMP::SetPixel(int x, int y, RGBApixel pixel)
     return true;
 }
 
-bool BMP::WriteToFile(const std::string& path) const
+FileResult BMP::WriteToFile(const std::string& path) const
 {
     AtomicFileWriter file(path);
     if (!file.Open()) {
         if (EasyBMPwarnings)
-            LogPrintf("EasyBMP Error: Cannot open file %s for output.\n", path.c_str());
-        return false;
+            LogFailure("EasyBMP Error: Cannot open file %s for output.\n", path.c_str());
+        return file.Result();
     }
 
     const std::uint32_t rowBytes = PaddedRowBytes(width_);
@@ -133,10 +133,10 @@ bool BMP::WriteToFile(const std::string& path) const
     if (written)
         written = file.Commit();
     if (!written) {
-        if (file.failure() == AtomicFileWriter::Failure::Replace && EasyBMPwarnings)
-            LogPrintf("EasyBMP Error: Cannot open file %s for output.\n", path.c_str());
+        if (file.Result().Step() == FileStep::Rename && EasyBMPwarnings)
+            LogFailure("EasyBMP Error: Cannot open file %s for output.\n", path.c_str());
         else
             ReportError("EasyBMP Error: Could not write proper amount of data.");
     }
-    return written;
+    return file.Result();
 }

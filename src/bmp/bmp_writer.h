@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/file_result.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,8 +40,8 @@ public:
     RGBApixel GetPixel(int x, int y) const { return columns_[x][y]; }
 
     // Writes the file atomically: an earlier file survives a failed write.
-    // False (with an error line) when the file could not be written.
-    bool WriteToFile(const std::string& path) const;
+    // A failure (with an error line) when the file could not be written.
+    FileResult WriteToFile(const std::string& path) const;
 
 private:
     int bitDepth_ = 24;

@@ -99,8 +99,7 @@ TableFile ReadTableOrFail(const std::string& path, TableKind kind)
 {
     TableFile file{std::vector<std::uint8_t>(ShapeOf(kind).Bytes()), 0};
     const FilePrefixRead read = ReadFilePrefix(path, file.bytes);
-    if (!read.opened)
-        throw OperationFailed("cannot read the table " + path + ": " + read.error);
+    RequireRead(read.result, "table");
     WarnIfUnexpectedSize(path, read.fileSize, file.bytes.size());
     file.length = read.fileSize;
     file.bytes.resize(std::min<std::uint64_t>(file.bytes.size(), read.fileSize));

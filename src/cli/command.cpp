@@ -1,29 +1,24 @@
 #include "cli/command.h"
 
 #include "app/alpha_actions.h"
-#include "base/file_read.h"
 #include "imageio/image_file_decoder.h"
 
-#include <array>
-
-void RequireWritten(bool written, const std::string& what)
+void RequireRead(const FileResult& read, const std::string& what)
 {
-    if (!written)
-        throw OperationFailed("could not write " + what);
+    if (!read)
+        throw OperationFailed(ReadFailureText(what, read));
 }
 
-std::string CannotRead(const std::string& what, const std::string& path)
+void RequireWritten(const FileResult& written)
 {
-    std::array<std::uint8_t, 0> nothing;
-    const std::string reason = ReadFilePrefix(path, nothing).error;
-    return "cannot read the " + what + " " + path + (reason.empty() ? "" : ": " + reason);
+    if (!written)
+        throw OperationFailed(WriteFailureText(written));
 }
 
 CPalette LoadPaletteOrFail(const std::string& path)
 {
     CPalette palette;
-    if (!palette.Load(path))
-        throw OperationFailed(CannotRead("palette", path));
+    RequireRead(palette.Load(path), "palette");
     return palette;
 }
 
@@ -37,6 +32,5 @@ std::shared_ptr<const Image> DecodeImageOrFail(const std::string& path)
 
 void LoadAlphaPresetOrFail(const std::string& path)
 {
-    if (!LoadAlphaPreset(path))
-        throw OperationFailed(CannotRead("colour preset", path));
+    RequireRead(LoadAlphaPreset(path), "colour preset");
 }

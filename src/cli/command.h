@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/file_result.h"
 #include "bmp/image.h"
 #include "cli/command_line.h"
 #include "palette/palette.h"
@@ -19,17 +20,17 @@ void AddAnalysisCommands(CommandLine& commands);
 
 // What several commands share.
 
-// "cannot read the WHAT PATH: <the system's reason>", for a file that cannot
-// be opened.
-std::string CannotRead(const std::string& what, const std::string& path);
-
 // Loads a palette file, as the window does; OperationFailed when it cannot be
 // opened (the palette's own message is on the log).
 CPalette LoadPaletteOrFail(const std::string& path);
 
-// Throws OperationFailed("could not write " + what) unless written; the
-// file's own failure line is already on the log.
-void RequireWritten(bool written, const std::string& what);
+// Throws OperationFailed("cannot read the WHAT PATH: <reason>") unless read
+// is done.
+void RequireRead(const FileResult& read, const std::string& what);
+
+// Throws OperationFailed("could not write PATH: <reason>") unless written is
+// done; the file's own failure line is already on the log.
+void RequireWritten(const FileResult& written);
 
 // Decodes a picture with the window's decoder and limits; OperationFailed
 // with the decoder's message (naming the file) when it is refused.

@@ -16,7 +16,7 @@ void WriteDecodedPicture(const Image& image, const std::string& out)
             bmp.SetPixel(x, y, RGBApixel { colour.b, colour.g, colour.r, 0 });
         }
     }
-    RequireWritten(bmp.WriteToFile(out), out);
+    RequireWritten(bmp.WriteToFile(out));
 }
 
 } // namespace

@@ -15,9 +15,9 @@ struct ImageTableKind {
     std::string bytes; // in help texts: "294912"
     std::function<ImportOutcome(std::shared_ptr<const Image>)> import;
     std::function<std::string()> addColors;
-    std::function<bool(const std::string& file)> load;
-    std::function<bool(const std::string& out)> exportThroughPalette;
-    std::function<bool(const std::string& out, const Image& image)> generate;
+    std::function<FileResult(const std::string& file)> load;
+    std::function<FileResult(const std::string& out)> exportThroughPalette;
+    std::function<FileResult(const std::string& out, const Image& image)> generate;
 };
 
 const ImageTableKind& BigFadeKind()
@@ -97,7 +97,7 @@ void RunImport(const ImageTableKind& kind, const Arguments& args)
     LogWarning(outcome);
     if (out) {
         AddColorsOrFail(kind);
-        RequireWritten(WritePaletteFile(g_Palette, *out), *out);
+        RequireWritten(WritePaletteFile(g_Palette, *out));
     }
 }
 
@@ -116,7 +116,7 @@ void RunGenerate(const ImageTableKind& kind, const Arguments& args)
         throw Refusal(outcome, imagePath);
     if (addColors)
         AddColorsOrFail(kind);
-    RequireWritten(kind.generate(out, *image), out);
+    RequireWritten(kind.generate(out, *image));
 }
 
 void RunExport(const ImageTableKind& kind, const Arguments& args)
@@ -124,9 +124,8 @@ void RunExport(const ImageTableKind& kind, const Arguments& args)
     const std::string& table = args.Value("--table");
     const std::string& out = args.Value("-o");
     g_Palette = LoadPaletteOrFail(args.Value("--palette"));
-    if (!kind.load(table))
-        throw OperationFailed(CannotRead("table", table));
-    RequireWritten(kind.exportThroughPalette(out), out);
+    RequireRead(kind.load(table), "table");
+    RequireWritten(kind.exportThroughPalette(out));
 }
 
 void AddCommandsFor(const ImageTableKind& kind, CommandLine& commands)

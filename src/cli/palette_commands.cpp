@@ -8,7 +8,7 @@ void AddPaletteCommands(CommandLine& commands)
              [](const Arguments& args) {
                  const CPalette palette = LoadPaletteOrFail(args.Value("--palette"));
                  const std::string& out = args.Value("-o");
-                 RequireWritten(GeneratePalette(palette, out), out);
+                 RequireWritten(GeneratePalette(palette, out));
              })
         .Path("--palette", "PAL", kPaletteHelp)
         .Path("-o", "OUT", "the palette file to write (1024 bytes)");
@@ -17,7 +17,7 @@ void AddPaletteCommands(CommandLine& commands)
              [](const Arguments& args) {
                  const CPalette palette = LoadPaletteOrFail(args.Value("--palette"));
                  const std::string& out = args.Value("-o");
-                 RequireWritten(ExportPalettePicture(palette, out), out);
+                 RequireWritten(ExportPalettePicture(palette, out));
                  LogPrintf("Exported palette to %s\n", out.c_str());
              })
         .Path("--palette", "PAL", kPaletteHelp)

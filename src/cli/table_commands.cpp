@@ -40,7 +40,7 @@ void AddGenerateCommands(CommandLine& commands)
              [](const Arguments& args) {
                  const CPalette palette = LoadPaletteOrFail(args.Value("--palette"));
                  const std::string& out = args.Value("-o");
-                 RequireWritten(g_Fade.Generate(out, palette), out);
+                 RequireWritten(g_Fade.Generate(out, palette));
              })
         .Path("--palette", "PAL", kPaletteHelp)
         .Path("-o", "OUT", "the fade table to write (16384 bytes)");
@@ -50,7 +50,7 @@ void AddGenerateCommands(CommandLine& commands)
                  const int opacity = args.Number("--opacity", kDefaultOpacity);
                  const CPalette palette = LoadPaletteOrFail(args.Value("--palette"));
                  const std::string& out = args.Value("-o");
-                 RequireWritten(g_Ghost.Generate(out, palette, static_cast<std::uint8_t>(opacity)), out);
+                 RequireWritten(g_Ghost.Generate(out, palette, static_cast<std::uint8_t>(opacity)));
              })
         .Path("--palette", "PAL", kPaletteHelp)
         .OptionalNumber("--opacity", "N", 0, 100, "the opacity in percent, 0 to 100 (default 66)")
@@ -62,7 +62,7 @@ void AddGenerateCommands(CommandLine& commands)
                  const CPalette palette = LoadPaletteOrFail(args.Value("--palette"));
                  const std::string& out = args.Value("-o");
                  FillCliff(palette, args.Optional("--from-bitmap"));
-                 RequireWritten(g_Cliff.Generate(out), out);
+                 RequireWritten(g_Cliff.Generate(out));
              })
         .Path("--palette", "PAL", kPaletteHelp)
         .OptionalPath("--from-bitmap", "IMG", "a cliff bitmap (at least 128 x 64) to convert instead")
@@ -77,8 +77,7 @@ void AddGenerateCommands(CommandLine& commands)
                  if (const auto preset = args.Optional("--colours"))
                      LoadAlphaPresetOrFail(*preset);
                  const bool bitmap = args.Flag("--bitmap");
-                 RequireWritten(g_Alpha.GenerateDialogPath(out, palette, bitmap),
-                                bitmap ? out + " or its bitmap " + out + ".bmp" : out);
+                 RequireWritten(g_Alpha.GenerateDialogPath(out, palette, bitmap));
              })
         .Path("--palette", "PAL", kPaletteHelp)
         .OptionalPath("--colours", "PRESET", kColoursHelp)
@@ -96,9 +95,8 @@ void AddExportCommand(CommandLine& commands, const std::string& kind, const std:
                  const CPalette palette = LoadPaletteOrFail(args.Value("--palette"));
                  const std::string& path = args.Value("--table");
                  const std::string& out = args.Value("-o");
-                 if (!table.Load(path))
-                     throw OperationFailed(CannotRead("table", path));
-                 RequireWritten(table.Export(out, palette.entries), out);
+                 RequireRead(table.Load(path), "table");
+                 RequireWritten(table.Export(out, palette.entries));
              })
         .Path("--palette", "PAL", kPaletteHelp)
         .Path("--table", "TABLE", "the " + kind + " table file to draw")
@@ -108,8 +106,8 @@ void AddExportCommand(CommandLine& commands, const std::string& kind, const std:
 // The command line names the alpha table and its bitmap by their own paths.
 struct AlphaTableFile {
     CAlpha& alpha;
-    bool Load(const std::string& path) { return alpha.LoadFile(path, path); }
-    bool Export(const std::string& out, const PaletteEntries& p) const { return alpha.ExportBitmap(out, p); }
+    FileResult Load(const std::string& path) { return alpha.LoadFile(path, path); }
+    FileResult Export(const std::string& out, const PaletteEntries& p) const { return alpha.ExportBitmap(out, p); }
 };
 
 void AddAlphaAllCommands(CommandLine& commands)

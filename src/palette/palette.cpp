@@ -42,7 +42,7 @@ std::uint8_t CPalette::FindColorAll(RGB rgb, bool closest) const
             return static_cast<std::uint8_t>(i);
     if (closest)
         return FindClosestColor(rgb, true);
-    LogPrintf("Couldn't find RGB: %i, %i, %i. Using color key instead.\n", rgb.r, rgb.g, rgb.b);
+    LogWarning("Couldn't find RGB: %i, %i, %i. Using color key instead.\n", rgb.r, rgb.g, rgb.b);
     return colorKeys[0];
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/file_result.h"
 #include "palette/rgb.h"
 
 #include <array>
@@ -25,14 +26,14 @@ public:
     const std::uint8_t* Bytes() const { return &entries[0].r; }
     std::uint8_t* Bytes() { return &entries[0].r; }
 
-    // Reads a palette file; false (with a logged message) when it cannot be
-    // opened. A short file fills what it covers; a warning names any file
-    // that is not 1024 bytes.
-    bool Load(const std::string& file);
+    // Reads a palette file; a failure (with a logged message) when it
+    // cannot be opened. A short file fills what it covers; a warning names
+    // any file that is not 1024 bytes.
+    FileResult Load(const std::string& file);
 
     // Writes the picture of entries 128-255 to "pal.bmp" in the current
-    // directory; true when it was written.
-    bool Export() const;
+    // directory.
+    FileResult Export() const;
 
     // Lowest index among the nearest entries by Euclidean distance.
     std::uint8_t FindClosestColor(RGB rgb, bool search_all) const;
@@ -59,12 +60,12 @@ std::array<std::uint8_t, kPaletteFileBytes> PaletteFileBytes(const CPalette& pal
 
 // Writes a game palette file atomically; on failure logs one line naming the
 // file. Generate everything writes its palette with this, silently on success.
-bool WritePaletteFile(const CPalette& palette, const std::string& path);
+FileResult WritePaletteFile(const CPalette& palette, const std::string& path);
 
 // Generate Palette: writes the file and logs "Generated Palette." once it is
 // written.
-bool GeneratePalette(const CPalette& palette, const std::string& path);
+FileResult GeneratePalette(const CPalette& palette, const std::string& path);
 
 // Writes the picture of entries 128-255 (640 x 200, 5-pixel bars) to path;
-// false when it could not be written (the bitmap writer logs why).
-bool ExportPalettePicture(const CPalette& palette, const std::string& path);
+// a failure when it could not be written (the bitmap writer logs why).
+FileResult ExportPalettePicture(const CPalette& palette, const std::string& path);

@@ -13,7 +13,7 @@ constexpr int kFirstShownEntry = 128;
 } // namespace
 
 // The picture shows only the upper half, entries 128-255, as 5-pixel bars.
-bool ExportPalettePicture(const CPalette& palette, const std::string& path)
+FileResult ExportPalettePicture(const CPalette& palette, const std::string& path)
 {
     const PaletteEntries& entries = palette.entries;
     BMP picture;
@@ -29,7 +29,7 @@ bool ExportPalettePicture(const CPalette& palette, const std::string& path)
     return picture.WriteToFile(path);
 }
 
-bool CPalette::Export() const
+FileResult CPalette::Export() const
 {
     return LogIfWritten(ExportPalettePicture(*this, GetCurrentDir() + "pal.bmp"),
                         "Exported palette to current directory\n");

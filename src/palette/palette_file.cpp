@@ -7,19 +7,19 @@
 // Palette file: 256 records of 4 bytes, no header.
 //   byte 4i+0 red, 4i+1 green, 4i+2 blue, 4i+3 zero when written, ignored when read.
 
-bool CPalette::Load(const std::string& file)
+FileResult CPalette::Load(const std::string& file)
 {
     // Start from the current entries so that a short file keeps the rest.
     std::array<std::uint8_t, kPaletteFileBytes> records = PaletteFileBytes(*this);
     const FilePrefixRead read = ReadFilePrefix(file, records);
-    if (!read.opened) {
-        LogPrintf("Failed to load the color palette, ensure the following file exists:\n    %s\n", file.c_str());
-        return false;
+    if (!read.result) {
+        LogFailure("Failed to load the color palette, ensure the following file exists:\n    %s\n", file.c_str());
+        return read.result;
     }
     WarnIfUnexpectedSize(file, read.fileSize, kPaletteFileBytes);
     for (int i = 0; i < kPaletteEntries; ++i)
         entries[i] = RGB{records[4 * i], records[4 * i + 1], records[4 * i + 2]};
-    return true;
+    return read.result;
 }
 
 std::array<std::uint8_t, kPaletteFileBytes> PaletteFileBytes(const CPalette& palette)
@@ -33,12 +33,12 @@ std::array<std::uint8_t, kPaletteFileBytes> PaletteFileBytes(const CPalette& pal
     return records;
 }
 
-bool WritePaletteFile(const CPalette& palette, const std::string& path)
+FileResult WritePaletteFile(const CPalette& palette, const std::string& path)
 {
     return WriteFileOrLog(path, PaletteFileBytes(palette));
 }
 
-bool GeneratePalette(const CPalette& palette, const std::string& path)
+FileResult GeneratePalette(const CPalette& palette, const std::string& path)
 {
     return LogIfWritten(WritePaletteFile(palette, path), "Generated Palette.\n");
 }

@@ -80,43 +80,43 @@ void CAlpha::UpdateTable(const CPalette& paletteObj)
     generate_alpha_blocks(paletteObj, table.data(), NearestColorSearch(paletteObj.Bytes()));
 }
 
-bool CAlpha::Generate(const std::string& file, const CPalette& paletteObj, bool create_bitmap)
+FileResult CAlpha::Generate(const std::string& file, const CPalette& paletteObj, bool create_bitmap)
 {
     return GenerateDialogPath(InWorkFolder(kOutputFolder, file), paletteObj, create_bitmap);
 }
 
 // The bitmap is attempted even when the table could not be written.
-bool CAlpha::GenerateDialogPath(const std::string& file, const CPalette& paletteObj, bool create_bitmap)
+FileResult CAlpha::GenerateDialogPath(const std::string& file, const CPalette& paletteObj, bool create_bitmap)
 {
     UpdateTable(paletteObj);
-    const bool tableWritten = SaveTableFile(file, table);
-    const bool bitmapWritten =
-        !create_bitmap || ExportTableBitmap(file + ".bmp", table, kAlphaSide, kAlphaSide, paletteObj.entries);
-    return LogIfWritten(tableWritten && bitmapWritten, "Alpha::Generate done\n");
+    const FileResult tableWritten = SaveTableFile(file, table);
+    const FileResult bitmapWritten =
+        create_bitmap ? ExportTableBitmap(file + ".bmp", table, kAlphaSide, kAlphaSide, paletteObj.entries) : FileResult();
+    return LogIfWritten(tableWritten.Then(bitmapWritten), "Alpha::Generate done\n");
 }
 
-bool CAlpha::Load(const std::string& file)
+FileResult CAlpha::Load(const std::string& file)
 {
     return LoadFile(InWorkFolder(kInputFolder, file), file);
 }
 
-bool CAlpha::LoadFile(const std::string& path, const std::string& shownName)
+FileResult CAlpha::LoadFile(const std::string& path, const std::string& shownName)
 {
     const FilePrefixRead read = ReadFilePrefix(path, table);
-    if (!read.opened) {
-        LogPrintf("Failed to load the alpha table, ensure the following file exists:\n    %s\n", shownName.c_str());
-        return false;
+    if (!read.result) {
+        LogFailure("Failed to load the alpha table, ensure the following file exists:\n    %s\n", shownName.c_str());
+        return read.result;
     }
     WarnIfUnexpectedSize(path, read.fileSize, kAlphaBytes);
-    return true;
+    return read.result;
 }
 
-bool CAlpha::Export(const std::string& file, const PaletteEntries& palette) const
+FileResult CAlpha::Export(const std::string& file, const PaletteEntries& palette) const
 {
     return ExportBitmap(InWorkFolder(kOutputFolder, file) + ".bmp", palette);
 }
 
-bool CAlpha::ExportBitmap(const std::string& bitmapPath, const PaletteEntries& palette) const
+FileResult CAlpha::ExportBitmap(const std::string& bitmapPath, const PaletteEntries& palette) const
 {
     return LogIfWritten(ExportTableBitmap(bitmapPath, table, kAlphaSide, kAlphaSide, palette), "Alpha::Export done\n");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/file_result.h"
 #include "palette/palette.h"
 
 #include <array>
@@ -36,17 +37,17 @@ public:
     // memory only.
     void UpdateTable(const CPalette& paletteObj);
     // Builds all 16 blocks and writes output-files/file (and file + ".bmp"
-    // when asked); true when every requested file was written.
-    bool Generate(const std::string& file, const CPalette& paletteObj, bool create_bitmap);
+    // when asked); done when every requested file was written (else the first failure).
+    FileResult Generate(const std::string& file, const CPalette& paletteObj, bool create_bitmap);
     // As Generate, but writes to the full path file (and file + ".bmp").
-    bool GenerateDialogPath(const std::string& file, const CPalette& paletteObj, bool create_bitmap);
+    FileResult GenerateDialogPath(const std::string& file, const CPalette& paletteObj, bool create_bitmap);
     // Reads input-files/file.
-    bool Load(const std::string& file);
+    FileResult Load(const std::string& file);
     // Reads the file at path; when it cannot be opened, the message names
     // shownName, the name the user chose.
-    bool LoadFile(const std::string& path, const std::string& shownName);
+    FileResult LoadFile(const std::string& path, const std::string& shownName);
     // Writes output-files/file + ".bmp".
-    bool Export(const std::string& file, const PaletteEntries& palette) const;
+    FileResult Export(const std::string& file, const PaletteEntries& palette) const;
     // Writes the table as a 256 x 256 bitmap to exactly bitmapPath.
-    bool ExportBitmap(const std::string& bitmapPath, const PaletteEntries& palette) const;
+    FileResult ExportBitmap(const std::string& bitmapPath, const PaletteEntries& palette) const;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/file_result.h"
 #include "bmp/image.h"
 #include "palette/palette.h"
 
@@ -19,15 +20,15 @@ public:
     std::array<std::uint8_t, kBigFadeBytes> table{}; // byte y*256 + x
     std::uint8_t loaded = 0;                           // 1 once a file was loaded
 
-    // Reads a BigFade file into the table and marks it loaded; false (with a
+    // Reads a BigFade file into the table and marks it loaded; a failure (with a
     // logged line) when it cannot be opened. A short file fills what it
     // covers; bytes past the table are ignored.
-    bool Load(const std::string& file);
+    FileResult Load(const std::string& file);
     // Draws the table through palette as a 256 x 1152 bitmap; logs
-    // "Exported BigFade bitmap" and returns true once it was written.
-    bool Export(const std::string& savePath, const PaletteEntries& palette) const;
+    // "Exported BigFade bitmap" and is done once it was written.
+    FileResult Export(const std::string& savePath, const PaletteEntries& palette) const;
     // Writes the table built from bmp through objPal; the object is unchanged.
     // Every pixel becomes the entry of 0-111 holding its colour, or 255. Logs
-    // "Generated BigFade" and returns true once the file was written.
-    bool Generate(const std::string& savePath, const CPalette& objPal, const Image& bmp) const;
+    // "Generated BigFade" and is done once the file was written.
+    FileResult Generate(const std::string& savePath, const CPalette& objPal, const Image& bmp) const;
 };

@@ -70,17 +70,17 @@ void CCliff::Generate(const CPalette& palObj)
     generate_cliff_fade(palObj.Bytes(), table.data());
 }
 
-bool CCliff::Generate(const std::string& savePath) const
+FileResult CCliff::Generate(const std::string& savePath) const
 {
     return LogIfWritten(SaveTableFile(savePath, table), "Generated Cliff\n");
 }
 
-bool CCliff::Load(const std::string& file)
+FileResult CCliff::Load(const std::string& file)
 {
     return LoadTableFile(file, table);
 }
 
-bool CCliff::Export(const std::string& savePath, const PaletteEntries& palette) const
+FileResult CCliff::Export(const std::string& savePath, const PaletteEntries& palette) const
 {
     return LogIfWritten(ExportTableBitmap(savePath, table, kCliffWidth, kCliffHeight, palette),
                         "Exported Cliff bitmap\n");

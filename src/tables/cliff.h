@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/file_result.h"
 #include "palette/palette.h"
 
 #include <array>
@@ -30,9 +31,9 @@ public:
 
     // Recomputes the table from the palette, in memory only.
     void Generate(const CPalette& palObj);
-    // Writes the current table unchanged; true when the file was written.
-    bool Generate(const std::string& savePath) const;
-    bool Load(const std::string& file);
-    // Writes the table as a 128 x 64 bitmap; true when it was written.
-    bool Export(const std::string& savePath, const PaletteEntries& palette) const;
+    // Writes the current table unchanged; done when the file was written.
+    FileResult Generate(const std::string& savePath) const;
+    FileResult Load(const std::string& file);
+    // Writes the table as a 128 x 64 bitmap; done when it was written.
+    FileResult Export(const std::string& savePath, const PaletteEntries& palette) const;
 };

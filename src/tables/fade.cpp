@@ -93,18 +93,18 @@ void CFade::UpdateTable(const CPalette& palObj)
     generate_fade_table(palObj, table.data());
 }
 
-bool CFade::Generate(const std::string& savePath, const CPalette& palObj)
+FileResult CFade::Generate(const std::string& savePath, const CPalette& palObj)
 {
     UpdateTable(palObj);
     return LogIfWritten(SaveTableFile(savePath, table), "Generated Fade\n");
 }
 
-bool CFade::Load(const std::string& file)
+FileResult CFade::Load(const std::string& file)
 {
     return LoadTableFile(file, table);
 }
 
-bool CFade::Export(const std::string& savePath, const PaletteEntries& palette) const
+FileResult CFade::Export(const std::string& savePath, const PaletteEntries& palette) const
 {
     return LogIfWritten(ExportTableBitmap(savePath, table, kRowBytes, static_cast<int>(kFadeRows), palette),
                         "Exported Fade bitmap\n");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/file_result.h"
 #include "palette/palette.h"
 
 #include <array>
@@ -33,9 +34,9 @@ public:
     std::array<std::uint8_t, kFadeBytes> table{};
 
     void UpdateTable(const CPalette& palObj);
-    // Rebuilds the table, then writes it; true when the file was written.
-    bool Generate(const std::string& savePath, const CPalette& palObj);
-    bool Load(const std::string& file);
-    // Writes the table as a 256 x 64 bitmap; true when it was written.
-    bool Export(const std::string& savePath, const PaletteEntries& palette) const;
+    // Rebuilds the table, then writes it; done when the file was written.
+    FileResult Generate(const std::string& savePath, const CPalette& palObj);
+    FileResult Load(const std::string& file);
+    // Writes the table as a 256 x 64 bitmap; done when it was written.
+    FileResult Export(const std::string& savePath, const PaletteEntries& palette) const;
 };

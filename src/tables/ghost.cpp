@@ -44,18 +44,18 @@ void CGhost::UpdateTable(const CPalette& palObj, std::uint8_t opacity)
     generate_ghost_table(palObj, table.data(), opacity);
 }
 
-bool CGhost::Generate(const std::string& savePath, const CPalette& palObj, std::uint8_t opacity)
+FileResult CGhost::Generate(const std::string& savePath, const CPalette& palObj, std::uint8_t opacity)
 {
     UpdateTable(palObj, opacity);
     return LogIfWritten(SaveTableFile(savePath, table), "Generated Ghost\n");
 }
 
-bool CGhost::Load(const std::string& file)
+FileResult CGhost::Load(const std::string& file)
 {
     return LoadTableFile(file, table);
 }
 
-bool CGhost::Export(const std::string& savePath, const PaletteEntries& palette) const
+FileResult CGhost::Export(const std::string& savePath, const PaletteEntries& palette) const
 {
     return LogIfWritten(ExportTableBitmap(savePath, table, kGhostSide, kGhostSide, palette), "Exported Ghost bitmap\n");
 }

@@ -15,12 +15,12 @@ PaletteEntries SkyByteColours(const PaletteEntries& palette)
     return colours;
 }
 
-bool CSky::Load(const std::string& file)
+FileResult CSky::Load(const std::string& file)
 {
     const FilePrefixRead read = ReadFilePrefix(file, table);
-    if (!read.opened) {
-        LogPrintf("Could not open %s: %s\n", file.c_str(), read.error.c_str());
-        return false;
+    if (!read.result) {
+        LogFailure("%s\n", CouldNotOpenLine(read.result).c_str());
+        return read.result;
     }
     WarnIfUnexpectedSize(file, read.fileSize, table.size());
     loaded = 1;
@@ -29,18 +29,18 @@ bool CSky::Load(const std::string& file)
     const auto fromFile = table.begin() + static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(read.fileSize, kSkyBytes));
     const auto unnamed = std::count_if(table.begin(), fromFile, [](std::uint8_t b) { return b > kSkyLastNamedByte; });
     if (unnamed != 0)
-        LogPrintf("Warning: %s: %td sky bytes above 143 name no palette entry; they are drawn as entry 255.\n",
-                  file.c_str(), unnamed);
-    return true;
+        LogWarning("Warning: %s: %td sky bytes above 143 name no palette entry; they are drawn as entry 255.\n",
+                   file.c_str(), unnamed);
+    return read.result;
 }
 
-bool CSky::Export(const std::string& savePath, const PaletteEntries& palette) const
+FileResult CSky::Export(const std::string& savePath, const PaletteEntries& palette) const
 {
     return LogIfWritten(ExportTableBitmap(savePath, table, kSkySide, kSkySide, SkyByteColours(palette)),
                         "Exported Sky bitmap\n");
 }
 
-bool CSky::Generate(const std::string& savePath, const CPalette& objPal, const Image& bmp) const
+FileResult CSky::Generate(const std::string& savePath, const CPalette& objPal, const Image& bmp) const
 {
     std::vector<std::uint8_t> bytes = LookUpPixels(bmp, objPal, kSkyFirstEntry, kSkyFirstEntry + kSkyColours - 1);
     // Offsets from the sky range, modulo 256: the colour key 255 becomes 143.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/file_result.h"
 #include "bmp/image.h"
 #include "palette/palette.h"
 
@@ -32,17 +33,17 @@ public:
     std::array<std::uint8_t, kSkyBytes> table{}; // byte y*512 + x names entry 112 + byte
     std::uint8_t loaded = 0;                       // 1 once a file was loaded
 
-    // Reads a sky file into the table and marks it loaded; false (with a
+    // Reads a sky file into the table and marks it loaded; a failure (with a
     // logged line) when it cannot be opened. A short file fills what it
     // covers; bytes past the table are ignored. Logs one warning line with the
     // count of bytes read from the file that name no entry, if there are any.
-    bool Load(const std::string& file);
+    FileResult Load(const std::string& file);
     // Draws the table through palette as a 512 x 512 bitmap; logs
-    // "Exported Sky bitmap" and returns true once it was written.
-    bool Export(const std::string& savePath, const PaletteEntries& palette) const;
+    // "Exported Sky bitmap" and is done once it was written.
+    FileResult Export(const std::string& savePath, const PaletteEntries& palette) const;
     // Writes the table built from bmp through objPal; the object is unchanged.
     // Every pixel becomes the offset of the entry of 112-127 holding its
-    // colour, or 143. Logs "Generated Sky" and returns true once the file was
+    // colour, or 143. Logs "Generated Sky" and is done once the file was
     // written.
-    bool Generate(const std::string& savePath, const CPalette& objPal, const Image& bmp) const;
+    FileResult Generate(const std::string& savePath, const CPalette& objPal, const Image& bmp) const;
 };

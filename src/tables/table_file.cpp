@@ -5,23 +5,23 @@
 #include "base/log.h"
 #include "bmp/bmp_writer.h"
 
-bool LoadTableFile(const std::string& path, std::span<std::uint8_t> table)
+FileResult LoadTableFile(const std::string& path, std::span<std::uint8_t> table)
 {
     const FilePrefixRead read = ReadFilePrefix(path, table);
-    if (!read.opened) {
-        LogPrintf("Could not open %s: %s\n", path.c_str(), read.error.c_str());
-        return false;
+    if (!read.result) {
+        LogFailure("%s\n", CouldNotOpenLine(read.result).c_str());
+        return read.result;
     }
     WarnIfUnexpectedSize(path, read.fileSize, table.size());
-    return true;
+    return read.result;
 }
 
-bool SaveTableFile(const std::string& path, std::span<const std::uint8_t> table)
+FileResult SaveTableFile(const std::string& path, std::span<const std::uint8_t> table)
 {
     return WriteFileOrLog(path, table);
 }
 
-bool ExportTableBitmap(const std::string& path, std::span<const std::uint8_t> bytes, int width, int height,
+FileResult ExportTableBitmap(const std::string& path, std::span<const std::uint8_t> bytes, int width, int height,
                        const PaletteEntries& colours)
 {
     BMP picture;

@@ -8,9 +8,9 @@ namespace {
 // A long ALL run must not grow the pane without end.
 constexpr int kMaxLines = 5000;
 
-QColor ShownColour(ConsoleColour colour, bool failure)
+QColor ShownColour(ConsoleColour colour, LogSeverity severity)
 {
-    if (failure)
+    if (severity != LogSeverity::Info)
         return QColor(0xb0, 0x10, 0x10);
     if (colour == ConsoleColour::BrightGreen)
         return QColor(0x10, 0x80, 0x20);
@@ -25,17 +25,18 @@ LogPane::LogPane(QWidget* parent) : QPlainTextEdit(parent), previous_(CurrentLog
     setReadOnly(true);
     setMaximumBlockCount(kMaxLines);
     setLineWrapMode(QPlainTextEdit::NoWrap);
-    SetLogSink([this, previous = previous_](std::string_view text) {
+    SetLogSink([this, previous = previous_](LogSeverity severity, std::string_view text) {
         if (previous)
-            previous(text);
+            previous(severity, text);
         else
             WriteLogToStandardOutput(text);
         const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         const ConsoleColour colour = CurrentLogColour();
         if (QThread::currentThread() == thread())
-            Append(line, colour);
+            Append(line, colour, severity);
         else
-            QMetaObject::invokeMethod(this, [this, line, colour] { Append(line, colour); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, line, colour, severity] { Append(line, colour, severity); }, Qt::QueuedConnection);
     });
 }
 
@@ -44,16 +45,15 @@ LogPane::~LogPane()
     SetLogSink(std::move(previous_));
 }
 
-void LogPane::Append(const QString& text, ConsoleColour colour)
+void LogPane::Append(const QString& text, ConsoleColour colour, LogSeverity severity)
 {
     QString shown = text;
     if (shown.endsWith(QLatin1Char('\n')))
         shown.chop(1);
-    const bool failure = IsFailureLine(text.toStdString());
-    const QColor tint = ShownColour(colour, failure);
+    const QColor tint = ShownColour(colour, severity);
     QString html = shown.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     html.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
     appendHtml(tint.isValid() ? QStringLiteral("<span style=\"color:%1\">%2</span>").arg(tint.name(), html) : html);
-    if (failure)
+    if (severity != LogSeverity::Info)
         emit failureLogged();
 }

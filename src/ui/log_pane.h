@@ -13,8 +13,9 @@ public:
     explicit LogPane(QWidget* parent);
     ~LogPane() override;
 
-    // Shows text, which ends with a line break, in the colour logged with it.
-    void Append(const QString& text, ConsoleColour colour);
+    // Shows text, which ends with a line break, in the colour logged with it;
+    // warnings and failures stand out.
+    void Append(const QString& text, ConsoleColour colour, LogSeverity severity);
 
 signals:
     // A line reporting a failure or a warning was shown.

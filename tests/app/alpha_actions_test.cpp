@@ -69,7 +69,7 @@ TEST(AlphaListing, ListedNamesOpenTheirFiles)
     EXPECT_EQ(files.error, "");
     ASSERT_EQ(files.palettes, std::vector<std::string>{NarrowPath(file.filename())});
     std::uint8_t byte = 0;
-    EXPECT_TRUE(ReadFilePrefix(NarrowPath(folder) + PathSeparator() + files.palettes[0], {&byte, 1}).opened);
+    EXPECT_TRUE(ReadFilePrefix(NarrowPath(folder) + PathSeparator() + files.palettes[0], {&byte, 1}).result);
 }
 
 TEST(AlphaListing, AMissingFolderGivesItsReason)

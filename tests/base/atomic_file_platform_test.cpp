@@ -85,12 +85,12 @@ private:
 
 // Either the new bytes are in place, or the failure is reported and the
 // earlier file is whole; never a lost file, and never a temporary left.
-void ExpectReplacedOrReportedWithTheEarlierFileWhole(const WriteOutcome& outcome, const fs::path& target)
+void ExpectReplacedOrReportedWithTheEarlierFileWhole(const FileResult& outcome, const fs::path& target)
 {
     if (outcome)
         EXPECT_EQ(ReadAllAt(target), kLater);
     else {
-        EXPECT_NE(outcome.error, "") << "a failure without its reason";
+        EXPECT_NE(outcome.Reason(), "") << "a failure without its reason";
         EXPECT_EQ(ReadAllAt(target), kEarlier);
     }
     EXPECT_EQ(FolderListing(target.parent_path()), std::vector<fs::path>{target.filename()});
@@ -110,7 +110,7 @@ TEST(AtomicFileOnThePlatform, ReplacingAFileHeldOpenElsewhereIsDoneOrReportedNev
         ASSERT_TRUE(WriteFileAtomically(NarrowPath(target), kEarlier));
         HeldOpen held(target, row);
         ASSERT_TRUE(held.IsOpen());
-        const WriteOutcome outcome = WriteFileAtomically(NarrowPath(target), kLater);
+        const FileResult outcome = WriteFileAtomically(NarrowPath(target), kLater);
         ExpectReplacedOrReportedWithTheEarlierFileWhole(outcome, target);
         held.Release();
         // Once the other program lets go, the same write succeeds.
@@ -129,7 +129,7 @@ TEST(AtomicFileOnThePlatform, ReplacingAReadOnlyFileIsDoneOrReportedNeverLost)
     ASSERT_TRUE(WriteFileAtomically(NarrowPath(target), kEarlier));
     fs::permissions(target, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    const WriteOutcome outcome = WriteFileAtomically(NarrowPath(target), kLater);
+    const FileResult outcome = WriteFileAtomically(NarrowPath(target), kLater);
     ExpectReplacedOrReportedWithTheEarlierFileWhole(outcome, target);
     fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
 }
@@ -146,8 +146,8 @@ TEST(AtomicFileOnThePlatform, WritesAndReplacesInAFolderNamedBeyondAscii)
     HUELOOM_SKIP_UNLESS_NARROW_TEXT_CAN_NAME(target);
     fs::create_directory(folder);
     for (const auto& bytes : {kEarlier, kLater}) {
-        const WriteOutcome outcome = WriteFileAtomically(NarrowPath(target), bytes);
-        ASSERT_TRUE(outcome) << outcome.error;
+        const FileResult outcome = WriteFileAtomically(NarrowPath(target), bytes);
+        ASSERT_TRUE(outcome) << outcome.Reason();
         EXPECT_EQ(ReadAllAt(target), bytes);
         EXPECT_EQ(FolderListing(folder), std::vector<fs::path>{target.filename()});
     }

@@ -46,13 +46,13 @@ TEST(AtomicFile, FileSizeLimitLeavesTheEarlierFileIntactAndNoTemporary)
     TempDir dir;
     const std::string target = dir.File("table.dat");
     WriteAll(target, kEarlier);
-    WriteOutcome outcome;
+    FileResult outcome;
     {
         ScopedFileSizeLimit limit(1000);
         outcome = WriteFileAtomically(target, kLater);
     }
     EXPECT_FALSE(outcome);
-    EXPECT_FALSE(outcome.error.empty());
+    EXPECT_FALSE(outcome.Reason().empty());
     EXPECT_EQ(ReadAll(target), kEarlier);
     EXPECT_EQ(FolderListing(dir.path()), std::vector<std::string>{"table.dat"});
 }
@@ -74,14 +74,15 @@ TEST(AtomicFile, WriterReportsWhichStepFailed)
     TempDir dir;
     AtomicFileWriter missing(dir.File("nowhere/x.dat"));
     EXPECT_FALSE(missing.Open());
-    EXPECT_EQ(missing.failure(), AtomicFileWriter::Failure::Create);
+    EXPECT_EQ(missing.Result().Step(), FileStep::Open);
 
     std::filesystem::create_directory(dir.File("folder"));
     AtomicFileWriter blocked(dir.File("folder"));
     ASSERT_TRUE(blocked.Open());
     ASSERT_TRUE(blocked.Write(kLater.data(), kLater.size()));
     EXPECT_FALSE(blocked.Commit());
-    EXPECT_EQ(blocked.failure(), AtomicFileWriter::Failure::Replace);
+    EXPECT_EQ(blocked.Result().Step(), FileStep::Rename);
+    EXPECT_EQ(blocked.Result().Path(), dir.File("folder"));
 }
 
 TEST(AtomicFile, AbandonedWriterRemovesItsTemporaryFile)
@@ -390,9 +391,9 @@ TEST(AtomicFile, TreatsWhatStandsAtTheTargetAsADesktopProgramDoes)
         SCOPED_TRACE(row.name);
         TempDir dir;
         const Standing standing = row.arrange(dir.path());
-        const WriteOutcome outcome = WriteFileAtomically(standing.target, kLater);
-        EXPECT_EQ(outcome.ok, *row.error == '\0');
-        EXPECT_EQ(outcome.error, row.error);
+        const FileResult outcome = WriteFileAtomically(standing.target, kLater);
+        EXPECT_EQ(outcome.Ok(), *row.error == '\0');
+        EXPECT_EQ(outcome.Reason(), row.error);
         standing.check();
         EXPECT_FALSE(HasTemporaryFile(dir.path()));
     }

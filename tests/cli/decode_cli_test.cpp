@@ -106,7 +106,7 @@ const FailureCase kFailures[] = {
     { "missing image", { "decode", "--image", "none.bmp", "-o", "out.bmp" }, 1,
         "hueloom-cli: none.bmp: cannot be opened: No such file or directory\n" },
     { "unwritable output", { "decode", "--image", "good.bmp", "-o", "no/such/folder/out.bmp" }, 1,
-        "hueloom-cli: could not write no/such/folder/out.bmp\n" },
+        "hueloom-cli: could not write no/such/folder/out.bmp: No such file or directory\n" },
     { "no output", { "decode", "--image", "good.bmp" }, 2,
         "hueloom-cli: missing option -o; see hueloom-cli decode --help\n" },
     { "no image", { "decode", "-o", "out.bmp" }, 2,

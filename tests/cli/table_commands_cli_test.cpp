@@ -43,6 +43,8 @@ protected:
         WriteAll(dir_.File("ghost.dat"), Pattern(kGhostBytes));
         WriteAll(dir_.File("alpha.dat"), Pattern(kAlphaBytes));
         WriteAll(dir_.File("cliff.dat"), Pattern(kCliffBytes));
+        // A folder where an alpha table's bitmap would go.
+        std::filesystem::create_directory(dir_.File("blocked.dat.bmp"));
     }
 
     std::vector<std::uint8_t> Read(const std::string& name) const { return ReadAll(dir_.File(name)); }
@@ -166,18 +168,23 @@ TEST_F(TableCli, FailuresAndUsageErrors)
          {"generate", "fade", "--palette", "pal.dat", "-o", "no/x.dat"},
          1,
          "Could not write no/x.dat: No such file or directory\n",
-         "hueloom-cli: could not write no/x.dat\n"},
+         "hueloom-cli: could not write no/x.dat: No such file or directory\n"},
         {"unwritable bitmap",
          {"export", "ghost", "--palette", "pal.dat", "--table", "ghost.dat", "-o", "no/x.bmp"},
          1,
          "EasyBMP Error: Cannot open file no/x.bmp for output.\n",
-         "hueloom-cli: could not write no/x.bmp\n"},
+         "hueloom-cli: could not write no/x.bmp: No such file or directory\n"},
         {"alpha table and bitmap unwritable",
          {"generate", "alpha", "--palette", "pal.dat", "--bitmap", "-o", "no/x.dat"},
          1,
          "Could not write no/x.dat: No such file or directory\nEasyBMP Error: Cannot open file no/x.dat.bmp for "
          "output.\n",
-         "hueloom-cli: could not write no/x.dat or its bitmap no/x.dat.bmp\n"},
+         "hueloom-cli: could not write no/x.dat: No such file or directory\n"},
+        {"alpha bitmap unwritable: the line names the bitmap",
+         {"generate", "alpha", "--palette", "pal.dat", "--bitmap", "-o", "blocked.dat"},
+         1,
+         "EasyBMP Error: Cannot open file blocked.dat.bmp for output.\n",
+         "hueloom-cli: could not write blocked.dat.bmp: Is a directory\n"},
         {"missing table", {"export", "fade", "--palette", "pal.dat", "--table", "none.dat", "-o", "x.bmp"}, 1,
          "Could not open none.dat: No such file or directory\n", "hueloom-cli: cannot read the table none.dat: No such file or directory\n"},
         {"missing alpha table", {"export", "alpha", "--palette", "pal.dat", "--table", "none.dat", "-o", "x.bmp"}, 1,

@@ -138,7 +138,7 @@ TEST_F(AlphaFiles, GenerateSaysDoneOnlyWhenEveryFileWasWritten)
         CAlpha alpha;
         ScopedLogCapture log;
         const bool done = !row.tableBlocked && !row.bitmapBlocked;
-        EXPECT_EQ(alpha.Generate("al0-a.dat", palette_, row.createBitmap), done);
+        EXPECT_EQ(alpha.Generate("al0-a.dat", palette_, row.createBitmap).Ok(), done);
         EXPECT_EQ(log.Text().rfind(row.firstLine, 0), 0u) << log.Text();
         EXPECT_EQ(log.Text().find("Alpha::Generate done") != std::string::npos, done) << log.Text();
 

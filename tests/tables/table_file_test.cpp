@@ -18,7 +18,7 @@ namespace {
 struct LoadedTable {
     const char* name;
     std::function<std::span<std::uint8_t>()> bytes;
-    std::function<bool(const std::string&)> load;
+    std::function<FileResult(const std::string&)> load;
 };
 
 CFade g_TestFade;
@@ -78,7 +78,7 @@ TEST(TableLoad, AMissingFileIsNamedAndChangesNothing)
 // One way a table reaches a file, with the line it logs on success.
 struct TableWrite {
     const char* name;
-    std::function<bool(const std::string&)> write;
+    std::function<FileResult(const std::string&)> write;
     const char* doneLine;
     std::size_t fileSize;
     bool bitmap;
@@ -113,9 +113,13 @@ TEST(TableWrite, SuccessLineOnlyWhenTheFileWasWritten)
         }
         const std::string bad = dir.File("no-such-folder/out");
         ScopedLogCapture log;
-        EXPECT_FALSE(write.write(bad));
+        const FileResult failed = write.write(bad);
+        EXPECT_FALSE(failed);
+        EXPECT_EQ(failed.Path(), bad);
+        EXPECT_EQ(failed.Reason(), "No such file or directory") << "the system's reason reaches the caller";
         const std::string failure = write.bitmap ? "EasyBMP Error: Cannot open file " + bad + " for output.\n"
                                                  : "Could not write " + bad + ": No such file or directory\n";
+        EXPECT_EQ(log.TextOf(LogSeverity::Failure), failure);
         EXPECT_EQ(log.Text(), failure);
     }
 }

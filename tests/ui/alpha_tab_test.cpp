@@ -129,10 +129,10 @@ protected:
     {
         std::vector<QString> seen;
         const LogSink previous = CurrentLogSink();
-        SetLogSink([&](std::string_view text) {
+        SetLogSink([&](LogSeverity severity, std::string_view text) {
             if (text.find(marker) != std::string_view::npos)
                 seen.push_back(box->currentText());
-            previous(text);
+            previous(severity, text);
         });
         (Tab().*handler)();
         SetLogSink(previous);

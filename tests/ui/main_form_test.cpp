@@ -409,14 +409,18 @@ TEST_F(MainFormTest, AFailureLineBringsTheLogIntoView)
     MainForm& window = Open();
     EXPECT_FALSE(window.ctrlLog->isVisible()) << "a clean start keeps the log out of the way";
     LogPrintf("Generated Fade\n");
+    // The severity decides, not the words.
+    LogPrintf("Could not write is only a name here\n");
     EXPECT_FALSE(window.ctrlLog->isVisible());
-    LogPrintf("Could not write %s: %s\n", "x.dat", "No space left on device");
+    LogFailure("Could not write %s: %s\n", "x.dat", "No space left on device");
     EXPECT_TRUE(window.ctrlLog->isVisible());
     EXPECT_TRUE(window.ctrlShowLog->isChecked());
-    EXPECT_TRUE(window.ctrlLog->toPlainText().endsWith(QStringLiteral("Generated Fade\nCould not write x.dat: No space left on device")));
+    EXPECT_TRUE(window.ctrlLog->toPlainText().endsWith(QStringLiteral("Could not write x.dat: No space left on device")));
     EXPECT_GE(window.tabControl1->height(), 561) << "the log never shrinks the tabs";
     window.ctrlShowLog->click();
     EXPECT_FALSE(window.ctrlLog->isVisible());
+    LogWarning("Warning: pal.dat is 768 bytes long, expected 1024.\n");
+    EXPECT_TRUE(window.ctrlLog->isVisible()) << "a warning comes into view too";
 }
 
 TEST_F(MainFormTest, AMissingPalDatShowsTheLogAtStart)

@@ -113,7 +113,7 @@ int main(int argc, char** argv)
     fs::copy_file(palette.toStdString(), work / "pal.dat");
     fs::copy_file(palette.toStdString(), work / "input-files" / "pal0-1.dat");
     fs::current_path(work);
-    SetLogSink([](std::string_view) {});
+    SetLogSink([](LogSeverity, std::string_view) {});
     if (!WriteSampleBigFade((work / "bigfade.bmp").string()) || !WriteSampleSky((work / "sky.bmp").string()))
         return 1;
 

@@ -51,7 +51,7 @@ bool WriteSampleBigFade(const std::string& path)
             bitmap.SetPixel(x, y, pixel);
         }
     }
-    return bitmap.WriteToFile(path);
+    return bitmap.WriteToFile(path).Ok();
 }
 
 bool WriteSampleSky(const std::string& path)
@@ -77,5 +77,5 @@ bool WriteSampleSky(const std::string& path)
             bitmap.SetPixel(x, y, Along(sky, 3, level / 15.0));
         }
     }
-    return bitmap.WriteToFile(path);
+    return bitmap.WriteToFile(path).Ok();
 }
