@@ -255,8 +255,8 @@ TEST(BadInputMatrix, EveryRowExitsAsItShouldAndLosesNothing)
     const Arrange palette = Good({"pal.dat"});
     const std::string kPictures[] = {"picture.bmp", "picture.png"};
     std::vector<MatrixRow> rows = {
-        // The palette: short and long files load as the game's tools load
-        // them, with a warning; a folder is no palette.
+        // The palette: a short file fills what it covers and a long one is
+        // cut, both with a warning; a folder is no palette.
         {"palette empty", {Damaged("pal.dat", Damage::Empty)}, GenerateFade(), 0, "pal.dat is 0 bytes long", 0, "out.dat"},
         {"palette truncated", {Damaged("pal.dat", Damage::Truncated)}, GenerateFade(), 0, "pal.dat is 512 bytes long", 0,
          "out.dat"},
