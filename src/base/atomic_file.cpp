@@ -3,11 +3,12 @@
 #include "base/log.h"
 #include "base/platform.h"
 
-#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <system_error>
 
 #include <fcntl.h>
@@ -15,7 +16,6 @@
 
 #ifdef _WIN32
 #include <io.h>
-#include <process.h>
 #include <windows.h>
 #else
 #include <unistd.h>
@@ -23,18 +23,20 @@
 
 namespace {
 
-// A short name of its own in the folder of the file it replaces, so that a
-// name near the system's length limit still gets a temporary file beside it.
+// How many random names are tried before a write gives up: a clash needs a
+// leftover of exactly the name drawn, so more than one retry is already rare.
+constexpr int kTemporaryNameAttempts = 16;
+
+// A name of its own in the folder of the file it replaces: short, so that a
+// name near the system's length limit still gets a temporary file beside it,
+// and random, so that a leftover of another process (whose number may well
+// come again, as in containers and on Windows) is never in the way.
 std::string TemporaryNameFor(const std::string& replaced)
 {
-    static std::atomic<unsigned> counter{0};
-#ifdef _WIN32
-    const long process = static_cast<long>(_getpid());
-#else
-    const long process = static_cast<long>(getpid());
-#endif
-    const std::string name = ".hueloom-" + std::to_string(process) + "-" + std::to_string(counter++) + ".tmp";
-    return NarrowPath(PathFromNarrow(replaced).parent_path() / name);
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    char part[17];
+    std::snprintf(part, sizeof part, "%016llx", static_cast<unsigned long long>(random()));
+    return NarrowPath(PathFromNarrow(replaced).parent_path() / (std::string(".hueloom-") + part + ".tmp"));
 }
 
 // Where the bytes go and how.
@@ -79,6 +81,15 @@ void CloseFile(int fd)
 
 // The new file takes the folder's permissions, as any new file there.
 void CarryOver(std::FILE*, const struct stat&) {}
+
+// The file's data on the disk, not only in the system's cache.
+bool SyncToDisk(std::FILE* file)
+{
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != 0;
+}
+
+// The move below is written through to the disk itself.
+void SyncFolderOf(const std::string&) {}
 
 // Replaces an existing file in one step; the move is on the disk when this
 // returns.
@@ -162,6 +173,28 @@ void CarryOver(std::FILE* file, const struct stat& earlier)
     }
 }
 
+bool SyncToDisk(std::FILE* file)
+{
+#ifdef __linux__
+    return fdatasync(fileno(file)) == 0;
+#else
+    return fsync(fileno(file)) == 0;
+#endif
+}
+
+// The rename itself is a change of the folder, which is on the disk only once
+// the folder is synced too. A system that cannot sync a folder (some network
+// file systems) still has the file: that is no failure of the write.
+void SyncFolderOf(const std::string& path)
+{
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const int fd = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
+    if (fd < 0)
+        return;
+    (void)fsync(fd);
+    close(fd);
+}
+
 bool MoveOver(const std::string& from, const std::string& to, std::string& error)
 {
     if (std::rename(from.c_str(), to.c_str()) == 0)
@@ -220,12 +253,17 @@ bool AtomicFileWriter::Open()
         return file_ || Fail(FileStep::Open, SystemReason());
     }
     replaced_ = destination.replaced;
-    temporary_ = TemporaryNameFor(replaced_);
-    file_ = CreateTemporary(temporary_);
+    for (int attempt = 0; !file_ && attempt < kTemporaryNameAttempts; ++attempt) {
+        temporary_ = TemporaryNameFor(replaced_);
+        file_ = CreateTemporary(temporary_);
+        if (!file_ && errno != EEXIST)
+            break;
+    }
     if (!file_) {
         temporary_.clear();
         return Fail(FileStep::Open, SystemReason());
     }
+    registered_.Register(temporary_);
     if (destination.earlier)
         CarryOver(file_, *destination.earlier);
     return true;
@@ -244,7 +282,10 @@ bool AtomicFileWriter::Commit()
 {
     if (!file_)
         return false;
-    const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_);
+    // A replacing file goes to the disk before the rename, so that a crash
+    // leaves the earlier file or the new one, never an empty one.
+    const bool flushed =
+        std::fflush(file_) == 0 && !std::ferror(file_) && (temporary_.empty() || SyncToDisk(file_));
     const std::string flushError = SystemReason();
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
@@ -255,7 +296,9 @@ bool AtomicFileWriter::Commit()
     std::string error;
     if (!MoveOver(temporary_, replaced_, error))
         return Fail(FileStep::Rename, error);
+    registered_.Forget();
     temporary_.clear();
+    SyncFolderOf(replaced_);
     return true;
 }
 
@@ -275,6 +318,7 @@ void AtomicFileWriter::Discard()
     if (!temporary_.empty()) {
         std::error_code ignored;
         std::filesystem::remove(PathFromNarrow(temporary_), ignored);
+        registered_.Forget();
         temporary_.clear();
     }
 }

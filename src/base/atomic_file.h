@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/file_result.h"
+#include "base/temporary_files.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,8 +28,13 @@
 //   written directly and never renamed over, so not even root can replace a
 //   device. Such a write cannot be undone when it fails;
 // - a folder is refused when the rename fails.
-// On Windows the temporary file replaces the target with one atomic move that
-// is written through to the disk.
+// The temporary file's data is synced to the disk before the rename and, on
+// POSIX systems, its folder after it, so that a crash or a power cut leaves
+// either the earlier file or the new one. Its name has a random part and is
+// drawn again should a leftover of that name stand in the way; an interrupt
+// of the process removes it (see temporary_files.h). On Windows the temporary
+// file replaces the target with one atomic move that is written through to
+// the disk.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(std::string target);
@@ -58,6 +64,7 @@ private:
     std::string replaced_;  // the file the temporary one is renamed over
     std::string temporary_; // empty when the target is written directly
     std::FILE* file_ = nullptr;
+    RegisteredTemporary registered_; // removed if the process is interrupted
     FileResult result_;
 };
 

@@ -1,4 +1,5 @@
 #include "base/platform.h"
+#include "base/temporary_files.h"
 #include "cli/command.h"
 
 #include <string>
@@ -7,6 +8,7 @@
 int main(int argc, char** argv)
 {
     IgnoreFileSizeLimitSignal();
+    RemoveTemporaryFilesOnInterrupt();
     CommandLine commands;
     AddTableCommands(commands);
     AddPaletteCommands(commands);

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "base/platform.h"
+#include "base/temporary_files.h"
 #include "base/work_folders.h"
 #include "ui/global_forms.h"
 #include "ui/main_form.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 {
     OpenConsole();
     IgnoreFileSizeLimitSignal();
+    RemoveTemporaryFilesOnInterrupt();
     // The platform layer sets the terminal's colour back when the program ends.
     PrintBanner();
 
@@ -30,6 +32,7 @@ int main(int argc, char** argv)
     GlobalForms::MainWindow = &window;
     window.show();
     application.exec();
+    RemoveOpenTemporaryFiles();
     GlobalForms::MainWindow = nullptr;
     return 0;
 }

@@ -8,7 +8,10 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 #endif
 
 #include <filesystem>
@@ -396,6 +399,64 @@ TEST(AtomicFile, TreatsWhatStandsAtTheTargetAsADesktopProgramDoes)
         EXPECT_EQ(outcome.Reason(), row.error);
         standing.check();
         EXPECT_FALSE(HasTemporaryFile(dir.path()));
+    }
+}
+
+} // namespace
+
+#endif
+
+namespace {
+
+TEST(AtomicFile, LeftoversOfOtherProcessesNeverBlockAWrite)
+{
+    TempDir dir;
+    // What a killed process leaves: temporary names as any earlier scheme or
+    // another process made them, this process's number among them.
+    const std::vector<std::string> leftovers = {
+        ".hueloom-1-0.tmp", ".hueloom-4242-0.tmp", ".hueloom-0000000000000000.tmp"};
+    for (const std::string& name : leftovers)
+        WriteAll(dir.File(name), kEarlier);
+    for (int write = 0; write < 20; ++write)
+        ASSERT_TRUE(WriteFileAtomically(dir.File("table.dat"), kLater));
+    EXPECT_EQ(ReadAll(dir.File("table.dat")), kLater);
+    for (const std::string& name : leftovers)
+        EXPECT_EQ(ReadAll(dir.File(name)), kEarlier) << name << " is another process's, never touched";
+    EXPECT_EQ(FolderListing(dir.path()).size(), leftovers.size() + 1);
+}
+
+} // namespace
+
+#ifndef _WIN32
+
+namespace {
+
+TEST(AtomicFile, AnInterruptRemovesTheTemporaryFilesStillOpen)
+{
+    struct Row {
+        const char* name;
+        int signal;
+    } rows[] = {{"SIGINT", SIGINT}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        WriteAll(dir.File("table.dat"), kEarlier);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            RemoveTemporaryFilesOnInterrupt();
+            AtomicFileWriter first(dir.File("table.dat"));
+            AtomicFileWriter second(dir.File("other.dat"));
+            if (!first.Open() || !second.Open() || !first.Write(kLater.data(), kLater.size()))
+                _exit(3);
+            raise(row.signal);
+            _exit(4); // not reached: the signal ends the process
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == row.signal) << "ended as the signal ends it";
+        EXPECT_EQ(FolderListing(dir.path()), std::vector<std::string>{"table.dat"});
+        EXPECT_EQ(ReadAll(dir.File("table.dat")), kEarlier);
     }
 }
 
