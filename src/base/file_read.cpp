@@ -2,13 +2,24 @@
 
 #include "base/log.h"
 
+#include "base/platform.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
+
+#ifdef _WIN32
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -16,21 +27,19 @@ struct FileCloser {
 
 std::uint64_t LengthOf(std::FILE* file)
 {
-    if (std::fseek(file, 0, SEEK_END) != 0)
+    if (_fseeki64(file, 0, SEEK_END) != 0)
         return 0;
-    const long length = std::ftell(file);
-    std::fseek(file, 0, SEEK_SET);
+    const long long length = _ftelli64(file);
+    _fseeki64(file, 0, SEEK_SET);
     return length < 0 ? 0 : static_cast<std::uint64_t>(length);
 }
 
-} // namespace
-
-FilePrefixRead ReadFilePrefix(const std::string& path, std::span<std::uint8_t> dest)
+FilePrefixRead ReadPrefix(const std::string& path, std::span<std::uint8_t> dest)
 {
     FilePrefixRead read;
     // A folder opens for reading on some systems; it is no file to load.
     std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
+    if (std::filesystem::is_directory(PathFromNarrow(path), ignored)) {
         read.result = FileResult::Failed(path, FileStep::Open, std::strerror(EISDIR));
         return read;
     }
@@ -44,6 +53,96 @@ FilePrefixRead ReadFilePrefix(const std::string& path, std::span<std::uint8_t> d
     if (std::fread(dest.data(), 1, dest.size(), file.get()) < dest.size() && std::ferror(file.get()))
         read.result = FileResult::Failed(path, FileStep::Read, SystemReason());
     return read;
+}
+
+#else
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Why a file of this type is no file to load; empty for a regular file and a
+// pipe, which are read.
+std::string RefusalOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return std::strerror(EISDIR);
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "it is a device, not a file";
+    if (S_ISSOCK(mode))
+        return "it is a socket, not a file";
+    return {};
+}
+
+// Reads from fd into dest until dest is full, then, for a pipe, on to the
+// end without keeping the bytes; the length read, or nothing when a read
+// failed. A regular file's length is its size: it is not read past dest.
+std::optional<std::uint64_t> ReadToEnd(int fd, std::span<std::uint8_t> dest, bool wholeStream)
+{
+    std::uint64_t length = 0;
+    std::uint8_t rest[4096];
+    for (;;) {
+        if (length >= dest.size() && !wholeStream)
+            return length;
+        std::uint8_t* into = length < dest.size() ? dest.data() + length : rest;
+        const std::size_t room = length < dest.size() ? dest.size() - length : sizeof rest;
+        const ssize_t got = ::read(fd, into, room);
+        if (got == 0)
+            return length;
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        length += static_cast<std::uint64_t>(got);
+    }
+}
+
+// Opened without waiting, so that a FIFO nobody writes to never blocks; a
+// pipe is then read to its end like a file, so that process substitution
+// (--palette <(...)) has a length too.
+FilePrefixRead ReadPrefix(const std::string& path, std::span<std::uint8_t> dest)
+{
+    FilePrefixRead read;
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat status {};
+    if (file.Get() < 0 || fstat(file.Get(), &status) != 0) {
+        read.result = FileResult::Failed(path, FileStep::Open, SystemReason());
+        return read;
+    }
+    if (const std::string refusal = RefusalOf(status.st_mode); !refusal.empty()) {
+        read.result = FileResult::Failed(path, FileStep::Open, refusal);
+        return read;
+    }
+    fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
+    const bool regular = S_ISREG(status.st_mode);
+    const std::optional<std::uint64_t> length = ReadToEnd(file.Get(), dest, !regular);
+    if (!length) {
+        read.result = FileResult::Failed(path, FileStep::Read, SystemReason());
+        return read;
+    }
+    read.fileSize = regular ? static_cast<std::uint64_t>(status.st_size) : *length;
+    return read;
+}
+
+#endif
+
+} // namespace
+
+FilePrefixRead ReadFilePrefix(const std::string& path, std::span<std::uint8_t> dest)
+{
+    return ReadPrefix(path, dest);
 }
 
 void WarnIfUnexpectedSize(const std::string& path, std::uint64_t actual, std::uint64_t expected)
