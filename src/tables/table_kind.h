@@ -26,6 +26,7 @@ struct TableShape {
     std::size_t Bytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
 };
 
+// count palette entries from first on.
 struct EntryRange {
     int first = 0;
     int count = 0;
@@ -68,7 +69,7 @@ struct TableDescriptor {
     // The colour of each byte value: the palette itself, or for the sky
     // SkyByteColours.
     PaletteEntries ByteColours(const PaletteEntries& palette) const;
-    // Throw std::invalid_argument for a kind made from a bitmap.
+    // Both throw std::invalid_argument for a kind made from a bitmap.
     Target TargetAt(const CPalette& palette, std::size_t offset, std::uint8_t opacity) const;
     std::vector<std::uint8_t> Regenerate(const CPalette& palette, std::uint8_t opacity,
                                          const NearestColorSearch& search) const;
