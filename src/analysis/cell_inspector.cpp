@@ -62,7 +62,8 @@ std::optional<CellInspection> InspectCell(TableKind kind, const CPalette& palett
 std::optional<CellInspection> InspectCell(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
                                           int x, int y, std::uint8_t opacity, const LabConverter& converter)
 {
-    const TableShape shape = ShapeOf(kind);
+    const TableDescriptor& described = Describe(kind);
+    const TableShape shape = described.shape;
     if (x < 0 || y < 0 || x >= shape.width || y >= shape.height)
         return std::nullopt;
     const std::size_t offset = static_cast<std::size_t>(y) * static_cast<std::size_t>(shape.width) + x;
@@ -74,19 +75,19 @@ std::optional<CellInspection> InspectCell(TableKind kind, const CPalette& palett
     cell.x = x;
     cell.y = y;
     cell.opacity = opacity;
-    cell.position = CellPositionText(kind, offset, opacity);
+    cell.position = described.PositionText(offset, opacity);
     cell.byte = table[offset];
-    cell.entry = EntryOfByte(kind, cell.byte);
+    cell.entry = described.entryOfByte(cell.byte);
     cell.namesNoEntry = kind == TableKind::Sky && cell.byte > kSkyLastNamedByte;
     cell.colour = palette.entries[cell.entry];
-    if (IsMadeFromPalette(kind))
-        cell.target = FiguresOf(CellTarget(kind, palette, offset, opacity), cell.colour, palette, converter);
+    if (described.MadeFromPalette())
+        cell.target = FiguresOf(described.TargetAt(palette, offset, opacity), cell.colour, palette, converter);
     return cell;
 }
 
 std::string InspectionText(const CellInspection& cell)
 {
-    std::string text = std::string(TableKindTitle(cell.kind)) + ", " + cell.position + "\n";
+    std::string text = std::string(Describe(cell.kind).title) + ", " + cell.position + "\n";
     text += "  stored:   " + StoredText(cell) + "\n";
     if (!cell.target)
         return text + "  target:   none, the table is made from a bitmap\n";
@@ -97,7 +98,7 @@ std::string InspectionText(const CellInspection& cell)
 
 std::string InspectionLine(const CellInspection& cell)
 {
-    return std::string(TableKindTitle(cell.kind)) + ", " + cell.position + ": " + CellFiguresText(cell);
+    return std::string(Describe(cell.kind).title) + ", " + cell.position + ": " + CellFiguresText(cell);
 }
 
 std::string CellFiguresText(const CellInspection& cell)

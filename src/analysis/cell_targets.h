@@ -3,21 +3,16 @@
 #include "analysis/table_kind.h"
 #include "palette/palette.h"
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 class NearestColorSearch;
 
-// The red, green and blue a generator hands to the colour search, unclamped:
-// fade and cliff targets pass 255 and cliff greens go negative.
-using Target = std::array<std::int32_t, 3>;
-
 // The target the generator searched for at a byte of a palette-derived table
-// (fade, ghost, cliff, alpha), from the generators' own target functions.
-// Ghost targets depend on the opacity; alpha targets on alpha_table_colours,
-// read as the generator reads them.
+// (fade, ghost, cliff, alpha), by its descriptor's target function. Ghost
+// targets depend on the opacity; alpha targets on alpha_table_colours, read
+// as the generator reads them.
 Target CellTarget(TableKind kind, const CPalette& palette, std::size_t offset, std::uint8_t opacity);
 
 // The distance the colour search compares: the sum of squared differences.
@@ -27,8 +22,8 @@ std::int32_t SquaredDistance(const Target& target, RGB colour);
 // show; the ΔE figures compare this with the chosen colour.
 RGB ClampedTarget(const Target& target);
 
-// A palette-derived table as its generator makes it from the palette, with
-// the given search (built from the same palette).
+// A palette-derived table as its descriptor's generator makes it from the
+// palette, with the given search (built from the same palette).
 std::vector<std::uint8_t> RegenerateTable(TableKind kind, const CPalette& palette, std::uint8_t opacity,
                                           const NearestColorSearch& search);
 std::vector<std::uint8_t> RegenerateTable(TableKind kind, const CPalette& palette, std::uint8_t opacity);

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "tables/table_kind.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// The game's six tables as the analysis sees them: each is a picture of
-// width x height bytes, byte y * width + x, laid out as its preview shows it.
-enum class TableKind { Fade, Ghost, Cliff, Alpha, BigFade, Sky };
+// The names the analysis reads a kind's facts by; each is its descriptor's
+// (tables/table_kind.h).
 
-// The tables the generators compute from the palette alone, in report order.
+// The tables the generators compute from the palette alone, in report order:
+// the kinds whose descriptors are made from the palette, as the list has them.
 inline constexpr TableKind kPaletteTableKinds[] = {TableKind::Fade, TableKind::Ghost, TableKind::Cliff,
                                                    TableKind::Alpha};
 
@@ -22,12 +24,6 @@ std::optional<TableKind> ParseTableKind(std::string_view name);
 
 // Whether the table is computed from the palette (and so has a target per cell).
 bool IsMadeFromPalette(TableKind kind);
-
-struct TableShape {
-    int width = 0;
-    int height = 0;
-    std::size_t Bytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
-};
 
 // Fade 256 x 64, ghost 256 x 256, cliff 128 x 64, alpha 256 x 256 (sixteen
 // levels per effect colour), BigFade 256 x 1152, sky 512 x 512.

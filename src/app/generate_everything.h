@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/ghost.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,7 +25,7 @@ inline constexpr const char* kNoSkyBitmapSkipping = "No Sky bitmap loaded! Skipp
 struct EverythingRequest {
     std::string index;
     std::string outputFolder; // where the files go; a separator is added when missing
-    std::uint8_t opacity = 66; // of the ghost table
+    std::uint8_t opacity = kDefaultGhostOpacity; // of the ghost table
 };
 
 struct EverythingOutcome {

@@ -2,6 +2,7 @@
 #include "app/globals.h"
 #include "base/work_folders.h"
 #include "cli/command.h"
+#include "tables/ghost.h"
 
 #include <filesystem>
 #include <system_error>
@@ -30,7 +31,7 @@ void RunEverything(const Arguments& args)
     const std::string& index = args.Value("--index");
     if (const std::optional<std::string> refusal = IndexRefusal(index))
         throw OperationFailed(*refusal);
-    const int opacity = args.Number("--opacity", kDefaultOpacity);
+    const int opacity = args.Number("--opacity", kDefaultGhostOpacity);
     g_Palette = LoadPaletteOrFail(args.Value("--palette"));
     if (const auto preset = args.Optional("--colours"))
         LoadAlphaPresetOrFail(*preset);
@@ -57,7 +58,8 @@ void AddEverythingCommand(CommandLine& commands)
         .Text("--index", "I", "the index the file names carry: letters, digits, - and _")
         .OptionalPath("--bigfade", "IMG", "the BigFade image (256 x 1152) to import and write")
         .OptionalPath("--sky", "IMG", "the sky image (512 x 512) to import and write")
-        .OptionalNumber("--opacity", "N", 0, 100, "the ghost opacity in percent, 0 to 100 (default 66)")
+        .OptionalNumber("--opacity", "N", 0, 100,
+                        "the ghost opacity in percent, 0 to 100 (default " + std::to_string(kDefaultGhostOpacity) + ")")
         .OptionalPath("--colours", "PRESET", kColoursHelp)
         .OptionalPath("--out", "DIR", "the folder to write into (default output-files)")
         .Details(kDetails);

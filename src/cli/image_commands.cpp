@@ -1,18 +1,17 @@
 #include "app/globals.h"
 #include "base/log.h"
 #include "cli/command.h"
+#include "tables/table_kind.h"
 
 #include <functional>
 
 namespace {
 
 // What the import, generate and export commands need of one image-derived
-// table; each works on the program's state, as the window's actions do.
+// table beside its descriptor; each works on the program's state, as the
+// window's actions do.
 struct ImageTableKind {
-    std::string name;  // as typed: "bigfade"
-    std::string title; // in help texts: "BigFade"
-    std::string size;  // in help texts: "256 x 1152"
-    std::string bytes; // in help texts: "294912"
+    const TableDescriptor& table;
     std::function<ImportOutcome(std::shared_ptr<const Image>)> import;
     std::function<std::string()> addColors;
     std::function<FileResult(const std::string& file)> load;
@@ -23,10 +22,7 @@ struct ImageTableKind {
 const ImageTableKind& BigFadeKind()
 {
     static const ImageTableKind kind{
-        "bigfade",
-        "BigFade",
-        "256 x 1152",
-        "294912",
+        Describe(TableKind::BigFade),
         [](std::shared_ptr<const Image> image) { return ImportBigFadeBitmap(std::move(image)); },
         [] { return AddBigFadeColorsToPalette(); },
         [](const std::string& file) { return g_BigFade.Load(file); },
@@ -38,10 +34,7 @@ const ImageTableKind& BigFadeKind()
 const ImageTableKind& SkyKind()
 {
     static const ImageTableKind kind{
-        "sky",
-        "sky",
-        "512 x 512",
-        "262144",
+        Describe(TableKind::Sky),
         [](std::shared_ptr<const Image> image) { return ImportSkyBitmap(std::move(image)); },
         [] { return AddSkyColorsToPalette(); },
         [](const std::string& file) { return g_Sky.Load(file); },
@@ -130,10 +123,12 @@ void RunExport(const ImageTableKind& kind, const Arguments& args)
 
 void AddCommandsFor(const ImageTableKind& kind, CommandLine& commands)
 {
-    const std::string image = "the " + kind.title + " image (" + kind.size + ")";
+    const std::string name = kind.table.name;
+    const std::string named = kind.table.inSentence; // "BigFade", "sky"
+    const std::string image = "the " + named + " image (" + kind.table.SizeText() + ")";
     commands
-        .Add("import " + kind.name,
-             "checks a " + kind.title + " image and prints the outcome; with --palette and -o, writes PAL with "
+        .Add("import " + name,
+             "checks a " + named + " image and prints the outcome; with --palette and -o, writes PAL with "
              "the image's colours added",
              [&kind](const Arguments& args) { RunImport(kind, args); })
         .Path("--image", "IMG", image)
@@ -141,19 +136,20 @@ void AddCommandsFor(const ImageTableKind& kind, CommandLine& commands)
         .OptionalPath("-o", "NEWPAL", "the palette file to write, PAL with the colours added")
         .Together("--palette", "-o");
     commands
-        .Add("generate " + kind.name,
-             kind.title + " table of IMG looked up in PAL; --add-colours imports IMG and adds its colours to "
+        .Add("generate " + name,
+             named + " table of IMG looked up in PAL; --add-colours imports IMG and adds its colours to "
              "PAL first",
              [&kind](const Arguments& args) { RunGenerate(kind, args); })
         .Path("--palette", "PAL", kPaletteHelp)
         .Path("--image", "IMG", image)
         .Flag("--add-colours", "import IMG and add its colours to PAL first, as Add to Palette does")
-        .Path("-o", "OUT", "the " + kind.title + " table to write (" + kind.bytes + " bytes, one per pixel)");
+        .Path("-o", "OUT", "the " + named + " table to write (" + std::to_string(kind.table.Bytes()) +
+                                    " bytes, one per pixel)");
     commands
-        .Add("export " + kind.name, "draws a " + kind.title + " table file as a 24-bit BMP through PAL",
+        .Add("export " + name, "draws a " + named + " table file as a 24-bit BMP through PAL",
              [&kind](const Arguments& args) { RunExport(kind, args); })
         .Path("--palette", "PAL", kPaletteHelp)
-        .Path("--table", "TABLE", "the " + kind.title + " table file to draw")
+        .Path("--table", "TABLE", "the " + named + " table file to draw")
         .Path("-o", "OUT.bmp", "the 24-bit BMP to write");
 }
 

@@ -2,8 +2,27 @@
 #include "app/globals.h"
 #include "cli/command.h"
 #include "tables/cliff_bitmap.h"
+#include "tables/table_kind.h"
 
 namespace {
+
+// "generate fade"
+std::string CommandName(const char* verb, TableKind kind)
+{
+    return std::string(verb) + " " + Describe(kind).name;
+}
+
+// "fade table", as the help's sentences name it.
+std::string TableInSentence(TableKind kind)
+{
+    return std::string(Describe(kind).inSentence) + " table";
+}
+
+// "the fade table to write (16384 bytes)"
+std::string TableToWrite(TableKind kind)
+{
+    return "the " + TableInSentence(kind) + " to write (" + std::to_string(Describe(kind).Bytes()) + " bytes)";
+}
 
 AlphaFolders FoldersOf(const Arguments& args)
 {
@@ -35,29 +54,32 @@ void FillCliff(const CPalette& palette, const std::optional<std::string>& bitmap
 
 void AddGenerateCommands(CommandLine& commands)
 {
+    const std::string defaultOpacity = std::to_string(kDefaultGhostOpacity);
     commands
-        .Add("generate fade", "fade table of PAL",
+        .Add(CommandName("generate", TableKind::Fade), TableInSentence(TableKind::Fade) + " of PAL",
              [](const Arguments& args) {
                  const CPalette palette = LoadPaletteOrFail(args.Value("--palette"));
                  const std::string& out = args.Value("-o");
                  RequireWritten(g_Fade.Generate(out, palette));
              })
         .Path("--palette", "PAL", kPaletteHelp)
-        .Path("-o", "OUT", "the fade table to write (16384 bytes)");
+        .Path("-o", "OUT", TableToWrite(TableKind::Fade));
     commands
-        .Add("generate ghost", "ghost table, opacity 0 to 100, default 66",
+        .Add(CommandName("generate", TableKind::Ghost),
+             TableInSentence(TableKind::Ghost) + ", opacity 0 to 100, default " + defaultOpacity,
              [](const Arguments& args) {
-                 const int opacity = args.Number("--opacity", kDefaultOpacity);
+                 const int opacity = args.Number("--opacity", kDefaultGhostOpacity);
                  const CPalette palette = LoadPaletteOrFail(args.Value("--palette"));
                  const std::string& out = args.Value("-o");
                  RequireWritten(g_Ghost.Generate(out, palette, static_cast<std::uint8_t>(opacity)));
              })
         .Path("--palette", "PAL", kPaletteHelp)
-        .OptionalNumber("--opacity", "N", 0, 100, "the opacity in percent, 0 to 100 (default 66)")
-        .Path("-o", "OUT", "the ghost table to write (65536 bytes)");
+        .OptionalNumber("--opacity", "N", 0, 100, "the opacity in percent, 0 to 100 (default " + defaultOpacity + ")")
+        .Path("-o", "OUT", TableToWrite(TableKind::Ghost));
     commands
-        .Add("generate cliff",
-             "cliff table computed from PAL, or converted from a cliff bitmap as Load Cliff Bitmap does",
+        .Add(CommandName("generate", TableKind::Cliff),
+             TableInSentence(TableKind::Cliff) +
+                 " computed from PAL, or converted from a cliff bitmap as Load Cliff Bitmap does",
              [](const Arguments& args) {
                  const CPalette palette = LoadPaletteOrFail(args.Value("--palette"));
                  const std::string& out = args.Value("-o");
@@ -65,12 +87,13 @@ void AddGenerateCommands(CommandLine& commands)
                  RequireWritten(g_Cliff.Generate(out));
              })
         .Path("--palette", "PAL", kPaletteHelp)
-        .OptionalPath("--from-bitmap", "IMG", "a cliff bitmap (at least 128 x 64) to convert instead")
-        .Path("-o", "OUT", "the cliff table to write (8192 bytes)");
+        .OptionalPath("--from-bitmap", "IMG",
+                      "a cliff bitmap (at least " + Describe(TableKind::Cliff).SizeText() + ") to convert instead")
+        .Path("-o", "OUT", TableToWrite(TableKind::Cliff));
     commands
-        .Add("generate alpha",
-             "alpha table from the sixteen effect colours (built-in, or the 51-byte preset); "
-             "--bitmap also writes OUT.bmp",
+        .Add(CommandName("generate", TableKind::Alpha),
+             TableInSentence(TableKind::Alpha) +
+                 " from the sixteen effect colours (built-in, or the 51-byte preset); --bitmap also writes OUT.bmp",
              [](const Arguments& args) {
                  const CPalette palette = LoadPaletteOrFail(args.Value("--palette"));
                  const std::string& out = args.Value("-o");
@@ -82,15 +105,17 @@ void AddGenerateCommands(CommandLine& commands)
         .Path("--palette", "PAL", kPaletteHelp)
         .OptionalPath("--colours", "PRESET", kColoursHelp)
         .Flag("--bitmap", "also draw the table as OUT.bmp")
-        .Path("-o", "OUT", "the alpha table to write (65536 bytes)");
+        .Path("-o", "OUT", TableToWrite(TableKind::Alpha));
 }
 
 // export fade|ghost|alpha|cliff: load a table file, draw it through PAL.
 template <typename Table>
-void AddExportCommand(CommandLine& commands, const std::string& kind, const std::string& size, Table& table)
+void AddExportCommand(CommandLine& commands, TableKind kind, Table& table)
 {
+    const std::string named = TableInSentence(kind);
     commands
-        .Add("export " + kind, "draws the " + kind + " table TABLE as a " + size + " 24-bit BMP through PAL",
+        .Add(CommandName("export", kind),
+             "draws the " + named + " TABLE as a " + Describe(kind).SizeText() + " 24-bit BMP through PAL",
              [&table](const Arguments& args) {
                  const CPalette palette = LoadPaletteOrFail(args.Value("--palette"));
                  const std::string& path = args.Value("--table");
@@ -99,7 +124,7 @@ void AddExportCommand(CommandLine& commands, const std::string& kind, const std:
                  RequireWritten(table.Export(out, palette.entries));
              })
         .Path("--palette", "PAL", kPaletteHelp)
-        .Path("--table", "TABLE", "the " + kind + " table file to draw")
+        .Path("--table", "TABLE", "the " + named + " file to draw")
         .Path("-o", "OUT.bmp", "the 24-bit BMP to write");
 }
 
@@ -148,9 +173,9 @@ void AddTableCommands(CommandLine& commands)
 {
     static AlphaTableFile alphaFile{g_Alpha};
     AddGenerateCommands(commands);
-    AddExportCommand(commands, "fade", "256 x 64", g_Fade);
-    AddExportCommand(commands, "ghost", "256 x 256", g_Ghost);
-    AddExportCommand(commands, "alpha", "256 x 256", alphaFile);
-    AddExportCommand(commands, "cliff", "128 x 64", g_Cliff);
+    AddExportCommand(commands, TableKind::Fade, g_Fade);
+    AddExportCommand(commands, TableKind::Ghost, g_Ghost);
+    AddExportCommand(commands, TableKind::Alpha, alphaFile);
+    AddExportCommand(commands, TableKind::Cliff, g_Cliff);
     AddAlphaAllCommands(commands);
 }

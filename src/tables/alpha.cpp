@@ -20,10 +20,6 @@ std::array<std::uint8_t, kAlphaColourBytes> alpha_table_colours = {
 
 namespace {
 
-constexpr int kLevels = 16;
-constexpr int kEffectColours = 16;
-constexpr int kAlphaSide = 256;
-
 // Rounds toward minus infinity, also when the blend goes down.
 int FloorDiv(int numerator, int denominator)
 {
@@ -33,12 +29,12 @@ int FloorDiv(int numerator, int denominator)
 
 std::uint8_t AlphaComponent(std::uint8_t p, std::uint8_t c, int level)
 {
-    return static_cast<std::uint8_t>(p + FloorDiv((c - p) * level, kLevels));
+    return static_cast<std::uint8_t>(p + FloorDiv((c - p) * level, kAlphaLevels));
 }
 
 void FillBlock(const CPalette& palette, const NearestColorSearch& search, std::uint8_t* block, RGB effect)
 {
-    for (int level = 0; level < kLevels; ++level) {
+    for (int level = 0; level < kAlphaLevels; ++level) {
         for (const RGB& colour : palette.entries) {
             const RGB target = AlphaTarget(colour, effect, level);
             *block++ = search.Find(target.r, target.g, target.b);
@@ -71,7 +67,7 @@ void generate_alpha_table(const CPalette& paletteObj, std::uint8_t* table, std::
 
 void generate_alpha_blocks(const CPalette& paletteObj, std::uint8_t* table, const NearestColorSearch& search)
 {
-    for (int k = 0; k < kEffectColours; ++k)
+    for (int k = 0; k < kAlphaEffectColours; ++k)
         FillBlock(paletteObj, search, table + k * kAlphaBlockBytes, EffectColour(k));
 }
 

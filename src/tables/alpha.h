@@ -9,8 +9,13 @@
 
 class NearestColorSearch;
 
-inline constexpr std::size_t kAlphaBlockBytes = 16 * 256;
-inline constexpr std::size_t kAlphaBytes = 16 * kAlphaBlockBytes;
+inline constexpr int kAlphaLevels = 16;        // the rows of one block
+inline constexpr int kAlphaEffectColours = 16; // one block each
+inline constexpr std::size_t kAlphaBlockBytes = kAlphaLevels * 256;
+inline constexpr std::size_t kAlphaBytes = kAlphaEffectColours * kAlphaBlockBytes;
+// The table's picture: the 256 entries across, the blocks one under another.
+inline constexpr int kAlphaSide = 256;
+static_assert(kAlphaBytes == std::size_t(kAlphaSide) * kAlphaSide);
 inline constexpr std::size_t kAlphaColourBytes = 51;
 
 // Seventeen red, green, blue triples; the first sixteen are the effect

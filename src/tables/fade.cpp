@@ -11,7 +11,7 @@ constexpr std::uint32_t kFadeLightness = 35;
 // Level counters from here up belong to FadeDark alone; they get the extra.
 constexpr std::uint32_t kDarkOnlyFrom = 50;
 constexpr std::uint32_t kDarkExtra = 14;
-constexpr int kRowBytes = 256;
+constexpr int kRowBytes = kFadeWidth;
 
 // One row: every palette colour's target, looked up in the palette.
 template <typename TargetOf>

@@ -10,7 +10,8 @@
 class NearestColorSearch;
 
 inline constexpr std::size_t kFadeRows = 64;
-inline constexpr std::size_t kFadeBytes = kFadeRows * 256;
+inline constexpr int kFadeWidth = 256; // a row holds every palette entry
+inline constexpr std::size_t kFadeBytes = kFadeRows * kFadeWidth;
 
 // Level r (0 darkest .. 63 brightest) of palette index i is byte 256*r + i.
 void FadeDark(const std::uint8_t* palette, std::uint8_t* fade, std::uint32_t numlights);

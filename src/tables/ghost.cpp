@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kGhostSide = 256;
-
 // Signed division truncates toward zero, so a blend towards a darker
 // component stays nearer the colour underneath (10 -> 0 at 66 % gives 4).
 std::uint8_t GhostComponent(std::uint8_t a, std::uint8_t b, std::uint8_t opacity)

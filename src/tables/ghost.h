@@ -9,7 +9,11 @@
 
 class NearestColorSearch;
 
-inline constexpr std::size_t kGhostBytes = 256 * 256;
+inline constexpr int kGhostSide = 256;
+inline constexpr std::size_t kGhostBytes = std::size_t(kGhostSide) * kGhostSide;
+// The opacity the window's track bar starts at and the command line takes
+// when none is given.
+inline constexpr std::uint8_t kDefaultGhostOpacity = 66;
 
 // Byte 256*a + b: colour b laid over colour a at the given opacity (0-100).
 void generate_ghost_table(const CPalette& paletteObj, std::uint8_t* table, std::uint8_t opacity);

@@ -240,7 +240,7 @@ void AlphaTab::RunForEveryItemLastFirst(QComboBox* box, void (AlphaTab::*handler
 void AlphaTab::ctrlGenerateAlphaGlobalPalette_Click()
 {
     if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Alpha"), QStringLiteral("Alpha|*.dat"),
-                                           OutputFolder(), QStringLiteral("al0-")})) {
+                                           OutputFolder(), FilePrefix(TableKind::Alpha)})) {
         // The table is built in memory also when the file cannot be written.
         (void)g_Alpha.GenerateDialogPath(*path, g_Palette, ctrlAlphaGenerateBitmapPreview->isChecked());
         AlphaTableFrom(true);

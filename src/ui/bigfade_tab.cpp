@@ -27,7 +27,7 @@ QImage PreviewSource()
     if (g_BigFadeBitmap)
         return BitmapPicture(*g_BigFadeBitmap);
     if (g_BigFade.loaded)
-        return TablePicture(g_BigFade.table.data(), kBigFadeWidth, kBigFadeHeight, g_Palette.entries);
+        return TablePicture(TableKind::BigFade, g_BigFade.table, g_Palette.entries);
     return {};
 }
 
@@ -41,7 +41,7 @@ QSize PreviewSourceSize()
 {
     if (g_BigFadeBitmap)
         return QSize(g_BigFadeBitmap->Width(), g_BigFadeBitmap->Height());
-    return QSize(kBigFadeWidth, kBigFadeHeight);
+    return PictureSize(TableKind::BigFade);
 }
 
 // Where the preview draws its source: from the top left, zoom pixels a cell.
@@ -171,7 +171,7 @@ void BigFadeTab::ctrlBigFadeGeneratePal_Click()
 void BigFadeTab::ctrlBigFadeExport_Click()
 {
     if (auto path = AskSavePath(prompts_, {QStringLiteral("Save BigFade Bitmap"), QStringLiteral("Bitmap|*.bmp"),
-                                           OutputFolder(), QStringLiteral("bigf0-")}))
+                                           OutputFolder(), FilePrefix(TableKind::BigFade)}))
         (void)g_BigFade.Export(*path, g_Palette.entries);
 }
 
@@ -182,7 +182,7 @@ void BigFadeTab::ctrlGenerateBigFade_Click()
         return;
     }
     if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate BigFade"), QStringLiteral("BigFade|*.dat"),
-                                           OutputFolder(), QStringLiteral("bigf0-")}))
+                                           OutputFolder(), FilePrefix(TableKind::BigFade)}))
         (void)g_BigFade.Generate(*path, g_Palette, *g_BigFadeBitmap);
 }
 

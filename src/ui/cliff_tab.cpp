@@ -22,7 +22,6 @@ namespace {
 
 // Each cliff byte is a 4 x 4 block: the box of the design holds the table exactly.
 constexpr int kCliffZoom = 4;
-constexpr QSize kCliffCells(kCliffWidth, kCliffHeight);
 
 } // namespace
 
@@ -51,9 +50,7 @@ CliffTab::CliffTab(Prompts& prompts) : DesignPage("tabPage6"), prompts_(prompts)
     Place(ctrlCliffQuality, QRect(8, 237, 229, 90));
 
     ctrlCliffPic->SetPaintHandler([](PictureBox& box, QPainter& painter) {
-        DrawScaledCentred(painter, box,
-                          TablePicture(g_Cliff.table.data(), kCliffCells.width(), kCliffCells.height(),
-                                       g_Palette.entries),
+        DrawScaledCentred(painter, box, TablePicture(TableKind::Cliff, g_Cliff.table, g_Palette.entries),
                           kCliffZoom);
     });
     ctrlCliffPic->SetHoverHandler(
@@ -67,7 +64,8 @@ CliffTab::CliffTab(Prompts& prompts) : DesignPage("tabPage6"), prompts_(prompts)
 
 QString CliffTab::InspectCliffAt(const PictureBox& box, QPointF point, double ratio) const
 {
-    const std::optional<QPoint> cell = CellAt(PlaceScaledCentred(box.size(), kCliffCells, kCliffZoom, ratio), point);
+    const std::optional<QPoint> cell =
+        CellAt(PlaceScaledCentred(box.size(), PictureSize(TableKind::Cliff), kCliffZoom, ratio), point);
     return cell ? CellTip(TableKind::Cliff, g_Cliff.table, *cell, 0, converter_) : QString();
 }
 
@@ -131,7 +129,7 @@ void CliffTab::ctrlGenerateCliff_Click()
 bool CliffTab::AskAndWriteCliff()
 {
     auto path = AskSavePath(prompts_, {QStringLiteral("Generate Cliff"), QStringLiteral("Cliff|*.dat"),
-                                       OutputFolder(), QStringLiteral("cliff0-")});
+                                       OutputFolder(), FilePrefix(TableKind::Cliff)});
     if (!path)
         return false;
     // The table as it stands: a loaded or converted cliff is written unchanged.

@@ -17,7 +17,6 @@ namespace {
 
 // Each fade byte is a 4 x 4 block: the box of the design holds the table exactly.
 constexpr int kFadeZoom = 4;
-constexpr QSize kFadeCells(256, kFadeRows);
 
 } // namespace
 
@@ -40,9 +39,7 @@ FadeTab::FadeTab(Prompts& prompts) : DesignPage("tabPage7"), prompts_(prompts)
     Place(ctrlCompareFade, QRect(8, 425, 233, 37));
 
     ctrlFadePic->SetPaintHandler([](PictureBox& box, QPainter& painter) {
-        DrawScaledCentred(painter, box,
-                          TablePicture(g_Fade.table.data(), kFadeCells.width(), kFadeCells.height(), g_Palette.entries),
-                          kFadeZoom);
+        DrawScaledCentred(painter, box, TablePicture(TableKind::Fade, g_Fade.table, g_Palette.entries), kFadeZoom);
     });
     ctrlFadePic->SetHoverHandler(
         [this](PictureBox& box, QPointF point, double ratio) { return InspectFadeAt(box, point, ratio); });
@@ -53,7 +50,8 @@ FadeTab::FadeTab(Prompts& prompts) : DesignPage("tabPage7"), prompts_(prompts)
 
 QString FadeTab::InspectFadeAt(const PictureBox& box, QPointF point, double ratio) const
 {
-    const std::optional<QPoint> cell = CellAt(PlaceScaledCentred(box.size(), kFadeCells, kFadeZoom, ratio), point);
+    const std::optional<QPoint> cell =
+        CellAt(PlaceScaledCentred(box.size(), PictureSize(TableKind::Fade), kFadeZoom, ratio), point);
     return cell ? CellTip(TableKind::Fade, g_Fade.table, *cell, 0, converter_) : QString();
 }
 
@@ -74,14 +72,14 @@ void FadeTab::LoadFadeFile(const std::string& path)
 void FadeTab::ctrlExportFade_Click()
 {
     if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Fade Bitmap"), QStringLiteral("Bitmap|*.bmp"),
-                                           OutputFolder(), QStringLiteral("fade0-")}))
+                                           OutputFolder(), FilePrefix(TableKind::Fade)}))
         (void)g_Fade.Export(*path, g_Palette.entries);
 }
 
 void FadeTab::ctrlGenerateFade_Click()
 {
     if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Fade"), QStringLiteral("Fade|*.dat"),
-                                           OutputFolder(), QStringLiteral("fade0-")})) {
+                                           OutputFolder(), FilePrefix(TableKind::Fade)})) {
         (void)g_Fade.Generate(*path, g_Palette);
         ctrlFadeQuality->RefreshLater();
     }

@@ -18,7 +18,10 @@
 
 namespace {
 
-constexpr QSize kGhostCells(256, 256);
+QString OpacityText(int opacity)
+{
+    return QStringLiteral("Opacity: %1").arg(opacity);
+}
 
 } // namespace
 
@@ -32,11 +35,11 @@ GhostTab::GhostTab(Prompts& prompts) : DesignPage("tabPage5"), prompts_(prompts)
     Place(ctrlExportGhost, QRect(8, 55, 242, 37));
     ctrlGhostUpdatePreview = MakeButton(this, "ctrlGhostUpdatePreview", "Update Preview");
     Place(ctrlGhostUpdatePreview, QRect(8, 98, 242, 37));
-    ctrlGhostOpacityText = MakeLabel(this, "ctrlGhostOpacityText", QStringLiteral("Opacity: 66"));
+    ctrlGhostOpacityText = MakeLabel(this, "ctrlGhostOpacityText", OpacityText(kDefaultGhostOpacity));
     // As wide as the track bar, so that "Opacity: 100" still shows whole
     // after the page is resized back to its placed rectangles.
     Place(ctrlGhostOpacityText, QRect(5, 142, 239, ctrlGhostOpacityText->height()));
-    ctrlGhostOpacity = MakeTrackBar(this, "ctrlGhostOpacity", 0, 100, 66);
+    ctrlGhostOpacity = MakeTrackBar(this, "ctrlGhostOpacity", 0, 100, kDefaultGhostOpacity);
     Place(ctrlGhostOpacity, QRect(8, 158, 239, 45));
     ctrlCompareGhost = MakeButton(this, "ctrlCompareGhost", "Compare with Palette");
     Place(ctrlCompareGhost, QRect(8, 215, 242, 37));
@@ -47,9 +50,7 @@ GhostTab::GhostTab(Prompts& prompts) : DesignPage("tabPage5"), prompts_(prompts)
     tableOpacity_ = Opacity();
 
     ctrlGhostPic->SetPaintHandler([](PictureBox& box, QPainter& painter) {
-        DrawFittedCentred(painter, box,
-                          TablePicture(g_Ghost.table.data(), kGhostCells.width(), kGhostCells.height(),
-                                       g_Palette.entries));
+        DrawFittedCentred(painter, box, TablePicture(TableKind::Ghost, g_Ghost.table, g_Palette.entries));
     });
     ctrlGhostPic->SetHoverHandler(
         [this](PictureBox& box, QPointF point, double ratio) { return InspectGhostAt(box, point, ratio); });
@@ -79,7 +80,8 @@ void GhostTab::NoteTableOpacity(std::uint8_t opacity)
 
 QString GhostTab::InspectGhostAt(const PictureBox& box, QPointF point, double ratio) const
 {
-    const std::optional<QPoint> cell = CellAt(PlaceFittedCentred(box.size(), kGhostCells, ratio), point);
+    const std::optional<QPoint> cell =
+        CellAt(PlaceFittedCentred(box.size(), PictureSize(TableKind::Ghost), ratio), point);
     return cell ? CellTip(TableKind::Ghost, g_Ghost.table, *cell, tableOpacity_, converter_) : QString();
 }
 
@@ -101,7 +103,7 @@ void GhostTab::LoadGhostFile(const std::string& path)
 void GhostTab::ctrlExportGhost_Click()
 {
     if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Ghost Bitmap"), QStringLiteral("Bitmap|*.bmp"),
-                                           OutputFolder(), QStringLiteral("ghost0-")}))
+                                           OutputFolder(), FilePrefix(TableKind::Ghost)}))
         (void)g_Ghost.Export(*path, g_Palette.entries);
 }
 
@@ -114,13 +116,13 @@ void GhostTab::ctrlGhostUpdatePreview_Click()
 // Only the label follows the track bar; the table waits for Update Preview.
 void GhostTab::ctrlGhostOpacity_ValueChanged()
 {
-    ctrlGhostOpacityText->setText(QStringLiteral("Opacity: %1").arg(ctrlGhostOpacity->value()));
+    ctrlGhostOpacityText->setText(OpacityText(ctrlGhostOpacity->value()));
 }
 
 void GhostTab::ctrlGenerateGhost_Click()
 {
     if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Ghost"), QStringLiteral("Ghost|*.dat"),
-                                           OutputFolder(), QStringLiteral("ghost0-")})) {
+                                           OutputFolder(), FilePrefix(TableKind::Ghost)})) {
         (void)g_Ghost.Generate(*path, g_Palette, Opacity());
         NoteTableOpacity(Opacity());
     }

@@ -119,7 +119,7 @@ void PaletteTab::ctrlQualityReport_Click()
 
 std::uint8_t PaletteTab::GhostOpacity() const
 {
-    return ghostOpacity ? ghostOpacity() : std::uint8_t(66);
+    return ghostOpacity ? ghostOpacity() : kDefaultGhostOpacity;
 }
 
 QString PaletteTab::DropFile(const QString& path)

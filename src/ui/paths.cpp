@@ -19,3 +19,8 @@ QString OutputFolder()
 {
     return QFile::decodeName(WindowOutputFolder().c_str());
 }
+
+QString FilePrefix(TableKind kind)
+{
+    return QString::fromLatin1(Describe(kind).filePrefix);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/table_kind.h"
+
 #include <QString>
 
 #include <string>
@@ -12,3 +14,6 @@ std::string NativePath(const QString& path);
 QString CurrentFolder();
 // output-files under the current directory, with a separator at the end.
 QString OutputFolder();
+// The start of the game's file names of a kind ("fade0-"), offered when a
+// table or its picture is saved.
+QString FilePrefix(TableKind kind);

@@ -112,7 +112,7 @@ void SkyTab::ctrlSkyGeneratePal_Click()
 void SkyTab::ctrlExportSky_Click()
 {
     if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Sky Bitmap"), QStringLiteral("Bitmap|*.bmp"),
-                                           OutputFolder(), QStringLiteral("sky0-")}))
+                                           OutputFolder(), FilePrefix(TableKind::Sky)}))
         (void)g_Sky.Export(*path, g_Palette.entries);
 }
 
@@ -123,7 +123,7 @@ void SkyTab::ctrlGenerateSky_Click()
         return;
     }
     if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Sky"), QStringLiteral("Sky|*.dat"),
-                                           OutputFolder(), QStringLiteral("sky0-")}))
+                                           OutputFolder(), FilePrefix(TableKind::Sky)}))
         (void)g_Sky.Generate(*path, g_Palette, *g_SkyBitmap);
 }
 
@@ -134,7 +134,7 @@ void SkyTab::ctrlSkyPic_Paint(QPainter& painter)
         picture = BitmapPicture(*g_SkyBitmap);
     else if (g_Sky.loaded)
         // Bytes that name no entry are drawn as entry 255, as the export does.
-        picture = TablePicture(g_Sky.table.data(), kSkySide, kSkySide, SkyByteColours(g_Palette.entries));
+        picture = TablePicture(TableKind::Sky, g_Sky.table, g_Palette.entries);
     else
         return; // the black background stays
     painter.fillRect(ctrlSkyPic->rect(), Qt::white);
@@ -146,7 +146,7 @@ QString SkyTab::InspectSkyAt(QPointF point, double ratio) const
 {
     if (!g_SkyBitmap && !g_Sky.loaded)
         return {};
-    const QSize shown = g_SkyBitmap ? QSize(g_SkyBitmap->Width(), g_SkyBitmap->Height()) : QSize(kSkySide, kSkySide);
+    const QSize shown = g_SkyBitmap ? QSize(g_SkyBitmap->Width(), g_SkyBitmap->Height()) : PictureSize(TableKind::Sky);
     const std::optional<QPoint> cell = CellAt(SkyPlacement(shown, ratio), point);
     if (!cell)
         return {};

@@ -6,25 +6,26 @@
 #include "analysis/table_quality.h"
 #include "app/globals.h"
 #include "bmp/image.h"
+#include "tables/exact_color_lookup.h"
 #include "ui/prompts.h"
-
 
 namespace {
 
-std::string PixelEntryLine(TableKind kind, RGB colour)
+// The entry Generate looks a pixel's colour up as, and the byte it writes:
+// an offset from the first entry of the kind's range.
+std::string PixelEntryLine(const TableDescriptor& table, RGB colour)
 {
-    if (kind == TableKind::BigFade) {
-        const std::uint8_t entry = g_Palette.FindBigFadeColor(colour);
-        if (entry >= kBigFadeColours)
-            return "none of 0-111 holds this colour; Generate BigFade writes " + std::to_string(entry);
-        return std::to_string(entry) + ", which Generate BigFade writes";
-    }
-    const std::uint8_t entry = g_Palette.FindSkyColor(colour);
-    // The sky table holds offsets from the sky range, as Generate Sky writes them.
-    const int byte = static_cast<std::uint8_t>(entry - kSkyFirstEntry);
-    if (entry < kSkyFirstEntry || entry >= kSkyFirstEntry + kSkyColours)
-        return "none of 112-127 holds this colour; Generate Sky writes byte " + std::to_string(byte);
-    return std::to_string(entry) + ", which Generate Sky writes as byte " + std::to_string(byte);
+    const EntryRange range = table.bitmapEntries;
+    const std::uint8_t entry = ExactColorLookup(g_Palette, range.first, range.Last()).Find(colour);
+    const int byte = static_cast<std::uint8_t>(entry - range.first);
+    // A range from entry 0 writes the entry itself, and the line names only it.
+    const bool bytesAreEntries = range.first == 0;
+    const std::string generate = std::string("Generate ") + table.title;
+    if (!range.Holds(entry))
+        return "none of " + std::to_string(range.first) + "-" + std::to_string(range.Last()) + " holds this colour; " +
+               generate + " writes " + (bytesAreEntries ? "" : "byte ") + std::to_string(byte);
+    return std::to_string(entry) + ", which " + generate + " writes" +
+           (bytesAreEntries ? "" : " as byte " + std::to_string(byte));
 }
 
 } // namespace
@@ -39,15 +40,16 @@ QString CellTip(TableKind kind, std::span<const std::uint8_t> table, QPoint cell
 
 QString BitmapPixelTip(TableKind kind, const Image& bitmap, QPoint pixel)
 {
-    const TableShape shape = ShapeOf(kind);
+    const TableDescriptor& described = Describe(kind);
+    const TableShape shape = described.shape;
     if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= std::min(bitmap.Width(), shape.width) ||
         pixel.y() >= std::min(bitmap.Height(), shape.height))
         return {};
     const RGB colour = RgbOf(bitmap.Pixel(pixel.x(), pixel.y()));
     const std::size_t offset = static_cast<std::size_t>(pixel.y()) * shape.width + pixel.x();
-    std::string text = std::string(TableKindTitle(kind)) + " bitmap, " + CellPositionText(kind, offset, 0) + "\n";
+    std::string text = std::string(described.title) + " bitmap, " + described.PositionText(offset, 0) + "\n";
     text += "  colour:   " + ColourText(colour) + "\n";
-    text += "  entry:    " + PixelEntryLine(kind, colour) + "\n";
+    text += "  entry:    " + PixelEntryLine(described, colour) + "\n";
     return QString::fromStdString(text);
 }
 
@@ -71,6 +73,6 @@ QString WindowQualityReport(std::uint8_t opacity, const std::string& paletteName
 void ShowComparisonWithPalette(Prompts& prompts, TableKind kind, std::span<const std::uint8_t> table)
 {
     const TableComparison comparison = CompareTable(kind, g_Palette, table, table.size(), std::nullopt);
-    prompts.ShowText(QStringLiteral("%1 compared with the palette").arg(QString::fromLatin1(TableKindTitle(kind))),
+    prompts.ShowText(QStringLiteral("%1 compared with the palette").arg(QString::fromLatin1(Describe(kind).title)),
                      QString::fromStdString(ComparisonText(comparison)));
 }

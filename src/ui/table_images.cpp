@@ -13,16 +13,25 @@ QRgb Opaque(const RGB& colour)
 
 } // namespace
 
-QImage TablePicture(const std::uint8_t* bytes, int width, int height, const PaletteEntries& colours)
+QSize PictureSize(TableKind kind)
 {
+    const TableShape shape = Describe(kind).shape;
+    return QSize(shape.width, shape.height);
+}
+
+QImage TablePicture(TableKind kind, std::span<const std::uint8_t> table, const PaletteEntries& palette)
+{
+    const TableDescriptor& described = Describe(kind);
+    const PaletteEntries colours = described.ByteColours(palette);
     QRgb lookup[kPaletteEntries];
     for (int i = 0; i < kPaletteEntries; ++i)
         lookup[i] = Opaque(colours[i]);
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
+    const TableShape shape = described.shape;
+    QImage picture(shape.width, shape.height, QImage::Format_RGB32);
+    for (int y = 0; y < shape.height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        const std::uint8_t* row = bytes + static_cast<std::size_t>(width) * y;
-        for (int x = 0; x < width; ++x)
+        const std::uint8_t* row = table.data() + static_cast<std::size_t>(shape.width) * y;
+        for (int x = 0; x < shape.width; ++x)
             line[x] = lookup[row[x]];
     }
     return picture;

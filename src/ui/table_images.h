@@ -1,18 +1,25 @@
 #pragma once
 
 #include "palette/palette.h"
+#include "tables/table_kind.h"
 
 #include <QImage>
+#include <QSize>
 
 #include <cstdint>
+#include <span>
 
 class Image;
 
 // Pictures of the program's data, one pixel per table byte, palette entry or
 // bitmap pixel, built in one pass at every paint.
 
-// Pixel (x, y) is the colour of entry bytes[width * y + x], opaque.
-QImage TablePicture(const std::uint8_t* bytes, int width, int height, const PaletteEntries& colours);
+// The size of a table's picture, a cell a byte.
+QSize PictureSize(TableKind kind);
+
+// The table's picture: each byte opaque in the colour its descriptor gives it
+// through palette. table holds the whole table.
+QImage TablePicture(TableKind kind, std::span<const std::uint8_t> table, const PaletteEntries& palette);
 
 // count entries from first, row by row in a 16 x 16 picture; the other
 // pixels transparent.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct KindCase {
@@ -34,6 +36,17 @@ TEST(TableKinds, NamesSizesAndOrigins)
     }
     EXPECT_EQ(ParseTableKind("Fade"), std::nullopt);
     EXPECT_EQ(ParseTableKind(""), std::nullopt);
+}
+
+// The report's list is written out so that it can be checked at compile time;
+// it must stay the registry's palette-made kinds in the registry's order.
+TEST(TableKinds, PaletteTableKindsAreTheRegistrysKindsMadeFromThePalette)
+{
+    std::vector<TableKind> madeFromPalette;
+    for (const TableDescriptor& table : TableKinds())
+        if (table.MadeFromPalette())
+            madeFromPalette.push_back(table.kind);
+    EXPECT_EQ(std::vector<TableKind>(std::begin(kPaletteTableKinds), std::end(kPaletteTableKinds)), madeFromPalette);
 }
 
 struct PositionCase {

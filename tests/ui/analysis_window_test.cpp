@@ -341,6 +341,8 @@ TEST_F(AnalysisWindowTest, ImportedBitmapsShowThePixelItsColourAndTheEntryGenera
         MoveMouse(*box, centre);
         const std::string after = box->HoverText().toStdString();
         EXPECT_EQ(after.rfind(heading + std::to_string(entry) + ", which Generate", 0), 0u) << after;
+        const std::string asByte = row.byteOffset == 0 ? "" : " as byte " + std::to_string(entry - row.byteOffset);
+        EXPECT_EQ(after, heading + std::to_string(entry) + ", which Generate " + row.title + " writes" + asByte);
 
         // The entry named is the one Generate writes for that pixel.
         const std::string writtenFile = std::string("output-files/") + row.title + ".dat";

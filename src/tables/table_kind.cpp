@@ -1,0 +1,217 @@
+#include "tables/table_kind.h"
+
+#include "tables/alpha.h"
+#include "tables/bigfade.h"
+#include "tables/cliff.h"
+#include "tables/fade.h"
+#include "tables/ghost.h"
+#include "tables/sky.h"
+#include "tables/table_file.h"
+
+#include <stdexcept>
+
+namespace {
+
+using std::to_string;
+
+std::string FadePosition(std::size_t x, std::size_t y, std::uint8_t)
+{
+    return "level " + to_string(y) + ", entry " + to_string(x);
+}
+
+std::string GhostPosition(std::size_t x, std::size_t y, std::uint8_t opacity)
+{
+    return "under entry " + to_string(y) + ", over entry " + to_string(x) + ", opacity " + to_string(opacity) + " %";
+}
+
+std::string CliffPosition(std::size_t x, std::size_t y, std::uint8_t)
+{
+    return "level " + to_string(y) + ", column " + to_string(x);
+}
+
+// Each effect colour has a block of kAlphaLevels rows.
+std::string AlphaPosition(std::size_t x, std::size_t y, std::uint8_t)
+{
+    return "effect colour #" + to_string(y / kAlphaLevels + 1) + ", level " + to_string(y % kAlphaLevels) +
+           ", entry " + to_string(x);
+}
+
+std::string PixelPosition(std::size_t x, std::size_t y, std::uint8_t)
+{
+    return "pixel (" + to_string(x) + ", " + to_string(y) + ")";
+}
+
+std::uint8_t ByteIsEntry(std::uint8_t byte)
+{
+    return byte;
+}
+
+Target TargetOf(RGB colour)
+{
+    return {colour.r, colour.g, colour.b};
+}
+
+Target FadeCellTarget(const CPalette& palette, std::size_t x, std::size_t y, std::uint8_t)
+{
+    const RGB colour = palette.entries[x];
+    const auto component = [y](std::uint8_t c) { return static_cast<std::int32_t>(FadeRowTarget(y, c)); };
+    return {component(colour.r), component(colour.g), component(colour.b)};
+}
+
+// The colour b over the colour a: byte 256 * a + b.
+Target GhostCellTarget(const CPalette& palette, std::size_t x, std::size_t y, std::uint8_t opacity)
+{
+    return TargetOf(GhostTarget(palette.entries[y], palette.entries[x], opacity));
+}
+
+Target CliffCellTarget(const CPalette& palette, std::size_t x, std::size_t y, std::uint8_t)
+{
+    return CliffTarget(static_cast<int>(y), palette.entries[x], palette.entries[kCliffBlendEntry]);
+}
+
+// The effect colours as the generator reads them from alpha_table_colours.
+RGB EffectColour(std::size_t k)
+{
+    return RGB{alpha_table_colours[3 * k], alpha_table_colours[3 * k + 1], alpha_table_colours[3 * k + 2]};
+}
+
+Target AlphaCellTarget(const CPalette& palette, std::size_t x, std::size_t y, std::uint8_t)
+{
+    return TargetOf(
+        AlphaTarget(palette.entries[x], EffectColour(y / kAlphaLevels), static_cast<int>(y % kAlphaLevels)));
+}
+
+void GenerateFade(const CPalette& palette, std::uint8_t, const NearestColorSearch& search, std::uint8_t* table)
+{
+    generate_fade_table(palette, table, search);
+}
+
+void GenerateGhost(const CPalette& palette, std::uint8_t opacity, const NearestColorSearch& search,
+                   std::uint8_t* table)
+{
+    generate_ghost_table(palette, table, opacity, search);
+}
+
+void GenerateCliff(const CPalette& palette, std::uint8_t, const NearestColorSearch& search, std::uint8_t* table)
+{
+    generate_cliff_fade(palette.Bytes(), table, search);
+}
+
+void GenerateAlpha(const CPalette& palette, std::uint8_t, const NearestColorSearch& search, std::uint8_t* table)
+{
+    generate_alpha_blocks(palette, table, search);
+}
+
+constexpr TableDescriptor kTableKinds[] = {
+    {TableKind::Fade, "fade", "Fade", "fade", {kFadeWidth, static_cast<int>(kFadeRows)}, "fade0-", FadePosition,
+     ByteIsEntry, {}, FadeCellTarget, GenerateFade},
+    {TableKind::Ghost, "ghost", "Ghost", "ghost", {kGhostSide, kGhostSide}, "ghost0-", GhostPosition, ByteIsEntry, {},
+     GhostCellTarget, GenerateGhost},
+    {TableKind::Cliff, "cliff", "Cliff", "cliff", {kCliffWidth, kCliffHeight}, "cliff0-", CliffPosition, ByteIsEntry,
+     {}, CliffCellTarget, GenerateCliff},
+    {TableKind::Alpha, "alpha", "Alpha", "alpha", {kAlphaSide, kAlphaSide}, "al0-", AlphaPosition, ByteIsEntry, {},
+     AlphaCellTarget, GenerateAlpha},
+    {TableKind::BigFade, "bigfade", "BigFade", "BigFade", {kBigFadeWidth, kBigFadeHeight}, "bigf0-", PixelPosition,
+     ByteIsEntry, {0, kBigFadeColours}, nullptr, nullptr},
+    {TableKind::Sky, "sky", "Sky", "sky", {kSkySide, kSkySide}, "sky0-", PixelPosition, SkyByteEntry,
+     {kSkyFirstEntry, kSkyColours}, nullptr, nullptr},
+};
+
+// Describe finds a kind at its place in the list.
+constexpr bool ListedInTheOrderOfTheKinds()
+{
+    for (std::size_t i = 0; i < std::size(kTableKinds); ++i)
+        if (kTableKinds[i].kind != static_cast<TableKind>(i))
+            return false;
+    return true;
+}
+static_assert(ListedInTheOrderOfTheKinds());
+
+} // namespace
+
+std::string TableDescriptor::SizeText() const
+{
+    return to_string(shape.width) + " x " + to_string(shape.height);
+}
+
+std::string TableDescriptor::PositionText(std::size_t offset, std::uint8_t opacity) const
+{
+    const std::size_t width = static_cast<std::size_t>(shape.width);
+    return positionText(offset % width, offset / width, opacity);
+}
+
+PaletteEntries TableDescriptor::ByteColours(const PaletteEntries& palette) const
+{
+    PaletteEntries colours;
+    for (int b = 0; b < kPaletteEntries; ++b)
+        colours[b] = palette[entryOfByte(static_cast<std::uint8_t>(b))];
+    return colours;
+}
+
+Target TableDescriptor::TargetAt(const CPalette& palette, std::size_t offset, std::uint8_t opacity) const
+{
+    if (!target)
+        throw std::invalid_argument(std::string("the ") + inSentence + " table has no target colours");
+    const std::size_t width = static_cast<std::size_t>(shape.width);
+    return target(palette, offset % width, offset / width, opacity);
+}
+
+std::vector<std::uint8_t> TableDescriptor::Regenerate(const CPalette& palette, std::uint8_t opacity,
+                                                      const NearestColorSearch& search) const
+{
+    if (!generate)
+        throw std::invalid_argument(std::string("the ") + inSentence +
+                                    " table is made from a bitmap, not from the palette");
+    std::vector<std::uint8_t> table(Bytes());
+    generate(palette, opacity, search, table.data());
+    return table;
+}
+
+bool TableDescriptor::Load(const std::string& path, std::span<std::uint8_t> table) const
+{
+    return LoadTableFile(path, table);
+}
+
+bool TableDescriptor::Save(const std::string& path, std::span<const std::uint8_t> table) const
+{
+    return SaveTableFile(path, table);
+}
+
+bool TableDescriptor::ExportBitmap(const std::string& path, std::span<const std::uint8_t> table,
+                                   const PaletteEntries& palette) const
+{
+    return ExportTableBitmap(path, table, shape.width, shape.height, ByteColours(palette));
+}
+
+std::span<const TableDescriptor> TableKinds()
+{
+    return kTableKinds;
+}
+
+const TableDescriptor& Describe(TableKind kind)
+{
+    return kTableKinds[static_cast<std::size_t>(kind)];
+}
+
+const TableDescriptor* FindTableKind(std::string_view name)
+{
+    for (const TableDescriptor& table : kTableKinds)
+        if (name == table.name)
+            return &table;
+    return nullptr;
+}
+
+std::string KindNamesText(KindFilter filter)
+{
+    std::vector<const char*> names;
+    for (const TableDescriptor& table : kTableKinds)
+        if (filter == KindFilter::All || table.MadeFromPalette())
+            names.push_back(table.name);
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == names.size() ? " or " : ", ";
+        text += names[i];
+    }
+    return text;
+}
