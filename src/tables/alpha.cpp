@@ -5,7 +5,7 @@
 #include "base/platform.h"
 #include "base/work_folders.h"
 #include "palette/color_search.h"
-#include "tables/table_file.h"
+#include "tables/table_kind.h"
 
 std::array<std::uint8_t, kAlphaColourBytes> alpha_table_colours = {
     245, 49,  37,  // #1
@@ -85,9 +85,9 @@ FileResult CAlpha::Generate(const std::string& file, const CPalette& paletteObj,
 FileResult CAlpha::GenerateDialogPath(const std::string& file, const CPalette& paletteObj, bool create_bitmap)
 {
     UpdateTable(paletteObj);
-    const FileResult tableWritten = SaveTableFile(file, table);
+    const FileResult tableWritten = Describe(TableKind::Alpha).Save(file, table);
     const FileResult bitmapWritten =
-        create_bitmap ? ExportTableBitmap(file + ".bmp", table, kAlphaSide, kAlphaSide, paletteObj.entries) : FileResult();
+        create_bitmap ? Describe(TableKind::Alpha).ExportBitmap(file + ".bmp", table, paletteObj.entries) : FileResult();
     return LogIfWritten(tableWritten.Then(bitmapWritten), "Alpha::Generate done\n");
 }
 
@@ -114,5 +114,5 @@ FileResult CAlpha::Export(const std::string& file, const PaletteEntries& palette
 
 FileResult CAlpha::ExportBitmap(const std::string& bitmapPath, const PaletteEntries& palette) const
 {
-    return LogIfWritten(ExportTableBitmap(bitmapPath, table, kAlphaSide, kAlphaSide, palette), "Alpha::Export done\n");
+    return LogIfWritten(Describe(TableKind::Alpha).ExportBitmap(bitmapPath, table, palette), "Alpha::Export done\n");
 }

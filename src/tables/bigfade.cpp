@@ -2,11 +2,11 @@
 
 #include "base/log.h"
 #include "tables/exact_color_lookup.h"
-#include "tables/table_file.h"
+#include "tables/table_kind.h"
 
 FileResult CBigFade::Load(const std::string& file)
 {
-    FileResult read = LoadTableFile(file, table);
+    FileResult read = Describe(TableKind::BigFade).Load(file, table);
     if (read)
         loaded = 1;
     return read;
@@ -14,12 +14,12 @@ FileResult CBigFade::Load(const std::string& file)
 
 FileResult CBigFade::Export(const std::string& savePath, const PaletteEntries& palette) const
 {
-    return LogIfWritten(ExportTableBitmap(savePath, table, kBigFadeWidth, kBigFadeHeight, palette),
+    return LogIfWritten(Describe(TableKind::BigFade).ExportBitmap(savePath, table, palette),
                         "Exported BigFade bitmap\n");
 }
 
 FileResult CBigFade::Generate(const std::string& savePath, const CPalette& objPal, const Image& bmp) const
 {
-    return LogIfWritten(SaveTableFile(savePath, LookUpPixels(bmp, objPal, 0, kBigFadeColours - 1)),
+    return LogIfWritten(Describe(TableKind::BigFade).Save(savePath, LookUpPixels(bmp, objPal, 0, kBigFadeColours - 1)),
                         "Generated BigFade\n");
 }

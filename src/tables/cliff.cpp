@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "palette/color_search.h"
-#include "tables/table_file.h"
+#include "tables/table_kind.h"
 
 namespace {
 
@@ -72,16 +72,16 @@ void CCliff::Generate(const CPalette& palObj)
 
 FileResult CCliff::Generate(const std::string& savePath) const
 {
-    return LogIfWritten(SaveTableFile(savePath, table), "Generated Cliff\n");
+    return LogIfWritten(Describe(TableKind::Cliff).Save(savePath, table), "Generated Cliff\n");
 }
 
 FileResult CCliff::Load(const std::string& file)
 {
-    return LoadTableFile(file, table);
+    return Describe(TableKind::Cliff).Load(file, table);
 }
 
 FileResult CCliff::Export(const std::string& savePath, const PaletteEntries& palette) const
 {
-    return LogIfWritten(ExportTableBitmap(savePath, table, kCliffWidth, kCliffHeight, palette),
+    return LogIfWritten(Describe(TableKind::Cliff).ExportBitmap(savePath, table, palette),
                         "Exported Cliff bitmap\n");
 }

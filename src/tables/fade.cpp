@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "palette/color_search.h"
-#include "tables/table_file.h"
+#include "tables/table_kind.h"
 
 namespace {
 
@@ -96,16 +96,16 @@ void CFade::UpdateTable(const CPalette& palObj)
 FileResult CFade::Generate(const std::string& savePath, const CPalette& palObj)
 {
     UpdateTable(palObj);
-    return LogIfWritten(SaveTableFile(savePath, table), "Generated Fade\n");
+    return LogIfWritten(Describe(TableKind::Fade).Save(savePath, table), "Generated Fade\n");
 }
 
 FileResult CFade::Load(const std::string& file)
 {
-    return LoadTableFile(file, table);
+    return Describe(TableKind::Fade).Load(file, table);
 }
 
 FileResult CFade::Export(const std::string& savePath, const PaletteEntries& palette) const
 {
-    return LogIfWritten(ExportTableBitmap(savePath, table, kRowBytes, static_cast<int>(kFadeRows), palette),
+    return LogIfWritten(Describe(TableKind::Fade).ExportBitmap(savePath, table, palette),
                         "Exported Fade bitmap\n");
 }

@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "palette/color_search.h"
-#include "tables/table_file.h"
+#include "tables/table_kind.h"
 
 namespace {
 
@@ -45,15 +45,15 @@ void CGhost::UpdateTable(const CPalette& palObj, std::uint8_t opacity)
 FileResult CGhost::Generate(const std::string& savePath, const CPalette& palObj, std::uint8_t opacity)
 {
     UpdateTable(palObj, opacity);
-    return LogIfWritten(SaveTableFile(savePath, table), "Generated Ghost\n");
+    return LogIfWritten(Describe(TableKind::Ghost).Save(savePath, table), "Generated Ghost\n");
 }
 
 FileResult CGhost::Load(const std::string& file)
 {
-    return LoadTableFile(file, table);
+    return Describe(TableKind::Ghost).Load(file, table);
 }
 
 FileResult CGhost::Export(const std::string& savePath, const PaletteEntries& palette) const
 {
-    return LogIfWritten(ExportTableBitmap(savePath, table, kGhostSide, kGhostSide, palette), "Exported Ghost bitmap\n");
+    return LogIfWritten(Describe(TableKind::Ghost).ExportBitmap(savePath, table, palette), "Exported Ghost bitmap\n");
 }

@@ -3,7 +3,7 @@
 #include "base/file_read.h"
 #include "base/log.h"
 #include "tables/exact_color_lookup.h"
-#include "tables/table_file.h"
+#include "tables/table_kind.h"
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ FileResult CSky::Load(const std::string& file)
 
 FileResult CSky::Export(const std::string& savePath, const PaletteEntries& palette) const
 {
-    return LogIfWritten(ExportTableBitmap(savePath, table, kSkySide, kSkySide, SkyByteColours(palette)),
+    return LogIfWritten(Describe(TableKind::Sky).ExportBitmap(savePath, table, palette),
                         "Exported Sky bitmap\n");
 }
 
@@ -46,5 +46,5 @@ FileResult CSky::Generate(const std::string& savePath, const CPalette& objPal, c
     // Offsets from the sky range, modulo 256: the colour key 255 becomes 143.
     for (std::uint8_t& byte : bytes)
         byte = static_cast<std::uint8_t>(byte - kSkyFirstEntry);
-    return LogIfWritten(SaveTableFile(savePath, bytes), "Generated Sky\n");
+    return LogIfWritten(Describe(TableKind::Sky).Save(savePath, bytes), "Generated Sky\n");
 }

@@ -167,17 +167,17 @@ std::vector<std::uint8_t> TableDescriptor::Regenerate(const CPalette& palette, s
     return table;
 }
 
-bool TableDescriptor::Load(const std::string& path, std::span<std::uint8_t> table) const
+FileResult TableDescriptor::Load(const std::string& path, std::span<std::uint8_t> table) const
 {
     return LoadTableFile(path, table);
 }
 
-bool TableDescriptor::Save(const std::string& path, std::span<const std::uint8_t> table) const
+FileResult TableDescriptor::Save(const std::string& path, std::span<const std::uint8_t> table) const
 {
     return SaveTableFile(path, table);
 }
 
-bool TableDescriptor::ExportBitmap(const std::string& path, std::span<const std::uint8_t> table,
+FileResult TableDescriptor::ExportBitmap(const std::string& path, std::span<const std::uint8_t> table,
                                    const PaletteEntries& palette) const
 {
     return ExportTableBitmap(path, table, shape.width, shape.height, ByteColours(palette));

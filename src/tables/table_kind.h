@@ -76,9 +76,9 @@ struct TableDescriptor {
 
     // The table's file and picture, by the shared fixed-size table unit;
     // table holds Bytes() bytes.
-    bool Load(const std::string& path, std::span<std::uint8_t> table) const;
-    bool Save(const std::string& path, std::span<const std::uint8_t> table) const;
-    bool ExportBitmap(const std::string& path, std::span<const std::uint8_t> table,
+    FileResult Load(const std::string& path, std::span<std::uint8_t> table) const;
+    FileResult Save(const std::string& path, std::span<const std::uint8_t> table) const;
+    FileResult ExportBitmap(const std::string& path, std::span<const std::uint8_t> table,
                       const PaletteEntries& palette) const;
 };
 

@@ -213,14 +213,14 @@ bool ExportThrough(const std::vector<std::uint8_t>& bytes, const std::string& pa
 {
     static Table table;
     std::copy(bytes.begin(), bytes.end(), table.table.begin());
-    return table.Export(path, palette);
+    return table.Export(path, palette).Ok();
 }
 
 bool ExportAlpha(const std::vector<std::uint8_t>& bytes, const std::string& path, const PaletteEntries& palette)
 {
     static CAlpha alpha;
     std::copy(bytes.begin(), bytes.end(), alpha.table.begin());
-    return alpha.ExportBitmap(path, palette);
+    return alpha.ExportBitmap(path, palette).Ok();
 }
 
 TEST(TableKindRegistry, SavesLoadsAndDrawsAsTheTableClassesDo)
