@@ -84,7 +84,40 @@ std::string FoundText(const OpacityMatch& match)
     return text + ")";
 }
 
+// "40 to 42", "3, 7 and 9", "0 to 10 and 12": runs of three or more
+// opacities as their ends.
+std::string OpacitiesText(const std::vector<std::uint8_t>& opacities)
+{
+    std::vector<std::string> items;
+    for (std::size_t first = 0; first < opacities.size();) {
+        std::size_t last = first;
+        while (last + 1 < opacities.size() && opacities[last + 1] == opacities[last] + 1)
+            ++last;
+        if (last >= first + 2) {
+            items.push_back(std::to_string(opacities[first]) + " to " + std::to_string(opacities[last]));
+            first = last + 1;
+        } else {
+            items.push_back(std::to_string(opacities[first++]));
+        }
+    }
+    std::string text;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == items.size() ? " and " : ", ") + items[k];
+    return text;
+}
+
 } // namespace
+
+std::string OpacityFoundLine(const OpacityMatch& match)
+{
+    const char* how = match.Exact() ? "exactly" : "best, though not exactly";
+    if (match.alsoBest.empty())
+        return "Opacity " + std::to_string(match.opacity) + ", the one that reproduces the table " + how;
+    std::vector<std::uint8_t> all(1 + match.alsoBest.size(), match.opacity);
+    std::copy(match.alsoBest.begin(), match.alsoBest.end(), all.begin() + 1);
+    return "Opacities " + OpacitiesText(all) + " reproduce the table " + how + "; reading it at " +
+           std::to_string(match.opacity);
+}
 
 OpacityMatch FindGhostOpacity(const CPalette& palette, std::span<const std::uint8_t> bytes)
 {

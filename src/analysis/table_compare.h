@@ -32,6 +32,12 @@ OpacityMatch FindGhostOpacity(const CPalette& palette, std::span<const std::uint
 // Generates all 101 tables in full and counts every difference.
 OpacityMatch FindGhostOpacityPlainly(const CPalette& palette, std::span<const std::uint8_t> bytes);
 
+// The opacity a ghost table is read at, for people. One opacity: "Opacity 37,
+// the one that reproduces the table exactly" (or "best, though not
+// exactly"); several: "Opacities 40 to 42 reproduce the table exactly;
+// reading it at 40".
+std::string OpacityFoundLine(const OpacityMatch& match);
+
 struct ByteDifference {
     std::size_t offset = 0;
     std::string position; // in the game's terms

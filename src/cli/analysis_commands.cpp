@@ -118,8 +118,7 @@ void RunInspect(const Arguments& args)
     if (kind == TableKind::Ghost && !opacity) {
         const OpacityMatch match = FindGhostOpacity(palette, table.bytes);
         opacity = match.opacity;
-        LogPrintf("Opacity %d, the one that reproduces the table %s\n", match.opacity,
-                  match.Exact() ? "exactly" : "best, though not exactly");
+        LogPrintf("%s\n", OpacityFoundLine(match).c_str());
     }
     const std::optional<CellInspection> cell =
         InspectCell(kind, palette, table.bytes, at.x, at.y, opacity.value_or(kDefaultOpacity));

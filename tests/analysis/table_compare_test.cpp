@@ -70,6 +70,31 @@ TEST(GhostOpacity, OneColourEverywhereMatchesEveryOpacity)
     EXPECT_EQ(match.alsoBest.size(), 100u);
 }
 
+// One opacity keeps its own words; several say which, and which one is read.
+TEST(GhostOpacity, FoundLineSaysWhenSeveralOpacitiesFit)
+{
+    struct Case {
+        OpacityMatch match;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{37, 0, {}}, "Opacity 37, the one that reproduces the table exactly"},
+        {{37, 5, {}}, "Opacity 37, the one that reproduces the table best, though not exactly"},
+        {{40, 0, {41, 42}}, "Opacities 40 to 42 reproduce the table exactly; reading it at 40"},
+        {{40, 0, {41}}, "Opacities 40 and 41 reproduce the table exactly; reading it at 40"},
+        {{3, 9, {7, 9}}, "Opacities 3, 7 and 9 reproduce the table best, though not exactly; reading it at 3"},
+        {{0, 0, {1, 2, 3, 5, 7, 8, 9}}, "Opacities 0 to 3, 5 and 7 to 9 reproduce the table exactly; reading it at 0"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.expected);
+        EXPECT_EQ(OpacityFoundLine(row.match), row.expected);
+    }
+    CPalette grey;
+    grey.entries.fill(RGB{100, 100, 100});
+    EXPECT_EQ(OpacityFoundLine(FindGhostOpacity(grey, Ghost(grey, 50))),
+              "Opacities 0 to 100 reproduce the table exactly; reading it at 0");
+}
+
 TEST(TableCompare, ThreeChangedBytesAreReportedWhereTheyAre)
 {
     const CPalette palette = SpreadPalette();
