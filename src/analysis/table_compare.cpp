@@ -17,15 +17,59 @@ constexpr int kOpacityCount = kMaxGhostOpacity + 1;
 // One cell in this many takes part in ranking the opacities before the full counts.
 constexpr std::size_t kSampleStep = 61;
 
+std::int32_t SquaredDistance(RGB x, RGB y)
+{
+    const std::int32_t dr = x.r - y.r;
+    const std::int32_t dg = x.g - y.g;
+    const std::int32_t db = x.b - y.b;
+    return dr * dr + dg * dg + db * db;
+}
+
+// GhostTarget's blend, written here so that it inlines: the search blends up
+// to 101 x 65536 targets, and a call each would cost more than the rest. The
+// tests compare every count with the generator's own tables.
+std::uint8_t GhostBlend(std::uint8_t under, std::uint8_t over, std::uint8_t opacity)
+{
+    return static_cast<std::uint8_t>(under + (over - under) * opacity / 100);
+}
+
+RGB InlineGhostTarget(RGB under, RGB over, std::uint8_t opacity)
+{
+    return RGB{GhostBlend(under.r, over.r, opacity), GhostBlend(under.g, over.g, opacity),
+               GhostBlend(under.b, over.b, opacity)};
+}
+
+// Whether the ghost cell under over at an opacity holds another byte than the
+// search gives. The search takes an entry at the smallest distance when that
+// lies below 2 |target|^2 (and 0 otherwise), so when the entry underneath or
+// the one over it, between which the target lies, is nearer than the stored
+// byte's colour and within that bound, the byte cannot be the search's: most
+// bytes of a file made otherwise are ruled out without a search.
+bool GhostCellDiffers(const CPalette& palette, const NearestColorSearch& search, std::uint8_t under, std::uint8_t over,
+                      std::uint8_t opacity, std::uint8_t stored)
+{
+    const RGB target = InlineGhostTarget(palette.entries[under], palette.entries[over], opacity);
+    const std::int32_t nearer = std::min(SquaredDistance(target, palette.entries[under]),
+                                         SquaredDistance(target, palette.entries[over]));
+    if (nearer < SquaredDistance(target, palette.entries[stored]) && nearer < 2 * SquaredDistance(target, RGB{}))
+        return true;
+    return search.Find(target.r, target.g, target.b) != stored;
+}
+
+bool GhostCellDiffers(const CPalette& palette, const NearestColorSearch& search, std::span<const std::uint8_t> bytes,
+                      std::size_t offset, std::uint8_t opacity)
+{
+    return GhostCellDiffers(palette, search, static_cast<std::uint8_t>(offset / 256),
+                            static_cast<std::uint8_t>(offset % 256), opacity, bytes[offset]);
+}
+
 // Differing bytes among every step-th cell of the ghost table at an opacity.
 std::size_t SampledGhostDifferences(const CPalette& palette, const NearestColorSearch& search,
                                     std::span<const std::uint8_t> bytes, std::uint8_t opacity, std::size_t step)
 {
     std::size_t count = 0;
-    for (std::size_t offset = 0; offset < bytes.size(); offset += step) {
-        const RGB target = GhostTarget(palette.entries[offset / 256], palette.entries[offset % 256], opacity);
-        count += search.Find(target.r, target.g, target.b) != bytes[offset];
-    }
+    for (std::size_t offset = 0; offset < bytes.size(); offset += step)
+        count += GhostCellDiffers(palette, search, bytes, offset, opacity);
     return count;
 }
 
@@ -38,8 +82,7 @@ std::size_t GhostDifferencesBelow(const CPalette& palette, const NearestColorSea
 {
     std::size_t count = 0;
     for (std::size_t offset = 0; offset < bytes.size(); ++offset) {
-        const RGB target = GhostTarget(palette.entries[offset / 256], palette.entries[offset % 256], opacity);
-        count += search.Find(target.r, target.g, target.b) != bytes[offset];
+        count += GhostCellDiffers(palette, search, bytes, offset, opacity);
         if (offset % 256 == 255 && count > best.load(std::memory_order_relaxed))
             return count;
     }

@@ -33,20 +33,24 @@ struct OpacityCase {
 // same opacity, the same count, the same ties.
 TEST(GhostOpacity, PrunedSearchEqualsCountingEveryTableInFull)
 {
+    std::mt19937 random(7);
+    const auto randomBytes = [&random] {
+        std::vector<std::uint8_t> bytes(65536);
+        for (std::uint8_t& byte : bytes)
+            byte = std::uint8_t(random());
+        return bytes;
+    };
     std::vector<OpacityCase> cases;
     for (const NamedPalette& checked : CheckedPalettes()) {
         cases.push_back({checked.name + " made at 66", checked.palette, Ghost(checked.palette, 66)});
+        // Bytes no opacity gives: nearly every cell is ruled out without a search.
+        cases.push_back({checked.name + " random bytes", checked.palette, randomBytes()});
         std::vector<std::uint8_t> noisy = Ghost(checked.palette, 12);
         for (std::size_t k = 0; k < noisy.size(); k += 97)
             noisy[k] = std::uint8_t(noisy[k] + 1);
         cases.push_back({checked.name + " made at 12 with noise", checked.palette, noisy});
     }
     const CPalette spread = SpreadPalette();
-    std::mt19937 random(7);
-    std::vector<std::uint8_t> garbage(65536);
-    for (std::uint8_t& byte : garbage)
-        byte = std::uint8_t(random());
-    cases.push_back({"random bytes", spread, garbage});
     const std::vector<std::uint8_t> at90 = Ghost(spread, 90);
     cases.push_back({"the first 1000 bytes of a table made at 90", spread, {at90.begin(), at90.begin() + 1000}});
     cases.push_back({"no bytes", spread, {}});
