@@ -9,7 +9,7 @@
 // How many threads ParallelFor uses at most: the processor's cores, up to
 // 16, or the limit set below.
 std::size_t WorkerCount();
-// Fixes WorkerCount() to most threads (at least 1), for measuring the
+// Fixes WorkerCount() to most threads (up to 16), for measuring the
 // analysis on one core; 0 gives it back to the processor's cores. The
 // results never depend on it.
 void SetWorkerLimit(std::size_t most);

@@ -1,6 +1,7 @@
 #include "analysis/table_compare.h"
 
 #include "analysis/cell_targets.h"
+#include "analysis/parallel.h"
 #include "analysis_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -56,11 +57,17 @@ TEST(GhostOpacity, PrunedSearchEqualsCountingEveryTableInFull)
     cases.push_back({"no bytes", spread, {}});
     for (const OpacityCase& row : cases) {
         SCOPED_TRACE(row.name);
-        const OpacityMatch pruned = FindGhostOpacity(row.palette, row.bytes);
         const OpacityMatch plain = FindGhostOpacityPlainly(row.palette, row.bytes);
-        EXPECT_EQ(pruned.opacity, plain.opacity);
-        EXPECT_EQ(pruned.differingBytes, plain.differingBytes);
-        EXPECT_EQ(pruned.alsoBest, plain.alsoBest);
+        // On one thread the counts stop in another order than on several.
+        for (const std::size_t threads : {0, 1}) {
+            SCOPED_TRACE(threads == 1 ? "one thread" : "all threads");
+            SetWorkerLimit(threads);
+            const OpacityMatch pruned = FindGhostOpacity(row.palette, row.bytes);
+            SetWorkerLimit(0);
+            EXPECT_EQ(pruned.opacity, plain.opacity);
+            EXPECT_EQ(pruned.differingBytes, plain.differingBytes);
+            EXPECT_EQ(pruned.alsoBest, plain.alsoBest);
+        }
     }
 }
 
