@@ -25,7 +25,10 @@ struct OpacityMatch {
 // Tries every opacity 0-100 with one colour search, on several threads. An
 // opacity's count stops once it passes the best so far, and the opacities
 // are tried in the order a sample of the cells ranks them, so a file made by
-// the generator costs little more than one table. Gives what
+// the generator costs little more than one table; a byte whose colour lies
+// farther from its cell's target than the nearer of the two entries the cell
+// blends is ruled out without a search, so any other file costs far less
+// than 101 tables. Gives what
 // FindGhostOpacityPlainly gives. bytes may be shorter than a table; only
 // those bytes count.
 OpacityMatch FindGhostOpacity(const CPalette& palette, std::span<const std::uint8_t> bytes);
