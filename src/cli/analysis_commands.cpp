@@ -19,13 +19,18 @@ constexpr const char* kInspectDetails =
     "per effect colour), BigFade 256 x 1152 and sky 512 x 512 (pixel).\n"
     "Prints the cell in the game's terms, the byte stored and its colour; for a table made from the palette also the "
     "colour the generator asked for, the byte the colour search gives for it, and the distance between them, as the "
-    "squared distance the search compares and as CIEDE2000. A ghost table without --opacity is read at the opacity "
-    "that reproduces it best. Nothing is written.";
+    "squared distance the search compares and as CIEDE2000 (in CIE Lab with the D50 white, as ICC profiles "
+    "work; tools that take D65 differ by 1 to 2 per cell). A ghost table without --opacity is read at the opacity "
+    "that reproduces it best; when several do, the output says which and reads it at the lowest. Nothing is "
+    "written.";
 
 constexpr const char* kReportDetails =
     "For the fade, ghost, cliff and alpha tables the palette gives: the share of cells whose colour is exactly the "
-    "one the generator asked for, the mean and largest distance (squared, as the search compares, and CIEDE2000 "
-    "from the target brought into the colour cube), and the ten cells farthest from their targets. Then the palette "
+    "one the generator asked for (the target as the search took it, before any clamping: copied colours such as "
+    "cliff levels 0 to 12 and alpha level 0 count, a target outside the colour cube never does), the mean and "
+    "largest distance (squared, as the search compares, and CIEDE2000 from the target brought into the colour "
+    "cube, in CIE Lab with the D50 white, as ICC profiles work; tools that take D65 differ by 1 to 2 per cell), "
+    "and the ten cells farthest from their targets. Then the palette "
     "check: entries held twice (the later ones are never chosen), entries no fade, ghost or cliff cell uses, "
     "entries nearer than CIEDE2000 1.00, and whether entries 0 to 111 and 112 to 127 hold the colours of the "
     "given BigFade and sky images. Nothing is written.";
@@ -33,7 +38,7 @@ constexpr const char* kReportDetails =
 constexpr const char* kCompareDetails =
     "Regenerates the table from PAL and prints how many bytes differ and where the first ten lie, in the game's "
     "terms. Without --opacity a ghost table is compared at the opacity of 0 to 100 that reproduces it best, and the "
-    "output says whether that match is exact. Exit status 0 when the file is that table byte for byte, 1 when not. "
+    "output says whether that match is exact, every byte the same. Exit status 0 when the file is that table byte for byte, 1 when not. "
     "Nothing is written.";
 
 TableKind KindOrUsage(const Arguments& args, bool madeFromPaletteOnly)
@@ -117,8 +122,7 @@ void RunInspect(const Arguments& args)
     if (kind == TableKind::Ghost && !opacity) {
         const OpacityMatch match = FindGhostOpacity(palette, table.bytes);
         opacity = match.opacity;
-        LogPrintf("Opacity %d, the one that reproduces the table %s\n", match.opacity,
-                  match.Exact() ? "exactly" : "best, though not exactly");
+        LogPrintf("%s\n", OpacityFoundLine(match).c_str());
     }
     const std::optional<CellInspection> cell =
         InspectCell(kind, palette, table.bytes, at.x, at.y, opacity.value_or(kDefaultOpacity));
