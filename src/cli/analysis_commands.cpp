@@ -4,14 +4,19 @@
 #include "base/file_read.h"
 #include "base/log.h"
 #include "cli/command.h"
+#include "tables/ghost.h"
+#include "tables/table_kind.h"
 
 #include <charconv>
 #include <vector>
 
 namespace {
 
-constexpr const char* kKindHelp = "the kind of table: fade, ghost, cliff, alpha, bigfade or sky";
-constexpr const char* kPaletteKindHelp = "the kind of table: fade, ghost, cliff or alpha";
+// "fade, ghost, cliff, alpha, bigfade or sky", or only the kinds made from the palette.
+std::string KindNames(bool madeFromPaletteOnly)
+{
+    return KindNamesText(madeFromPaletteOnly ? KindFilter::MadeFromPalette : KindFilter::All);
+}
 
 constexpr const char* kInspectDetails =
     "X,Y is the cell as the table's picture shows it, column X of row Y: fade 256 x 64 (entry, level), ghost "
@@ -46,11 +51,7 @@ TableKind KindOrUsage(const Arguments& args, bool madeFromPaletteOnly)
     const std::string& name = args.Value("--kind");
     const std::optional<TableKind> kind = ParseTableKind(name);
     if (!kind || (madeFromPaletteOnly && !IsMadeFromPalette(*kind)))
-        throw UsageError("--kind takes " +
-                         std::string(madeFromPaletteOnly ? "fade, ghost, cliff or alpha"
-                                                         : "fade, ghost, cliff, "
-                                                           "alpha, bigfade or sky") +
-                         ", not '" + name + "'");
+        throw UsageError("--kind takes " + KindNames(madeFromPaletteOnly) + ", not '" + name + "'");
     return *kind;
 }
 
@@ -61,7 +62,7 @@ std::optional<std::uint8_t> OpacityOrUsage(const Arguments& args, TableKind kind
         return std::nullopt;
     if (kind != TableKind::Ghost)
         throw UsageError("--opacity belongs to ghost tables only");
-    return static_cast<std::uint8_t>(args.Number("--opacity", kDefaultOpacity));
+    return static_cast<std::uint8_t>(args.Number("--opacity", kDefaultGhostOpacity));
 }
 
 int WholeNumber(const std::string& text)
@@ -125,7 +126,7 @@ void RunInspect(const Arguments& args)
         LogPrintf("%s\n", OpacityFoundLine(match).c_str());
     }
     const std::optional<CellInspection> cell =
-        InspectCell(kind, palette, table.bytes, at.x, at.y, opacity.value_or(kDefaultOpacity));
+        InspectCell(kind, palette, table.bytes, at.x, at.y, opacity.value_or(kDefaultGhostOpacity));
     if (!cell)
         throw OperationFailed(path + " ends before the cell " + args.Value("--at"));
     LogPrintf("%s", InspectionText(*cell).c_str());
@@ -133,7 +134,7 @@ void RunInspect(const Arguments& args)
 
 void RunReport(const Arguments& args)
 {
-    const std::uint8_t opacity = static_cast<std::uint8_t>(args.Number("--opacity", kDefaultOpacity));
+    const std::uint8_t opacity = static_cast<std::uint8_t>(args.Number("--opacity", kDefaultGhostOpacity));
     const std::string& path = args.Value("--palette");
     const CPalette palette = LoadPaletteOrFail(path);
     if (const auto preset = args.Optional("--colours"))
@@ -170,7 +171,7 @@ void AddAnalysisCommands(CommandLine& commands)
 {
     commands.Add("inspect", "what one cell of a table file holds and what its generator asked for", RunInspect)
         .Path("--palette", "PAL", kPaletteHelp)
-        .Text("--kind", "KIND", kKindHelp)
+        .Text("--kind", "KIND", "the kind of table: " + KindNames(false))
         .Path("--table", "FILE", "the table file to read")
         .Text("--at", "X,Y", "the cell: column X, row Y of the table's picture")
         .OptionalNumber("--opacity", "N", 0, 100, "the opacity a ghost table was made at, 0 to 100")
@@ -178,7 +179,7 @@ void AddAnalysisCommands(CommandLine& commands)
     commands
         .Add("report", "how near each table of PAL comes to what its generator asked for; a palette check", RunReport)
         .Path("--palette", "PAL", kPaletteHelp)
-        .OptionalNumber("--opacity", "N", 0, 100, "the ghost opacity in percent, 0 to 100 (default 66)")
+        .OptionalNumber("--opacity", "N", 0, 100, "the ghost opacity in percent, 0 to 100 (default " + std::to_string(kDefaultGhostOpacity) + ")")
         .OptionalPath("--colours", "PRESET", kColoursHelp)
         .OptionalPath("--bigfade", "IMG", "a BigFade image whose colours entries 0 to 111 should hold")
         .OptionalPath("--sky", "IMG", "a sky image whose colours entries 112 to 127 should hold")
@@ -186,7 +187,7 @@ void AddAnalysisCommands(CommandLine& commands)
         .Details(kReportDetails);
     commands.Add("compare", "whether a table file is the table PAL gives, and where it differs", RunCompare)
         .Path("--palette", "PAL", kPaletteHelp)
-        .Text("--kind", "KIND", kPaletteKindHelp)
+        .Text("--kind", "KIND", "the kind of table: " + KindNames(true))
         .Path("--table", "FILE", "the table file to compare")
         .OptionalNumber("--opacity", "N", 0, 100, "the opacity of a ghost table, 0 to 100 (default: found)")
         .OptionalPath("--colours", "PRESET", kColoursHelp)
