@@ -8,6 +8,7 @@
 #include "analysis/parallel.h"
 #include "analysis/quality_report.h"
 #include "analysis/table_compare.h"
+#include "support/sample_palettes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,44 +17,6 @@
 
 namespace {
 
-// The palettes are made here, so that the figures need no sample files.
-// "ramps": sixteen ramps of sixteen shades, dark to light, entry 0 black,
-// the last ramp grey; shaped like a game's palette.
-CPalette RampsPalette()
-{
-    constexpr int kHues[15][3] = {{255, 40, 40},  {255, 120, 40}, {255, 200, 40}, {200, 255, 40}, {120, 255, 40},
-                                  {40, 255, 40},  {40, 255, 120}, {40, 255, 200}, {40, 200, 255}, {40, 120, 255},
-                                  {40, 40, 255},  {120, 40, 255}, {200, 40, 255}, {255, 40, 200}, {255, 40, 120}};
-    CPalette palette;
-    for (int ramp = 0; ramp < 16; ++ramp) {
-        for (int shade = 0; shade < 16; ++shade) {
-            const auto component = [&](int k) {
-                return static_cast<std::uint8_t>(ramp == 15 ? 17 * shade : kHues[ramp][k] * shade / 15);
-            };
-            palette.entries[16 * ramp + shade] = RGB{component(0), component(1), component(2)};
-        }
-    }
-    return palette;
-}
-
-// "random": 256 colours from a fixed seed.
-CPalette RandomPalette()
-{
-    std::mt19937 random(5);
-    CPalette palette;
-    for (RGB& entry : palette.entries)
-        entry = RGB{static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
-                    static_cast<std::uint8_t>(random())};
-    return palette;
-}
-
-CPalette PaletteNamed(const std::string& name)
-{
-    return name == "ramps" ? RampsPalette() : RandomPalette();
-}
-
-// A file the generator made at 37, or bytes no opacity reproduces, where
-// the counts stop late.
 std::vector<std::uint8_t> GhostFile(const CPalette& palette, bool madeByTheGenerator)
 {
     if (madeByTheGenerator)
@@ -76,14 +39,14 @@ template <typename Work> void OnThreads(benchmark::State& state, std::size_t thr
 
 void BM_QualityReport(benchmark::State& state, const std::string& name, std::size_t threads)
 {
-    const CPalette palette = PaletteNamed(name);
+    const CPalette palette = SamplePaletteNamed(name);
     OnThreads(state, threads, [&] { benchmark::DoNotOptimize(MakeQualityReport(palette, 66)); });
 }
 
 void BM_GhostOpacitySearch(benchmark::State& state, const std::string& name, bool madeByTheGenerator,
                            std::size_t threads)
 {
-    const CPalette palette = PaletteNamed(name);
+    const CPalette palette = SamplePaletteNamed(name);
     const std::vector<std::uint8_t> file = GhostFile(palette, madeByTheGenerator);
     OnThreads(state, threads, [&] { benchmark::DoNotOptimize(FindGhostOpacity(palette, file)); });
 }
