@@ -1,6 +1,5 @@
 #include "bmp/bmp_writer.h"
 
-#include "base/atomic_file.h"
 #include "base/log.h"
 
 #include <array>
@@ -22,6 +21,9 @@ namespace {
 
 constexpr int kHeaderBytes = 54;
 constexpr int kDefaultPelsPerMeter = 3780;
+// The rows reach the file through a buffer of this size, so that a row of
+// any width costs no more memory than this.
+constexpr std::size_t kRowBufferBytes = 64 * 1024;
 
 class HeaderBuilder {
 public:
@@ -50,9 +52,52 @@ void ReportError(const char* text)
         LogPrintf("%s\n", text);
 }
 
+// Streams the bytes of the pixel rows to the file; once a write has failed
+// nothing more is written.
+class RowStream {
+public:
+    explicit RowStream(AtomicFileWriter& file) : file_(file) { buffer_.reserve(kRowBufferBytes); }
+
+    bool Good() const { return good_; }
+    void Pixel(const RGBApixel& pixel)
+    {
+        Put(pixel.Blue);
+        Put(pixel.Green);
+        Put(pixel.Red);
+    }
+    void Padding(std::uint32_t count)
+    {
+        for (std::uint32_t i = 0; i < count; ++i)
+            Put(0);
+    }
+    bool Finish()
+    {
+        Flush();
+        return good_;
+    }
+
+private:
+    void Put(std::uint8_t byte)
+    {
+        buffer_.push_back(byte);
+        if (buffer_.size() == kRowBufferBytes)
+            Flush();
+    }
+    void Flush()
+    {
+        if (good_ && !buffer_.empty())
+            good_ = file_.Write(buffer_.data(), buffer_.size());
+        buffer_.clear();
+    }
+
+    AtomicFileWriter& file_;
+    std::vector<std::uint8_t> buffer_;
+    bool good_ = true;
+};
+
 } // namespace
 
-BMP::BMP() : columns_(1, std::vector<RGBApixel>(1)) {}
+BMP::BMP() : pixels_(1) {}
 
 bool BMP::SetSize(int width, int height)
 {
@@ -63,7 +108,7 @@ bool BMP::SetSize(int width, int height)
                       width_, height_);
         return false;
     }
-    columns_.assign(width, std::vector<RGBApixel>(height));
+    pixels_.assign(static_cast<std::size_t>(width) * height, RGBApixel{});
     width_ = width;
     height_ = height;
     return true;
@@ -86,17 +131,22 @@ bool BMP::SetPixel(int x, int y, RGBApixel pixel)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return false;
-    columns_[x][y] = pixel;
+    pixels_[Offset(x, y)] = pixel;
     return true;
 }
 
 bool BMP::WriteToFile(const std::string& path) const
 {
+    return WriteFile(path).ok;
+}
+
+WriteOutcome BMP::WriteFile(const std::string& path) const
+{
     AtomicFileWriter file(path);
     if (!file.Open()) {
         if (EasyBMPwarnings)
             LogPrintf("EasyBMP Error: Cannot open file %s for output.\n", path.c_str());
-        return false;
+        return { false, file.error() };
     }
 
     const std::uint32_t rowBytes = PaddedRowBytes(width_);
@@ -120,23 +170,19 @@ bool BMP::WriteToFile(const std::string& path) const
     header.U32(0);
     bool written = file.Write(header.Bytes().data(), header.Bytes().size());
 
-    std::vector<std::uint8_t> row(rowBytes, 0);
-    for (int y = height_ - 1; written && y >= 0; --y) {
-        for (int x = 0; x < width_; ++x) {
-            const RGBApixel& pixel = columns_[x][y];
-            row[3 * x] = pixel.Blue;
-            row[3 * x + 1] = pixel.Green;
-            row[3 * x + 2] = pixel.Red;
-        }
-        written = file.Write(row.data(), row.size());
+    RowStream rows(file);
+    const std::uint32_t padding = rowBytes - 3u * static_cast<std::uint32_t>(width_);
+    for (int y = height_ - 1; written && rows.Good() && y >= 0; --y) {
+        for (int x = 0; x < width_; ++x)
+            rows.Pixel(pixels_[Offset(x, y)]);
+        rows.Padding(padding);
     }
-    if (written)
-        written = file.Commit();
+    written = written && rows.Finish() && file.Commit();
     if (!written) {
         if (file.failure() == AtomicFileWriter::Failure::Replace && EasyBMPwarnings)
             LogPrintf("EasyBMP Error: Cannot open file %s for output.\n", path.c_str());
         else
             ReportError("EasyBMP Error: Could not write proper amount of data.");
     }
-    return written;
+    return { written, written ? std::string() : file.error() };
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/atomic_file.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,11 +37,14 @@ public:
     bool SetBitDepth(int depth);
     // Stores a pixel; positions outside the bitmap are ignored (false).
     bool SetPixel(int x, int y, RGBApixel pixel);
-    RGBApixel GetPixel(int x, int y) const { return columns_[x][y]; }
+    RGBApixel GetPixel(int x, int y) const { return pixels_[Offset(x, y)]; }
 
     // Writes the file atomically: an earlier file survives a failed write.
     // False (with an error line) when the file could not be written.
     bool WriteToFile(const std::string& path) const;
+    // As WriteToFile, and when it fails the system's reason ("No space left
+    // on device"), for a caller that names it beside the file.
+    WriteOutcome WriteFile(const std::string& path) const;
 
 private:
     int bitDepth_ = 24;
@@ -47,5 +52,9 @@ private:
     int height_ = 1;
     int xPelsPerMeter_ = 0; // 0: written as 3780 (96 dots per inch)
     int yPelsPerMeter_ = 0;
-    std::vector<std::vector<RGBApixel>> columns_; // one vector per column, top to bottom
+    // One block, row after row from the top, so that a picture of any shape
+    // costs its pixels and no more.
+    std::vector<RGBApixel> pixels_;
+
+    std::size_t Offset(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 };
