@@ -116,3 +116,16 @@ ImageFileDecode DecodeOtherFormat(const std::string& path)
         return RefusedImageFile(path, PixelLimitReason(decoded.width(), decoded.height()));
     return { ToImage(decoded), {} };
 }
+
+ImageFileProbe ProbeOtherFormat(const std::string& path)
+{
+    const QuietDecoders quiet;
+    QImageReader reader(QFile::decodeName(path.c_str()));
+    reader.setDecideFormatFromContent(true);
+    if (const std::string problem = SizeProblem(reader); !problem.empty())
+        return RefusedProbe(path, problem);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return RefusedProbe(path, NotReadable(reader.errorString()));
+    return { size.width(), size.height(), {} };
+}

@@ -1,6 +1,7 @@
 #include "imageio/image_file_decoder.h"
 
 #include "bmp/bmp_file_builder.h"
+#include "imageio/crafted_pictures.h"
 #include "support/temp_dir.h"
 
 #include <QImage>
@@ -132,6 +133,95 @@ TEST(ImageFileDecoder, RefusesAFolder)
     TempDir dir;
     const std::string path = dir.path().string();
     EXPECT_EQ(DecodeImageFile(path).error, path + ": cannot be opened: Is a directory");
+}
+
+// A huge RLE file that is only its end-of-bitmap code.
+Bytes EmptyRle(int width, int height)
+{
+    BmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bits = 8;
+    layout.compression = 1;
+    layout.palette.assign(256, 0);
+    layout.pixels = { 0, 1 };
+    return BuildBmp(layout);
+}
+
+struct SizeCase {
+    const char* name;
+    const char* file;
+    Bytes contents;
+    int width, height; // from the header
+};
+
+// Files whose decode is slow or large, and whose header gives their size.
+const std::vector<SizeCase>& SizeCases()
+{
+    static const std::vector<SizeCase> cases = {
+        { "RLE BMP", "rle.bmp", EmptyRle(2048, 2048), 2048, 2048 },
+        { "PNG", "flat.png", crafted::Encode(crafted::Flat(300, 1152, QImage::Format_RGB32), "png"), 300, 1152 },
+        { "progressive JPEG with a repeated scan", "scans.jpg",
+            crafted::RepeatedScans(
+                crafted::Encode(crafted::Flat(2048, 2048, QImage::Format_RGB32), "jpeg", true), 3000),
+            2048, 2048 },
+    };
+    return cases;
+}
+
+TEST(ImageFileProbe, GivesTheSizeFromTheHeader)
+{
+    TempDir dir;
+    for (const SizeCase& row : SizeCases()) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(row.contents.empty());
+        WriteAll(dir.File(row.file), row.contents);
+        const ImageFileProbe probe = ProbeImageFile(dir.File(row.file));
+        ASSERT_TRUE(probe) << probe.error;
+        EXPECT_EQ(probe.width, row.width);
+        EXPECT_EQ(probe.height, row.height);
+    }
+}
+
+TEST(ImageFileProbe, RefusesAsTheDecodeWould)
+{
+    TempDir dir;
+    WriteText(dir.File("words.png"), "just some words");
+    WriteText(dir.File("huge.ppm"), "P6\n5000 5000\n255\n");
+    for (const char* file : { "words.png", "huge.ppm", "missing.png" }) {
+        SCOPED_TRACE(file);
+        const std::string path = dir.File(file);
+        EXPECT_EQ(ProbeImageFile(path).error, DecodeImageFile(path).error);
+    }
+}
+
+// The wrong size is seen in the header, so that even a file whose decode
+// would take minutes is refused at once, with the import's words.
+TEST(ImageFileDecoder, RefusesAPictureOfAnotherSizeThanRequired)
+{
+    TempDir dir;
+    for (const SizeCase& row : SizeCases()) {
+        SCOPED_TRACE(row.name);
+        const std::string path = dir.File(row.file);
+        WriteAll(path, row.contents);
+        const ImageFileDecode decoded = DecodeImageFile(path, ImageSize { 256, 1152 });
+        EXPECT_FALSE(decoded.image);
+        EXPECT_TRUE(decoded.wrongSize);
+        EXPECT_EQ(decoded.error, path + ": Invalid bitmap! Width and height have to be 256x1152!");
+    }
+}
+
+TEST(ImageFileDecoder, DecodesAPictureOfTheRequiredSize)
+{
+    TempDir dir;
+    const QImage picture = crafted::Flat(512, 512, QImage::Format_RGB32);
+    ASSERT_TRUE(picture.save(QString::fromStdString(dir.File("sky.png"))));
+    const ImageFileDecode decoded = DecodeImageFile(dir.File("sky.png"), ImageSize { 512, 512 });
+    EXPECT_FALSE(decoded.wrongSize);
+    EXPECT_TRUE(SameAsQImage(decoded, picture));
+    const ImageFileDecode broken = DecodeImageFile(dir.File("missing.png"), ImageSize { 512, 512 });
+    EXPECT_FALSE(broken.wrongSize);
+    EXPECT_EQ(broken.error, DecodeImageFile(dir.File("missing.png")).error);
 }
 
 } // namespace

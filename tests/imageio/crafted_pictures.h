@@ -1,0 +1,75 @@
+#pragma once
+
+// Small picture files made with Qt whose decode costs far more than their
+// size: large flat pictures in each format Qt reads, and a progressive JPEG
+// whose last scan is repeated many times.
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace crafted {
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline Bytes Encode(const QImage& picture, const char* format, bool progressive = false, int quality = 50)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    if (!writer.write(picture))
+        return {};
+    return Bytes(data.begin(), data.end());
+}
+
+inline QImage Flat(int width, int height, QImage::Format format)
+{
+    QImage picture(width, height, format);
+    picture.fill(Qt::gray);
+    return picture;
+}
+
+// Where the JPEG marker segment after the one at offset starts. Entropy-coded
+// data runs to the first 0xFF not followed by 0x00 or a restart marker.
+inline std::size_t NextJpegMarker(const Bytes& jpeg, std::size_t at)
+{
+    const std::size_t length = std::size_t(jpeg[at + 2]) << 8 | jpeg[at + 3];
+    std::size_t next = at + 2 + length;
+    if (jpeg[at + 1] != 0xDA)
+        return next;
+    while (next + 1 < jpeg.size()
+        && !(jpeg[next] == 0xFF && jpeg[next + 1] != 0x00 && (jpeg[next + 1] < 0xD0 || jpeg[next + 1] > 0xD7)))
+        ++next;
+    return next;
+}
+
+// A progressive JPEG whose last scan comes copies more times: a decoder
+// warns of the bogus progression and runs every copy over the whole picture.
+inline Bytes RepeatedScans(const Bytes& progressive, int copies)
+{
+    std::size_t lastScan = 0;
+    std::size_t at = 2; // after the start-of-image marker
+    while (at + 3 < progressive.size() && progressive[at + 1] != 0xD9) {
+        if (progressive[at + 1] == 0xDA)
+            lastScan = at;
+        at = NextJpegMarker(progressive, at);
+    }
+    if (lastScan == 0)
+        return {};
+    const std::size_t scanEnd = NextJpegMarker(progressive, lastScan);
+    Bytes repeated(progressive.begin(), progressive.begin() + std::ptrdiff_t(scanEnd));
+    for (int i = 0; i < copies; ++i)
+        repeated.insert(repeated.end(), progressive.begin() + std::ptrdiff_t(lastScan),
+            progressive.begin() + std::ptrdiff_t(scanEnd));
+    repeated.insert(repeated.end(), progressive.begin() + std::ptrdiff_t(scanEnd), progressive.end());
+    return repeated;
+}
+
+} // namespace crafted
