@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kHeaderBytes = 54;
 constexpr int kDefaultPelsPerMeter = 3780;
-// The rows reach the file through a buffer of this size, so that a row of
-// any width costs no more memory than this.
 constexpr std::size_t kRowBufferBytes = 64 * 1024;
 
 class HeaderBuilder {
@@ -52,23 +50,21 @@ void ReportError(const char* text)
         LogPrintf("%s\n", text);
 }
 
-// Streams the bytes of the pixel rows to the file; once a write has failed
-// nothing more is written.
+// Gathers short rows into larger writes; a row longer than the buffer goes
+// to the file as it is. Once a write has failed nothing more is written.
 class RowStream {
 public:
     explicit RowStream(AtomicFileWriter& file) : file_(file) { buffer_.reserve(kRowBufferBytes); }
 
-    bool Good() const { return good_; }
-    void Pixel(const RGBApixel& pixel)
+    bool Append(const std::uint8_t* bytes, std::size_t size)
     {
-        Put(pixel.Blue);
-        Put(pixel.Green);
-        Put(pixel.Red);
-    }
-    void Padding(std::uint32_t count)
-    {
-        for (std::uint32_t i = 0; i < count; ++i)
-            Put(0);
+        if (buffer_.size() + size > kRowBufferBytes)
+            Flush();
+        if (size >= kRowBufferBytes)
+            good_ = good_ && file_.Write(bytes, size);
+        else
+            buffer_.insert(buffer_.end(), bytes, bytes + size);
+        return good_;
     }
     bool Finish()
     {
@@ -77,16 +73,9 @@ public:
     }
 
 private:
-    void Put(std::uint8_t byte)
-    {
-        buffer_.push_back(byte);
-        if (buffer_.size() == kRowBufferBytes)
-            Flush();
-    }
     void Flush()
     {
-        if (good_ && !buffer_.empty())
-            good_ = file_.Write(buffer_.data(), buffer_.size());
+        good_ = good_ && file_.Write(buffer_.data(), buffer_.size());
         buffer_.clear();
     }
 
@@ -97,7 +86,7 @@ private:
 
 } // namespace
 
-BMP::BMP() : pixels_(1) {}
+BMP::BMP() : colours_(3, 255) {}
 
 bool BMP::SetSize(int width, int height)
 {
@@ -108,7 +97,8 @@ bool BMP::SetSize(int width, int height)
                       width_, height_);
         return false;
     }
-    pixels_.assign(static_cast<std::size_t>(width) * height, RGBApixel{});
+    colours_.assign(3 * static_cast<std::size_t>(width) * height, 255);
+    alpha_.clear();
     width_ = width;
     height_ = height;
     return true;
@@ -131,8 +121,21 @@ bool BMP::SetPixel(int x, int y, RGBApixel pixel)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return false;
-    pixels_[Offset(x, y)] = pixel;
+    std::uint8_t* colour = &colours_[3 * Offset(x, y)];
+    colour[0] = pixel.Blue;
+    colour[1] = pixel.Green;
+    colour[2] = pixel.Red;
+    if (pixel.Alpha != 0 && alpha_.empty())
+        alpha_.assign(colours_.size() / 3, 0);
+    if (!alpha_.empty())
+        alpha_[Offset(x, y)] = pixel.Alpha;
     return true;
+}
+
+RGBApixel BMP::GetPixel(int x, int y) const
+{
+    const std::uint8_t* colour = &colours_[3 * Offset(x, y)];
+    return RGBApixel{colour[0], colour[1], colour[2], alpha_.empty() ? std::uint8_t(0) : alpha_[Offset(x, y)]};
 }
 
 bool BMP::WriteToFile(const std::string& path) const
@@ -170,13 +173,14 @@ WriteOutcome BMP::WriteFile(const std::string& path) const
     header.U32(0);
     bool written = file.Write(header.Bytes().data(), header.Bytes().size());
 
+    // The pixel block holds each row's bytes as the file has them, less the
+    // padding.
+    const std::array<std::uint8_t, 3> padding{};
+    const std::size_t colourBytes = 3 * static_cast<std::size_t>(width_);
     RowStream rows(file);
-    const std::uint32_t padding = rowBytes - 3u * static_cast<std::uint32_t>(width_);
-    for (int y = height_ - 1; written && rows.Good() && y >= 0; --y) {
-        for (int x = 0; x < width_; ++x)
-            rows.Pixel(pixels_[Offset(x, y)]);
-        rows.Padding(padding);
-    }
+    for (int y = height_ - 1; written && y >= 0; --y)
+        written = rows.Append(&colours_[3 * Offset(0, y)], colourBytes)
+                  && rows.Append(padding.data(), rowBytes - colourBytes);
     written = written && rows.Finish() && file.Commit();
     if (!written) {
         if (file.failure() == AtomicFileWriter::Failure::Replace && EasyBMPwarnings)

@@ -37,7 +37,7 @@ public:
     bool SetBitDepth(int depth);
     // Stores a pixel; positions outside the bitmap are ignored (false).
     bool SetPixel(int x, int y, RGBApixel pixel);
-    RGBApixel GetPixel(int x, int y) const { return pixels_[Offset(x, y)]; }
+    RGBApixel GetPixel(int x, int y) const;
 
     // Writes the file atomically: an earlier file survives a failed write.
     // False (with an error line) when the file could not be written.
@@ -52,9 +52,12 @@ private:
     int height_ = 1;
     int xPelsPerMeter_ = 0; // 0: written as 3780 (96 dots per inch)
     int yPelsPerMeter_ = 0;
-    // One block, row after row from the top, so that a picture of any shape
-    // costs its pixels and no more.
-    std::vector<RGBApixel> pixels_;
+    // Blue, green and red of every pixel in one block, row after row from
+    // the top, so that a picture of any shape costs its pixels and no more.
+    std::vector<std::uint8_t> colours_;
+    // One alpha byte per pixel, kept only once a pixel with alpha is set:
+    // the file has no alpha, and every export sets it to 0.
+    std::vector<std::uint8_t> alpha_;
 
     std::size_t Offset(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 };

@@ -36,14 +36,15 @@ ImageFileDecode DecodeImageFile(const std::string& path);
 // its pixels are decoded, with the import's refusal.
 ImageFileDecode DecodeImageFile(const std::string& path, ImageSize required);
 
-// Reads the size from the picture's header without decoding its pixels. A
-// refusal is the one DecodeImageFile would give from the header; a file the
-// probe accepts can still be refused by its decode.
+// Reads the size from the picture's header without decoding its pixels;
+// refuses a file whose header gives none, or a size above the pixel limit. A
+// file the probe accepts can still be refused by its decode (what it would
+// cost, or broken pixel data).
 ImageFileProbe ProbeImageFile(const std::string& path);
 
-// The most memory QImageReader may take for the picture it decodes. 16 MB
-// holds the largest accepted picture at one byte per pixel (4096 x 4096
-// indexed or grey) or a 2048 x 2048 true-colour one, far above the game's
-// pictures; with the 64 MB of the largest Image beside it, an import stays
-// under 100 MB.
-inline constexpr int kQtDecodeLimitMegabytes = 16;
+// The most memory QImageReader may take for the picture it decodes, beyond
+// the Image it gives: 64 MB holds the largest accepted picture, 4096 x 4096,
+// as 32-bit ARGB. Such a picture is decoded straight into the Image and any
+// other is converted in strips, so that with the 64 MB of the Image an
+// import stays under 150 MB.
+inline constexpr int kQtDecodeLimitMegabytes = 64;

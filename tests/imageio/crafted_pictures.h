@@ -72,4 +72,18 @@ inline Bytes RepeatedScans(const Bytes& progressive, int copies)
     return repeated;
 }
 
+// The JPEG with every component sampled at the full size (4:4:4), set in its
+// frame header only: the scans no longer fit, but any check made from the
+// headers sees a picture of full-size components.
+inline Bytes FullSampling(Bytes jpeg)
+{
+    for (std::size_t at = 2; at + 9 < jpeg.size() && jpeg[at + 1] != 0xDA; at = NextJpegMarker(jpeg, at)) {
+        if (jpeg[at + 1] != 0xC0 && jpeg[at + 1] != 0xC2)
+            continue;
+        for (int component = 0; component < jpeg[at + 9]; ++component)
+            jpeg[at + 11 + 3 * component] = 0x11;
+    }
+    return jpeg;
+}
+
 } // namespace crafted

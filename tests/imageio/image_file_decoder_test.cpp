@@ -65,6 +65,16 @@ TEST(ImageFileDecoder, ReadsOtherFormatsThroughQtAsPlainArgb)
             indexed.setPixel(x, y, (x + y) % 2);
     ASSERT_TRUE(indexed.save(QString::fromStdString(dir.File("indexed.png"))));
     EXPECT_TRUE(SameAsQImage(DecodeImageFile(dir.File("indexed.png")), indexed));
+
+    // Decoded straight into the picture: opaque true colour, as PNG and JPEG.
+    QImage opaque(5, 90, QImage::Format_RGB32);
+    for (int y = 0; y < opaque.height(); ++y)
+        for (int x = 0; x < opaque.width(); ++x)
+            opaque.setPixel(x, y, qRgb(x * 50, y * 2, 255 - y));
+    ASSERT_TRUE(opaque.save(QString::fromStdString(dir.File("opaque.png"))));
+    EXPECT_TRUE(SameAsQImage(DecodeImageFile(dir.File("opaque.png")), opaque));
+    ASSERT_TRUE(opaque.save(QString::fromStdString(dir.File("opaque.jpg"))));
+    EXPECT_TRUE(SameAsQImage(DecodeImageFile(dir.File("opaque.jpg")), QImage(QString::fromStdString(dir.File("opaque.jpg")))));
 }
 
 TEST(ImageFileDecoder, KeepsQtDecodingWithinItsMemoryLimit)
@@ -106,8 +116,6 @@ const RefusalCase kRefusals[] = {
     { "empty file", "empty.png", "", "not an image Hueloom can read (Unsupported image format)" },
     { "above the pixel limit, from the header", "huge.ppm", "P6\n5000 5000\n255\n",
         "image is 5000 x 5000 pixels, more than the 16777216 allowed" },
-    { "above Qt's memory limit, from the header", "large.ppm", "P6\n3000 3000\n255\n",
-        "a 3000 x 3000 picture of 32 bits per pixel needs 35 MB to decode, more than the 16 MB allowed outside BMP" },
     { "broken data after a good header", "cut.ppm", "P6\n10 10\n255\nabc",
         "not an image Hueloom can read (Unable to read image data)" },
 };
@@ -127,6 +135,39 @@ TEST_P(ImageFileDecoderRefuses, NamingTheFileAndTheReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ImageFileDecoderRefuses, testing::ValuesIn(kRefusals));
+
+struct CostCase {
+    const char* name;
+    crafted::Bytes contents;
+    std::string reason;
+};
+
+// Pictures within the pixel limit whose decode would cost too much memory or
+// time, refused from their headers and markers.
+TEST(ImageFileDecoder, RefusesWhatCostsTooMuchToDecode)
+{
+    using crafted::Encode;
+    using crafted::Flat;
+    const CostCase rows[] = {
+        { "16 bits per channel", Encode(Flat(4096, 2100, QImage::Format_RGBA64), "png"),
+            "a 4096 x 2100 picture of 64 bits per pixel needs 66 MB to decode, more than the 64 MB allowed outside "
+            "BMP" },
+        { "progressive JPEG, all coefficients kept",
+            crafted::FullSampling(Encode(Flat(4096, 4096, QImage::Format_RGB32), "jpeg", true)),
+            "a 4096 x 4096 JPEG of several scans needs 96 MB to decode, more than the 64 MB allowed outside BMP" },
+        { "JPEG whose last scan repeats",
+            crafted::RepeatedScans(Encode(Flat(1024, 1024, QImage::Format_RGB32), "jpeg", true), 1600),
+            "a 1024 x 1024 JPEG whose 1610 scans pass over 26345472 blocks takes too long to decode (at most "
+            "6291456 allowed)" },
+    };
+    TempDir dir;
+    for (const CostCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = dir.File("picture");
+        WriteAll(path, row.contents);
+        EXPECT_EQ(DecodeImageFile(path).error, path + ": " + row.reason);
+    }
+}
 
 TEST(ImageFileDecoder, RefusesAFolder)
 {
