@@ -2,6 +2,7 @@
 
 #include "bmp/bmp_byte_source.h"
 #include "bmp/bmp_reader.h"
+#include "imageio/gif_cost.h"
 #include "imageio/jpeg_cost.h"
 
 #include <QFile>
@@ -39,14 +40,32 @@ bool IsImageLayout(QImage::Format format)
     return format == QImage::Format_ARGB32 || format == QImage::Format_RGB32;
 }
 
+// The format Qt will decode into, as far as the header tells. A GIF header
+// names none: its pictures are 32-bit, as QGIFFormat decodes them.
+QImage::Format DecodedFormat(const QImageReader& reader)
+{
+    return reader.format() == "gif" ? QImage::Format_RGB32 : reader.imageFormat();
+}
+
+std::unique_ptr<FileByteSource> OpenSource(const std::string& path)
+{
+    std::string ignored;
+    return FileByteSource::Open(path, ignored);
+}
+
 // What a JPEG file costs beyond its picture; nothing for other formats.
 JpegCost JpegCostOf(const std::string& path, const QImageReader& reader)
 {
-    if (reader.format() != "jpeg")
-        return {};
-    std::string ignored;
-    const std::unique_ptr<FileByteSource> file = FileByteSource::Open(path, ignored);
+    const std::unique_ptr<FileByteSource> file = reader.format() == "jpeg" ? OpenSource(path) : nullptr;
     return file ? MeasureJpeg(*file) : JpegCost {};
+}
+
+// The bytes a GIF decode keeps beside its picture: a copy of the screen when
+// its first frame restores what was there before.
+std::int64_t GifCopyBytes(const std::string& path, const QImageReader& reader, QSize size)
+{
+    const std::unique_ptr<FileByteSource> file = reader.format() == "gif" ? OpenSource(path) : nullptr;
+    return file && GifFirstFrameRestores(*file) ? std::int64_t(size.width()) * size.height() * 4 : 0;
 }
 
 // Why Qt should not decode the picture, from what its header says; empty
@@ -58,32 +77,40 @@ std::string SizeProblem(const std::string& path, QImageReader& reader)
         return {};
     if (ExceedsPixelLimit(size.width(), size.height()))
         return PixelLimitReason(size.width(), size.height());
-    const QImage::Format format = reader.imageFormat();
+    const QImage::Format format = DecodedFormat(reader);
     if (format == QImage::Format_Invalid)
         return {};
     const std::int64_t bits = QImage::toPixelFormat(format).bitsPerPixel();
-    const std::int64_t pictureBytes = IsImageLayout(format) ? 0 : std::int64_t(size.width()) * size.height() * bits / 8;
+    const std::int64_t fullBytes = std::int64_t(size.width()) * size.height() * bits / 8;
+    const std::int64_t copyBytes = GifCopyBytes(path, reader, size);
+    // A GIF that keeps a copy may decode into a picture of its own (with
+    // alpha), so its picture counts too.
+    const std::int64_t pictureBytes = (IsImageLayout(format) && copyBytes == 0 ? 0 : fullBytes) + copyBytes;
     const JpegCost jpeg = JpegCostOf(path, reader);
     const std::string sizeText = std::to_string(size.width()) + " x " + std::to_string(size.height());
     if (jpeg.scanBlocks > kMaxJpegScanBlocks)
         return "a " + sizeText + " JPEG whose " + std::to_string(jpeg.scans) + " scans pass over "
             + std::to_string(jpeg.scanBlocks) + " blocks takes too long to decode (at most "
             + std::to_string(kMaxJpegScanBlocks) + " allowed)";
-    const std::int64_t bytes = std::max(pictureBytes, std::int64_t(size.width()) * size.height() * bits / 8)
-        + jpeg.coefficientBytes;
-    if (pictureBytes + jpeg.coefficientBytes <= (std::int64_t(kQtDecodeLimitMegabytes) << 20))
+    const std::int64_t bytes = pictureBytes + jpeg.coefficientBytes;
+    if (bytes <= (std::int64_t(kQtDecodeLimitMegabytes) << 20))
         return {};
+    const std::string needs = " needs " + Megabytes(bytes) + " to decode, more than the "
+        + std::to_string(kQtDecodeLimitMegabytes) + " MB allowed outside BMP";
     if (jpeg.coefficientBytes > 0)
-        return "a " + sizeText + " JPEG of several scans needs " + Megabytes(jpeg.coefficientBytes + pictureBytes)
-            + " to decode, more than the " + std::to_string(kQtDecodeLimitMegabytes) + " MB allowed outside BMP";
-    return "a " + sizeText + " picture of " + std::to_string(bits) + " bits per pixel needs " + Megabytes(bytes)
-        + " to decode, more than the " + std::to_string(kQtDecodeLimitMegabytes) + " MB allowed outside BMP";
+        return "a " + sizeText + " JPEG of several scans" + needs;
+    return "a " + sizeText + " picture of " + std::to_string(bits) + " bits per pixel" + needs;
 }
 
-std::shared_ptr<const Image> ToImage(const QImage& decoded)
+// Converts in strips into image, or a new Image when there is none of the
+// picture's size.
+std::shared_ptr<const Image> ToImage(const QImage& decoded, std::shared_ptr<Image> image)
 {
     const int width = decoded.width();
-    auto image = std::make_shared<Image>(width, decoded.height());
+    if (!image || image->Width() != width || image->Height() != decoded.height()) {
+        image.reset();
+        image = std::make_shared<Image>(width, decoded.height());
+    }
     for (int top = 0; top < decoded.height(); top += kConversionRows) {
         const int rows = std::min(kConversionRows, decoded.height() - top);
         const QImage strip = decoded.copy(0, top, width, rows).convertToFormat(QImage::Format_ARGB32);
@@ -154,7 +181,7 @@ ImageFileDecode DecodeOtherFormat(const std::string& path)
     if (const std::string problem = SizeProblem(path, reader); !problem.empty())
         return RefusedImageFile(path, problem);
     const QSize size = reader.size();
-    const QImage::Format format = reader.imageFormat();
+    const QImage::Format format = DecodedFormat(reader);
     std::shared_ptr<Image> image;
     QImage decoded;
     if (size.isValid() && IsImageLayout(format)) {
@@ -168,7 +195,7 @@ ImageFileDecode DecodeOtherFormat(const std::string& path)
         return RefusedImageFile(path, PixelLimitReason(decoded.width(), decoded.height()));
     if (image && decoded.constBits() == reinterpret_cast<const uchar*>(image->Pixels().data()))
         return { OpaqueWhereRgb32(std::move(image), format), {} };
-    return { ToImage(decoded), {} };
+    return { ToImage(decoded, std::move(image)), {} };
 }
 
 ImageFileProbe ProbeOtherFormat(const std::string& path)

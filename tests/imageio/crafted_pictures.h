@@ -72,6 +72,23 @@ inline Bytes RepeatedScans(const Bytes& progressive, int copies)
     return repeated;
 }
 
+// A GIF of one frame covering its screen, whose pixel data is only the
+// clear and end codes; disposal and transparency as its graphic control
+// gives them.
+inline Bytes EmptyGif(int width, int height, int disposal, bool transparent)
+{
+    const auto low = [](int value) { return std::uint8_t(value & 0xFF); };
+    const auto high = [](int value) { return std::uint8_t(value >> 8); };
+    Bytes gif = { 'G', 'I', 'F', '8', '9', 'a', low(width), high(width), low(height), high(height), 0x80, 0, 0,
+        0, 0, 0, 0xFF, 0xFF, 0xFF };
+    const Bytes control = { 0x21, 0xF9, 4, std::uint8_t(disposal << 2 | (transparent ? 1 : 0)), 0, 0, 0, 0 };
+    const Bytes image = { 0x2C, 0, 0, 0, 0, low(width), high(width), low(height), high(height), 0,
+        2, 2, 0x44, 0x01, 0, 0x3B };
+    gif.insert(gif.end(), control.begin(), control.end());
+    gif.insert(gif.end(), image.begin(), image.end());
+    return gif;
+}
+
 // The JPEG with every component sampled at the full size (4:4:4), set in its
 // frame header only: the scans no longer fit, but any check made from the
 // headers sees a picture of full-size components.

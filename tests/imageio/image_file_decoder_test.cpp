@@ -155,6 +155,9 @@ TEST(ImageFileDecoder, RefusesWhatCostsTooMuchToDecode)
         { "progressive JPEG, all coefficients kept",
             crafted::FullSampling(Encode(Flat(4096, 4096, QImage::Format_RGB32), "jpeg", true)),
             "a 4096 x 4096 JPEG of several scans needs 96 MB to decode, more than the 64 MB allowed outside BMP" },
+        { "GIF whose first frame restores what was before", crafted::EmptyGif(4096, 4096, 3, false),
+            "a 4096 x 4096 picture of 32 bits per pixel needs 128 MB to decode, more than the 64 MB allowed outside "
+            "BMP" },
         { "JPEG whose last scan repeats",
             crafted::RepeatedScans(Encode(Flat(1024, 1024, QImage::Format_RGB32), "jpeg", true), 1600),
             "a 1024 x 1024 JPEG whose 1610 scans pass over 26345472 blocks takes too long to decode (at most "
