@@ -25,7 +25,7 @@
 inline constexpr std::int64_t kDecodeMemoryCeiling = std::int64_t(150) << 20;
 
 // The exit status of a child that decodes as the decode command does.
-enum CeilingStatus { kAsExpected = 0, kOtherOutcome = 1, kWriteFailed = 2 };
+enum CeilingStatus { kAsExpected = 0, kOtherOutcome = 1, kWriteFailed = 2, kThrew = 3 };
 
 #ifdef _WIN32
 #define HUELOOM_SKIP_WITHOUT_MEMORY_CEILING() GTEST_SKIP() << "Windows has no address-space limit for a child"
@@ -42,8 +42,9 @@ inline std::int64_t AddressSpaceBytes()
     return pages * sysconf(_SC_PAGESIZE);
 }
 
-// The child's exit status, or 128 plus the signal that ended it (an
-// allocation that failed and was not caught ends it with SIGABRT).
+// The child's exit status, or 128 plus the signal that ended it. The child
+// never returns into the test program: an exception (an allocation that
+// failed) ends it with kThrew.
 inline int RunUnderMemoryCeiling(std::int64_t ceiling, const std::function<int()>& work)
 {
     const std::int64_t limit = AddressSpaceBytes() + ceiling;
@@ -51,7 +52,12 @@ inline int RunUnderMemoryCeiling(std::int64_t ceiling, const std::function<int()
     if (child == 0) {
         const rlimit space { rlim_t(limit), rlim_t(limit) };
         setrlimit(RLIMIT_AS, &space);
-        _exit(work());
+        int status = kThrew;
+        try {
+            status = work();
+        } catch (...) {
+        }
+        _exit(status);
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child)
