@@ -19,9 +19,11 @@
 
 namespace {
 
-// Rows converted to ARGB at a time, so that no second full-size copy of the
-// picture is ever made.
-constexpr int kConversionRows = 64;
+// Pixels converted to ARGB at a time (whole rows, at least one), so that no
+// second full-size copy of the picture is ever made. Qt converts a piece of
+// fewer than 2^17 pixels on the calling thread; a larger one it spreads over
+// a pool of threads, each with its own stack and heap.
+constexpr int kConversionPixels = 1 << 16;
 
 std::string NotReadable(const QString& qtReason)
 {
@@ -111,8 +113,9 @@ std::shared_ptr<const Image> ToImage(const QImage& decoded, std::shared_ptr<Imag
         image.reset();
         image = std::make_shared<Image>(width, decoded.height());
     }
-    for (int top = 0; top < decoded.height(); top += kConversionRows) {
-        const int rows = std::min(kConversionRows, decoded.height() - top);
+    const int stripRows = std::max(1, kConversionPixels / width);
+    for (int top = 0; top < decoded.height(); top += stripRows) {
+        const int rows = std::min(stripRows, decoded.height() - top);
         const QImage strip = decoded.copy(0, top, width, rows).convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < rows; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(strip.constScanLine(y));
