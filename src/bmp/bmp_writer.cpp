@@ -3,6 +3,7 @@
 #include "base/log.h"
 
 #include <array>
+#include <cstring>
 
 // File layout (little-endian):
 //   0  2 "BM"                       14  4 info header size 40
@@ -54,16 +55,18 @@ void ReportError(const char* text)
 // to the file as it is. Once a write has failed nothing more is written.
 class RowStream {
 public:
-    explicit RowStream(AtomicFileWriter& file) : file_(file) { buffer_.reserve(kRowBufferBytes); }
+    explicit RowStream(AtomicFileWriter& file) : file_(file), buffer_(kRowBufferBytes) {}
 
     bool Append(const std::uint8_t* bytes, std::size_t size)
     {
-        if (buffer_.size() + size > kRowBufferBytes)
+        if (used_ + size > buffer_.size())
             Flush();
-        if (size >= kRowBufferBytes)
+        if (size >= buffer_.size()) {
             good_ = good_ && file_.Write(bytes, size);
-        else
-            buffer_.insert(buffer_.end(), bytes, bytes + size);
+        } else {
+            std::memcpy(buffer_.data() + used_, bytes, size);
+            used_ += size;
+        }
         return good_;
     }
     bool Finish()
@@ -75,12 +78,13 @@ public:
 private:
     void Flush()
     {
-        good_ = good_ && file_.Write(buffer_.data(), buffer_.size());
-        buffer_.clear();
+        good_ = good_ && file_.Write(buffer_.data(), used_);
+        used_ = 0;
     }
 
     AtomicFileWriter& file_;
     std::vector<std::uint8_t> buffer_;
+    std::size_t used_ = 0;
     bool good_ = true;
 };
 
