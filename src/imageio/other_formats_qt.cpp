@@ -70,6 +70,41 @@ std::int64_t GifCopyBytes(const std::string& path, const QImageReader& reader, Q
     return file && GifFirstFrameRestores(*file) ? std::int64_t(size.width()) * size.height() * 4 : 0;
 }
 
+std::string SizeText(QSize size)
+{
+    return std::to_string(size.width()) + " x " + std::to_string(size.height());
+}
+
+std::string ScansProblem(QSize size, const JpegCost& jpeg)
+{
+    if (jpeg.scanBlocks <= kMaxJpegScanBlocks)
+        return {};
+    return "a " + SizeText(size) + " JPEG whose " + std::to_string(jpeg.scans) + " scans pass over "
+        + std::to_string(jpeg.scanBlocks) + " blocks takes too long to decode (at most "
+        + std::to_string(kMaxJpegScanBlocks) + " allowed)";
+}
+
+// Why decoding a picture of this size and format would take more memory
+// than Qt may have beside the Image; empty when it may.
+std::string MemoryProblem(const std::string& path, const QImageReader& reader, QSize size, QImage::Format format,
+    const JpegCost& jpeg)
+{
+    const std::int64_t bits = QImage::toPixelFormat(format).bitsPerPixel();
+    const std::int64_t fullBytes = std::int64_t(size.width()) * size.height() * bits / 8;
+    const std::int64_t copyBytes = GifCopyBytes(path, reader, size);
+    // A GIF that keeps a copy may decode into a picture of its own (with
+    // alpha), so its picture counts too.
+    const std::int64_t pictureBytes = (IsImageLayout(format) && copyBytes == 0 ? 0 : fullBytes) + copyBytes;
+    const std::int64_t bytes = pictureBytes + jpeg.coefficientBytes;
+    if (bytes <= (std::int64_t(kQtDecodeLimitMegabytes) << 20))
+        return {};
+    const std::string needs = " needs " + Megabytes(bytes) + " to decode, more than the "
+        + std::to_string(kQtDecodeLimitMegabytes) + " MB allowed outside BMP";
+    if (jpeg.coefficientBytes > 0)
+        return "a " + SizeText(size) + " JPEG of several scans" + needs;
+    return "a " + SizeText(size) + " picture of " + std::to_string(bits) + " bits per pixel" + needs;
+}
+
 // Why Qt should not decode the picture, from what its header says; empty
 // when it may.
 std::string SizeProblem(const std::string& path, QImageReader& reader)
@@ -82,26 +117,10 @@ std::string SizeProblem(const std::string& path, QImageReader& reader)
     const QImage::Format format = DecodedFormat(reader);
     if (format == QImage::Format_Invalid)
         return {};
-    const std::int64_t bits = QImage::toPixelFormat(format).bitsPerPixel();
-    const std::int64_t fullBytes = std::int64_t(size.width()) * size.height() * bits / 8;
-    const std::int64_t copyBytes = GifCopyBytes(path, reader, size);
-    // A GIF that keeps a copy may decode into a picture of its own (with
-    // alpha), so its picture counts too.
-    const std::int64_t pictureBytes = (IsImageLayout(format) && copyBytes == 0 ? 0 : fullBytes) + copyBytes;
     const JpegCost jpeg = JpegCostOf(path, reader);
-    const std::string sizeText = std::to_string(size.width()) + " x " + std::to_string(size.height());
-    if (jpeg.scanBlocks > kMaxJpegScanBlocks)
-        return "a " + sizeText + " JPEG whose " + std::to_string(jpeg.scans) + " scans pass over "
-            + std::to_string(jpeg.scanBlocks) + " blocks takes too long to decode (at most "
-            + std::to_string(kMaxJpegScanBlocks) + " allowed)";
-    const std::int64_t bytes = pictureBytes + jpeg.coefficientBytes;
-    if (bytes <= (std::int64_t(kQtDecodeLimitMegabytes) << 20))
-        return {};
-    const std::string needs = " needs " + Megabytes(bytes) + " to decode, more than the "
-        + std::to_string(kQtDecodeLimitMegabytes) + " MB allowed outside BMP";
-    if (jpeg.coefficientBytes > 0)
-        return "a " + sizeText + " JPEG of several scans" + needs;
-    return "a " + sizeText + " picture of " + std::to_string(bits) + " bits per pixel" + needs;
+    if (std::string problem = ScansProblem(size, jpeg); !problem.empty())
+        return problem;
+    return MemoryProblem(path, reader, size, format, jpeg);
 }
 
 // Converts in strips into image, or a new Image when there is none of the
