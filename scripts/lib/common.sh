@@ -38,6 +38,8 @@ hueloom_install_packages() {
     fi
 }
 
+# hueloom_build [CMAKE-OPTION...]: most callers give none.
+# shellcheck disable=SC2120
 hueloom_build() {
     cmake -S "$HUELOOM_ROOT" -B "$HUELOOM_BUILD" -DCMAKE_BUILD_TYPE=Release "$@"
     cmake --build "$HUELOOM_BUILD" --parallel "$(nproc)"
