@@ -303,14 +303,37 @@ TEST(BadInputMatrix, EveryRowExitsAsItShouldAndLosesNothing)
         {"output is a folder", {palette, Folder("taken")}, GenerateFade("pal.dat", "taken"), 1, "taken"},
         {"output folder does not exist", {palette}, GenerateFade("pal.dat", "nowhere/out.dat"), 1, "nowhere/out.dat"},
         {"bitmap output folder does not exist", {Good({"pal.dat", "fade.dat"})},
-         ExportTable("fade", "fade.dat", "nowhere/out.bmp"), 1, "nowhere/out.bmp"},
+         ExportTable("fade", "fade.dat", "nowhere/out.bmp"), 1,
+         "could not write nowhere/out.bmp: No such file or directory"},
+        {"decoded picture into a folder that does not exist", {Good({"picture.bmp"})},
+         Decode("picture.bmp", "nowhere/out.bmp"), 1, "could not write nowhere/out.bmp: No such file or directory"},
         {"output under a regular file", {palette}, GenerateFade("pal.dat", "pal.dat/out.dat"), 1, "pal.dat/out.dat"},
         {"output a dangling link into a missing folder", {palette, Link("link.dat", "nowhere/out.dat")},
          GenerateFade("pal.dat", "link.dat"), 1, "link.dat"},
         {"output where no file can be created", {palette}, GenerateFade("pal.dat", "/proc/hueloom-matrix.dat"), 1,
          "/proc/hueloom-matrix.dat"},
         {"alpha-all into a folder that does not exist", {Folder("in"), Written("in/pal0-1.dat", PaletteFile())},
-         {"alpha-all", "--input", "in", "--out", "nowhere"}, 1, ""},
+         {"alpha-all", "--input", "in", "--out", "nowhere"}, 1,
+         "the first: could not write nowhere/al0-1.dat: No such file or directory"},
+        // A newline in a name is shown as \n: one failure, one line.
+        {"output path with a newline", {palette}, GenerateFade("pal.dat", "no\nwhere/out.dat"), 1,
+         "could not write no\\nwhere/out.dat: No such file or directory"},
+        {"unknown word with a newline", {palette}, {"generate", "fade", "--palette", "pal.dat", "-o", "out.dat", "a\nb"},
+         2, "unknown option or argument 'a\\nb'"},
+        // Values CLI11 would take silently: the call is refused, nothing read.
+        {"empty value after '='", {palette}, {"generate", "fade", "--palette=", "pal.dat", "-o", "out.dat"}, 2,
+         "--palette needs a file"},
+        {"empty number after '='", {palette},
+         {"generate", "ghost", "--palette", "pal.dat", "--opacity=", "50", "-o", "out.dat"}, 2, "--opacity needs a"},
+        {"an option as a value", {palette}, {"generate", "fade", "--palette", "-o", "-o", "out.dat"}, 2,
+         "--palette needs a file, not the option -o"},
+        {"flag given true", {palette}, {"generate", "alpha", "--palette", "pal.dat", "--bitmap=true", "-o", "out.dat"},
+         2, "--bitmap takes no value"},
+        {"--help given a value", {palette}, {"generate", "fade", "--help=x"}, 2, "--help takes no value"},
+        // Dots in a game file's name are part of it: al0-..dat beside the others.
+        {"alpha-all of a name with dots",
+         {Folder("in"), Written("in/pal0-..dat", PaletteFile()), Folder("done"), Written("done/al0-..dat", kEarlier)},
+         {"alpha-all", "--input", "in", "--out", "done"}, 0, "Alpha::Generate done", 0, "done/al0-..dat"},
         // Writes cut short by the file-size limit: the earlier file stays.
         {"table write past the file-size limit", {palette}, {"generate", "ghost", "--palette", "pal.dat", "-o", "out.dat"},
          1, "out.dat", 64},
@@ -369,18 +392,51 @@ private:
     std::string error_;
 };
 
-TEST(BadInputMatrix, AWriteThatFillsTheDiskLeavesTheEarlierFile)
+// Every row writes onto a small disk that its filler leaves full.
+TEST(BadInputMatrix, AWriteThatFillsTheDiskNamesTheFileAndTheReasonAndLeavesTheEarlierFile)
 {
     TempDir dir;
     SmallTmpfs disk(dir.path() / "disk", "64k");
     if (!disk.error().empty())
         GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.error() << "); needs root with CAP_SYS_ADMIN";
-    const MatrixRow row = {"table write onto a full disk",
-                           {Good({"pal.dat"}), Written("disk/out.dat", kEarlier), Written("disk/filler", Pattern(40000))},
-                           {"generate", "ghost", "--palette", "pal.dat", "-o", "disk/out.dat"},
-                           1,
-                           "disk/out.dat"};
-    CheckRow(row, dir.path());
+    const std::string full = ": No space left on device";
+    // 15 of the disk's 16 pages; the earlier output takes the last one.
+    const Arrange filler = Written("disk/filler", Pattern(15 * 4096));
+    const Arrange earlierTable = Written("disk/out.dat", kEarlier);
+    const Arrange earlierBitmap = Written("disk/out.bmp", kEarlier);
+    const std::vector<MatrixRow> rows = {
+        {"table write onto a full disk",
+         {Good({"pal.dat"}), earlierTable, filler},
+         {"generate", "ghost", "--palette", "pal.dat", "-o", "disk/out.dat"},
+         1,
+         "could not write disk/out.dat" + full},
+        {"palette write onto a full disk",
+         {Good({"pal.dat"}), earlierTable, filler},
+         {"generate", "palette", "--palette", "pal.dat", "-o", "disk/out.dat"},
+         1,
+         "could not write disk/out.dat" + full},
+        {"bitmap write onto a full disk",
+         {Good({"pal.dat", "fade.dat"}), earlierBitmap, filler},
+         ExportTable("fade", "fade.dat", "disk/out.bmp"),
+         1,
+         "could not write disk/out.bmp" + full},
+        {"decoded picture onto a full disk",
+         {Good({"picture.bmp"}), earlierBitmap, filler},
+         Decode("picture.bmp", "disk/out.bmp"),
+         1,
+         "could not write disk/out.bmp" + full},
+        {"alpha-all onto a full disk",
+         {Folder("in"), Written("in/pal0-1.dat", PaletteFile()), Written("disk/al0-1.dat", kEarlier), filler},
+         {"alpha-all", "--input", "in", "--out", "disk"},
+         1,
+         "the first: could not write disk/al0-1.dat" + full},
+    };
+    for (const MatrixRow& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + ": hueloom-cli" + Joined(row.args));
+        for (const auto& entry : fs::directory_iterator(dir.path() / "disk"))
+            fs::remove_all(entry.path());
+        CheckRow(row, dir.path());
+    }
 }
 
 } // namespace
