@@ -282,6 +282,34 @@ const CLI::App& CommandLine::LevelAfter(const CLI::App& level, const std::string
     return level;
 }
 
+std::string CommandLine::Needs(const CLI::Option& option) const
+{
+    return option.get_name() + " needs " + needs_.at(&option);
+}
+
+void CommandLine::AddJoinedValue(const CLI::App& level, const CLI::Option& option, const std::string& word,
+                                 std::vector<std::string>& toParse) const
+{
+    // A flag is given by its name alone: "--bitmap=no" is not guessed at.
+    if (IsFlag(option))
+        throw Usage(level, option.get_name() + " takes no value");
+    const std::string value = word.substr(word.find('=') + 1);
+    if (value.empty())
+        throw Usage(level, Needs(option) + ", not an empty text after '='");
+    if (IsShortOption(word))
+        toParse.insert(toParse.end(), {option.get_name(), value});
+    else
+        toParse.push_back(word);
+}
+
+const std::string& CommandLine::ValueAfter(const CLI::App& level, const CLI::Option& option,
+                                           const std::string& word) const
+{
+    if (const CLI::Option* other = OptionNamed(level, word))
+        throw Usage(level, Needs(option) + ", not the option " + other->get_name());
+    return word;
+}
+
 std::vector<std::string> CommandLine::WordsToParse(const std::vector<std::string>& words) const
 {
     std::vector<std::string> toParse;
@@ -292,33 +320,14 @@ std::vector<std::string> CommandLine::WordsToParse(const std::vector<std::string
         if (!option) {
             level = &LevelAfter(*level, word);
             toParse.push_back(word);
-            continue;
-        }
-        const std::size_t equals = word.find('=');
-        const std::string& name = option->get_name();
-        // A flag is given by its name alone: "--bitmap=no" is not guessed at.
-        if (IsFlag(*option) && equals != std::string::npos)
-            throw Usage(*level, name + " takes no value");
-        if (IsFlag(*option)) {
+        } else if (word.find('=') != std::string::npos) {
+            AddJoinedValue(*level, *option, word, toParse);
+        } else {
             toParse.push_back(word);
-            continue;
+            // A value missing at the end is left for CLI11 to report.
+            if (!IsFlag(*option) && i + 1 < words.size())
+                toParse.push_back(ValueAfter(*level, *option, words[++i]));
         }
-        const std::string needs = name + " needs " + needs_.at(option);
-        if (equals != std::string::npos && equals + 1 == word.size())
-            throw Usage(*level, needs + ", not an empty text after '='");
-        if (equals != std::string::npos) {
-            if (IsShortOption(word))
-                toParse.insert(toParse.end(), {name, word.substr(equals + 1)});
-            else
-                toParse.push_back(word);
-            continue;
-        }
-        toParse.push_back(word);
-        if (i + 1 == words.size())
-            continue; // CLI11 reports the missing value itself
-        if (const CLI::Option* next = OptionNamed(*level, words[i + 1]))
-            throw Usage(*level, needs + ", not the option " + next->get_name());
-        toParse.push_back(words[++i]);
     }
     return toParse;
 }

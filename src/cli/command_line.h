@@ -115,6 +115,14 @@ private:
     // option of the command where a value belongs. Returns the words with
     // "-o=VALUE" split in two, which CLI11 would read as "=VALUE".
     std::vector<std::string> WordsToParse(const std::vector<std::string>& words) const;
+    // "--palette needs a file"
+    std::string Needs(const CLI::Option& option) const;
+    // Adds "--name=VALUE" to the words to parse, or refuses it.
+    void AddJoinedValue(const CLI::App& level, const CLI::Option& option, const std::string& word,
+                        std::vector<std::string>& toParse) const;
+    // The word after an option that takes a value, unless it is another
+    // option of the command.
+    const std::string& ValueAfter(const CLI::App& level, const CLI::Option& option, const std::string& word) const;
     // The part of the call a word leads to from level: a group or a command
     // it names, or level itself.
     const CLI::App& LevelAfter(const CLI::App& level, const std::string& word) const;

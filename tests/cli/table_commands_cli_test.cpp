@@ -1,5 +1,6 @@
 #include "app/alpha_actions.h"
 #include "base/log.h"
+#include "base/platform.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 #include "tables/cliff.h"
@@ -304,7 +305,8 @@ struct AlphaAllFailureCase {
     const char* name;
     std::function<void(const fs::path& dir)> arrange;
     std::vector<std::string> args;
-    // The line after "hueloom-cli: ", for the run's folder (ending in "/").
+    // The line after "hueloom-cli: ", for the run's folder (ending in a
+    // separator).
     std::function<std::string(const std::string& folder)> err;
 };
 
@@ -316,30 +318,32 @@ TEST_F(AlphaAllCli, TheErrorLineNamesTheFirstFailureWithItsReason)
          [](const fs::path& dir) { fs::create_directory(dir / "output-files" / "al0-2.dat"); },
          {"alpha-all"},
          [](const std::string& folder) {
-             return "could not make 1 of 2 alpha tables; the first: could not write " + folder +
-                    "output-files/al0-2.dat: Is a directory";
+             return "could not make 1 of 2 alpha tables; the first: could not write " + folder + "output-files" +
+                    PathSeparator() + "al0-2.dat: Is a directory";
          }},
         // One item each, as the listing's order is the folder's.
         {"into a folder that does not exist",
          [](const fs::path& dir) { fs::remove(dir / "input-files" / "pal0-1.dat"); },
          {"alpha-all", "--out", "nowhere"},
          [](const std::string&) {
-             return std::string("could not make 1 of 1 alpha tables; the first: could not write nowhere/al0-2.dat: No "
-                                "such file or directory");
+             return std::string("could not make 1 of 1 alpha tables; the first: could not write nowhere") +
+                    PathSeparator() +
+                    "al0-2.dat: No such file or directory";
          }},
         {"a bitmap into a folder that does not exist",
          [](const fs::path& dir) { fs::remove(dir / "input-files" / "al0-1.dat"); },
          {"export-alpha-all", "--out", "nowhere"},
          [](const std::string&) {
-             return std::string("could not export 1 of 1 alpha tables; the first: could not write "
-                                "nowhere/al0-2.dat.bmp: No such file or directory");
+             return std::string("could not export 1 of 1 alpha tables; the first: could not write nowhere") +
+                    PathSeparator() +
+                    "al0-2.dat.bmp: No such file or directory";
          }},
         {"an alpha table without its palette",
          [](const fs::path& dir) { fs::remove(dir / "input-files" / "pal0-1.dat"); },
          {"export-alpha-all"},
          [](const std::string& folder) {
              return "could not export 1 of 2 alpha tables; the first: cannot read the palette " + folder +
-                    "input-files/pal0-1.dat: No such file or directory";
+                    "input-files" + PathSeparator() + "pal0-1.dat: No such file or directory";
          }},
     };
     for (const AlphaAllFailureCase& row : cases) {
@@ -349,7 +353,7 @@ TEST_F(AlphaAllCli, TheErrorLineNamesTheFirstFailureWithItsReason)
         row.arrange(folder.path());
         const CliRun run = RunCli(row.args, folder.path());
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, "hueloom-cli: " + row.err(fs::canonical(folder.path()).string() + "/") + "\n");
+        EXPECT_EQ(run.err, "hueloom-cli: " + row.err(NarrowPath(fs::canonical(folder.path())) + PathSeparator()) + "\n");
     }
 }
 
