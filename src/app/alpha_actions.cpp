@@ -70,8 +70,7 @@ AlphaOutcome WrittenOrFailed(const FileResult& written)
     return written ? Done() : Failed(WriteFailureText(written));
 }
 
-template <typename Action>
-AlphaOutcome ForEachLastFirst(const std::vector<std::string>& names, Action action)
+template <typename Action> AlphaOutcome ForEachLastFirst(const std::vector<std::string>& names, Action action)
 {
     AlphaOutcome all;
     for (auto name = names.rbegin(); name != names.rend(); ++name) {
@@ -159,8 +158,7 @@ AlphaOutcome GenerateAlphaAll(CAlpha& alpha, const std::vector<std::string>& pal
 
 AlphaOutcome ExportAlphaAll(CAlpha& alpha, const std::vector<std::string>& alphaNames, const AlphaFolders& folders)
 {
-    return ForEachLastFirst(alphaNames,
-                            [&](const std::string& name) { return ExportAlphaFile(alpha, name, folders); });
+    return ForEachLastFirst(alphaNames, [&](const std::string& name) { return ExportAlphaFile(alpha, name, folders); });
 }
 
 FileResult LoadAlphaPreset(const std::string& path)

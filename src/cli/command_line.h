@@ -32,7 +32,6 @@ struct OperationFailed : std::runtime_error {
 // "\xNN", so that the line stays one line.
 void PrintErrorLine(const std::string& line);
 
-
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
@@ -40,7 +39,7 @@ inline constexpr int kExitUsage = 2;
 // The checked options of one call, read by the command that runs it.
 class Arguments {
 public:
-    explicit Arguments(const CLI::App& command) : command_(command) {}
+    explicit Arguments(const CLI::App& command) : command_(command) { }
 
     // The value of an option the command requires (the frame made sure it
     // was given).
@@ -64,7 +63,7 @@ using OptionNeeds = std::map<const CLI::Option*, std::string>;
 // them. A required option is shown bare, any other in brackets.
 class CommandOptions {
 public:
-    CommandOptions(CLI::App& command, OptionNeeds& needs) : command_(command), needs_(needs) {}
+    CommandOptions(CLI::App& command, OptionNeeds& needs) : command_(command), needs_(needs) { }
 
     // A file, or a folder where the placeholder is DIR; an empty value is a
     // usage error.

@@ -80,7 +80,8 @@ TEST_F(CommandLineCli, UsageErrorsExitWithStatus2AndOneLineBeforeAnythingIsWritt
         {"output without the palette it goes with",
          {"import", "sky", "--image", "sky.bmp", "-o", "x.dat"},
          "-o and --palette go together; see hueloom-cli import sky --help"},
-        {"opacity in another base", {"generate", "ghost", "--palette", "pal.dat", "--opacity", "0x10", "-o", "x.dat"},
+        {"opacity in another base",
+         {"generate", "ghost", "--palette", "pal.dat", "--opacity", "0x10", "-o", "x.dat"},
          "--opacity takes a whole number from 0 to 100, not '0x10'; see hueloom-cli generate ghost --help"},
         // An empty "=" value is empty: the next word stays a word of its own.
         {"empty value after '=' before a file",
@@ -112,7 +113,9 @@ TEST_F(CommandLineCli, UsageErrorsExitWithStatus2AndOneLineBeforeAnythingIsWritt
          {"generate", "alpha", "--palette", "pal.dat", "--bitmap=", "-o", "x.dat"},
          "--bitmap takes no value; see hueloom-cli generate alpha --help"},
         {"--help given a value", {"--help=x"}, "--help takes no value; see hueloom-cli --help"},
-        {"a group's --help given a value", {"generate", "--help=x"}, "--help takes no value; see hueloom-cli generate --help"},
+        {"a group's --help given a value",
+         {"generate", "--help=x"},
+         "--help takes no value; see hueloom-cli generate --help"},
         {"--version given a value", {"--version=1"}, "--version takes no value; see hueloom-cli --help"},
         // Control characters are shown, not obeyed, so the error is one line.
         {"a word with an escape sequence",
@@ -142,7 +145,9 @@ TEST_F(CommandLineCli, TakesAValueAfterAnEqualsSignOrAsTheNextWord)
     fs::copy_file(dir_.path() / "pal.dat", dir_.path() / "-o");
     const ValueFormCase cases[] = {
         {"every value after '='", {"generate", "ghost", "--palette=pal.dat", "--opacity=40", "-o=g.dat"}, "g.dat"},
-        {"a value that begins with '=' after '='", {"generate", "ghost", "--palette", "pal.dat", "-o==g.dat"}, "=g.dat"},
+        {"a value that begins with '=' after '='",
+         {"generate", "ghost", "--palette", "pal.dat", "-o==g.dat"},
+         "=g.dat"},
         {"a file named like an option, after '='", {"generate", "ghost", "--palette=-o", "-o", "h.dat"}, "h.dat"},
         {"a file named like an option, as a path", {"generate", "ghost", "--palette", "./-o", "-o", "i.dat"}, "i.dat"},
         {"a value that is no option of the command", {"generate", "ghost", "--palette", "pal.dat", "-o", "--x"}, "--x"},
@@ -269,10 +274,15 @@ TEST_F(CommandLineCli, HelpIsPrintedWhereverItIsAskedForAndRunsNothing)
         {"after the options",
          {"generate", "fade", "--palette", "pal.dat", "-o", "x.dat", "--help"},
          "Usage: hueloom-cli generate fade --palette PAL -o OUT\n"},
-        {"before the command", {"--help", "generate", "fade"}, "Usage: hueloom-cli generate fade --palette PAL -o OUT\n"},
-        {"of a group", {"generate", "--help"},
+        {"before the command",
+         {"--help", "generate", "fade"},
+         "Usage: hueloom-cli generate fade --palette PAL -o OUT\n"},
+        {"of a group",
+         {"generate", "--help"},
          "Usage: hueloom-cli generate COMMAND [OPTIONS]\n       hueloom-cli generate COMMAND --help\n"},
-        {"without a required option", {"everything", "--help"}, "Usage: hueloom-cli everything --palette PAL --index I "},
+        {"without a required option",
+         {"everything", "--help"},
+         "Usage: hueloom-cli everything --palette PAL --index I "},
     };
     for (const HelpCase& row : cases) {
         SCOPED_TRACE(row.name);
