@@ -24,9 +24,12 @@ bool StartsWith(const std::string& text, const std::string& prefix)
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-bool LeavesFolder(const std::string& name)
+// Both separators are refused everywhere, so that a name pairs alike on every
+// system. The paired name keeps its prefix, so it is never "." or ".." and
+// stays in its folder: ".." inside a name is only part of the name.
+bool HoldsPathSeparator(const std::string& name)
 {
-    return name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos;
+    return name.find_first_of("/\\") != std::string::npos;
 }
 
 FilePrefixRead ReadAlphaPreset(const std::string& path)
@@ -37,11 +40,46 @@ FilePrefixRead ReadAlphaPreset(const std::string& path)
     return read;
 }
 
-template <typename Action> bool ForEachLastFirst(const std::vector<std::string>& names, Action action)
+// A name that cannot be paired, and why; nothing when it can.
+std::optional<std::string> PairingRefusal(const std::string& name)
 {
-    bool all = true;
-    for (auto name = names.rbegin(); name != names.rend(); ++name)
-        all = action(*name) && all;
+    if (name.find('-') == std::string::npos)
+        return "the name has no \"-\" to pair it by";
+    if (HoldsPathSeparator(name))
+        return "the name must not hold a path separator";
+    return std::nullopt;
+}
+
+AlphaOutcome Done()
+{
+    return {"", 0, 1};
+}
+
+AlphaOutcome Failed(std::string line)
+{
+    return {std::move(line), 1, 1};
+}
+
+AlphaOutcome Skipped(const std::string& name)
+{
+    return Failed("skipped \"" + name + "\": " + *PairingRefusal(name));
+}
+
+AlphaOutcome WrittenOrFailed(const FileResult& written)
+{
+    return written ? Done() : Failed(WriteFailureText(written));
+}
+
+template <typename Action> AlphaOutcome ForEachLastFirst(const std::vector<std::string>& names, Action action)
+{
+    AlphaOutcome all;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        const AlphaOutcome item = action(*name);
+        if (all.Ok())
+            all.firstFailure = item.firstFailure;
+        all.failed += item.failed;
+        all.items += item.items;
+    }
     return all;
 }
 
@@ -75,52 +113,50 @@ AlphaInputFiles ListAlphaInputFiles(const std::string& folder)
 
 std::optional<std::string> PairingSuffix(const std::string& name)
 {
-    const std::size_t dash = name.find('-');
-    if (dash == std::string::npos) {
-        LogWarning("Skipping \"%s\": the name has no \"-\" to pair it by\n", name.c_str());
+    if (const std::optional<std::string> refusal = PairingRefusal(name)) {
+        LogWarning("Skipping \"%s\": %s\n", name.c_str(), refusal->c_str());
         return std::nullopt;
     }
-    if (LeavesFolder(name)) {
-        LogWarning("Skipping \"%s\": the name must not hold a path separator or \"..\"\n", name.c_str());
-        return std::nullopt;
-    }
-    return name.substr(dash);
+    return name.substr(name.find('-'));
 }
 
-bool GenerateAlphaFromPaletteFile(CAlpha& alpha, const std::string& paletteName, bool createBitmap,
-                                  const AlphaFolders& folders)
+AlphaOutcome GenerateAlphaFromPaletteFile(CAlpha& alpha, const std::string& paletteName, bool createBitmap,
+                                          const AlphaFolders& folders)
 {
     CPalette palette;
-    if (!palette.Load(InFolder(folders.input, paletteName)))
-        return false;
+    if (const FileResult read = palette.Load(InFolder(folders.input, paletteName)); !read)
+        return Failed(ReadFailureText("palette", read));
     const std::optional<std::string> suffix = PairingSuffix(paletteName);
     if (!suffix)
-        return false;
-    return alpha.GenerateDialogPath(InFolder(folders.output, kAlphaPrefix + *suffix), palette, createBitmap).Ok();
+        return Skipped(paletteName);
+    return WrittenOrFailed(
+        alpha.GenerateDialogPath(InFolder(folders.output, kAlphaPrefix + *suffix), palette, createBitmap));
 }
 
-bool ExportAlphaFile(CAlpha& alpha, const std::string& alphaName, const AlphaFolders& folders)
+AlphaOutcome ExportAlphaFile(CAlpha& alpha, const std::string& alphaName, const AlphaFolders& folders)
 {
     const std::optional<std::string> suffix = PairingSuffix(alphaName);
     if (!suffix)
-        return false;
+        return Skipped(alphaName);
     CPalette palette;
-    if (!palette.Load(InFolder(folders.input, kPalettePrefix + *suffix)))
-        return false;
-    if (!alpha.LoadFile(InFolder(folders.input, alphaName), alphaName))
-        return false;
-    return alpha.ExportBitmap(InFolder(folders.output, kAlphaPrefix + *suffix + ".bmp"), palette.entries).Ok();
+    if (const FileResult read = palette.Load(InFolder(folders.input, kPalettePrefix + *suffix)); !read)
+        return Failed(ReadFailureText("palette", read));
+    const std::string alphaPath = InFolder(folders.input, alphaName);
+    if (const FileResult read = alpha.LoadFile(alphaPath, alphaName); !read)
+        return Failed(ReadFailureText("alpha table", read));
+    return WrittenOrFailed(
+        alpha.ExportBitmap(InFolder(folders.output, kAlphaPrefix + *suffix + ".bmp"), palette.entries));
 }
 
-bool GenerateAlphaAll(CAlpha& alpha, const std::vector<std::string>& paletteNames, bool createBitmap,
-                      const AlphaFolders& folders)
+AlphaOutcome GenerateAlphaAll(CAlpha& alpha, const std::vector<std::string>& paletteNames, bool createBitmap,
+                              const AlphaFolders& folders)
 {
     return ForEachLastFirst(paletteNames, [&](const std::string& name) {
         return GenerateAlphaFromPaletteFile(alpha, name, createBitmap, folders);
     });
 }
 
-bool ExportAlphaAll(CAlpha& alpha, const std::vector<std::string>& alphaNames, const AlphaFolders& folders)
+AlphaOutcome ExportAlphaAll(CAlpha& alpha, const std::vector<std::string>& alphaNames, const AlphaFolders& folders)
 {
     return ForEachLastFirst(alphaNames, [&](const std::string& name) { return ExportAlphaFile(alpha, name, folders); });
 }

@@ -33,28 +33,42 @@ struct AlphaInputFiles {
 [[nodiscard]] AlphaInputFiles ListAlphaInputFiles(const std::string& folder);
 
 // The part of a name from its first "-" on, by which palette and alpha files
-// are paired. A name without "-", or one holding a path separator or "..",
-// is reported in one log line and gives nothing, so that nothing is written
-// under a made-up name or outside its folder.
+// are paired. A name without "-", or one holding a path separator, is
+// reported in one log line and gives nothing, so that nothing is written
+// under a made-up name or outside its folder; "pal0-..dat" pairs with
+// "al0-..dat" beside it.
 std::optional<std::string> PairingSuffix(const std::string& name);
+
+// How alpha actions came out: every file done, or the first failure in one
+// line ("could not write out/al0-a.dat: No space left on device"), as the
+// command line reports it; the log has its own lines for each.
+struct [[nodiscard]] AlphaOutcome {
+    std::string firstFailure;
+    int failed = 0; // items that failed
+    int items = 0;  // items tried
+
+    bool Ok() const { return failed == 0; }
+    explicit operator bool() const { return Ok(); }
+};
 
 // Generate Alpha: loads the palette paletteName from the input folder and
 // writes the alpha table "al0" + its suffix (and its bitmap when asked) into
-// the output folder. True when every requested file was written.
-bool GenerateAlphaFromPaletteFile(CAlpha& alpha, const std::string& paletteName, bool createBitmap,
-                                  const AlphaFolders& folders = WindowAlphaFolders());
+// the output folder.
+AlphaOutcome GenerateAlphaFromPaletteFile(CAlpha& alpha, const std::string& paletteName, bool createBitmap,
+                                          const AlphaFolders& folders = WindowAlphaFolders());
 
 // Export Alpha: loads the palette "pal0" + suffix and the alpha table
 // alphaName from the input folder, and draws the table through the palette as
-// "al0" + suffix + ".bmp" in the output folder. True when it was written.
-bool ExportAlphaFile(CAlpha& alpha, const std::string& alphaName, const AlphaFolders& folders = WindowAlphaFolders());
+// "al0" + suffix + ".bmp" in the output folder.
+AlphaOutcome ExportAlphaFile(CAlpha& alpha, const std::string& alphaName,
+                             const AlphaFolders& folders = WindowAlphaFolders());
 
 // The ALL buttons: every name, last first; an item that fails does not stop
-// the others. True when every item succeeded.
-bool GenerateAlphaAll(CAlpha& alpha, const std::vector<std::string>& paletteNames, bool createBitmap,
-                      const AlphaFolders& folders = WindowAlphaFolders());
-bool ExportAlphaAll(CAlpha& alpha, const std::vector<std::string>& alphaNames,
-                    const AlphaFolders& folders = WindowAlphaFolders());
+// the others. The first failure is the first in that order.
+AlphaOutcome GenerateAlphaAll(CAlpha& alpha, const std::vector<std::string>& paletteNames, bool createBitmap,
+                              const AlphaFolders& folders = WindowAlphaFolders());
+AlphaOutcome ExportAlphaAll(CAlpha& alpha, const std::vector<std::string>& alphaNames,
+                            const AlphaFolders& folders = WindowAlphaFolders());
 
 // Load RGB: reads a colour preset into alpha_table_colours from its start. A
 // short file replaces only the bytes it holds; a file that is not 51 bytes

@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char* kDescription =
     "Runs Hueloom's operations without a window: for the same inputs it writes the same bytes as the window and "
-    "prints the same log lines on standard output. Errors go to standard error, one line each.";
+    "prints the same log lines on standard output. Errors go to standard error, one line each, with any control "
+    "character in a name escaped (\\n, \\xNN).";
 
 std::optional<int> WholeNumberIn(const std::string& text, int low, int high)
 {
@@ -77,12 +78,71 @@ std::string OptionName(const std::string& word)
     return word.substr(0, word.find('='));
 }
 
+// The option of app a word names, if any.
+const CLI::Option* OptionNamed(const CLI::App& app, const std::string& word)
+{
+    if (word.size() < 2 || word[0] != '-')
+        return nullptr;
+    return app.get_option_no_throw(OptionName(word));
+}
+
+bool IsFlag(const CLI::Option& option)
+{
+    return option.get_items_expected_max() == 0;
+}
+
+bool IsShortOption(const std::string& word)
+{
+    return word.size() >= 2 && word[0] == '-' && word[1] != '-';
+}
+
+// A control byte as the error line shows it: "\n" for a new line, "\x1b" for
+// any other.
+std::string EscapedByte(unsigned char byte)
+{
+    if (byte == '\n')
+        return "\\n";
+    char hex[5];
+    std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+    return hex;
+}
+
+bool IsControlByte(unsigned char byte)
+{
+    return byte < 0x20 || byte == 0x7f;
+}
+
+// The UTF-8 form of a C1 control character (U+0080 to U+009F), which some
+// terminals also take as a command or a line break.
+bool IsC1Control(const std::string& text, std::size_t at)
+{
+    return static_cast<unsigned char>(text[at]) == 0xc2 && at + 1 < text.size() &&
+           static_cast<unsigned char>(text[at + 1]) >= 0x80 && static_cast<unsigned char>(text[at + 1]) <= 0x9f;
+}
+
+// text with its control characters escaped, so that it shows as one line.
+std::string EscapedControlCharacters(const std::string& text)
+{
+    std::string escaped;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        if (IsC1Control(text, i)) {
+            escaped += EscapedByte(byte) + EscapedByte(static_cast<unsigned char>(text[++i]));
+        } else if (IsControlByte(byte)) {
+            escaped += EscapedByte(byte);
+        } else {
+            escaped += text[i];
+        }
+    }
+    return escaped;
+}
+
 } // namespace
 
 void PrintErrorLine(const std::string& line)
 {
     std::fflush(stdout);
-    std::fprintf(stderr, "hueloom-cli: %s\n", line.c_str());
+    std::fprintf(stderr, "hueloom-cli: %s\n", EscapedControlCharacters(line).c_str());
 }
 
 const std::string& Arguments::Value(const std::string& option) const
@@ -111,10 +171,11 @@ int Arguments::Number(const std::string& option, int fallback) const
 }
 
 CLI::Option& CommandOptions::Value(const std::string& name, const std::string& placeholder,
-                                   const std::string& description)
+                                   const std::string& description, const std::string& needs)
 {
     CLI::Option* option = command_.add_option(name, description);
     option->type_name(placeholder);
+    needs_[option] = needs;
     return *option;
 }
 
@@ -129,7 +190,8 @@ CommandOptions& CommandOptions::Path(const std::string& name, const std::string&
 CommandOptions& CommandOptions::OptionalPath(const std::string& name, const std::string& placeholder,
                                              const std::string& description)
 {
-    Value(name, placeholder, description).check(Check(command_, [name](const std::string& value) {
+    const char* needs = placeholder == "DIR" ? "a folder" : "a file";
+    Value(name, placeholder, description, needs).check(Check(command_, [name](const std::string& value) {
         return value.empty() ? std::optional<std::string>(name + " takes a path, not an empty text") : std::nullopt;
     }));
     return *this;
@@ -138,28 +200,25 @@ CommandOptions& CommandOptions::OptionalPath(const std::string& name, const std:
 CommandOptions& CommandOptions::Text(const std::string& name, const std::string& placeholder,
                                      const std::string& description)
 {
-    Value(name, placeholder, description).required();
+    Value(name, placeholder, description, "a value").required();
     return *this;
 }
 
 CommandOptions& CommandOptions::OptionalNumber(const std::string& name, const std::string& placeholder, int low,
                                                int high, const std::string& description)
 {
-    Value(name, placeholder, description).check(Check(command_, [=](const std::string& value) {
+    const std::string range = "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+    Value(name, placeholder, description, range).check(Check(command_, [=](const std::string& value) {
         if (WholeNumberIn(value, low, high))
             return std::optional<std::string>();
-        return std::optional<std::string>(name + " takes a whole number from " + std::to_string(low) + " to " +
-                                          std::to_string(high) + ", not '" + value + "'");
+        return std::optional<std::string>(name + " takes " + range + ", not '" + value + "'");
     }));
     return *this;
 }
 
 CommandOptions& CommandOptions::Flag(const std::string& name, const std::string& description)
 {
-    // A flag given a value ("--bitmap=no") is refused rather than guessed at.
-    command_.add_flag(name, description)->check(Check(command_, [name](const std::string& value) {
-        return value == "true" ? std::nullopt : std::optional<std::string>(name + " takes no value");
-    }));
+    command_.add_flag(name, description);
     return *this;
 }
 
@@ -203,7 +262,7 @@ CommandOptions CommandLine::Add(const std::string& name, const std::string& summ
     CLI::App* command = parent.add_subcommand(space == std::string::npos ? name : name.substr(space + 1), summary);
     Configure(*command);
     actions_[command] = std::move(action);
-    return CommandOptions(*command);
+    return CommandOptions(*command, needs_);
 }
 
 std::vector<CLI::App*> CommandLine::SelectedChain()
@@ -212,6 +271,65 @@ std::vector<CLI::App*> CommandLine::SelectedChain()
     while (!chain.back()->get_subcommands().empty())
         chain.push_back(chain.back()->get_subcommands().front());
     return chain;
+}
+
+const CLI::App& CommandLine::LevelAfter(const CLI::App& level, const std::string& word) const
+{
+    if (actions_.count(&level))
+        return level;
+    for (const CLI::App* sub : level.get_subcommands([&word](const CLI::App* app) { return app->get_name() == word; }))
+        return *sub;
+    return level;
+}
+
+std::string CommandLine::Needs(const CLI::Option& option) const
+{
+    return option.get_name() + " needs " + needs_.at(&option);
+}
+
+void CommandLine::AddJoinedValue(const CLI::App& level, const CLI::Option& option, const std::string& word,
+                                 std::vector<std::string>& toParse) const
+{
+    // A flag is given by its name alone: "--bitmap=no" is not guessed at.
+    if (IsFlag(option))
+        throw Usage(level, option.get_name() + " takes no value");
+    const std::string value = word.substr(word.find('=') + 1);
+    if (value.empty())
+        throw Usage(level, Needs(option) + ", not an empty text after '='");
+    if (IsShortOption(word))
+        toParse.insert(toParse.end(), {option.get_name(), value});
+    else
+        toParse.push_back(word);
+}
+
+const std::string& CommandLine::ValueAfter(const CLI::App& level, const CLI::Option& option,
+                                           const std::string& word) const
+{
+    if (const CLI::Option* other = OptionNamed(level, word))
+        throw Usage(level, Needs(option) + ", not the option " + other->get_name());
+    return word;
+}
+
+std::vector<std::string> CommandLine::WordsToParse(const std::vector<std::string>& words) const
+{
+    std::vector<std::string> toParse;
+    const CLI::App* level = &app_;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        const CLI::Option* option = OptionNamed(*level, word);
+        if (!option) {
+            level = &LevelAfter(*level, word);
+            toParse.push_back(word);
+        } else if (word.find('=') != std::string::npos) {
+            AddJoinedValue(*level, *option, word, toParse);
+        } else {
+            toParse.push_back(word);
+            // A value missing at the end is left for CLI11 to report.
+            if (!IsFlag(*option) && i + 1 < words.size())
+                toParse.push_back(ValueAfter(*level, *option, words[++i]));
+        }
+    }
+    return toParse;
 }
 
 void CommandLine::RejectStrayWords(const std::vector<CLI::App*>& chain) const
@@ -274,8 +392,14 @@ const CLI::App& CommandLine::CommandToRun(const std::vector<CLI::App*>& chain, c
     return last;
 }
 
-int CommandLine::Run(const std::vector<std::string>& words)
+int CommandLine::Run(const std::vector<std::string>& given)
 {
+    std::vector<std::string> words;
+    try {
+        words = WordsToParse(given);
+    } catch (const UsageError& error) {
+        return Fail(kExitUsage, error.what());
+    }
     // CLI11 collects every word before it fails; the checks below then name
     // the first problem, in the order a user would mend them.
     std::exception_ptr parseFailure;

@@ -27,7 +27,9 @@ struct OperationFailed : std::runtime_error {
 };
 
 // Writes "hueloom-cli: " + line on standard error, after everything logged
-// so far, so that the two streams read in order on one terminal.
+// so far, so that the two streams read in order on one terminal. A control
+// character in it (a newline in a file name) is written escaped, "\n" or
+// "\xNN", so that the line stays one line.
 void PrintErrorLine(const std::string& line);
 
 inline constexpr int kExitDone = 0;
@@ -53,13 +55,18 @@ private:
 
 using CommandAction = std::function<void(const Arguments&)>;
 
+// What each option that takes a value needs, as a usage error says it:
+// "a file", "a whole number from 0 to 100".
+using OptionNeeds = std::map<const CLI::Option*, std::string>;
+
 // Declares the options of one command, in the order its usage line shows
 // them. A required option is shown bare, any other in brackets.
 class CommandOptions {
 public:
-    explicit CommandOptions(CLI::App& command) : command_(command) { }
+    CommandOptions(CLI::App& command, OptionNeeds& needs) : command_(command), needs_(needs) { }
 
-    // A file or folder; an empty value is a usage error.
+    // A file, or a folder where the placeholder is DIR; an empty value is a
+    // usage error.
     CommandOptions& Path(const std::string& name, const std::string& placeholder, const std::string& description);
     CommandOptions& OptionalPath(const std::string& name, const std::string& placeholder,
                                  const std::string& description);
@@ -76,9 +83,11 @@ public:
     CommandOptions& Details(const std::string& text);
 
 private:
-    CLI::Option& Value(const std::string& name, const std::string& placeholder, const std::string& description);
+    CLI::Option& Value(const std::string& name, const std::string& placeholder, const std::string& description,
+                       const std::string& needs);
 
     CLI::App& command_;
+    OptionNeeds& needs_;
 };
 
 class CommandLine {
@@ -99,6 +108,23 @@ private:
     std::vector<CLI::App*> SelectedChain();
 
     // Each check throws UsageError for the first problem it finds.
+
+    // Reads the words as CLI11 will, for what it would take silently: a
+    // flag given a value with "=", an empty value after "=", or another
+    // option of the command where a value belongs. Returns the words with
+    // "-o=VALUE" split in two, which CLI11 would read as "=VALUE".
+    std::vector<std::string> WordsToParse(const std::vector<std::string>& words) const;
+    // "--palette needs a file"
+    std::string Needs(const CLI::Option& option) const;
+    // Adds "--name=VALUE" to the words to parse, or refuses it.
+    void AddJoinedValue(const CLI::App& level, const CLI::Option& option, const std::string& word,
+                        std::vector<std::string>& toParse) const;
+    // The word after an option that takes a value, unless it is another
+    // option of the command.
+    const std::string& ValueAfter(const CLI::App& level, const CLI::Option& option, const std::string& word) const;
+    // The part of the call a word leads to from level: a group or a command
+    // it names, or level itself.
+    const CLI::App& LevelAfter(const CLI::App& level, const std::string& word) const;
     void RejectStrayWords(const std::vector<CLI::App*>& chain) const;
     static void RejectRepeatedOptions(const std::vector<CLI::App*>& chain);
     static bool HelpAsked(const std::vector<CLI::App*>& chain);
@@ -109,4 +135,5 @@ private:
     CLI::App app_;
     CLI::Option* version_ = nullptr;
     std::map<const CLI::App*, CommandAction> actions_;
+    OptionNeeds needs_;
 };

@@ -40,6 +40,15 @@ AlphaInputFiles ListOrFail(const std::string& folder)
     return files;
 }
 
+// One line for a run of alpha items, naming the first that failed and why.
+void RequireAllDone(const AlphaOutcome& outcome, const std::string& verb)
+{
+    if (outcome)
+        return;
+    throw OperationFailed("could not " + verb + " " + std::to_string(outcome.failed) + " of " +
+                          std::to_string(outcome.items) + " alpha tables; the first: " + outcome.firstFailure);
+}
+
 // The cliff table from the palette, or from a cliff bitmap looked up in it.
 void FillCliff(const CPalette& palette, const std::optional<std::string>& bitmap)
 {
@@ -145,8 +154,7 @@ void AddAlphaAllCommands(CommandLine& commands)
                  if (const auto preset = args.Optional("--colours"))
                      LoadAlphaPresetOrFail(*preset);
                  const AlphaInputFiles files = ListOrFail(folders.input);
-                 if (!GenerateAlphaAll(g_Alpha, files.palettes, args.Flag("--bitmap"), folders))
-                     throw OperationFailed("not every alpha table could be made; see the log above");
+                 RequireAllDone(GenerateAlphaAll(g_Alpha, files.palettes, args.Flag("--bitmap"), folders), "make");
              })
         .OptionalPath("--input", "DIR", "the folder of the game's palette files (default input-files)")
         .OptionalPath("--out", "DIR", "the folder to write into (default output-files); it must exist")
@@ -159,8 +167,7 @@ void AddAlphaAllCommands(CommandLine& commands)
              [](const Arguments& args) {
                  const AlphaFolders folders = FoldersOf(args);
                  const AlphaInputFiles files = ListOrFail(folders.input);
-                 if (!ExportAlphaAll(g_Alpha, files.alphas, folders))
-                     throw OperationFailed("not every alpha table could be exported; see the log above");
+                 RequireAllDone(ExportAlphaAll(g_Alpha, files.alphas, folders), "export");
              })
         .OptionalPath("--input", "DIR", "the folder of the game's palette and alpha files (default input-files)")
         .OptionalPath("--out", "DIR", "the folder to write into (default output-files); it must exist");

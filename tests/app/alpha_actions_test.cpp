@@ -83,26 +83,28 @@ TEST(AlphaListing, AMissingFolderGivesItsReason)
 struct PairingCase {
     const char* name;
     std::optional<std::string> suffix;
-    const char* logged;
+    std::string logged;
 };
 
 TEST(AlphaPairing, SuffixFromTheFirstDashAndNothingThatLeavesTheFolder)
 {
+    const std::string separator = "\": the name must not hold a path separator\n";
     const PairingCase cases[] = {
         {"pal0-a.dat", "-a.dat", ""},
         {"pal0-b-c.dat", "-b-c.dat", ""},
         {"pal0-", "-", ""},
+        // Dots are part of the name: al0-..dat lies beside pal0-..dat.
+        {"pal0-..dat", "-..dat", ""},
+        {"pal0-..", "-..", ""},
+        {"pal0-...x..dat", "-...x..dat", ""},
         {"pal0a.dat", std::nullopt, "Skipping \"pal0a.dat\": the name has no \"-\" to pair it by\n"},
         {"", std::nullopt, "Skipping \"\": the name has no \"-\" to pair it by\n"},
-        {"pal0-../x.dat", std::nullopt,
-         "Skipping \"pal0-../x.dat\": the name must not hold a path separator or \"..\"\n"},
-        {"pal0-a/b.dat", std::nullopt,
-         "Skipping \"pal0-a/b.dat\": the name must not hold a path separator or \"..\"\n"},
-        {"pal0-a\\b.dat", std::nullopt,
-         "Skipping \"pal0-a\\b.dat\": the name must not hold a path separator or \"..\"\n"},
-        {"pal0-..", std::nullopt, "Skipping \"pal0-..\": the name must not hold a path separator or \"..\"\n"},
-        {"sub/pal0-a.dat", std::nullopt,
-         "Skipping \"sub/pal0-a.dat\": the name must not hold a path separator or \"..\"\n"},
+        {"..", std::nullopt, "Skipping \"..\": the name has no \"-\" to pair it by\n"},
+        {"pal0-../x.dat", std::nullopt, "Skipping \"pal0-../x.dat" + separator},
+        {"pal0-a/b.dat", std::nullopt, "Skipping \"pal0-a/b.dat" + separator},
+        {"pal0-a\\b.dat", std::nullopt, "Skipping \"pal0-a\\b.dat" + separator},
+        {"pal0-..\\x.dat", std::nullopt, "Skipping \"pal0-..\\x.dat" + separator},
+        {"sub/pal0-a.dat", std::nullopt, "Skipping \"sub/pal0-a.dat" + separator},
     };
     for (const PairingCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -157,23 +159,37 @@ protected:
 
 TEST_F(AlphaActions, GenerateWritesThePairedNameFromThePaletteFile)
 {
-    AddPalette("pal0-x-1.dat", 1);
-    ScopedLogCapture log;
-    EXPECT_TRUE(GenerateAlphaFromPaletteFile(alpha_, "pal0-x-1.dat", true, folders_));
-    EXPECT_EQ(log.Text(), "Alpha::Generate done\n");
-    EXPECT_EQ(OutputFiles(), (std::vector<std::string>{"al0-x-1.dat", "al0-x-1.dat.bmp"}));
-    EXPECT_EQ(ReadAll(Out("al0-x-1.dat")), AlphaOf(PaletteNumber(1)));
+    const std::pair<const char*, const char*> cases[] = {
+        {"pal0-x-1.dat", "al0-x-1.dat"},
+        {"pal0-..dat", "al0-..dat"},
+        {"pal0-..", "al0-.."},
+    };
+    for (const auto& [palette, alpha] : cases) {
+        SCOPED_TRACE(palette);
+        fs::remove_all(dir_.path() / "out");
+        fs::create_directory(dir_.path() / "out");
+        AddPalette(palette, 1);
+        ScopedLogCapture log;
+        EXPECT_TRUE(GenerateAlphaFromPaletteFile(alpha_, palette, true, folders_));
+        EXPECT_EQ(log.Text(), "Alpha::Generate done\n");
+        EXPECT_EQ(OutputFiles(), (std::vector<std::string>{alpha, alpha + std::string(".bmp")}));
+        EXPECT_EQ(ReadAll(Out(alpha)), AlphaOf(PaletteNumber(1)));
+    }
+    EXPECT_EQ(Sorted(ListAlphaInputFiles(dir_.File("in")).palettes),
+              (std::vector<std::string>{"pal0-..dat", "pal0-x-1.dat"}))
+        << "the palettes stay where they were";
 }
 
 TEST_F(AlphaActions, GenerateStopsWhenThePaletteCannotBeLoadedOrTheNameIsUnsafe)
 {
-    AddPalette("pal0-..x.dat", 1);
+    fs::create_directory(dir_.path() / "in" / "pal0-d");
+    AddPalette("pal0-d/x.dat", 1);
     AddPalette("palette.dat", 1);
     const std::pair<const char*, std::string> cases[] = {
         {"pal0-missing.dat",
          "Failed to load the color palette, ensure the following file exists:\n    " + In("pal0-missing.dat") + "\n"},
         {"palette.dat", "Skipping \"palette.dat\": the name has no \"-\" to pair it by\n"},
-        {"pal0-..x.dat", "Skipping \"pal0-..x.dat\": the name must not hold a path separator or \"..\"\n"},
+        {"pal0-d/x.dat", "Skipping \"pal0-d/x.dat\": the name must not hold a path separator\n"},
     };
     for (const auto& [name, logged] : cases) {
         SCOPED_TRACE(name);
@@ -204,18 +220,28 @@ TEST_F(AlphaActions, ExportStopsAtTheFirstFileThatCannotBeRead)
 {
     AddPalette("pal0-p.dat", 1);
     WriteAll(In("al0-q.dat"), std::vector<std::uint8_t>(kAlphaBytes, 3));
-    const std::pair<const char*, std::string> cases[] = {
+    const struct {
+        const char* name;
+        std::string logged;
+        std::string failure; // the outcome's line
+    } cases[] = {
         {"al0-q.dat",
-         "Failed to load the color palette, ensure the following file exists:\n    " + In("pal0-q.dat") + "\n"},
-        {"al0-p.dat", "Failed to load the alpha table, ensure the following file exists:\n    al0-p.dat\n"},
-        {"al0", "Skipping \"al0\": the name has no \"-\" to pair it by\n"},
-        {"al0-/p.dat", "Skipping \"al0-/p.dat\": the name must not hold a path separator or \"..\"\n"},
+         "Failed to load the color palette, ensure the following file exists:\n    " + In("pal0-q.dat") + "\n",
+         "cannot read the palette " + In("pal0-q.dat") + ": No such file or directory"},
+        {"al0-p.dat", "Failed to load the alpha table, ensure the following file exists:\n    al0-p.dat\n",
+         "cannot read the alpha table " + In("al0-p.dat") + ": No such file or directory"},
+        {"al0", "Skipping \"al0\": the name has no \"-\" to pair it by\n",
+         "skipped \"al0\": the name has no \"-\" to pair it by"},
+        {"al0-/p.dat", "Skipping \"al0-/p.dat\": the name must not hold a path separator\n",
+         "skipped \"al0-/p.dat\": the name must not hold a path separator"},
     };
-    for (const auto& [name, logged] : cases) {
-        SCOPED_TRACE(name);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
         ScopedLogCapture log;
-        EXPECT_FALSE(ExportAlphaFile(alpha_, name, folders_));
-        EXPECT_EQ(log.Text(), logged);
+        const AlphaOutcome outcome = ExportAlphaFile(alpha_, row.name, folders_);
+        EXPECT_FALSE(outcome);
+        EXPECT_EQ(outcome.firstFailure, row.failure);
+        EXPECT_EQ(log.Text(), row.logged);
     }
     EXPECT_TRUE(OutputFiles().empty());
 }
@@ -225,7 +251,12 @@ TEST_F(AlphaActions, GenerateAllRunsLastFirstAndGoesOnAfterAFailure)
     AddPalette("pal0-b.dat", 2);
     const std::vector<std::string> names = {"pal0-a.dat", "pal0-b.dat", "pal0-c.dat"};
     ScopedLogCapture log;
-    EXPECT_FALSE(GenerateAlphaAll(alpha_, names, false, folders_));
+    const AlphaOutcome outcome = GenerateAlphaAll(alpha_, names, false, folders_);
+    EXPECT_FALSE(outcome);
+    EXPECT_EQ(outcome.failed, 2);
+    EXPECT_EQ(outcome.items, 3);
+    EXPECT_EQ(outcome.firstFailure, "cannot read the palette " + In("pal0-c.dat") + ": No such file or directory")
+        << "the first to fail, last first";
     const std::string failed = "Failed to load the color palette, ensure the following file exists:\n    ";
     EXPECT_EQ(log.Text(), failed + In("pal0-c.dat") + "\nAlpha::Generate done\n" + failed + In("pal0-a.dat") + "\n");
     EXPECT_EQ(OutputFiles(), (std::vector<std::string>{"al0-b.dat"}));

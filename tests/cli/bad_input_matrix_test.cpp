@@ -61,6 +61,21 @@ FileBytes Picture(const char* format)
     return ReadAll(path);
 }
 
+// A picture of bands of rows, one colour each, the size and colour count an import
+// of that kind accepts.
+FileBytes BandedPicture(int width, int height, int colours)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        const int band = y * colours / height;
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(band * 2, 255 - band, band % 7 * 30));
+    }
+    TempDir dir;
+    EXPECT_TRUE(image.save(QString::fromStdString(dir.File("banded.bmp")), "BMP"));
+    return ReadAll(dir.File("banded.bmp"));
+}
+
 // A BMP whose header claims more pixels than any import accepts.
 FileBytes HugeBmpHeader()
 {
@@ -104,6 +119,8 @@ FileBytes GoodContent(const std::string& name)
         {"preset.rgb", [] { return Pattern(51); }},
         {"picture.bmp", [] { return Picture("BMP"); }},
         {"picture.png", [] { return Picture("PNG"); }},
+        {"bigfade.bmp", [] { return BandedPicture(256, 1152, 112); }},
+        {"sky.bmp", [] { return BandedPicture(512, 512, 16); }},
     };
     return contents.at(name)();
 }
@@ -163,7 +180,7 @@ Arrange Good(std::vector<std::string> names)
 }
 
 struct MatrixRow {
-    const char* name;
+    std::string name;
     std::vector<Arrange> arrange; // run in order in a fresh folder holding out.dat and out.bmp
     std::vector<std::string> args;
     int exit;
@@ -193,6 +210,64 @@ std::vector<std::string> GenerateAlpha(const std::string& preset)
 std::vector<std::string> Decode(const std::string& image, const std::string& out = "out.bmp")
 {
     return {"decode", "--image", image, "-o", out};
+}
+
+// A command that writes one file, with OUT.dat or OUT.bmp where its output
+// goes, and the inputs it reads.
+struct WritingCommand {
+    std::string name;
+    std::vector<std::string> inputs;
+    std::vector<std::string> args;
+};
+
+std::vector<WritingCommand> EveryCommandThatWritesAFile()
+{
+    const auto generate = [](const std::string& kind, std::vector<std::string> more = {}) {
+        std::vector<std::string> args = {"generate", kind, "--palette", "pal.dat"};
+        args.insert(args.end(), more.begin(), more.end());
+        args.insert(args.end(), {"-o", "OUT.dat"});
+        return args;
+    };
+    std::vector<WritingCommand> commands = {
+        {"generate fade", {"pal.dat"}, generate("fade")},
+        {"generate ghost", {"pal.dat"}, generate("ghost")},
+        {"generate cliff", {"pal.dat"}, generate("cliff")},
+        {"generate alpha", {"pal.dat"}, generate("alpha")},
+        {"generate alpha --bitmap", {"pal.dat"}, generate("alpha", {"--bitmap"})},
+        {"generate palette", {"pal.dat"}, generate("palette")},
+        {"generate bigfade", {"pal.dat", "bigfade.bmp"}, generate("bigfade", {"--image", "bigfade.bmp"})},
+        {"generate sky", {"pal.dat", "sky.bmp"}, generate("sky", {"--image", "sky.bmp"})},
+        {"import bigfade -o",
+         {"pal.dat", "bigfade.bmp"},
+         {"import", "bigfade", "--image", "bigfade.bmp", "--palette", "pal.dat", "-o", "OUT.dat"}},
+        {"import sky -o",
+         {"pal.dat", "sky.bmp"},
+         {"import", "sky", "--image", "sky.bmp", "--palette", "pal.dat", "-o", "OUT.dat"}},
+        {"export palette", {"pal.dat"}, {"export", "palette", "--palette", "pal.dat", "-o", "OUT.bmp"}},
+        {"decode", {"picture.bmp"}, Decode("picture.bmp", "OUT.bmp")},
+    };
+    for (const std::string kind : {"fade", "ghost", "cliff", "alpha", "bigfade", "sky"})
+        commands.push_back({"export " + kind, {"pal.dat", kind + ".dat"}, ExportTable(kind, kind + ".dat", "OUT.bmp")});
+    return commands;
+}
+
+// "out.dat" of a command writing "OUT.dat".
+std::string OutputName(const WritingCommand& command)
+{
+    for (const std::string& word : command.args)
+        if (word.rfind("OUT.", 0) == 0)
+            return "out" + word.substr(3);
+    return "";
+}
+
+// The command's call with its output in folder.
+std::vector<std::string> WritingInto(const WritingCommand& command, const std::string& folder)
+{
+    std::vector<std::string> args = command.args;
+    for (std::string& word : args)
+        if (word.rfind("OUT.", 0) == 0)
+            word = folder + "/" + OutputName(command);
+    return args;
 }
 
 // Everything in a folder, links not followed: what each entry is and holds.
@@ -374,7 +449,7 @@ TEST(BadInputMatrix, EveryRowExitsAsItShouldAndLosesNothing)
          {Good({"pal.dat", "fade.dat"})},
          ExportTable("fade", "fade.dat", "nowhere/out.bmp"),
          1,
-         "nowhere/out.bmp"},
+         "could not write nowhere/out.bmp: No such file or directory"},
         {"output under a regular file", {palette}, GenerateFade("pal.dat", "pal.dat/out.dat"), 1, "pal.dat/out.dat"},
         {"output a dangling link into a missing folder",
          {palette, Link("link.dat", "nowhere/out.dat")},
@@ -390,7 +465,48 @@ TEST(BadInputMatrix, EveryRowExitsAsItShouldAndLosesNothing)
          {Folder("in"), Written("in/pal0-1.dat", PaletteFile())},
          {"alpha-all", "--input", "in", "--out", "nowhere"},
          1,
-         ""},
+         "the first: could not write nowhere/al0-1.dat: No such file or directory"},
+        // A newline in a name is shown as \n: one failure, one line.
+        {"output path with a newline",
+         {palette},
+         GenerateFade("pal.dat", "no\nwhere/out.dat"),
+         1,
+         "could not write no\\nwhere/out.dat: No such file or directory"},
+        {"unknown word with a newline",
+         {palette},
+         {"generate", "fade", "--palette", "pal.dat", "-o", "out.dat", "a\nb"},
+         2,
+         "unknown option or argument 'a\\nb'"},
+        // Values CLI11 would take silently: the call is refused, nothing read.
+        {"empty value after '='",
+         {palette},
+         {"generate", "fade", "--palette=", "pal.dat", "-o", "out.dat"},
+         2,
+         "--palette needs a file"},
+        {"empty number after '='",
+         {palette},
+         {"generate", "ghost", "--palette", "pal.dat", "--opacity=", "50", "-o", "out.dat"},
+         2,
+         "--opacity needs a"},
+        {"an option as a value",
+         {palette},
+         {"generate", "fade", "--palette", "-o", "-o", "out.dat"},
+         2,
+         "--palette needs a file, not the option -o"},
+        {"flag given true",
+         {palette},
+         {"generate", "alpha", "--palette", "pal.dat", "--bitmap=true", "-o", "out.dat"},
+         2,
+         "--bitmap takes no value"},
+        {"--help given a value", {palette}, {"generate", "fade", "--help=x"}, 2, "--help takes no value"},
+        // Dots in a game file's name are part of it: al0-..dat beside the others.
+        {"alpha-all of a name with dots",
+         {Folder("in"), Written("in/pal0-..dat", PaletteFile()), Folder("done"), Written("done/al0-..dat", kEarlier)},
+         {"alpha-all", "--input", "in", "--out", "done"},
+         0,
+         "Alpha::Generate done",
+         0,
+         "done/al0-..dat"},
         // Writes cut short by the file-size limit: the earlier file stays.
         {"table write past the file-size limit",
          {palette},
@@ -406,6 +522,23 @@ TEST(BadInputMatrix, EveryRowExitsAsItShouldAndLosesNothing)
          64},
         {"decoded picture past the file-size limit", {Good({"picture.png"})}, Decode("picture.png"), 1, "out.bmp", 1},
     };
+    // Every command that writes, into a folder that does not exist: the
+    // line names the file and gives the system's reason.
+    for (const WritingCommand& command : EveryCommandThatWritesAFile())
+        rows.push_back({command.name + " into a folder that does not exist",
+                        {Good(command.inputs)},
+                        WritingInto(command, "nowhere"),
+                        1,
+                        "could not write nowhere/" + OutputName(command) + ": No such file or directory"});
+    {
+        const MatrixRow exportAll = {
+            "export-alpha-all into a folder that does not exist",
+            {Folder("in"), Written("in/pal0-1.dat", PaletteFile()), Written("in/al0-1.dat", Pattern(65536))},
+            {"export-alpha-all", "--input", "in", "--out", "nowhere"},
+            1,
+            "the first: could not write nowhere/al0-1.dat.bmp: No such file or directory"};
+        rows.push_back(exportAll);
+    }
     // Every table file, damaged each way.
     for (const char* kind : {"fade", "ghost", "cliff", "alpha", "bigfade", "sky"}) {
         const std::string file = std::string(kind) + ".dat";
@@ -478,19 +611,48 @@ private:
     std::string error_;
 };
 
-TEST(BadInputMatrix, AWriteThatFillsTheDiskLeavesTheEarlierFile)
+// Every row writes onto a small disk that its filler leaves full.
+TEST(BadInputMatrix, AWriteThatFillsTheDiskNamesTheFileAndTheReasonAndLeavesTheEarlierFile)
 {
     TempDir dir;
     SmallTmpfs disk(dir.path() / "disk", "64k");
     if (!disk.error().empty())
         GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.error() << "); needs root with CAP_SYS_ADMIN";
-    const MatrixRow row = {
-        "table write onto a full disk",
-        {Good({"pal.dat"}), Written("disk/out.dat", kEarlier), Written("disk/filler", Pattern(40000))},
-        {"generate", "ghost", "--palette", "pal.dat", "-o", "disk/out.dat"},
-        1,
-        "disk/out.dat"};
-    CheckRow(row, dir.path());
+    const std::string full = ": No space left on device";
+    // 15 of the disk's 16 pages; the earlier output takes the last one.
+    const Arrange filler = Written("disk/filler", Pattern(15 * 4096));
+    std::vector<MatrixRow> rows = {
+        {"table write onto a full disk",
+         {Good({"pal.dat"}), Written("disk/out.dat", kEarlier), filler},
+         {"generate", "ghost", "--palette", "pal.dat", "-o", "disk/out.dat"},
+         1,
+         "could not write disk/out.dat" + full},
+        {"alpha-all onto a full disk",
+         {Folder("in"), Written("in/pal0-1.dat", PaletteFile()), Written("disk/al0-1.dat", kEarlier), filler},
+         {"alpha-all", "--input", "in", "--out", "disk"},
+         1,
+         "the first: could not write disk/al0-1.dat" + full},
+        {"export-alpha-all onto a full disk",
+         {Folder("in"), Written("in/pal0-1.dat", PaletteFile()), Written("in/al0-1.dat", Pattern(65536)),
+          Written("disk/al0-1.dat.bmp", kEarlier), filler},
+         {"export-alpha-all", "--input", "in", "--out", "disk"},
+         1,
+         "the first: could not write disk/al0-1.dat.bmp" + full},
+    };
+    for (const WritingCommand& command : EveryCommandThatWritesAFile()) {
+        const std::string out = OutputName(command);
+        rows.push_back({command.name + " onto a full disk",
+                        {Good(command.inputs), Written("disk/" + out, kEarlier), filler},
+                        WritingInto(command, "disk"),
+                        1,
+                        "could not write disk/" + out + full});
+    }
+    for (const MatrixRow& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + ": hueloom-cli" + Joined(row.args));
+        for (const auto& entry : fs::directory_iterator(dir.path() / "disk"))
+            fs::remove_all(entry.path());
+        CheckRow(row, dir.path());
+    }
 }
 
 } // namespace

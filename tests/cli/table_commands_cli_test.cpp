@@ -1,5 +1,6 @@
 #include "app/alpha_actions.h"
 #include "base/log.h"
+#include "base/platform.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 #include "tables/cliff.h"
@@ -344,8 +345,80 @@ TEST_F(AlphaAllCli, AnItemThatCannotBeWrittenFailsTheRunAfterTheOthers)
     EXPECT_EQ(run.out.rfind("Could not write ", 0), 0u) << run.out;
     EXPECT_NE(run.out.find("al0-2.dat: "), std::string::npos) << run.out;
     EXPECT_EQ(run.out.substr(run.out.find('\n') + 1), "Alpha::Generate done\n") << "the first item still runs";
-    EXPECT_EQ(run.err, "hueloom-cli: not every alpha table could be made; see the log above\n");
     EXPECT_EQ(ReadAll(dir_.File("output-files/al0-1.dat")), LibraryAlpha(1));
+}
+
+struct AlphaAllFailureCase {
+    const char* name;
+    std::function<void(const fs::path& dir)> arrange;
+    std::vector<std::string> args;
+    // The line after "hueloom-cli: ", for the run's folder (ending in a
+    // separator).
+    std::function<std::string(const std::string& folder)> err;
+};
+
+// One line for the whole run, naming the first item that failed and why.
+TEST_F(AlphaAllCli, TheErrorLineNamesTheFirstFailureWithItsReason)
+{
+    const AlphaAllFailureCase cases[] = {
+        {"a table onto a folder",
+         [](const fs::path& dir) { fs::create_directory(dir / "output-files" / "al0-2.dat"); },
+         {"alpha-all"},
+         [](const std::string& folder) {
+             return "could not make 1 of 2 alpha tables; the first: could not write " + folder + "output-files" +
+                    PathSeparator() + "al0-2.dat: Is a directory";
+         }},
+        // One item each, as the listing's order is the folder's.
+        {"into a folder that does not exist",
+         [](const fs::path& dir) { fs::remove(dir / "input-files" / "pal0-1.dat"); },
+         {"alpha-all", "--out", "nowhere"},
+         [](const std::string&) {
+             return std::string("could not make 1 of 1 alpha tables; the first: could not write nowhere") +
+                    PathSeparator() + "al0-2.dat: No such file or directory";
+         }},
+        {"a bitmap into a folder that does not exist",
+         [](const fs::path& dir) { fs::remove(dir / "input-files" / "al0-1.dat"); },
+         {"export-alpha-all", "--out", "nowhere"},
+         [](const std::string&) {
+             return std::string("could not export 1 of 1 alpha tables; the first: could not write nowhere") +
+                    PathSeparator() + "al0-2.dat.bmp: No such file or directory";
+         }},
+        {"an alpha table without its palette",
+         [](const fs::path& dir) { fs::remove(dir / "input-files" / "pal0-1.dat"); },
+         {"export-alpha-all"},
+         [](const std::string& folder) {
+             return "could not export 1 of 2 alpha tables; the first: cannot read the palette " + folder +
+                    "input-files" + PathSeparator() + "pal0-1.dat: No such file or directory";
+         }},
+    };
+    for (const AlphaAllFailureCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        TempDir folder;
+        fs::copy(dir_.path(), folder.path(), fs::copy_options::recursive);
+        row.arrange(folder.path());
+        const CliRun run = RunCli(row.args, folder.path());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err,
+                  "hueloom-cli: " + row.err(NarrowPath(fs::canonical(folder.path())) + PathSeparator()) + "\n");
+    }
+}
+
+// Dots are part of a name: al0-..dat is written beside the other tables.
+TEST_F(AlphaAllCli, ANameWithDotsPairsInItsOwnFolder)
+{
+    EXPECT_TRUE(WritePaletteFile(SamplePalette(3), Input("pal0-..dat")));
+    const CliRun made = RunCli({"alpha-all"}, dir_.path());
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    EXPECT_EQ(made.err, "");
+    CAlpha alpha;
+    alpha.UpdateTable(SamplePalette(3));
+    EXPECT_EQ(ReadAll(dir_.File("output-files/al0-..dat")),
+              std::vector<std::uint8_t>(alpha.table.begin(), alpha.table.end()));
+
+    WriteAll(Input("al0-..dat"), Pattern(kAlphaBytes));
+    const CliRun exported = RunCli({"export-alpha-all"}, dir_.path());
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_TRUE(fs::exists(dir_.path() / "output-files" / "al0-..dat.bmp"));
 }
 
 } // namespace

@@ -485,7 +485,7 @@ TEST_F(AlphaTabTest, ATypedNameThatLeavesItsFolderOrCannotPairIsLoggedAndSkipped
     fs::create_directory(folder.path() / "input-files" / "sub");
     AddPalette("input-files/sub/pal0-s.dat", 1);
     WriteAll(File("al0-up.dat"), std::vector<std::uint8_t>(kAlphaBytes, 1));
-    const std::string separator = "\": the name must not hold a path separator or \"..\"\n";
+    const std::string separator = "\": the name must not hold a path separator\n";
     const TypedNameRow rows[] = {
         {"../pal0-up.dat", true, "Skipping \"../pal0-up.dat" + separator},
         {"sub/pal0-s.dat", true, "Skipping \"sub/pal0-s.dat" + separator},
