@@ -303,7 +303,7 @@ bool AtomicFileWriter::Commit()
         return Fail(FileStep::Rename, error);
     registered_.Forget();
     temporary_.clear();
-    SyncFolderOf(replaced_);
+    ScopedFolderSyncs::SyncFolderOf(replaced_);
     return true;
 }
 
@@ -326,6 +326,39 @@ void AtomicFileWriter::Discard()
         registered_.Forget();
         temporary_.clear();
     }
+}
+
+namespace {
+
+thread_local ScopedFolderSyncs* g_folderSyncs = nullptr;
+
+} // namespace
+
+ScopedFolderSyncs::ScopedFolderSyncs() : outer_(g_folderSyncs)
+{
+    g_folderSyncs = this;
+}
+
+ScopedFolderSyncs::~ScopedFolderSyncs()
+{
+    g_folderSyncs = outer_;
+    for (const std::string& folder : folders_)
+        ::SyncFolderOf(folder);
+}
+
+void ScopedFolderSyncs::SyncFolderOf(const std::string& path)
+{
+    if (!g_folderSyncs) {
+        ::SyncFolderOf(path);
+        return;
+    }
+    std::vector<std::string>& folders = g_folderSyncs->folders_;
+    // Any file of the folder stands for it: the folder is what is synced.
+    const std::string folder = NarrowPath(PathFromNarrow(path).parent_path());
+    for (const std::string& known : folders)
+        if (NarrowPath(PathFromNarrow(known).parent_path()) == folder)
+            return;
+    folders.push_back(path);
 }
 
 FileResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes)

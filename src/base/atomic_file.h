@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <vector>
 
 // Writes a file so that a failure never destroys the earlier one: the bytes
 // go to a temporary file beside the file they replace, and only when every
@@ -66,6 +67,26 @@ private:
     std::FILE* file_ = nullptr;
     RegisteredTemporary registered_; // removed if the process is interrupted
     FileResult result_;
+};
+
+// While one lives, the writers of this thread sync the folder of a replaced
+// file once, when it ends, instead of after every rename: a set of files
+// written into one folder (Generate everything) then costs one folder sync.
+// Each file's data is still on the disk before its rename, so a crash in
+// between leaves the earlier file or the new one, never an empty one.
+class ScopedFolderSyncs {
+public:
+    ScopedFolderSyncs();
+    ~ScopedFolderSyncs();
+    ScopedFolderSyncs(const ScopedFolderSyncs&) = delete;
+    ScopedFolderSyncs& operator=(const ScopedFolderSyncs&) = delete;
+
+    // Syncs the folder at once, or when the scope of this thread ends.
+    static void SyncFolderOf(const std::string& path);
+
+private:
+    std::vector<std::string> folders_;
+    ScopedFolderSyncs* outer_;
 };
 
 // Writes bytes to path through AtomicFileWriter.

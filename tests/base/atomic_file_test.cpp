@@ -462,3 +462,24 @@ TEST(AtomicFile, AnInterruptRemovesTheTemporaryFilesStillOpen)
 } // namespace
 
 #endif
+
+namespace {
+
+TEST(AtomicFile, WritesInAScopeOfFolderSyncsLandAsAnyOther)
+{
+    TempDir dir;
+    WriteAll(dir.File("a.dat"), kEarlier);
+    {
+        const ScopedFolderSyncs outer;
+        ASSERT_TRUE(WriteFileAtomically(dir.File("a.dat"), kLater));
+        {
+            const ScopedFolderSyncs inner;
+            ASSERT_TRUE(WriteFileAtomically(dir.File("b.dat"), kLater));
+        }
+        EXPECT_EQ(ReadAll(dir.File("a.dat")), kLater) << "renamed at once; only the folder's sync waits";
+    }
+    EXPECT_EQ(ReadAll(dir.File("b.dat")), kLater);
+    EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{"a.dat", "b.dat"}));
+}
+
+} // namespace
