@@ -1,6 +1,7 @@
 #include "ui/sky_tab.h"
 
 #include "app/globals.h"
+#include "app/missing_colours.h"
 #include "ui/bitmap_import_steps.h"
 #include "ui/controls.h"
 #include "ui/paths.h"
@@ -124,7 +125,8 @@ void SkyTab::ctrlGenerateSky_Click()
     }
     if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Sky"), QStringLiteral("Sky|*.dat"),
                                            OutputFolder(), FilePrefix(TableKind::Sky)}))
-        (void)g_Sky.Generate(*path, g_Palette, *g_SkyBitmap);
+        if (g_Sky.Generate(*path, g_Palette, *g_SkyBitmap).Ok())
+            WarnOfMissingColours(prompts_, CurrentSkyColoursWarning());
 }
 
 void SkyTab::ctrlSkyPic_Paint(QPainter& painter)
@@ -158,6 +160,11 @@ QString SkyTab::InspectSkyAt(QPointF point, double ratio) const
 void SkyTab::ctrlSkyPalettePic_Paint(QPainter& painter)
 {
     DrawFittedCentred(painter, *ctrlSkyPalettePic, PaletteGridPicture(g_SkyPalette.entries, kSkyFirstEntry, kSkyColours));
+}
+
+QString SkyTab::Takes() const
+{
+    return QStringLiteral("a sky file (.dat) or a sky bitmap");
 }
 
 QString SkyTab::DropFile(const QString& path)
