@@ -136,7 +136,9 @@ void BigFadeTab::ImportBitmapFile(const std::string& path)
     std::shared_ptr<const Image> image = DecodeOrReport(prompts_, path);
     if (!image)
         return;
+    const QSize pixels(image->Width(), image->Height());
     const ImportOutcome outcome = ImportBigFadeBitmap(std::move(image));
+    LogRefusal("BigFade bitmap", path, pixels, outcome);
     // Whatever the outcome the source may have changed; the size follows it.
     FitPreviewToZoom();
     const QString count = QStringLiteral("Colors: %1").arg(outcome.colorCount);

@@ -73,3 +73,14 @@ QLabel* MakeStaleMarker(QWidget* parent, const char* name)
     marker->hide();
     return marker;
 }
+
+void LogRefusal(const char* picture, const std::string& path, QSize pixels, const ImportOutcome& outcome)
+{
+    if (outcome.result == ImportResult::Accepted)
+        return;
+    // A size refusal stops before the colours are counted.
+    const std::string colours =
+        outcome.result == ImportResult::RejectedForSize ? "" : ", " + std::to_string(outcome.colorCount) + " colours";
+    LogWarning("Refused the %s %s: %d x %d pixels%s. %s\n", picture, path.c_str(), pixels.width(), pixels.height(),
+               colours.c_str(), outcome.message.c_str());
+}

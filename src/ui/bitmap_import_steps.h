@@ -1,7 +1,9 @@
 #pragma once
 
 #include "bmp/image.h"
+#include "tables/image_import.h"
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -30,6 +32,10 @@ using PathStep = std::function<void(const std::string& path)>;
 QColor WarningColour();
 // A label in the warning colour, wrapped, hidden until it has something to say.
 QLabel* MakeStaleMarker(QWidget* parent, const char* name);
+
+// A refused import leaves a warning line in the log naming the file and what
+// was found in it; the box tells the rest.
+void LogRefusal(const char* picture, const std::string& path, QSize pixels, const ImportOutcome& outcome);
 
 // A table was written from a picture whose colours the palette lacks: the
 // log and a warning box say so.

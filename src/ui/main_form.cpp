@@ -176,12 +176,16 @@ void MainForm::ShowLog(bool shown)
         if (ctrlLog->height() > 0)
             logHeight_ = ctrlLog->height();
         ctrlLog->hide();
+        // The splitter learns of the hidden pane only from a posted event;
+        // its smallest size must drop before the window can shrink.
+        ctrlSplitter->refresh();
         layout()->activate();
         resize(width(), std::max(height() - handle - logHeight_, kClientHeight));
         return;
     }
     const int tabs = height(); // the hidden pane left the tabs all of it
     ctrlLog->show();
+    ctrlSplitter->refresh();
     layout()->activate();
     const int height = std::max(std::min(tabs + handle + logHeight_, AvailableHeight()), minimumHeight());
     resize(width(), height);

@@ -81,7 +81,9 @@ void SkyTab::ImportBitmapFile(const std::string& path)
     std::shared_ptr<const Image> image = DecodeOrReport(prompts_, path);
     if (!image)
         return;
+    const QSize pixels(image->Width(), image->Height());
     const ImportOutcome outcome = ImportSkyBitmap(std::move(image));
+    LogRefusal("sky bitmap", path, pixels, outcome);
     switch (outcome.result) {
     case ImportResult::RejectedForSize:
         prompts_.Error(QString::fromStdString(outcome.message));
