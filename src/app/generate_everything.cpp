@@ -69,7 +69,7 @@ EverythingOutcome GenerateEverything(const EverythingRequest& request,
         warn(kNoSkyBitmapSkipping);
     if (auto warning = CurrentSkyColoursWarning())
         outcome.warnings.push_back(*warning);
-    step("pal0-", [](const std::string& path) { return WritePaletteFile(g_Palette, path); });
+    step("pal0-", [](const std::string& path) { return GeneratePalette(g_Palette, path); });
     step("al0-", [](const std::string& path) { return g_Alpha.GenerateDialogPath(path, g_Palette, false); });
     step("fade0-", [](const std::string& path) { return g_Fade.Generate(path, g_Palette); });
     step("ghost0-", [&request](const std::string& path) { return g_Ghost.Generate(path, g_Palette, request.opacity); });

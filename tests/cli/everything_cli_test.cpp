@@ -101,7 +101,7 @@ TEST_F(EverythingCli, WithoutBitmapsWarnsTwiceInOrderAndWritesTheFiveOtherFiles)
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, kNoBitmapsWarnings);
-    EXPECT_EQ(run.out, "Alpha::Generate done\nGenerated Fade\nGenerated Ghost\nGenerated Cliff\n");
+    EXPECT_EQ(run.out, "Generated Palette.\nAlpha::Generate done\nGenerated Fade\nGenerated Ghost\nGenerated Cliff\n");
     const Files written = FilesIn(dir_.path() / "output-files");
     EXPECT_EQ(written.size(), 5u);
     EXPECT_EQ(written, Expected("3", palette_, 66, false));
@@ -118,7 +118,8 @@ TEST_F(EverythingCli, WithBothBitmapsAddsTheirColoursAndWritesSevenFiles)
     EXPECT_EQ(run.out, "This sky bitmap doesn't use a full 16 color palette!\n"
                        "There are 2 more colors available. Filling remaining colors.\n"
                        "This is not a fatal error and you may continue.\n"
-                       "Generated BigFade\nGenerated Sky\nAlpha::Generate done\nGenerated Fade\nGenerated Ghost\n"
+                       "Generated BigFade\nGenerated Sky\nGenerated Palette.\nAlpha::Generate done\nGenerated Fade\n"
+                       "Generated Ghost\n"
                        "Generated Cliff\n");
     const Files written = FilesIn(dir_.path() / "output-files");
     EXPECT_EQ(written.size(), 7u);
