@@ -2,12 +2,16 @@
 
 #include "ui/alpha_tab.h"
 #include "ui/controls.h"
+#include "ui/qt_prompts.h"
 #include "ui/swatch.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -133,6 +137,35 @@ TEST_F(KeyboardTest, EveryControlTabReachesHasAnAccessibleName)
             ASSERT_NE(control, nullptr) << name;
             EXPECT_FALSE(AccessibleName(control).isEmpty()) << name << " has no accessible name";
         }
+    }
+}
+
+TEST_F(KeyboardTest, EscAndCloseEndTheReportWindow)
+{
+    MainForm& window = Open();
+    const struct {
+        const char* name;
+        bool escape; // else the Close button
+    } rows[] = {{"Esc", true}, {"Close", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QtPrompts desktop;
+        desktop.SetParent(&window);
+        desktop.ShowText(QStringLiteral("Quality Report"), QStringLiteral("line\n"));
+        QDialog* report = window.findChild<QDialog*>();
+        ASSERT_NE(report, nullptr);
+        ASSERT_TRUE(report->isVisible());
+        if (row.escape) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(report, &press);
+        } else {
+            QPushButton* close = report->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+            ASSERT_NE(close, nullptr);
+            close->click();
+        }
+        EXPECT_FALSE(report->isVisible());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(window.findChild<QDialog*>(), nullptr) << "the window is gone";
     }
 }
 
