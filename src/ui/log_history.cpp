@@ -16,7 +16,7 @@ LogHistory::LogHistory() : previous_(CurrentLogSink())
         else
             WriteLogToStandardOutput(text);
         if (lines_.size() == kMaxKeptLines)
-            lines_.erase(lines_.begin());
+            lines_.pop_front();
         lines_.push_back({severity, CurrentLogColour(), std::string(text)});
     });
 }

@@ -4,7 +4,7 @@
 #include "base/platform.h"
 
 #include <string>
-#include <vector>
+#include <deque>
 
 // Every line logged since the program started, kept so that the log pane,
 // built later, can show the banner and a work folder that could not be made.
@@ -22,12 +22,12 @@ public:
     LogHistory(const LogHistory&) = delete;
     LogHistory& operator=(const LogHistory&) = delete;
 
-    const std::vector<Line>& Lines() const { return lines_; }
+    const std::deque<Line>& Lines() const { return lines_; }
     // The history of the running program, or nothing before it started one.
     static const LogHistory* Current() { return current_; }
 
 private:
     static inline LogHistory* current_ = nullptr;
-    std::vector<Line> lines_;
+    std::deque<Line> lines_;
     LogSink previous_;
 };
