@@ -11,10 +11,10 @@ namespace {
 
 // What the warning says of one kind of picture.
 struct PictureRule {
-    const char* name;     // "BigFade bitmap"
-    int first;            // the entries the table looks colours up in
+    const char* name; // "BigFade bitmap"
+    int first;        // the entries the table looks colours up in
     int last;
-    const char* wants;    // the colour count its import takes
+    const char* wants; // the colour count its import takes
 };
 
 constexpr PictureRule kBigFadeRule{"BigFade bitmap", 0, kBigFadeColours - 1, "exactly 112"};
@@ -43,8 +43,7 @@ MissingColours Count(const PictureRule& rule, const CPalette& palette, const Ima
     return count;
 }
 
-std::optional<std::string> Warning(const PictureRule& rule, const CPalette& palette, const Image& bitmap,
-                                   bool refused)
+std::optional<std::string> Warning(const PictureRule& rule, const CPalette& palette, const Image& bitmap, bool refused)
 {
     const MissingColours count = Count(rule, palette, bitmap);
     if (count.missing == 0)

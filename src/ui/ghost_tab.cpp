@@ -45,9 +45,8 @@ GhostTab::GhostTab(Prompts& prompts) : DesignPage("tabPage5"), prompts_(prompts)
     Place(ctrlGhostOpacity, QRect(8, 158, 239, 45));
     ctrlCompareGhost = MakeButton(this, "ctrlCompareGhost", "Compare with Palette");
     Place(ctrlCompareGhost, QRect(8, 215, 242, 37));
-    ctrlGhostQuality = new SummaryLabel("ctrlGhostQuality", this, [this] {
-        return QualityLine(TableKind::Ghost, g_Ghost.table, tableOpacity_);
-    });
+    ctrlGhostQuality = new SummaryLabel("ctrlGhostQuality", this,
+                                        [this] { return QualityLine(TableKind::Ghost, g_Ghost.table, tableOpacity_); });
     Place(ctrlGhostQuality, QRect(8, 262, 242, 90));
     ctrlGhostStale = MakeStaleMarker(this, "ctrlGhostStale");
     Place(ctrlGhostStale, QRect(8, 358, 242, 75));
@@ -90,7 +89,8 @@ void GhostTab::ShowWhetherStale()
     if (g_Palette.entries != madeWith_)
         changed << QStringLiteral("The palette has changed since this ghost table was made.");
     if (Opacity() != tableOpacity_)
-        changed << QStringLiteral("The table is of opacity %1, the track bar says %2.").arg(tableOpacity_).arg(Opacity());
+        changed
+            << QStringLiteral("The table is of opacity %1, the track bar says %2.").arg(tableOpacity_).arg(Opacity());
     if (!changed.isEmpty())
         changed << QStringLiteral("Update Preview brings it up to date.");
     ctrlGhostStale->setText(changed.join(QLatin1Char(' ')));
@@ -106,8 +106,8 @@ QString GhostTab::InspectGhostAt(const PictureBox& box, QPointF point, double ra
 
 void GhostTab::ctrlLoadGhost_Click()
 {
-    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open Ghost"), QStringLiteral("Ghost|*.dat"),
-                                           CurrentFolder(), {}}))
+    if (auto path =
+            AskOpenPath(prompts_, {QStringLiteral("Open Ghost"), QStringLiteral("Ghost|*.dat"), CurrentFolder(), {}}))
         LoadGhostFile(*path);
 }
 

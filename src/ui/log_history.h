@@ -3,8 +3,8 @@
 #include "base/log.h"
 #include "base/platform.h"
 
-#include <string>
 #include <deque>
+#include <string>
 
 // Every line logged since the program started, kept so that the log pane,
 // built later, can show the banner and a work folder that could not be made.

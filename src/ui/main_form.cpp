@@ -19,9 +19,9 @@
 #include "ui/sky_tab.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPushButton>
@@ -249,9 +249,9 @@ void MainForm::dropEvent(QDropEvent* event)
         return;
     event->acceptProposedAction();
     if (QFileInfo(path).isDir()) {
-        prompts_.Error(QStringLiteral("%1 is a folder. The %2 tab takes %3.")
-                           .arg(QDir::toNativeSeparators(path), tabControl1->tabText(tabControl1->currentIndex()),
-                                page->Takes()));
+        prompts_.Error(
+            QStringLiteral("%1 is a folder. The %2 tab takes %3.")
+                .arg(QDir::toNativeSeparators(path), tabControl1->tabText(tabControl1->currentIndex()), page->Takes()));
         return;
     }
     const QString refusal = page->DropFile(path);

@@ -107,8 +107,8 @@ PaletteTab::PaletteTab(Prompts& prompts) : DesignPage("tabPage4"), prompts_(prom
 
 void PaletteTab::ctrlLoadPalette_Click()
 {
-    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open Palette"), QStringLiteral("Palette|*.dat"),
-                                           CurrentFolder(), {}}))
+    if (auto path = AskOpenPath(prompts_,
+                                {QStringLiteral("Open Palette"), QStringLiteral("Palette|*.dat"), CurrentFolder(), {}}))
         LoadPaletteFile(*path);
 }
 
@@ -125,8 +125,8 @@ void PaletteTab::LoadPaletteFile(const std::string& path)
 
 void PaletteTab::ctrlGeneratePalette_Click()
 {
-    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Palette"), QStringLiteral("Data|*.dat"),
-                                           OutputFolder(), QStringLiteral("pal0-")}))
+    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Palette"), QStringLiteral("Data|*.dat"), OutputFolder(),
+                                           QStringLiteral("pal0-")}))
         (void)GeneratePalette(g_Palette, *path);
 }
 
@@ -137,8 +137,7 @@ void PaletteTab::ctrlExportPalette_Click()
 
 void PaletteTab::ctrlGenerateAll_Click()
 {
-    const EverythingRequest request{NativePath(ctrlGenerateEverything->text()), WindowOutputFolder(),
-                                    GhostOpacity()};
+    const EverythingRequest request{NativePath(ctrlGenerateEverything->text()), WindowOutputFolder(), GhostOpacity()};
     if (!ReplaceAllowed(ExistingEverythingFiles(request)))
         return;
     const EverythingOutcome outcome = GenerateEverything(

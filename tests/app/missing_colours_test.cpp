@@ -70,7 +70,8 @@ TEST(MissingColours, BigFadeCountsAndWarnings)
 TEST(MissingColours, OnlyTheTablesRangeCounts)
 {
     const Image bitmap = Picture(kBigFadeWidth, kBigFadeHeight, kBigFadeColours);
-    EXPECT_EQ(CountBigFadeColoursMissing(Holding(112, 112), bitmap).missing, 112) << "entries past 111 are not looked in";
+    EXPECT_EQ(CountBigFadeColoursMissing(Holding(112, 112), bitmap).missing, 112)
+        << "entries past 111 are not looked in";
     const Image sky = Picture(kSkySide, kSkySide, 16);
     EXPECT_EQ(CountSkyColoursMissing(Holding(kSkyFirstEntry, 16), sky).missing, 0);
     EXPECT_EQ(CountSkyColoursMissing(Holding(0, 112), sky).missing, 16) << "the sky looks in 112-127 only";

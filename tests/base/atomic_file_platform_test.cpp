@@ -74,7 +74,7 @@ private:
 #else
 class HeldOpen {
 public:
-    HeldOpen(const fs::path& path, const HoldCase&) : stream_(std::make_unique<std::ifstream>(path)) {}
+    HeldOpen(const fs::path& path, const HoldCase&) : stream_(std::make_unique<std::ifstream>(path)) { }
     bool IsOpen() const { return stream_ && stream_->is_open(); }
     void Release() { stream_.reset(); }
 

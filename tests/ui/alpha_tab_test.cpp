@@ -108,8 +108,8 @@ protected:
     {
         Swatch& swatch = SwatchNumber(k);
         const QPointF centre(swatch.width() / 2.0, swatch.height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, centre, swatch.mapToGlobal(centre), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, centre, swatch.mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(&swatch, &press);
     }
 
@@ -308,8 +308,8 @@ TEST_F(AlphaTabTest, APresetOfAnyLengthReplacesOnlyWhatItHoldsAndRefreshesTheTab
         Click("ctrlAlphaLoadRGB");
         EXPECT_EQ(Colours(), expected);
         ExpectListAndSwatchesShowTheColours();
-        EXPECT_EQ(log.Text(), "Warning: " + File("p.rgb") + " is " + std::to_string(row.size) +
-                                  " bytes long, expected 51.\n");
+        EXPECT_EQ(log.Text(),
+                  "Warning: " + File("p.rgb") + " is " + std::to_string(row.size) + " bytes long, expected 51.\n");
         alpha_table_colours.fill(0);
     }
     EXPECT_TRUE(prompts.Boxes().empty());
@@ -559,7 +559,8 @@ TEST_F(AlphaTabTest, ADirectoryForAGameFileIsLoggedAndChangesNoTable)
     Click("ctrlCreateAlphaDat");
     Click("ctrlCreateAlphaBitmap");
     EXPECT_EQ(log.Text(), "Failed to load the color palette, ensure the following file exists:\n    " +
-                              GetCurrentDir() + "input-files/pal0-d.dat\n"
+                              GetCurrentDir() +
+                              "input-files/pal0-d.dat\n"
                               "Failed to load the alpha table, ensure the following file exists:\n    al0-f.dat\n");
     EXPECT_TRUE(std::all_of(g_Alpha.table.begin(), g_Alpha.table.end(), [](std::uint8_t b) { return b == 5; }));
     EXPECT_EQ(g_Palette.entries, palette.entries);
@@ -616,7 +617,8 @@ TEST_F(AlphaTabTest, DroppedFilesLoadPresetsAndRefuseTheRest)
         {"UPPER.RGB", {}, "Warning: " + File("UPPER.RGB") + " is 3 bytes long, expected 51.\n", true},
         {"pal0-x.dat", datRefusal, "", false},
         {"picture.bmp", otherRefusal, "", false},
-        {"folder.rgb", QStringLiteral("error: %1 is a folder. The Alpha tab takes a colour preset (.rgb).").arg(QFile("folder.rgb")),
+        {"folder.rgb",
+         QStringLiteral("error: %1 is a folder. The Alpha tab takes a colour preset (.rgb).").arg(QFile("folder.rgb")),
          "", false},
         {"gone.rgb", {}, "Could not open " + File("gone.rgb") + ": No such file or directory\n", false},
     };

@@ -36,14 +36,8 @@ public:
     // The next question is answered with its action (true) or Cancel.
     void AnswerQuestion(bool act) { answers_.push_back(act); }
 
-    std::optional<QString> OpenFile(const FileDialogRequest& request) override
-    {
-        return NextFile(Kind::Open, request);
-    }
-    std::optional<QString> SaveFile(const FileDialogRequest& request) override
-    {
-        return NextFile(Kind::Save, request);
-    }
+    std::optional<QString> OpenFile(const FileDialogRequest& request) override { return NextFile(Kind::Open, request); }
+    std::optional<QString> SaveFile(const FileDialogRequest& request) override { return NextFile(Kind::Save, request); }
     void Error(const QString& text) override { calls.push_back({Kind::Error, {}, text, {}, {}, {}}); }
     void Warning(const QString& text) override { calls.push_back({Kind::Warning, {}, text, {}, {}, {}}); }
     bool Ask(const QString& text, const QString& action) override

@@ -30,8 +30,8 @@ std::vector<std::string> FocusChain(QWidget* page)
         at = at->nextInFocusChain();
         if (at == page)
             break;
-        if (page->isAncestorOf(at) && (at->focusPolicy() & Qt::TabFocus) && at->isVisibleTo(page) &&
-            at->isEnabled() && !at->focusProxy())
+        if (page->isAncestorOf(at) && (at->focusPolicy() & Qt::TabFocus) && at->isVisibleTo(page) && at->isEnabled() &&
+            !at->focusProxy())
             chain.push_back(at->objectName().toStdString());
     }
     return chain;
@@ -58,9 +58,33 @@ TEST_F(KeyboardTest, EveryTabsFocusChainFollowsWhatTheEyeReads)
         {"tabPage7", {"ctrlLoadFade", "ctrlExportFade", "ctrlCompareFade"}},
         {"tabPage3", {"ctrlLoadSky", "ctrlLoadSkyBitmap", "ctrlSkyGeneratePal", "ctrlExportSky"}},
         {"tabPage1",
-         {"AlphaPicture1", "AlphaPicture2", "AlphaPicture3", "AlphaPicture4", "AlphaPicture5", "AlphaPicture6", "AlphaPicture7", "AlphaPicture8", "AlphaPicture9", "AlphaPicture10", "AlphaPicture11", "AlphaPicture12", "AlphaPicture13", "AlphaPicture14", "AlphaPicture15", "AlphaPicture16", "ctrlAlphaSaveRGB", "ctrlAlphaLoadRGB", "ctrlAlphaRGBList", "ctrlAlphaInputPal", "ctrlCreateAlphaDat",
-          "ctrlCreateAlphaDatAll", "ctrlAlphaGenerateBitmapPreview", "ctrlAlphaInputAlpha", "ctrlCreateAlphaBitmap",
-          "ctrlCreateAlphaBitmapAll", "ctrlAlphaRefresh"}},
+         {"AlphaPicture1",
+          "AlphaPicture2",
+          "AlphaPicture3",
+          "AlphaPicture4",
+          "AlphaPicture5",
+          "AlphaPicture6",
+          "AlphaPicture7",
+          "AlphaPicture8",
+          "AlphaPicture9",
+          "AlphaPicture10",
+          "AlphaPicture11",
+          "AlphaPicture12",
+          "AlphaPicture13",
+          "AlphaPicture14",
+          "AlphaPicture15",
+          "AlphaPicture16",
+          "ctrlAlphaSaveRGB",
+          "ctrlAlphaLoadRGB",
+          "ctrlAlphaRGBList",
+          "ctrlAlphaInputPal",
+          "ctrlCreateAlphaDat",
+          "ctrlCreateAlphaDatAll",
+          "ctrlAlphaGenerateBitmapPreview",
+          "ctrlAlphaInputAlpha",
+          "ctrlCreateAlphaBitmap",
+          "ctrlCreateAlphaBitmapAll",
+          "ctrlAlphaRefresh"}},
         {"tabPage5",
          {"ctrlLoadGhost", "ctrlExportGhost", "ctrlGhostUpdatePreview", "ctrlGhostOpacity", "ctrlCompareGhost"}},
         {"tabPage6",
@@ -119,8 +143,8 @@ TEST_F(KeyboardTest, EveryButtonHasAnAccessKeyOfItsOwnOnItsTab)
             if (key.isNull())
                 continue;
             const auto [at, fresh] = keys.emplace(key, button->objectName());
-            EXPECT_TRUE(fresh) << "Alt+" << QString(key).toStdString() << ": " << at->second.toStdString()
-                               << " and " << button->objectName().toStdString();
+            EXPECT_TRUE(fresh) << "Alt+" << QString(key).toStdString() << ": " << at->second.toStdString() << " and "
+                               << button->objectName().toStdString();
         }
     }
     EXPECT_EQ(AccessKeyOf(window.ctrlShowLog->text()), QChar('G'));

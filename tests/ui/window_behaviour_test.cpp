@@ -1,15 +1,15 @@
 #include "ui/window_fixture.h"
 
-#include "ui/about_form.h"
 #include "tables/bigfade.h"
+#include "ui/about_form.h"
 #include "ui/alpha_tab.h"
 #include "ui/bigfade_tab.h"
 #include "ui/cliff_tab.h"
-#include "ui/palette_tab.h"
 #include "ui/ghost_tab.h"
 #include "ui/global_forms.h"
 #include "ui/log_history.h"
 #include "ui/log_pane.h"
+#include "ui/palette_tab.h"
 #include "ui/summary_label.h"
 #include "ui/table_analysis.h"
 
@@ -139,7 +139,8 @@ TEST_F(WindowBehaviourTest, ThePaneShowsEveryLineSinceStart)
     LogFailure("Could not create the folder %s: %s\n", "input-files", "Permission denied");
     MainForm& window = Open();
     const QString shown = window.ctrlLog->toPlainText();
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("Hueloom - banner\nCould not create the folder input-files"))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Hueloom - banner\nCould not create the folder input-files")))
+        << shown.toStdString();
     EXPECT_TRUE(window.ctrlLog->isVisible());
     EXPECT_TRUE(window.ctrlShowLog->isChecked());
 }
@@ -167,8 +168,9 @@ TEST_F(WindowBehaviourTest, ADroppedFolderIsNamedAsAFolderWithWhatTheTabTakes)
         log.Clear();
         Drop(QFile("maps.dat"));
         const QString folderName = QDir::toNativeSeparators(QFile("maps.dat"));
-        EXPECT_EQ(prompts.Boxes(), std::vector<QString>{QStringLiteral("error: %1 is a folder. %2")
-                                                            .arg(folderName, QString::fromLatin1(row.takes))});
+        EXPECT_EQ(prompts.Boxes(),
+                  std::vector<QString>{
+                      QStringLiteral("error: %1 is a folder. %2").arg(folderName, QString::fromLatin1(row.takes))});
         EXPECT_EQ(log.Text(), "") << "nothing is loaded";
     }
     (void)window;
@@ -259,8 +261,12 @@ TEST_F(WindowBehaviourTest, GenerateEverythingAsksBeforeReplacingFiles)
 {
     MainForm& window = Open();
     window.tabPage4->ctrlGenerateEverything->setText(QStringLiteral("4"));
-    { std::ofstream(File("output-files/pal0-4.dat")) << "old"; }
-    { std::ofstream(File("output-files/cliff0-4.dat")) << "old"; }
+    {
+        std::ofstream(File("output-files/pal0-4.dat")) << "old";
+    }
+    {
+        std::ofstream(File("output-files/cliff0-4.dat")) << "old";
+    }
     const struct {
         const char* name;
         bool replace;
@@ -273,8 +279,9 @@ TEST_F(WindowBehaviourTest, GenerateEverythingAsksBeforeReplacingFiles)
         Click("ctrlGenerateAll");
         ASSERT_FALSE(prompts.calls.empty());
         EXPECT_EQ(prompts.calls.front().kind, FakePrompts::Kind::Question);
-        EXPECT_EQ(prompts.calls.front().text,
-                  QStringLiteral("2 of these files are in output-files already: pal0-4.dat, cliff0-4.dat. Replace them?"));
+        EXPECT_EQ(
+            prompts.calls.front().text,
+            QStringLiteral("2 of these files are in output-files already: pal0-4.dat, cliff0-4.dat. Replace them?"));
         EXPECT_EQ(prompts.calls.front().action, QStringLiteral("Replace"));
         EXPECT_EQ(fs::file_size(File("output-files/pal0-4.dat")), row.paletteBytes);
     }
@@ -320,7 +327,9 @@ TEST_F(WindowBehaviourTest, TheStaleMarkersFollowThePaletteAndTheTrackBar)
 
 TEST_F(WindowBehaviourTest, APaletteFileOfTheWrongSizeSaysHowMuchItReplaced)
 {
-    { std::ofstream(File("short.dat"), std::ios::binary) << std::string(768, '\x10'); }
+    {
+        std::ofstream(File("short.dat"), std::ios::binary) << std::string(768, '\x10');
+    }
     MainForm& window = Open();
     prompts.calls.clear();
     prompts.AnswerFile(QFile("short.dat"));
@@ -350,13 +359,18 @@ TEST_F(WindowBehaviourTest, TheAlphaAllButtonsSayWhatIsMissingAndRefreshListsAga
         EXPECT_EQ(log.TextOf(LogSeverity::Warning), row.line);
     }
 
-    { std::ofstream(File("input-files/pal0-b.dat")) << "x"; }
+    {
+        std::ofstream(File("input-files/pal0-b.dat")) << "x";
+    }
     alpha.ctrlAlphaRefresh->click();
     ASSERT_EQ(alpha.ctrlAlphaInputPal->count(), 1);
-    { std::ofstream(File("input-files/pal0-a.dat")) << "x"; }
+    {
+        std::ofstream(File("input-files/pal0-a.dat")) << "x";
+    }
     alpha.ctrlAlphaRefresh->click();
     EXPECT_EQ(alpha.ctrlAlphaInputPal->count(), 2);
-    EXPECT_EQ(alpha.ctrlAlphaInputPal->currentText(), QStringLiteral("pal0-b.dat")) << "the selection stays on its name";
+    EXPECT_EQ(alpha.ctrlAlphaInputPal->currentText(), QStringLiteral("pal0-b.dat"))
+        << "the selection stays on its name";
 }
 
 TEST_F(WindowBehaviourTest, EscAndCloseEndTheAboutWindowAndCtrlQQuits)

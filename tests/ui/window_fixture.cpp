@@ -9,9 +9,9 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
-#include <QTemporaryFile>
 #include <QMimeData>
 #include <QTabWidget>
+#include <QTemporaryFile>
 
 namespace fs = std::filesystem;
 

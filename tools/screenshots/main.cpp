@@ -45,9 +45,9 @@ public:
         return true;
     }
     std::optional<QColor> PickColour(const QColor&) override { return std::nullopt; }
-    void OpenPage(const QUrl&) override {}
-    void AboutQt() override {}
-    void ShowText(const QString&, const QString&) override {}
+    void OpenPage(const QUrl&) override { }
+    void AboutQt() override { }
+    void ShowText(const QString&, const QString&) override { }
 
 private:
     std::optional<QString> Next()
@@ -112,7 +112,8 @@ int main(int argc, char** argv)
     const QString palette = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const QString output = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
     QDir().mkpath(output);
-    const fs::path work = fs::temp_directory_path() / ("hueloom-screenshots-" + std::to_string(QCoreApplication::applicationPid()));
+    const fs::path work =
+        fs::temp_directory_path() / ("hueloom-screenshots-" + std::to_string(QCoreApplication::applicationPid()));
     fs::create_directories(work / "input-files");
     fs::create_directories(work / "output-files");
     fs::copy_file(palette.toStdString(), work / "pal.dat");
