@@ -10,6 +10,7 @@ public:
     std::optional<QString> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
     void Error(const QString&) override { }
     void Warning(const QString&) override { }
+    bool Ask(const QString&, const QString&) override { return true; }
     std::optional<QColor> PickColour(const QColor&) override { return std::nullopt; }
     void OpenPage(const QUrl&) override { }
     void AboutQt() override { }

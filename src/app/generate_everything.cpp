@@ -1,10 +1,13 @@
 #include "app/generate_everything.h"
 
 #include "app/globals.h"
+#include "app/missing_colours.h"
 #include "base/platform.h"
 #include "base/work_folders.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -20,6 +23,9 @@ std::string WithSeparator(std::string folder)
     return folder;
 }
 
+// Every file name of the steps, in their order, before the index.
+constexpr const char* kFilePrefixes[] = {"bigf0-", "sky0-", "pal0-", "al0-", "fade0-", "ghost0-", "cliff0-"};
+
 } // namespace
 
 std::optional<std::string> IndexRefusal(const std::string& index)
@@ -34,25 +40,56 @@ std::optional<std::string> IndexRefusal(const std::string& index)
 EverythingOutcome GenerateEverything(const EverythingRequest& request,
                                      const std::function<void(const std::string&)>& warn)
 {
-    if (auto refusal = IndexRefusal(request.index))
-        return {*refusal, false};
+    if (auto refusal = IndexRefusal(request.index)) {
+        EverythingOutcome refused;
+        refused.refusal = *refusal;
+        return refused;
+    }
     const std::string folder = WithSeparator(request.outputFolder);
     const std::string& index = request.index;
-    bool written = true;
+    EverythingOutcome outcome;
+    outcome.allWritten = true;
+    // Notes the file of one step by its name, when it was written.
+    const auto step = [&outcome, &folder, &index](const char* prefix, const auto& write) {
+        const std::string name = std::string(prefix) + index + ".dat";
+        const bool done = write(folder + name).Ok();
+        outcome.allWritten &= done;
+        if (done)
+            outcome.files.push_back(name);
+    };
     if (g_BigFadeBitmap)
-        written &= g_BigFade.Generate(folder + "bigf0-" + index + ".dat", g_Palette, *g_BigFadeBitmap).Ok();
+        step("bigf0-", [](const std::string& path) { return g_BigFade.Generate(path, g_Palette, *g_BigFadeBitmap); });
     else
         warn(kNoBigFadeBitmapSkipping);
+    if (auto warning = CurrentBigFadeColoursWarning())
+        outcome.warnings.push_back(*warning);
     if (g_SkyBitmap)
-        written &= g_Sky.Generate(folder + "sky0-" + index + ".dat", g_Palette, *g_SkyBitmap).Ok();
+        step("sky0-", [](const std::string& path) { return g_Sky.Generate(path, g_Palette, *g_SkyBitmap); });
     else
         warn(kNoSkyBitmapSkipping);
-    written &= WritePaletteFile(g_Palette, folder + "pal0-" + index + ".dat").Ok();
-    written &= g_Alpha.GenerateDialogPath(folder + "al0-" + index + ".dat", g_Palette, false).Ok();
-    written &= g_Fade.Generate(folder + "fade0-" + index + ".dat", g_Palette).Ok();
-    written &= g_Ghost.Generate(folder + "ghost0-" + index + ".dat", g_Palette, request.opacity).Ok();
-    written &= g_Cliff.Generate(folder + "cliff0-" + index + ".dat").Ok();
-    return {"", written};
+    if (auto warning = CurrentSkyColoursWarning())
+        outcome.warnings.push_back(*warning);
+    step("pal0-", [](const std::string& path) { return GeneratePalette(g_Palette, path); });
+    step("al0-", [](const std::string& path) { return g_Alpha.GenerateDialogPath(path, g_Palette, false); });
+    step("fade0-", [](const std::string& path) { return g_Fade.Generate(path, g_Palette); });
+    step("ghost0-", [&request](const std::string& path) { return g_Ghost.Generate(path, g_Palette, request.opacity); });
+    step("cliff0-", [](const std::string& path) { return g_Cliff.Generate(path); });
+    return outcome;
+}
+
+std::vector<std::string> ExistingEverythingFiles(const EverythingRequest& request)
+{
+    std::vector<std::string> found;
+    if (IndexRefusal(request.index))
+        return found;
+    const std::string folder = WithSeparator(request.outputFolder);
+    for (const char* prefix : kFilePrefixes) {
+        const std::string name = prefix + request.index + ".dat";
+        std::error_code error;
+        if (std::filesystem::exists(folder + name, error))
+            found.push_back(name);
+    }
+    return found;
 }
 
 std::string WindowOutputFolder()

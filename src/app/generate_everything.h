@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Generate everything: the complete set of data files for one index of the
 // game, written from the program's state (g_Palette, the imported bitmaps,
@@ -31,6 +32,10 @@ struct EverythingRequest {
 struct EverythingOutcome {
     std::string refusal;     // the index refusal; nothing was written when set
     bool allWritten = false; // every file that was not skipped was written
+    // Tables written that cannot be what the user wants, one line each:
+    // a picture with colours the palette lacks.
+    std::vector<std::string> warnings;
+    std::vector<std::string> files; // the names written, in order
 };
 
 // Runs the steps in the game's order: BigFade, sky, palette, alpha, fade,
@@ -38,6 +43,10 @@ struct EverythingOutcome {
 // file; warn returns before the next step, as the window's modal box does.
 [[nodiscard]] EverythingOutcome GenerateEverything(const EverythingRequest& request,
                                                    const std::function<void(const std::string&)>& warn);
+
+// The files of request that are in its folder already, in the order the
+// steps write them; nothing for an index it refuses.
+std::vector<std::string> ExistingEverythingFiles(const EverythingRequest& request);
 
 // The output-files folder of the current directory, as the window uses it.
 std::string WindowOutputFolder();

@@ -30,7 +30,7 @@ void RunEverything(const Arguments& args)
 {
     const std::string& index = args.Value("--index");
     if (const std::optional<std::string> refusal = IndexRefusal(index))
-        throw OperationFailed(*refusal);
+        throw UsageError(*refusal);
     const int opacity = args.Number("--opacity", kDefaultGhostOpacity);
     g_Palette = LoadPaletteOrFail(args.Value("--palette"));
     if (const auto preset = args.Optional("--colours"))
@@ -45,7 +45,10 @@ void RunEverything(const Arguments& args)
     CreateFolderOrFail(folder);
     const EverythingRequest request{index, folder, static_cast<std::uint8_t>(opacity)};
     // The window's warning boxes become lines on standard error.
-    if (!GenerateEverything(request, PrintErrorLine).allWritten)
+    const EverythingOutcome outcome = GenerateEverything(request, PrintErrorLine);
+    for (const std::string& warning : outcome.warnings)
+        PrintErrorLine("warning: " + warning);
+    if (!outcome.allWritten)
         throw OperationFailed("not every file could be written into " + folder + "; see the log above");
 }
 

@@ -1,4 +1,5 @@
 #include "app/globals.h"
+#include "app/missing_colours.h"
 #include "base/log.h"
 #include "cli/command.h"
 #include "tables/table_kind.h"
@@ -17,6 +18,7 @@ struct ImageTableKind {
     std::function<FileResult(const std::string& file)> load;
     std::function<FileResult(const std::string& out)> exportThroughPalette;
     std::function<FileResult(const std::string& out, const Image& image)> generate;
+    std::function<std::optional<std::string>(const Image& image, bool refused)> missingColours;
 };
 
 const ImageTableKind& BigFadeKind()
@@ -27,7 +29,8 @@ const ImageTableKind& BigFadeKind()
         [] { return AddBigFadeColorsToPalette(); },
         [](const std::string& file) { return g_BigFade.Load(file); },
         [](const std::string& out) { return g_BigFade.Export(out, g_Palette.entries); },
-        [](const std::string& out, const Image& image) { return g_BigFade.Generate(out, g_Palette, image); }};
+        [](const std::string& out, const Image& image) { return g_BigFade.Generate(out, g_Palette, image); },
+        [](const Image& image, bool refused) { return BigFadeColoursWarning(g_Palette, image, refused); }};
     return kind;
 }
 
@@ -39,7 +42,8 @@ const ImageTableKind& SkyKind()
         [] { return AddSkyColorsToPalette(); },
         [](const std::string& file) { return g_Sky.Load(file); },
         [](const std::string& out) { return g_Sky.Export(out, g_Palette.entries); },
-        [](const std::string& out, const Image& image) { return g_Sky.Generate(out, g_Palette, image); }};
+        [](const std::string& out, const Image& image) { return g_Sky.Generate(out, g_Palette, image); },
+        [](const Image& image, bool refused) { return SkyColoursWarning(g_Palette, image, refused); }};
     return kind;
 }
 
@@ -110,6 +114,9 @@ void RunGenerate(const ImageTableKind& kind, const Arguments& args)
     if (addColors)
         AddColorsOrFail(kind);
     RequireWritten(kind.generate(out, *image));
+    // Written all the same, as the window writes it, but not what was meant.
+    if (auto warning = kind.missingColours(*image, outcome.result != ImportResult::Accepted))
+        PrintErrorLine("warning: " + *warning);
 }
 
 void RunExport(const ImageTableKind& kind, const Arguments& args)

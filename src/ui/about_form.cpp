@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -28,6 +29,8 @@ AboutForm::AboutForm(Prompts& prompts) : prompts_(prompts)
 {
     setObjectName(QStringLiteral("AboutForm"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the main window ends the program, whatever else is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("About"));
     resize(384, 461);
 
@@ -46,6 +49,8 @@ AboutForm::AboutForm(Prompts& prompts) : prompts_(prompts)
     ctrlAboutQt = MakeButton(this, "ctrlAboutQt", "About Qt");
     ctrlAboutQt->adjustSize();
     ctrlAboutQt->move(150, 48);
+    ctrlAboutClose = MakeButton(this, "ctrlAboutClose", "Close");
+    ctrlAboutClose->adjustSize();
     ctrlAboutText = new QTextEdit(this);
     ctrlAboutText->setObjectName(QStringLiteral("ctrlAboutText"));
     ctrlAboutText->setAcceptRichText(false);
@@ -53,6 +58,8 @@ AboutForm::AboutForm(Prompts& prompts) : prompts_(prompts)
     connect(linkLabelTok, &LinkLabel::clicked, this, [this] { linkLabelTok_Click(linkLabelTok); });
     connect(linkLabelBmp, &LinkLabel::clicked, this, [this] { linkLabelTok_Click(linkLabelBmp); });
     connect(ctrlAboutQt, &QPushButton::clicked, this, [this] { prompts_.AboutQt(); });
+    connect(ctrlAboutClose, &QPushButton::clicked, this, &QWidget::close);
+    GiveAccessKeys(this);
     AboutForm_Load();
 }
 
@@ -81,11 +88,23 @@ void AboutForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void AboutForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void AboutForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // Anchored to all four edges: the description grows with the window.
-    ctrlAboutText->setGeometry(12, 74, width() - 24, height() - 86);
+    // Anchored to all four edges: the description grows with the window; the
+    // Close button keeps the bottom right corner below it.
+    const int closeTop = height() - 12 - ctrlAboutClose->height();
+    ctrlAboutClose->move(width() - 12 - ctrlAboutClose->width(), closeTop);
+    ctrlAboutText->setGeometry(12, 74, width() - 24, closeTop - 6 - 74);
 }
 
 QString AboutForm::Description()

@@ -24,6 +24,7 @@ public:
     LinkLabel* linkLabelBmp;
     QPushButton* ctrlAboutQt;
     QTextEdit* ctrlAboutText;
+    QPushButton* ctrlAboutClose;
 
     void AboutForm_Load();
     void linkLabelTok_Click(const LinkLabel* label);
@@ -34,6 +35,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -2,6 +2,8 @@
 
 #include "app/alpha_actions.h"
 #include "app/globals.h"
+#include "base/log.h"
+#include "base/work_folders.h"
 #include "ui/controls.h"
 #include "ui/flow_layout.h"
 #include "ui/paths.h"
@@ -13,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -38,6 +41,8 @@ QComboBox* MakeNameBox(QWidget* parent, const char* name)
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setEditable(true);
+    // A typed name is for the single buttons; the list holds what was found.
+    box->setInsertPolicy(QComboBox::NoInsert);
     return box;
 }
 
@@ -47,6 +52,27 @@ void FillNameBox(QComboBox* box, const std::vector<std::string>& names)
         box->addItem(QString::fromStdString(name));
     if (box->count() > 0)
         box->setCurrentIndex(0);
+}
+
+// The box lists names anew; the selection stays on its name while it is
+// still there.
+void RefillNameBox(QComboBox* box, const std::vector<std::string>& names)
+{
+    const QString selected = box->currentIndex() >= 0 ? box->itemText(box->currentIndex()) : QString();
+    box->clear();
+    FillNameBox(box, names);
+    const int kept = box->findText(selected);
+    if (kept >= 0)
+        box->setCurrentIndex(kept);
+}
+
+// An ALL button with nothing listed says what it looked for.
+bool ListHasItems(const QComboBox* box, const char* pattern)
+{
+    if (box->count() > 0)
+        return true;
+    LogWarning("No %s in %s\n", pattern, kInputFolder);
+    return false;
 }
 
 } // namespace
@@ -107,6 +133,9 @@ void AlphaTab::BuildColourList()
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      colours.color(QPalette::Active, QPalette::HighlightedText));
     ctrlAlphaRGBList->setPalette(colours);
+    ctrlAlphaRGBList->setAccessibleName(QStringLiteral("Effect colours"));
+    // Space or Enter on the selected colour opens the picker, as its swatch does.
+    ctrlAlphaRGBList->installEventFilter(this);
     panel->addWidget(ctrlAlphaRGBList);
 }
 
@@ -115,6 +144,7 @@ void AlphaTab::BuildGroupBox()
     groupBox1 = new QGroupBox(this);
     groupBox1->setObjectName(QStringLiteral("groupBox1"));
     ctrlAlphaInputPal = MakeNameBox(groupBox1, "ctrlAlphaInputPal");
+    ctrlAlphaInputPal->setAccessibleName(QStringLiteral("Game palette (pal0-*.dat)"));
     ctrlAlphaInputPal->setGeometry(6, 19, 131, 21);
     ctrlCreateAlphaDat = MakeButton(groupBox1, "ctrlCreateAlphaDat", "Generate Alpha");
     ctrlCreateAlphaDat->setGeometry(157, 17, 119, 23);
@@ -123,11 +153,15 @@ void AlphaTab::BuildGroupBox()
     ctrlAlphaGenerateBitmapPreview = MakeCheckBox(groupBox1, "ctrlAlphaGenerateBitmapPreview", "Bitmap Preview");
     ctrlAlphaGenerateBitmapPreview->move(422, 21);
     ctrlAlphaInputAlpha = MakeNameBox(groupBox1, "ctrlAlphaInputAlpha");
+    ctrlAlphaInputAlpha->setAccessibleName(QStringLiteral("Alpha table (al0-*.dat)"));
     ctrlAlphaInputAlpha->setGeometry(6, 55, 131, 21);
     ctrlCreateAlphaBitmap = MakeButton(groupBox1, "ctrlCreateAlphaBitmap", "Export Alpha");
     ctrlCreateAlphaBitmap->setGeometry(157, 55, 119, 23);
     ctrlCreateAlphaBitmapAll = MakeButton(groupBox1, "ctrlCreateAlphaBitmapAll", "Export Alpha ALL");
     ctrlCreateAlphaBitmapAll->setGeometry(282, 55, 119, 23);
+    ctrlAlphaRefresh = MakeButton(groupBox1, "ctrlAlphaRefresh", "Refresh");
+    ctrlAlphaRefresh->setToolTip(QStringLiteral("List the files of input-files again"));
+    ctrlAlphaRefresh->setGeometry(422, 55, 119, 23);
     ctrlAlphaQuality = new SummaryLabel("ctrlAlphaQuality", groupBox1, [this] {
         return alphaFromWindowPalette_ ? QualityLine(TableKind::Alpha, g_Alpha.table, 0) : QString();
     });
@@ -137,6 +171,14 @@ void AlphaTab::BuildGroupBox()
     connect(ctrlCreateAlphaDatAll, &QPushButton::clicked, this, &AlphaTab::ctrlCreateAlphaDatAll_Click);
     connect(ctrlCreateAlphaBitmap, &QPushButton::clicked, this, &AlphaTab::ctrlCreateAlphaBitmap_Click);
     connect(ctrlCreateAlphaBitmapAll, &QPushButton::clicked, this, &AlphaTab::ctrlCreateAlphaBitmapAll_Click);
+    connect(ctrlAlphaRefresh, &QPushButton::clicked, this, &AlphaTab::ctrlAlphaRefresh_Click);
+}
+
+void AlphaTab::ctrlAlphaRefresh_Click()
+{
+    const AlphaInputFiles files = ListAlphaInputFiles(WindowAlphaFolders().input);
+    RefillNameBox(ctrlAlphaInputPal, files.palettes);
+    RefillNameBox(ctrlAlphaInputAlpha, files.alphas);
 }
 
 void AlphaTab::LoadStep()
@@ -150,6 +192,7 @@ void AlphaTab::LoadStep()
 
 void AlphaTab::FillAlphaRGBList()
 {
+    const int selected = ctrlAlphaRGBList->currentRow();
     ctrlAlphaRGBList->clear();
     for (int k = 1; k <= 16; ++k) {
         const QColor colour = AlphaColour(k);
@@ -157,6 +200,8 @@ void AlphaTab::FillAlphaRGBList()
         auto* item = new QListWidgetItem(QStringLiteral("#%1\n%2").arg(k).arg(rgb), ctrlAlphaRGBList);
         item->setData(Qt::UserRole, rgb);
     }
+    if (selected >= 0)
+        ctrlAlphaRGBList->setCurrentRow(selected);
 }
 
 void AlphaTab::PaintSwatches()
@@ -206,6 +251,8 @@ void AlphaTab::LoadPresetFile(const std::string& path)
 
 void AlphaTab::ctrlCreateAlphaDat_Click()
 {
+    if (ctrlAlphaInputPal->currentText().isEmpty() && !ListHasItems(ctrlAlphaInputPal, "pal0-*.dat"))
+        return;
     (void)GenerateAlphaFromPaletteFile(g_Alpha, NativePath(ctrlAlphaInputPal->currentText()),
                                        ctrlAlphaGenerateBitmapPreview->isChecked());
     AlphaTableFrom(false);
@@ -213,17 +260,23 @@ void AlphaTab::ctrlCreateAlphaDat_Click()
 
 void AlphaTab::ctrlCreateAlphaDatAll_Click()
 {
+    if (!ListHasItems(ctrlAlphaInputPal, "pal0-*.dat"))
+        return;
     RunForEveryItemLastFirst(ctrlAlphaInputPal, &AlphaTab::ctrlCreateAlphaDat_Click);
 }
 
 void AlphaTab::ctrlCreateAlphaBitmap_Click()
 {
+    if (ctrlAlphaInputAlpha->currentText().isEmpty() && !ListHasItems(ctrlAlphaInputAlpha, "al0-*.dat"))
+        return;
     (void)ExportAlphaFile(g_Alpha, NativePath(ctrlAlphaInputAlpha->currentText()));
     AlphaTableFrom(false);
 }
 
 void AlphaTab::ctrlCreateAlphaBitmapAll_Click()
 {
+    if (!ListHasItems(ctrlAlphaInputAlpha, "al0-*.dat"))
+        return;
     RunForEveryItemLastFirst(ctrlAlphaInputAlpha, &AlphaTab::ctrlCreateAlphaBitmap_Click);
 }
 
@@ -251,6 +304,23 @@ void AlphaTab::AlphaTableFrom(bool windowPalette)
 {
     alphaFromWindowPalette_ = windowPalette;
     ctrlAlphaQuality->RefreshLater();
+}
+
+bool AlphaTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != ctrlAlphaRGBList || event->type() != QEvent::KeyPress)
+        return DesignPage::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int row = ctrlAlphaRGBList->currentRow();
+    if ((key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) || row < 0)
+        return false;
+    AlphaPicture1_MouseClick(AlphaPicture[static_cast<std::size_t>(row)]);
+    return true;
+}
+
+QString AlphaTab::Takes() const
+{
+    return QStringLiteral("a colour preset (.rgb)");
 }
 
 QString AlphaTab::DropFile(const QString& path)

@@ -36,6 +36,7 @@ public:
     QComboBox* ctrlAlphaInputAlpha;
     QPushButton* ctrlCreateAlphaBitmap;
     QPushButton* ctrlCreateAlphaBitmapAll;
+    QPushButton* ctrlAlphaRefresh;
     SummaryLabel* ctrlAlphaQuality;
 
     // The tab's part of the window's load step: the game files of
@@ -52,8 +53,14 @@ public:
     void ctrlCreateAlphaDatAll_Click();
     void ctrlCreateAlphaBitmap_Click();
     void ctrlCreateAlphaBitmapAll_Click();
+    // Lists input-files again, for files put there since the start.
+    void ctrlAlphaRefresh_Click();
     void ctrlGenerateAlphaGlobalPalette_Click();
+    // g_Alpha now holds the table of another palette, or of the window's.
+    void AlphaTableFrom(bool windowPalette);
     QString DropFile(const QString& path) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QString Takes() const override;
     void AfterPaletteChange() override;
 
 private:
@@ -62,8 +69,6 @@ private:
     void BuildGroupBox();
     void LoadPresetFile(const std::string& path);
     void RunForEveryItemLastFirst(QComboBox* box, void (AlphaTab::*handler)());
-    // g_Alpha now holds the table of another palette, or of the window's.
-    void AlphaTableFrom(bool windowPalette);
 
     Prompts& prompts_;
     // Only a table made from g_Palette can be measured against it: the

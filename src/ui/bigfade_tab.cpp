@@ -1,6 +1,7 @@
 #include "ui/bigfade_tab.h"
 
 #include "app/globals.h"
+#include "app/missing_colours.h"
 #include "ui/bitmap_import_steps.h"
 #include "ui/controls.h"
 #include "ui/paths.h"
@@ -66,6 +67,7 @@ BigFadeTab::BigFadeTab(Prompts& prompts) : DesignPage("tabPage2", 3), prompts_(p
     label2 = MakeLabel(this, "label2", QStringLiteral("Zoom"));
     Place(label2, QRect(QPoint(17, 281), label2->size()), Anchor::BottomLeft);
     ctrlBigFadeZoom = MakeTrackBar(this, "ctrlBigFadeZoom", 1, 5, 2);
+    ctrlBigFadeZoom->setAccessibleName(QStringLiteral("Zoom"));
     Place(ctrlBigFadeZoom, QRect(57, 281, 104, 45), Anchor::BottomLeft);
     ctrlBigFadeShowBeachStart = MakeCheckBox(this, "ctrlBigFadeShowBeachStart", "Show Beach Start");
     Place(ctrlBigFadeShowBeachStart, QRect(QPoint(177, 286), ctrlBigFadeShowBeachStart->size()), Anchor::BottomLeft);
@@ -82,6 +84,7 @@ BigFadeTab::BigFadeTab(Prompts& prompts) : DesignPage("tabPage2", 3), prompts_(p
     flowLayoutPanel3 = new QScrollArea(this);
     flowLayoutPanel3->setObjectName(QStringLiteral("flowLayoutPanel3"));
     flowLayoutPanel3->setFrameShape(QFrame::NoFrame);
+    flowLayoutPanel3->setAccessibleName(QStringLiteral("BigFade bitmap"));
     flowLayoutPanel3->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Place(flowLayoutPanel3, QRect(314, 3, 459, 529), Anchor::DockRight);
     const QColor black(Qt::black);
@@ -134,7 +137,9 @@ void BigFadeTab::ImportBitmapFile(const std::string& path)
     std::shared_ptr<const Image> image = DecodeOrReport(prompts_, path);
     if (!image)
         return;
+    const QSize pixels(image->Width(), image->Height());
     const ImportOutcome outcome = ImportBigFadeBitmap(std::move(image));
+    LogRefusal("BigFade bitmap", path, pixels, outcome);
     // Whatever the outcome the source may have changed; the size follows it.
     FitPreviewToZoom();
     const QString count = QStringLiteral("Colors: %1").arg(outcome.colorCount);
@@ -184,7 +189,8 @@ void BigFadeTab::ctrlGenerateBigFade_Click()
     }
     if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate BigFade"), QStringLiteral("BigFade|*.dat"),
                                            OutputFolder(), FilePrefix(TableKind::BigFade)}))
-        (void)g_BigFade.Generate(*path, g_Palette, *g_BigFadeBitmap);
+        if (g_BigFade.Generate(*path, g_Palette, *g_BigFadeBitmap).Ok())
+            WarnOfMissingColours(prompts_, CurrentBigFadeColoursWarning());
 }
 
 void BigFadeTab::ctrlBigFadeZoom_ValueChanged()
@@ -237,6 +243,11 @@ void BigFadeTab::ctrlBigFadePalettePic_Paint(QPainter& painter)
 {
     DrawFittedCentred(painter, *ctrlBigFadePalettePic,
                       PaletteGridPicture(g_BigFadePalette.entries, 0, kBigFadeColours));
+}
+
+QString BigFadeTab::Takes() const
+{
+    return QStringLiteral("a BigFade file (.dat) or a BigFade bitmap");
 }
 
 QString BigFadeTab::DropFile(const QString& path)

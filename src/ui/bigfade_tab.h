@@ -46,6 +46,7 @@ public:
     void ctrlBigFadePalettePic_Paint(QPainter& painter);
     // A BigFade file (.dat) is loaded and a picture imported, as their buttons do.
     QString DropFile(const QString& path) override;
+    QString Takes() const override;
 
     // The preview's rows that mark where the water and the beach start.
     static constexpr int kWaterStartRow = 127;

@@ -1,5 +1,6 @@
 #include "ui/bitmap_import_steps.h"
 
+#include "base/log.h"
 #include "imageio/image_file_decoder.h"
 #include "ui/paths.h"
 #include "ui/prompts.h"
@@ -47,4 +48,39 @@ QString DropTableOrBitmap(const QString& path, const PathStep& load, const PathS
         return DropTableFile(path, load, refusal);
     import(NativePath(path));
     return {};
+}
+
+void WarnOfMissingColours(Prompts& prompts, const std::optional<std::string>& warning)
+{
+    if (!warning)
+        return;
+    LogWarning("%s\n", warning->c_str());
+    prompts.Warning(QString::fromStdString(*warning));
+}
+
+QColor WarningColour()
+{
+    return QColor(0xb0, 0x10, 0x10);
+}
+
+QLabel* MakeStaleMarker(QWidget* parent, const char* name)
+{
+    auto* marker = new QLabel(parent);
+    marker->setObjectName(QString::fromLatin1(name));
+    marker->setWordWrap(true);
+    marker->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTextColour(*marker, WarningColour());
+    marker->hide();
+    return marker;
+}
+
+void LogRefusal(const char* picture, const std::string& path, QSize pixels, const ImportOutcome& outcome)
+{
+    if (outcome.result == ImportResult::Accepted)
+        return;
+    // A size refusal stops before the colours are counted.
+    const std::string colours =
+        outcome.result == ImportResult::RejectedForSize ? "" : ", " + std::to_string(outcome.colorCount) + " colours";
+    LogWarning("Refused the %s %s: %d x %d pixels%s. %s\n", picture, path.c_str(), pixels.width(), pixels.height(),
+               colours.c_str(), outcome.message.c_str());
 }

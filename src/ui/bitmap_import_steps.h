@@ -1,16 +1,20 @@
 #pragma once
 
 #include "bmp/image.h"
+#include "tables/image_import.h"
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class Prompts;
 class QColor;
 class QLabel;
+class QWidget;
 
 // What the tabs share for their table files and imported bitmaps.
 
@@ -24,6 +28,19 @@ void SetTextColour(QLabel& label, const QColor& colour);
 // Handles a file dropped on a tab: a table file (.dat) goes to load, as the
 // tab's Load button would; anything else is refused with refusal.
 using PathStep = std::function<void(const std::string& path)>;
+// The colour of a line that warns: the log pane's too.
+QColor WarningColour();
+// A label in the warning colour, wrapped, hidden until it has something to say.
+QLabel* MakeStaleMarker(QWidget* parent, const char* name);
+
+// A refused import leaves a warning line in the log naming the file and what
+// was found in it; the box tells the rest.
+void LogRefusal(const char* picture, const std::string& path, QSize pixels, const ImportOutcome& outcome);
+
+// A table was written from a picture whose colours the palette lacks: the
+// log and a warning box say so.
+void WarnOfMissingColours(Prompts& prompts, const std::optional<std::string>& warning);
+
 QString DropTableFile(const QString& path, const PathStep& load, const QString& refusal);
 
 // As DropTableFile, and a picture the decoder knows by its extension goes to

@@ -47,6 +47,10 @@ CliffTab::CliffTab(Prompts& prompts) : DesignPage("tabPage6"), prompts_(prompts)
     ctrlCliffQuality =
         new SummaryLabel("ctrlCliffQuality", this, [] { return QualityLine(TableKind::Cliff, g_Cliff.table, 0); });
     Place(ctrlCliffQuality, QRect(8, 237, 229, 90));
+    ctrlCliffStale = MakeStaleMarker(this, "ctrlCliffStale");
+    ctrlCliffStale->setText(QStringLiteral(
+        "The palette has changed since this cliff table was made; Regenerate Cliff brings it up to date."));
+    Place(ctrlCliffStale, QRect(8, 333, 229, 60));
 
     ctrlCliffPic->SetPaintHandler([](PictureBox& box, QPainter& painter) {
         DrawScaledCentred(painter, box, TablePicture(TableKind::Cliff, g_Cliff.table, g_Palette.entries), kCliffZoom);
@@ -69,8 +73,15 @@ QString CliffTab::InspectCliffAt(const PictureBox& box, QPointF point, double ra
 
 void CliffTab::ShowNewTable()
 {
+    madeWith_ = g_Palette.entries;
+    ShowWhetherStale();
     ctrlCliffPic->update();
     ctrlCliffQuality->RefreshLater();
+}
+
+void CliffTab::ShowWhetherStale()
+{
+    ctrlCliffStale->setVisible(TableIsStale());
 }
 
 void CliffTab::ctrlCliffRegenerate_Click()
@@ -88,8 +99,8 @@ void CliffTab::ctrlCliffLoad_Click()
 
 void CliffTab::LoadCliffFile(const std::string& path)
 {
-    (void)g_Cliff.Load(path);
-    ShowNewTable();
+    if (g_Cliff.Load(path))
+        ShowNewTable();
 }
 
 void CliffTab::ctrlLoadCliffBitmap_Click()
@@ -140,6 +151,11 @@ void CliffTab::ctrlCompareCliff_Click()
     ShowComparisonWithPalette(prompts_, TableKind::Cliff, g_Cliff.table);
 }
 
+QString CliffTab::Takes() const
+{
+    return QStringLiteral("a cliff file (.dat) or a cliff bitmap");
+}
+
 QString CliffTab::DropFile(const QString& path)
 {
     return DropTableOrBitmap(
@@ -153,5 +169,6 @@ QString CliffTab::DropFile(const QString& path)
 
 void CliffTab::AfterPaletteChange()
 {
+    ShowWhetherStale();
     ctrlCliffQuality->RefreshLater();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/color_difference.h"
+#include "app/globals.h"
 #include "ui/design_page.h"
 
 #include <string>
@@ -28,7 +29,10 @@ public:
     QLabel* label1;
     QPushButton* ctrlCompareCliff;
     SummaryLabel* ctrlCliffQuality;
+    QLabel* ctrlCliffStale; // shown while the palette differs from the table's
 
+    // Whether g_Palette has changed since the table was made or loaded.
+    bool TableIsStale() const { return g_Palette.entries != madeWith_; }
     void ctrlCliffRegenerate_Click();
     void ctrlCliffLoad_Click();
     void ctrlLoadCliffBitmap_Click();
@@ -36,6 +40,7 @@ public:
     void ctrlGenerateCliff_Click();
     void ctrlCompareCliff_Click();
     QString DropFile(const QString& path) override;
+    QString Takes() const override;
     void AfterPaletteChange() override;
 
 private:
@@ -49,6 +54,9 @@ private:
     void ShowNewTable();
     QString InspectCliffAt(const PictureBox& box, QPointF point, double ratio) const;
 
+    void ShowWhetherStale();
+
     Prompts& prompts_;
     LabConverter converter_;
+    PaletteEntries madeWith_{};
 };

@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +14,41 @@ template <class Control> Control* Named(Control* control, const char* name)
     return control;
 }
 
+// Where in text the access key goes: word initials first, then any letter.
+qsizetype KeyPosition(const QString& text, const QString& used)
+{
+    const auto free = [&](qsizetype i) { return text[i].isLetter() && !used.contains(text[i].toUpper()); };
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if ((i == 0 || text[i - 1] == QLatin1Char(' ')) && free(i))
+            return i;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (free(i))
+            return i;
+    return -1;
+}
+
 } // namespace
+
+void GiveAccessKeys(QWidget* page, const QString& taken)
+{
+    QString used = taken.toUpper();
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+        const QString text = button->text();
+        if (text.isEmpty() || !AccessKeyOf(text).isNull())
+            continue;
+        const qsizetype at = KeyPosition(text, used);
+        if (at < 0)
+            continue;
+        used += text[at].toUpper();
+        button->setText(text.left(at) + QLatin1Char('&') + text.mid(at));
+    }
+}
+
+QChar AccessKeyOf(const QString& text)
+{
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    return at >= 0 && at + 1 < text.size() ? text[at + 1].toUpper() : QChar();
+}
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* text)
 {

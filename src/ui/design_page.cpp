@@ -21,6 +21,11 @@ void DesignPage::Place(QWidget* widget, const QRect& rect, Anchor anchor)
     widget->setGeometry(Follow(placed_.back()));
 }
 
+QString DesignPage::Takes() const
+{
+    return QStringLiteral("nothing");
+}
+
 QString DesignPage::DropFile(const QString&)
 {
     return QStringLiteral("Nothing can be dropped on this tab.");

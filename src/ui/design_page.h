@@ -36,6 +36,9 @@ public:
     // page's own button for such a file would. Returns why it was refused (the
     // window shows it in an error box), or nothing when it was taken.
     virtual QString DropFile(const QString& path);
+    // What can be dropped on this page, as a refusal names it ("a fade file
+    // (.dat)").
+    virtual QString Takes() const;
 
     // g_Palette has changed, on this page or another: a page whose figures
     // depend on it works them out again.

@@ -89,6 +89,11 @@ void FadeTab::ctrlCompareFade_Click()
     ShowComparisonWithPalette(prompts_, TableKind::Fade, g_Fade.table);
 }
 
+QString FadeTab::Takes() const
+{
+    return QStringLiteral("a fade file (.dat)");
+}
+
 QString FadeTab::DropFile(const QString& path)
 {
     return DropTableFile(

@@ -29,6 +29,7 @@ public:
     void ctrlGenerateFade_Click();
     void ctrlCompareFade_Click();
     QString DropFile(const QString& path) override;
+    QString Takes() const override;
     // The fade table is rebuilt whenever the palette changes.
     void AfterPaletteChange() override;
 

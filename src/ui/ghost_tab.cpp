@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStringList>
 
 namespace {
 
@@ -40,12 +41,15 @@ GhostTab::GhostTab(Prompts& prompts) : DesignPage("tabPage5"), prompts_(prompts)
     // after the page is resized back to its placed rectangles.
     Place(ctrlGhostOpacityText, QRect(5, 142, 239, ctrlGhostOpacityText->height()));
     ctrlGhostOpacity = MakeTrackBar(this, "ctrlGhostOpacity", 0, 100, kDefaultGhostOpacity);
+    ctrlGhostOpacity->setAccessibleName(QStringLiteral("Opacity"));
     Place(ctrlGhostOpacity, QRect(8, 158, 239, 45));
     ctrlCompareGhost = MakeButton(this, "ctrlCompareGhost", "Compare with Palette");
     Place(ctrlCompareGhost, QRect(8, 215, 242, 37));
     ctrlGhostQuality = new SummaryLabel("ctrlGhostQuality", this,
                                         [this] { return QualityLine(TableKind::Ghost, g_Ghost.table, tableOpacity_); });
     Place(ctrlGhostQuality, QRect(8, 262, 242, 90));
+    ctrlGhostStale = MakeStaleMarker(this, "ctrlGhostStale");
+    Place(ctrlGhostStale, QRect(8, 358, 242, 75));
     tableOpacity_ = Opacity();
 
     ctrlGhostPic->SetPaintHandler([](PictureBox& box, QPainter& painter) {
@@ -74,7 +78,23 @@ void GhostTab::BuildTable()
 void GhostTab::NoteTableOpacity(std::uint8_t opacity)
 {
     tableOpacity_ = opacity;
+    madeWith_ = g_Palette.entries;
+    ShowWhetherStale();
     ctrlGhostQuality->RefreshLater();
+}
+
+void GhostTab::ShowWhetherStale()
+{
+    QStringList changed;
+    if (g_Palette.entries != madeWith_)
+        changed << QStringLiteral("The palette has changed since this ghost table was made.");
+    if (Opacity() != tableOpacity_)
+        changed
+            << QStringLiteral("The table is of opacity %1, the track bar says %2.").arg(tableOpacity_).arg(Opacity());
+    if (!changed.isEmpty())
+        changed << QStringLiteral("Update Preview brings it up to date.");
+    ctrlGhostStale->setText(changed.join(QLatin1Char(' ')));
+    ctrlGhostStale->setVisible(!changed.isEmpty());
 }
 
 QString GhostTab::InspectGhostAt(const PictureBox& box, QPointF point, double ratio) const
@@ -94,8 +114,13 @@ void GhostTab::ctrlLoadGhost_Click()
 void GhostTab::LoadGhostFile(const std::string& path)
 {
     // The file says nothing of its opacity; it is found once, here.
-    if (g_Ghost.Load(path))
-        NoteTableOpacity(FindGhostOpacity(g_Palette, g_Ghost.table).opacity);
+    if (g_Ghost.Load(path)) {
+        const OpacityMatch match = FindGhostOpacity(g_Palette, g_Ghost.table);
+        NoteTableOpacity(match.opacity);
+        // The track bar then says what reproduces the table; nothing is rebuilt.
+        if (match.Exact())
+            ctrlGhostOpacity->setValue(match.opacity);
+    }
     ctrlGhostPic->update();
 }
 
@@ -116,6 +141,7 @@ void GhostTab::ctrlGhostUpdatePreview_Click()
 void GhostTab::ctrlGhostOpacity_ValueChanged()
 {
     ctrlGhostOpacityText->setText(OpacityText(ctrlGhostOpacity->value()));
+    ShowWhetherStale();
 }
 
 void GhostTab::ctrlGenerateGhost_Click()
@@ -132,6 +158,11 @@ void GhostTab::ctrlCompareGhost_Click()
     ShowComparisonWithPalette(prompts_, TableKind::Ghost, g_Ghost.table);
 }
 
+QString GhostTab::Takes() const
+{
+    return QStringLiteral("a ghost file (.dat)");
+}
+
 QString GhostTab::DropFile(const QString& path)
 {
     return DropTableFile(
@@ -141,5 +172,6 @@ QString GhostTab::DropFile(const QString& path)
 
 void GhostTab::AfterPaletteChange()
 {
+    ShowWhetherStale();
     ctrlGhostQuality->RefreshLater();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/color_difference.h"
+#include "palette/palette.h"
 #include "ui/design_page.h"
 
 #include <cstdint>
@@ -30,6 +31,7 @@ public:
     QSlider* ctrlGhostOpacity;
     QPushButton* ctrlCompareGhost;
     SummaryLabel* ctrlGhostQuality;
+    QLabel* ctrlGhostStale; // shown while the palette or the track bar differs from the table's
 
     // The opacity track bar's value as the generators take it.
     std::uint8_t Opacity() const;
@@ -46,16 +48,19 @@ public:
     void ctrlGhostOpacity_ValueChanged();
     void ctrlGenerateGhost_Click();
     void ctrlCompareGhost_Click();
+    // g_Ghost now holds the table of opacity; its summary follows.
+    void NoteTableOpacity(std::uint8_t opacity);
     QString DropFile(const QString& path) override;
+    QString Takes() const override;
     void AfterPaletteChange() override;
 
 private:
     void LoadGhostFile(const std::string& path);
-    // g_Ghost now holds the table of opacity; its summary follows.
-    void NoteTableOpacity(std::uint8_t opacity);
+    void ShowWhetherStale();
     QString InspectGhostAt(const PictureBox& box, QPointF point, double ratio) const;
 
     Prompts& prompts_;
     std::uint8_t tableOpacity_;
+    PaletteEntries madeWith_{};
     LabConverter converter_;
 };

@@ -1,5 +1,8 @@
 #include "ui/log_pane.h"
 
+#include "ui/bitmap_import_steps.h"
+#include "ui/log_history.h"
+
 #include <QMetaObject>
 #include <QThread>
 
@@ -11,7 +14,7 @@ constexpr int kMaxLines = 5000;
 QColor ShownColour(ConsoleColour colour, LogSeverity severity)
 {
     if (severity != LogSeverity::Info)
-        return QColor(0xb0, 0x10, 0x10);
+        return WarningColour();
     if (colour == ConsoleColour::BrightGreen)
         return QColor(0x10, 0x80, 0x20);
     return QColor(); // the pane's own text colour, for white and default
@@ -56,4 +59,10 @@ void LogPane::Append(const QString& text, ConsoleColour colour, LogSeverity seve
     appendHtml(tint.isValid() ? QStringLiteral("<span style=\"color:%1\">%2</span>").arg(tint.name(), html) : html);
     if (severity != LogSeverity::Info)
         emit failureLogged();
+}
+
+void LogPane::ShowEarlierLines(const LogHistory& history)
+{
+    for (const LogHistory::Line& line : history.Lines())
+        Append(QString::fromStdString(line.text), line.colour, line.severity);
 }

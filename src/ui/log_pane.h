@@ -2,6 +2,8 @@
 
 #include "base/log.h"
 
+class LogHistory;
+
 #include <QPlainTextEdit>
 
 // The log in view: every line the program logs, in the colours the terminal
@@ -16,6 +18,8 @@ public:
     // Shows text, which ends with a line break, in the colour logged with it;
     // warnings and failures stand out.
     void Append(const QString& text, ConsoleColour colour, LogSeverity severity);
+    // Shows the lines logged before the pane was built.
+    void ShowEarlierLines(const LogHistory& history);
 
 signals:
     // A line reporting a failure or a warning was shown.

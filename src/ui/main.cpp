@@ -3,6 +3,7 @@
 #include "base/temporary_files.h"
 #include "base/work_folders.h"
 #include "ui/global_forms.h"
+#include "ui/log_history.h"
 #include "ui/main_form.h"
 #include "ui/qt_prompts.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
     OpenConsole();
     IgnoreFileSizeLimitSignal();
     RemoveTemporaryFilesOnInterrupt();
+    // The log pane, built later, shows every line from here on.
+    LogHistory history;
     // The platform layer sets the terminal's colour back when the program ends.
     PrintBanner();
 

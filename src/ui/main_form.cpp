@@ -7,23 +7,33 @@
 #include "ui/alpha_tab.h"
 #include "ui/bigfade_tab.h"
 #include "ui/cliff_tab.h"
+#include "ui/controls.h"
 #include "ui/design_page.h"
 #include "ui/fade_tab.h"
 #include "ui/ghost_tab.h"
 #include "ui/global_forms.h"
+#include "ui/log_history.h"
 #include "ui/log_pane.h"
 #include "ui/palette_tab.h"
 #include "ui/prompts.h"
 #include "ui/sky_tab.h"
 
+#include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QSlider>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +57,8 @@ MainForm::MainForm(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts
     BuildLogPane();
     WirePaletteButtons();
     WirePaletteChanges();
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
     resize(kClientWidth, kClientHeight);
 }
 
@@ -73,7 +85,11 @@ void MainForm::BuildTabs()
     tabControl1->addTab(tabPage6, QStringLiteral("Cliff"));
     tabControl1->addTab(tabPage8, QStringLiteral("About"));
     connect(tabControl1, &QTabWidget::currentChanged, this, &MainForm::tabControl1_SelectedIndexChanged);
+    // The log button shows on every tab and keeps its G.
+    for (int i = 0; i < tabControl1->count(); ++i)
+        GiveAccessKeys(tabControl1->widget(i), QStringLiteral("G"));
     tabPage4->ghostOpacity = [this] { return tabPage5->Opacity(); };
+    tabPage4->cliffStale = [this] { return tabPage6->TableIsStale(); };
 }
 
 void MainForm::WirePaletteButtons()
@@ -94,6 +110,15 @@ void MainForm::WirePaletteChanges()
             connect(page, &DesignPage::paletteChanged, this, &MainForm::TellPagesOfPaletteChange);
     // Which entries no table uses depends on the ghost's opacity too.
     connect(tabPage5->ctrlGhostOpacity, &QSlider::valueChanged, tabPage4, &PaletteTab::AfterPaletteChange);
+    connect(tabPage4, &PaletteTab::everythingGenerated, this, &MainForm::AfterEverythingGenerated);
+}
+
+void MainForm::AfterEverythingGenerated(std::uint8_t ghostOpacity)
+{
+    tabPage5->NoteTableOpacity(ghostOpacity);
+    tabPage1->AlphaTableFrom(true);
+    TellPagesOfPaletteChange();
+    tabControl1->currentWidget()->update();
 }
 
 void MainForm::TellPagesOfPaletteChange()
@@ -105,24 +130,68 @@ void MainForm::TellPagesOfPaletteChange()
 
 void MainForm::BuildLogPane()
 {
-    ctrlLog = new LogPane(this);
-    ctrlLog->setFixedHeight(150);
+    ctrlSplitter = new QSplitter(Qt::Vertical, this);
+    ctrlSplitter->setObjectName(QStringLiteral("ctrlSplitter"));
+    ctrlSplitter->setChildrenCollapsible(false);
+    ctrlSplitter->addWidget(tabControl1);
+    ctrlLog = new LogPane(ctrlSplitter);
+    ctrlLog->setMinimumHeight(48);
+    ctrlSplitter->addWidget(ctrlLog);
+    ctrlSplitter->setStretchFactor(0, 1);
+    ctrlSplitter->setStretchFactor(1, 0);
     ctrlLog->hide();
     ctrlShowLog = new QToolButton(this);
     ctrlShowLog->setObjectName(QStringLiteral("ctrlShowLog"));
-    ctrlShowLog->setText(QStringLiteral("Log"));
+    ctrlShowLog->setText(QStringLiteral("Lo&g"));
     ctrlShowLog->setToolTip(QStringLiteral("Show or hide the log"));
     ctrlShowLog->setCheckable(true);
     tabControl1->setCornerWidget(ctrlShowLog, Qt::TopRightCorner);
-    connect(ctrlShowLog, &QToolButton::toggled, ctrlLog, &QWidget::setVisible);
+    connect(ctrlShowLog, &QToolButton::toggled, this, &MainForm::ShowLog);
     // A failure comes into view by itself: the user may have no terminal.
     connect(ctrlLog, &LogPane::failureLogged, ctrlShowLog, [this] { ctrlShowLog->setChecked(true); });
 
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
-    stack->addWidget(tabControl1, 1);
-    stack->addWidget(ctrlLog);
+    stack->addWidget(ctrlSplitter);
+    if (const LogHistory* history = LogHistory::Current())
+        ctrlLog->ShowEarlierLines(*history);
+}
+
+int MainForm::AvailableHeight() const
+{
+    const QScreen* shownOn = screen();
+    if (!shownOn)
+        return QWIDGETSIZE_MAX;
+    const int frame = frameGeometry().height() - geometry().height();
+    return shownOn->availableGeometry().height() - frame;
+}
+
+void MainForm::ShowLog(bool shown)
+{
+    if (shown == !ctrlLog->isHidden())
+        return;
+    const int handle = ctrlSplitter->handleWidth();
+    if (!shown) {
+        if (ctrlLog->height() > 0)
+            logHeight_ = ctrlLog->height();
+        ctrlLog->hide();
+        // The splitter learns of the hidden pane only from a posted event;
+        // its smallest size must drop before the window can shrink.
+        ctrlSplitter->refresh();
+        layout()->activate();
+        resize(width(), std::max(height() - handle - logHeight_, kClientHeight));
+        return;
+    }
+    const int tabs = height(); // the hidden pane left the tabs all of it
+    ctrlLog->show();
+    ctrlSplitter->refresh();
+    layout()->activate();
+    const int height = std::max(std::min(tabs + handle + logHeight_, AvailableHeight()), minimumHeight());
+    resize(width(), height);
+    layout()->activate();
+    const int pane = std::max(ctrlLog->minimumHeight(), std::min(logHeight_, height - handle - kClientHeight));
+    ctrlSplitter->setSizes({height - handle - pane, pane});
 }
 
 void MainForm::showEvent(QShowEvent* event)
@@ -134,14 +203,20 @@ void MainForm::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+// The About window and any report stand beside the window; they go with it.
+void MainForm::closeEvent(QCloseEvent* event)
+{
+    if (GlobalForms::AboutWindow)
+        GlobalForms::AboutWindow->close();
+    QWidget::closeEvent(event);
+}
+
 void MainForm::MainForm_Load()
 {
     setWindowTitle(QStringLiteral("Hueloom - %1").arg(kHueloomVersion));
     const std::string palette = GetCurrentDir() + "pal.dat";
-    if (g_Palette.Load(palette))
-        tabPage4->NotePaletteFile(palette);
-    g_Fade.UpdateTable(g_Palette);
-    g_Cliff.Generate(g_Palette);
+    tabPage4->LoadPaletteFile(palette);
+    tabPage6->ctrlCliffRegenerate_Click();
     tabPage5->BuildTable();
     tabPage1->LoadStep();
     // The figures of the first tables follow once the window shows.
@@ -173,6 +248,12 @@ void MainForm::dropEvent(QDropEvent* event)
     if (path.isEmpty() || !page)
         return;
     event->acceptProposedAction();
+    if (QFileInfo(path).isDir()) {
+        prompts_.Error(
+            QStringLiteral("%1 is a folder. The %2 tab takes %3.")
+                .arg(QDir::toNativeSeparators(path), tabControl1->tabText(tabControl1->currentIndex()), page->Takes()));
+        return;
+    }
     const QString refusal = page->DropFile(path);
     if (!refusal.isEmpty())
         prompts_.Error(refusal);

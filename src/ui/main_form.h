@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <cstdint>
+
 class AlphaTab;
 class BigFadeTab;
 class CliffTab;
@@ -10,6 +12,7 @@ class GhostTab;
 class LogPane;
 class PaletteTab;
 class Prompts;
+class QSplitter;
 class QTabWidget;
 class QToolButton;
 class SkyTab;
@@ -36,6 +39,7 @@ public:
     CliffTab* tabPage6;
     QWidget* tabPage8;
     QToolButton* ctrlShowLog;
+    QSplitter* ctrlSplitter; // the tabs above, the log pane below
     LogPane* ctrlLog;
 
     // Puts the program into its working state before the window is first
@@ -43,8 +47,13 @@ public:
     void MainForm_Load();
     void tabControl1_SelectedIndexChanged(int index);
 
+    // Shows or hides the log pane: the window grows by the pane's height, no
+    // taller than the screen allows, and gives that height back when hidden.
+    void ShowLog(bool shown);
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -55,7 +64,12 @@ private:
     void BuildLogPane();
     // Every page that shows figures of the palette works them out again.
     void TellPagesOfPaletteChange();
+    // Generate everything replaced tables: every view of them follows.
+    void AfterEverythingGenerated(std::uint8_t ghostOpacity);
+    // The height the window may take on its screen, without its frame.
+    int AvailableHeight() const;
 
     Prompts& prompts_;
     bool loaded_ = false;
+    int logHeight_ = 150; // the pane's height while the program runs
 };

@@ -2,6 +2,8 @@
 
 #include "app/generate_everything.h"
 #include "app/globals.h"
+#include "base/log.h"
+#include "base/work_folders.h"
 #include "ui/bitmap_import_steps.h"
 #include "ui/controls.h"
 #include "ui/paths.h"
@@ -12,10 +14,12 @@
 #include "ui/table_analysis.h"
 #include "ui/table_images.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -27,6 +31,33 @@ QPushButton* PlaceButton(DesignPage* page, int row, const char* name, const char
     QPushButton* button = MakeButton(page, name, text);
     page->Place(button, QRect(8, 12 + 43 * row, 488, 37));
     return button;
+}
+
+// "Wrote 7 files to output-files: pal0-3.dat, ...": what Generate everything did.
+void LogWrittenFiles(const std::vector<std::string>& files)
+{
+    std::string names;
+    for (const std::string& file : files)
+        names += (names.empty() ? "" : ", ") + file;
+    LogPrintf("Wrote %zu files to %s%s%s\n", files.size(), kOutputFolder, files.empty() ? "" : ": ", names.c_str());
+}
+
+// A file of the wrong size still replaces what it holds; the box says how
+// much, beside the log's line.
+void WarnOfPaletteSize(Prompts& prompts, const std::string& path)
+{
+    const qint64 bytes = QFileInfo(QString::fromStdString(path)).size();
+    const auto expected = static_cast<qint64>(kPaletteFileBytes);
+    if (bytes == expected)
+        return;
+    const qint64 entries = std::min<qint64>(kPaletteEntries, (bytes + 3) / 4);
+    prompts.Warning(QStringLiteral("%1 is %2 bytes long, not %3: it replaced %4 of the %5 palette entries and is "
+                                   "not a game palette.")
+                        .arg(QString::fromStdString(path))
+                        .arg(bytes)
+                        .arg(expected)
+                        .arg(entries)
+                        .arg(kPaletteEntries));
 }
 
 } // namespace
@@ -54,6 +85,7 @@ PaletteTab::PaletteTab(Prompts& prompts) : DesignPage("tabPage4"), prompts_(prom
     // rather than cover it.
     ctrlGenerateEverything = new QLineEdit(this);
     ctrlGenerateEverything->setObjectName(QStringLiteral("ctrlGenerateEverything"));
+    ctrlGenerateEverything->setAccessibleName(QStringLiteral("Index (a-z, 0-9)"));
     Place(ctrlGenerateEverything, QRect(std::max(600, 503 + label3->width() + 3), 405, 100, 20));
     // Under the grid, stretching with it.
     ctrlQualityReport = MakeButton(this, "ctrlQualityReport", "Quality Report");
@@ -69,6 +101,7 @@ PaletteTab::PaletteTab(Prompts& prompts) : DesignPage("tabPage4"), prompts_(prom
     connect(ctrlGeneratePalette, &QPushButton::clicked, this, &PaletteTab::ctrlGeneratePalette_Click);
     connect(button1, &QPushButton::clicked, this, &PaletteTab::ctrlExportPalette_Click);
     connect(ctrlGenerateAll, &QPushButton::clicked, this, &PaletteTab::ctrlGenerateAll_Click);
+    connect(ctrlGenerateEverything, &QLineEdit::returnPressed, this, &PaletteTab::ctrlGenerateAll_Click);
     connect(ctrlQualityReport, &QPushButton::clicked, this, &PaletteTab::ctrlQualityReport_Click);
 }
 
@@ -81,8 +114,10 @@ void PaletteTab::ctrlLoadPalette_Click()
 
 void PaletteTab::LoadPaletteFile(const std::string& path)
 {
-    if (g_Palette.Load(path))
+    if (g_Palette.Load(path)) {
         paletteFile_ = path;
+        WarnOfPaletteSize(prompts_, path);
+    }
     ctrlPalettePic->update();
     g_Fade.UpdateTable(g_Palette);
     emit paletteChanged();
@@ -103,10 +138,40 @@ void PaletteTab::ctrlExportPalette_Click()
 void PaletteTab::ctrlGenerateAll_Click()
 {
     const EverythingRequest request{NativePath(ctrlGenerateEverything->text()), WindowOutputFolder(), GhostOpacity()};
+    if (!ReplaceAllowed(ExistingEverythingFiles(request)))
+        return;
     const EverythingOutcome outcome = GenerateEverything(
         request, [this](const std::string& warning) { prompts_.Warning(QString::fromStdString(warning)); });
-    if (!outcome.refusal.empty())
+    if (!outcome.refusal.empty()) {
         prompts_.Error(QString::fromStdString(outcome.refusal));
+        return;
+    }
+    const bool cliffWasStale = cliffStale && cliffStale();
+    emit everythingGenerated(request.opacity);
+    LogWrittenFiles(outcome.files);
+    if (cliffWasStale)
+        LogWarning("The cliff table written was made for another palette; Regenerate Cliff brings it up to date.\n");
+    // One box for every table that cannot be right, after the files are written.
+    QStringList warnings;
+    for (const std::string& warning : outcome.warnings) {
+        LogWarning("%s\n", warning.c_str());
+        warnings << QString::fromStdString(warning);
+    }
+    if (!warnings.isEmpty())
+        prompts_.Warning(warnings.join(QLatin1Char('\n')));
+}
+
+bool PaletteTab::ReplaceAllowed(const std::vector<std::string>& existing)
+{
+    if (existing.empty())
+        return true;
+    QStringList names;
+    for (const std::string& name : existing)
+        names << QString::fromStdString(name);
+    return prompts_.Ask(QStringLiteral("%1 of these files are in %2 already: %3. Replace them?")
+                            .arg(existing.size())
+                            .arg(QString::fromLatin1(kOutputFolder), names.join(QStringLiteral(", "))),
+                        QStringLiteral("Replace"));
 }
 
 void PaletteTab::ctrlQualityReport_Click()
@@ -119,6 +184,11 @@ void PaletteTab::ctrlQualityReport_Click()
 std::uint8_t PaletteTab::GhostOpacity() const
 {
     return ghostOpacity ? ghostOpacity() : kDefaultGhostOpacity;
+}
+
+QString PaletteTab::Takes() const
+{
+    return QStringLiteral("a palette file (.dat)");
 }
 
 QString PaletteTab::DropFile(const QString& path)

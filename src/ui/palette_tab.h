@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class PictureBox;
 class Prompts;
@@ -41,9 +42,13 @@ public:
     // The Ghost tab's opacity, which Generate everything writes its ghost at
     // and the report and the palette check measure it at.
     std::function<std::uint8_t()> ghostOpacity;
+    // Whether the Cliff tab's table was made for another palette.
+    std::function<bool()> cliffStale;
 
     // The file g_Palette was last read from, which heads the report.
     void NotePaletteFile(const std::string& path) { paletteFile_ = path; }
+    // Loads a palette file as Load Palette does, with its size checked.
+    void LoadPaletteFile(const std::string& path);
 
     void ctrlLoadPalette_Click();
     void ctrlGeneratePalette_Click();
@@ -51,10 +56,16 @@ public:
     void ctrlGenerateAll_Click();
     void ctrlQualityReport_Click();
     QString DropFile(const QString& path) override;
+    QString Takes() const override;
     void AfterPaletteChange() override;
 
+signals:
+    // Generate everything replaced the tables, the ghost's at opacity.
+    void everythingGenerated(std::uint8_t opacity);
+
 private:
-    void LoadPaletteFile(const std::string& path);
+    // Asks before Generate everything writes over files; true to go on.
+    bool ReplaceAllowed(const std::vector<std::string>& existing);
     std::uint8_t GhostOpacity() const;
 
     Prompts& prompts_;

@@ -31,6 +31,9 @@ public:
     virtual std::optional<QString> SaveFile(const FileDialogRequest& request) = 0;
     virtual void Error(const QString& text) = 0;
     virtual void Warning(const QString& text) = 0;
+    // A question with two answers, the action ("Replace") and Cancel: true
+    // when the action was chosen.
+    virtual bool Ask(const QString& text, const QString& action) = 0;
     // The colour chosen in the picker, or nothing when cancelled.
     virtual std::optional<QColor> PickColour(const QColor& start) = 0;
     // Opens a page in the desktop's default browser.

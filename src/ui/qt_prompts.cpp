@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -86,6 +87,16 @@ void QtPrompts::Error(const QString& text)
 void QtPrompts::Warning(const QString& text)
 {
     ShowBox(parent_, QMessageBox::Warning, text);
+}
+
+bool QtPrompts::Ask(const QString& text, const QString& action)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Hueloom"), text, QMessageBox::NoButton, parent_);
+    QPushButton* chosen = box.addButton(action, QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == chosen;
 }
 
 std::optional<QColor> QtPrompts::PickColour(const QColor& start)

@@ -14,6 +14,7 @@ public:
     std::optional<QString> SaveFile(const FileDialogRequest& request) override;
     void Error(const QString& text) override;
     void Warning(const QString& text) override;
+    bool Ask(const QString& text, const QString& action) override;
     std::optional<QColor> PickColour(const QColor& start) override;
     void OpenPage(const QUrl& page) override;
     void AboutQt() override;

@@ -1,6 +1,7 @@
 #include "ui/sky_tab.h"
 
 #include "app/globals.h"
+#include "app/missing_colours.h"
 #include "ui/bitmap_import_steps.h"
 #include "ui/controls.h"
 #include "ui/paths.h"
@@ -82,7 +83,9 @@ void SkyTab::ImportBitmapFile(const std::string& path)
     std::shared_ptr<const Image> image = DecodeOrReport(prompts_, path);
     if (!image)
         return;
+    const QSize pixels(image->Width(), image->Height());
     const ImportOutcome outcome = ImportSkyBitmap(std::move(image));
+    LogRefusal("sky bitmap", path, pixels, outcome);
     switch (outcome.result) {
     case ImportResult::RejectedForSize:
         prompts_.Error(QString::fromStdString(outcome.message));
@@ -126,7 +129,8 @@ void SkyTab::ctrlGenerateSky_Click()
     }
     if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Sky"), QStringLiteral("Sky|*.dat"), OutputFolder(),
                                            FilePrefix(TableKind::Sky)}))
-        (void)g_Sky.Generate(*path, g_Palette, *g_SkyBitmap);
+        if (g_Sky.Generate(*path, g_Palette, *g_SkyBitmap).Ok())
+            WarnOfMissingColours(prompts_, CurrentSkyColoursWarning());
 }
 
 void SkyTab::ctrlSkyPic_Paint(QPainter& painter)
@@ -161,6 +165,11 @@ void SkyTab::ctrlSkyPalettePic_Paint(QPainter& painter)
 {
     DrawFittedCentred(painter, *ctrlSkyPalettePic,
                       PaletteGridPicture(g_SkyPalette.entries, kSkyFirstEntry, kSkyColours));
+}
+
+QString SkyTab::Takes() const
+{
+    return QStringLiteral("a sky file (.dat) or a sky bitmap");
 }
 
 QString SkyTab::DropFile(const QString& path)

@@ -36,6 +36,7 @@ public:
     void ctrlSkyPalettePic_Paint(QPainter& painter);
     // A sky file (.dat) is loaded and a picture imported, as their buttons do.
     QString DropFile(const QString& path) override;
+    QString Takes() const override;
 
 private:
     void ImportBitmapFile(const std::string& path);

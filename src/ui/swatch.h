@@ -3,7 +3,8 @@
 #include <QFrame>
 
 // One alpha colour swatch: a sunken box showing a colour, telling when it is
-// clicked and when the pointer enters it.
+// clicked (or, with focus, Space or Enter is pressed) and when the pointer
+// enters it.
 class Swatch : public QFrame {
     Q_OBJECT
 public:
@@ -20,5 +21,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
 };

@@ -78,7 +78,8 @@ TEST_F(GenerateEverythingTest, WithoutBitmapsWarnsBigFadeFirstAndWritesFiveFiles
               (std::vector<std::string>{"No BigFade bitmap loaded! Skipping..", "No Sky bitmap loaded! Skipping.."}));
     EXPECT_EQ(FileNames(folder.path()),
               (std::vector<std::string>{"al0-a.dat", "cliff0-a.dat", "fade0-a.dat", "ghost0-a.dat", "pal0-a.dat"}));
-    EXPECT_EQ(log.Text(), "Alpha::Generate done\nGenerated Fade\nGenerated Ghost\nGenerated Cliff\n");
+    EXPECT_EQ(log.Text(),
+              "Generated Palette.\nAlpha::Generate done\nGenerated Fade\nGenerated Ghost\nGenerated Cliff\n");
 }
 
 TEST_F(GenerateEverythingTest, WritesTheTablesAsTheirOwnGeneratorsDo)

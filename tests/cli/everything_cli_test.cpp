@@ -101,7 +101,7 @@ TEST_F(EverythingCli, WithoutBitmapsWarnsTwiceInOrderAndWritesTheFiveOtherFiles)
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, kNoBitmapsWarnings);
-    EXPECT_EQ(run.out, "Alpha::Generate done\nGenerated Fade\nGenerated Ghost\nGenerated Cliff\n");
+    EXPECT_EQ(run.out, "Generated Palette.\nAlpha::Generate done\nGenerated Fade\nGenerated Ghost\nGenerated Cliff\n");
     const Files written = FilesIn(dir_.path() / "output-files");
     EXPECT_EQ(written.size(), 5u);
     EXPECT_EQ(written, Expected("3", palette_, 66, false));
@@ -118,7 +118,8 @@ TEST_F(EverythingCli, WithBothBitmapsAddsTheirColoursAndWritesSevenFiles)
     EXPECT_EQ(run.out, "This sky bitmap doesn't use a full 16 color palette!\n"
                        "There are 2 more colors available. Filling remaining colors.\n"
                        "This is not a fatal error and you may continue.\n"
-                       "Generated BigFade\nGenerated Sky\nAlpha::Generate done\nGenerated Fade\nGenerated Ghost\n"
+                       "Generated BigFade\nGenerated Sky\nGenerated Palette.\nAlpha::Generate done\nGenerated Fade\n"
+                       "Generated Ghost\n"
                        "Generated Cliff\n");
     const Files written = FilesIn(dir_.path() / "output-files");
     EXPECT_EQ(written.size(), 7u);
@@ -196,13 +197,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusalCase{"InvalidIndexIsCheckedBeforeAnyFileIsRead",
                     {"--palette", "none.dat", "--index", "../3", "--bigfade", "none.bmp"},
-                    1,
-                    "hueloom-cli: Invalid index! Use only letters, digits, - and _.\n"},
+                    2,
+                    "hueloom-cli: Invalid index! Use only letters, digits, - and _.; see hueloom-cli everything "
+                    "--help\n"},
         RefusalCase{"IndexWithASpace",
-                    {"--palette", "pal.dat", "--index", "3 4"},
-                    1,
-                    "hueloom-cli: Invalid index! Use only letters, digits, - and _.\n"},
-        RefusalCase{"EmptyIndex", {"--palette", "pal.dat", "--index", ""}, 1, "hueloom-cli: No index specified!\n"},
+                    {"--palette", "pal.dat", "--index", "a b"},
+                    2,
+                    "hueloom-cli: Invalid index! Use only letters, digits, - and _.; see hueloom-cli everything "
+                    "--help\n"},
+        RefusalCase{"IndexGoingUp",
+                    {"--palette", "pal.dat", "--index", "../x"},
+                    2,
+                    "hueloom-cli: Invalid index! Use only letters, digits, - and _.; see hueloom-cli everything "
+                    "--help\n"},
+        RefusalCase{"EmptyIndex",
+                    {"--palette", "pal.dat", "--index", ""},
+                    2,
+                    "hueloom-cli: No index specified!; see hueloom-cli everything --help\n"},
         RefusalCase{"BigFadeOfTheWrongSize",
                     {"--palette", "pal.dat", "--index", "3", "--bigfade", "small.bmp", "--sky", "sky.bmp"},
                     1,

@@ -302,3 +302,37 @@ TEST_F(ImageCommandsWithDecodedImage, GenerateSkyWithColoursFillsFromEntry113Whe
 }
 
 } // namespace
+
+TEST_F(ImageCommandsWithDecodedImage, GenerateWarnsOfColoursMissingFromThePaletteAndStillSucceeds)
+{
+    WriteStripedBitmap(Path("bigf.bmp"), 256, 1152, DistinctColors(112));
+    WriteStripedBitmap(Path("sky20.bmp"), 512, 512, DistinctColors(20));
+    WriteStripedBitmap(Path("sky14.bmp"), 512, 512, DistinctColors(14));
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* err;
+    } rows[] = {
+        {"BigFadeWithoutItsColours",
+         {"generate", "bigfade", "--palette", "pal.dat", "--image", "bigf.bmp", "-o", "out.dat"},
+         "hueloom-cli: warning: 112 of the 112 colours of the BigFade bitmap are not in the palette: press Add to "
+         "Palette first.\n"},
+        {"BigFadeWithItsColours",
+         {"generate", "bigfade", "--palette", "pal.dat", "--image", "bigf.bmp", "--add-colours", "-o", "out.dat"},
+         ""},
+        {"SkyRefusedForItsColourCount",
+         {"generate", "sky", "--palette", "pal.dat", "--image", "sky20.bmp", "-o", "out.dat"},
+         "hueloom-cli: warning: 20 of the 20 colours of the sky bitmap are not in the palette: the sky bitmap was "
+         "refused for its colour count (it needs at most 16), so Add to Palette cannot add them; load a bitmap it "
+         "takes.\n"},
+        {"SkyWithItsColours",
+         {"generate", "sky", "--palette", "pal.dat", "--image", "sky14.bmp", "--add-colours", "-o", "out.dat"},
+         ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CliRun run = RunCli(row.args, folder.path());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, row.err);
+    }
+}

@@ -462,13 +462,13 @@ TEST_F(AlphaTabTest, ExportAlphaAllRunsLastItemFirstAndGoesOnAfterAFailure)
     EXPECT_EQ(g_Alpha.table[0], 1) << "A was done last";
 }
 
-TEST_F(AlphaTabTest, TheAllButtonsDoNothingWithEmptyLists)
+TEST_F(AlphaTabTest, TheAllButtonsDoNothingWithEmptyListsButSayWhatIsMissing)
 {
     Open();
     log.Clear();
     Click("ctrlCreateAlphaDatAll");
     Click("ctrlCreateAlphaBitmapAll");
-    EXPECT_EQ(log.Text(), "");
+    EXPECT_EQ(log.TextOf(LogSeverity::Warning), "No pal0-*.dat in input-files\nNo al0-*.dat in input-files\n");
     EXPECT_TRUE(OutputFiles().empty());
 }
 
@@ -490,12 +490,10 @@ TEST_F(AlphaTabTest, ATypedNameThatLeavesItsFolderOrCannotPairIsLoggedAndSkipped
         {"../pal0-up.dat", true, "Skipping \"../pal0-up.dat" + separator},
         {"sub/pal0-s.dat", true, "Skipping \"sub/pal0-s.dat" + separator},
         {"pal0x.dat", true, "Skipping \"pal0x.dat\": the name has no \"-\" to pair it by\n"},
-        {"", true,
-         "Failed to load the color palette, ensure the following file exists:\n    " + GetCurrentDir() +
-             "input-files/\n"},
+        {"", true, "No pal0-*.dat in input-files\n"},
         {"../al0-up.dat", false, "Skipping \"../al0-up.dat" + separator},
         {"al0", false, "Skipping \"al0\": the name has no \"-\" to pair it by\n"},
-        {"", false, "Skipping \"\": the name has no \"-\" to pair it by\n"},
+        {"", false, "No al0-*.dat in input-files\n"},
     };
     Open();
     Tab().ctrlAlphaGenerateBitmapPreview->setChecked(true);
@@ -619,7 +617,9 @@ TEST_F(AlphaTabTest, DroppedFilesLoadPresetsAndRefuseTheRest)
         {"UPPER.RGB", {}, "Warning: " + File("UPPER.RGB") + " is 3 bytes long, expected 51.\n", true},
         {"pal0-x.dat", datRefusal, "", false},
         {"picture.bmp", otherRefusal, "", false},
-        {"folder.rgb", {}, "Could not open " + File("folder.rgb") + ": Is a directory\n", false},
+        {"folder.rgb",
+         QStringLiteral("error: %1 is a folder. The Alpha tab takes a colour preset (.rgb).").arg(QFile("folder.rgb")),
+         "", false},
         {"gone.rgb", {}, "Could not open " + File("gone.rgb") + ": No such file or directory\n", false},
     };
     Open();

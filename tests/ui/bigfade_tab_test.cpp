@@ -106,6 +106,31 @@ TEST_F(BigFadeTabTest, TheCountLabelAfter112Then140Then100Colours)
     }
 }
 
+TEST_F(BigFadeTabTest, ARefusedBitmapLeavesAWarningLineWithWhatWasFound)
+{
+    Open();
+    const struct {
+        const char* name;
+        int colours, width, height;
+        std::string line;
+    } rows[] = {
+        {"many.bmp", 140, 0, 0,
+         "256 x 1152 pixels, 140 colours. Bitmap contains too many colors! Max. amount of colors is 112! Found: 140"},
+        {"few.bmp", 100, 0, 0, "256 x 1152 pixels, 100 colours. Invalid bitmap! Expected 112 colors!"},
+        {"small.bmp", 112, 255, 1152, "255 x 1152 pixels. Invalid bitmap! Width and height have to be 256x1152!"},
+        {"good.bmp", 112, 0, 0, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString file = BitmapFile(row.name, row.colours, row.width, row.height);
+        log.Clear();
+        prompts.calls.clear();
+        Import(file);
+        EXPECT_EQ(log.TextOf(LogSeverity::Warning),
+                  row.line.empty() ? "" : "Refused the BigFade bitmap " + file.toStdString() + ": " + row.line + "\n");
+    }
+}
+
 TEST_F(BigFadeTabTest, ABitmapOfTheWrongSizeLeavesTheLabelAsItWas)
 {
     Open();

@@ -12,7 +12,7 @@
 // and a dialog nobody scripted fails the test.
 class FakePrompts : public Prompts {
 public:
-    enum class Kind { Open, Save, Error, Warning, Colour, Page, AboutQt, Text };
+    enum class Kind { Open, Save, Error, Warning, Question, Colour, Page, AboutQt, Text };
 
     struct Call {
         Kind kind;
@@ -20,25 +20,40 @@ public:
         QString text;              // boxes and text windows
         QColor colour;             // the picker's starting colour
         QUrl page;
+        QString action; // a question's answer other than Cancel
     };
 
     ~FakePrompts() override
     {
         EXPECT_TRUE(files_.empty()) << files_.size() << " scripted file answers were never asked for";
         EXPECT_TRUE(colours_.empty()) << colours_.size() << " scripted colours were never asked for";
+        EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted answers were never asked for";
     }
 
     // The next file dialog chooses path; nothing cancels it.
     void AnswerFile(std::optional<QString> path) { files_.push_back({path.has_value(), path.value_or(QString())}); }
     void AnswerColour(std::optional<QColor> colour) { colours_.push_back(colour); }
+    // The next question is answered with its action (true) or Cancel.
+    void AnswerQuestion(bool act) { answers_.push_back(act); }
 
     std::optional<QString> OpenFile(const FileDialogRequest& request) override { return NextFile(Kind::Open, request); }
     std::optional<QString> SaveFile(const FileDialogRequest& request) override { return NextFile(Kind::Save, request); }
-    void Error(const QString& text) override { calls.push_back({Kind::Error, {}, text, {}, {}}); }
-    void Warning(const QString& text) override { calls.push_back({Kind::Warning, {}, text, {}, {}}); }
+    void Error(const QString& text) override { calls.push_back({Kind::Error, {}, text, {}, {}, {}}); }
+    void Warning(const QString& text) override { calls.push_back({Kind::Warning, {}, text, {}, {}, {}}); }
+    bool Ask(const QString& text, const QString& action) override
+    {
+        calls.push_back({Kind::Question, {}, text, {}, {}, action});
+        if (answers_.empty()) {
+            ADD_FAILURE() << "a question nobody scripted: " << text.toStdString();
+            return false;
+        }
+        const bool answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
     std::optional<QColor> PickColour(const QColor& start) override
     {
-        calls.push_back({Kind::Colour, {}, {}, start, {}});
+        calls.push_back({Kind::Colour, {}, {}, start, {}, {}});
         if (colours_.empty()) {
             ADD_FAILURE() << "a colour picker nobody scripted";
             return std::nullopt;
@@ -47,11 +62,11 @@ public:
         colours_.pop_front();
         return answer;
     }
-    void OpenPage(const QUrl& page) override { calls.push_back({Kind::Page, {}, {}, {}, page}); }
-    void AboutQt() override { calls.push_back({Kind::AboutQt, {}, {}, {}, {}}); }
+    void OpenPage(const QUrl& page) override { calls.push_back({Kind::Page, {}, {}, {}, page, {}}); }
+    void AboutQt() override { calls.push_back({Kind::AboutQt, {}, {}, {}, {}, {}}); }
     void ShowText(const QString& title, const QString& text) override
     {
-        calls.push_back({Kind::Text, {title, {}, {}, {}}, text, {}, {}});
+        calls.push_back({Kind::Text, {title, {}, {}, {}}, text, {}, {}, {}});
     }
 
     // The boxes shown, in order, as "error: text" or "warning: text".
@@ -72,7 +87,7 @@ public:
 private:
     std::optional<QString> NextFile(Kind kind, const FileDialogRequest& request)
     {
-        calls.push_back({kind, request, {}, {}, {}});
+        calls.push_back({kind, request, {}, {}, {}, {}});
         if (files_.empty()) {
             ADD_FAILURE() << "a file dialog nobody scripted: " << request.title.toStdString();
             return std::nullopt;
@@ -90,6 +105,7 @@ private:
     };
     std::deque<FileAnswer> files_;
     std::deque<std::optional<QColor>> colours_;
+    std::deque<bool> answers_;
 };
 
 inline void PrintTo(const QString& text, std::ostream* out)

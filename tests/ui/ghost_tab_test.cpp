@@ -143,7 +143,10 @@ TEST_F(GhostTabTest, ADroppedGhostFileLoadsAndAnythingElseIsRefused)
          {QStringLiteral("error: Only a ghost file (.dat) can be dropped on the Ghost tab.")},
          "",
          std::nullopt},
-        {"folder.dat", {}, "Could not open " + File("folder.dat") + ": Is a directory\n", std::nullopt},
+        {"folder.dat",
+         {QStringLiteral("error: %1 is a folder. The Ghost tab takes a ghost file (.dat).").arg(QFile("folder.dat"))},
+         "",
+         std::nullopt},
         {"ghost.dat", {}, "", std::vector<std::uint8_t>(kGhostBytes, 9)},
     };
     ExpectDrops("tabPage5", rows, g_Ghost.table);

@@ -168,7 +168,12 @@ TEST_F(SkyTabTest, GenerateSkyWorksFromARejectedImageToo)
     prompts.AnswerFile(QFile("output-files/sky0-3.dat"));
     Click("ctrlGenerateSky");
 
-    EXPECT_EQ(log.Text(), "Generated Sky\n");
+    EXPECT_EQ(log.TextOf(LogSeverity::Info), "Generated Sky\n");
+    const std::string warning = "20 of the 20 colours of the sky bitmap are not in the palette: the sky bitmap was "
+                                "refused for its colour count (it needs at most 16), so Add to Palette cannot add "
+                                "them; load a bitmap it takes.";
+    EXPECT_EQ(log.TextOf(LogSeverity::Warning), warning + "\n") << "written, but not what was meant";
+    EXPECT_EQ(prompts.Boxes().back(), QStringLiteral("warning: ") + QString::fromStdString(warning));
     ASSERT_TRUE(CSky().Generate(File("expected.dat"), g_Palette, *g_SkyBitmap));
     EXPECT_EQ(ReadAll(File("output-files/sky0-3.dat")), ReadAll(File("expected.dat")));
 }

@@ -3,8 +3,15 @@
 #include "ui/about_form.h"
 #include "ui/global_forms.h"
 
+#include "ui/summary_label.h"
+
 #include <QAbstractButton>
+#include <QDir>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QMimeData>
 #include <QTabWidget>
+#include <QTemporaryFile>
 
 namespace fs = std::filesystem;
 
@@ -13,6 +20,18 @@ QApplication& TestApplication()
     static int argc = 1;
     static char name[] = "ui_tests";
     static char* argv[] = {name, nullptr};
+    // The offscreen platform's one screen is a 1366 x 768 desktop, the
+    // smallest the window is made for.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        // One file per test program: several run at once.
+        static QTemporaryFile config(QDir::temp().filePath(QStringLiteral("hueloom-ui-screen-XXXXXX.json")));
+        if (config.open()) {
+            config.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+                         R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            config.flush();
+            qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.fileName().toLocal8Bit());
+        }
+    }
     // Never destroyed: at exit Qt's own statics may already be gone.
     static auto* application = new QApplication(argc, argv);
     return *application;
@@ -74,4 +93,25 @@ QWidget* WindowTest::ShowPage(const char* pageName)
     window_->tabControl1->setCurrentWidget(page);
     QApplication::processEvents();
     return page;
+}
+
+void WindowTest::Drop(const QString& path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    // Straight to the window: the application hands drops only to the target
+    // of a drag it runs itself.
+    static_cast<QObject&>(*window_).event(&drop);
+}
+
+testing::AssertionResult SummaryRefreshed(SummaryLabel* label)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (label->Pending() && clock.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (label->Pending())
+        return testing::AssertionFailure() << label->objectName().toStdString() << " was never refreshed";
+    return testing::AssertionSuccess();
 }

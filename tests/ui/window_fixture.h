@@ -15,6 +15,11 @@
 // The one application of the widget tests; offscreen, no display needed.
 QApplication& TestApplication();
 
+class SummaryLabel;
+
+// Runs the event loop until the label's refresh has come; no fixed wait.
+testing::AssertionResult SummaryRefreshed(SummaryLabel* label);
+
 // Every global back to how the program starts: black palettes, empty tables,
 // no imports, the built-in alpha colours.
 void ResetProgramState();
@@ -43,6 +48,8 @@ protected:
     void Click(const char* buttonName);
     // Selects the tab of the page with that design name, as a user would.
     QWidget* ShowPage(const char* pageName);
+    // Drops one file or folder on the window, as a drag from the desktop ends.
+    void Drop(const QString& path);
 
     TempDir folder;
     FakePrompts prompts;

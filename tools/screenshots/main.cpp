@@ -39,6 +39,11 @@ public:
     std::optional<QString> SaveFile(const FileDialogRequest&) override { return Next(); }
     void Error(const QString& text) override { std::fprintf(stderr, "error box: %s\n", qPrintable(text)); }
     void Warning(const QString& text) override { std::fprintf(stderr, "warning box: %s\n", qPrintable(text)); }
+    bool Ask(const QString& text, const QString&) override
+    {
+        std::fprintf(stderr, "question: %s\n", qPrintable(text));
+        return true;
+    }
     std::optional<QColor> PickColour(const QColor&) override { return std::nullopt; }
     void OpenPage(const QUrl&) override { }
     void AboutQt() override { }
