@@ -1,5 +1,7 @@
 #include "app/generate_everything.h"
 
+#include "base/atomic_file.h"
+
 #include "app/globals.h"
 #include "app/missing_colours.h"
 #include "base/platform.h"
@@ -47,6 +49,8 @@ EverythingOutcome GenerateEverything(const EverythingRequest& request,
     }
     const std::string folder = WithSeparator(request.outputFolder);
     const std::string& index = request.index;
+    // The folder is synced once, after the last file, not after each.
+    const ScopedFolderSyncs folderSyncs;
     EverythingOutcome outcome;
     outcome.allWritten = true;
     // Notes the file of one step by its name, when it was written.
@@ -86,7 +90,7 @@ std::vector<std::string> ExistingEverythingFiles(const EverythingRequest& reques
     for (const char* prefix : kFilePrefixes) {
         const std::string name = prefix + request.index + ".dat";
         std::error_code error;
-        if (std::filesystem::exists(folder + name, error))
+        if (std::filesystem::exists(PathFromNarrow(folder + name), error))
             found.push_back(name);
     }
     return found;

@@ -60,7 +60,7 @@ std::uint8_t FindColor(const std::uint8_t* palette, std::int32_t r, std::int32_t
 std::array<std::uint8_t, kPaletteFileBytes> PaletteFileBytes(const CPalette& palette);
 
 // Writes a game palette file atomically; on failure logs one line naming the
-// file. Generate everything writes its palette with this, silently on success.
+// file; silent on success (Add to Palette's -o of hueloom-cli import).
 FileResult WritePaletteFile(const CPalette& palette, const std::string& path);
 
 // Generate Palette: writes the file and logs "Generated Palette." once it is
