@@ -49,15 +49,29 @@ struct Destination {
 
 #ifdef _WIN32
 
-// Narrow paths are in the system's code page, as fopen takes them.
+// Narrow paths are UTF-8; the system takes names as UTF-16.
 std::wstring Wide(const std::string& path)
 {
     return PathFromNarrow(path).wstring();
 }
 
+// Whether path names a device (NUL, CON, COM1, a pipe), which is written
+// through as it stands, as /dev/null is elsewhere: no file can be put
+// beside it to replace it.
+bool IsDevice(const std::string& path)
+{
+    const HANDLE handle = CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    const DWORD type = GetFileType(handle);
+    CloseHandle(handle);
+    return type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE;
+}
+
 Destination FindDestination(const std::string& target)
 {
-    return {target, false, std::nullopt, {}};
+    return {target, IsDevice(target), std::nullopt, {}};
 }
 
 // Opens a file for writing, without handing it to programs this one starts.
@@ -91,14 +105,34 @@ bool SyncToDisk(std::FILE* file)
 // The move below is written through to the disk itself.
 void SyncFolderOf(const std::string&) {}
 
+// The attributes of the read-only file at path, or none when path is no
+// such file.
+std::optional<DWORD> ReadOnlyFileAttributes(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        !(attributes & FILE_ATTRIBUTE_READONLY))
+        return std::nullopt;
+    return attributes;
+}
+
 // Replaces an existing file in one step; the move is on the disk when this
-// returns.
+// returns. A read-only file is replaced as a rename replaces it elsewhere,
+// where the folder, not the file, decides, and the new file is read-only
+// again, as it keeps the earlier one's mode there.
 bool MoveOver(const std::string& from, const std::string& to, std::string& error)
 {
-    if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
-    error = std::system_category().message(static_cast<int>(GetLastError()));
-    return false;
+    const std::wstring target = Wide(to);
+    const std::optional<DWORD> readOnly = ReadOnlyFileAttributes(to);
+    if (readOnly)
+        SetFileAttributesW(target.c_str(), *readOnly & ~DWORD(FILE_ATTRIBUTE_READONLY));
+    const bool moved =
+        MoveFileExW(Wide(from).c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!moved)
+        error = std::system_category().message(static_cast<int>(GetLastError()));
+    if (readOnly)
+        SetFileAttributesW(target.c_str(), *readOnly);
+    return moved;
 }
 
 #else
