@@ -62,7 +62,7 @@ std::filesystem::path PathFromNarrow(const std::string& text);
 // set. On Windows the name reaches the system as UTF-16.
 std::FILE* OpenForReading(const std::string& path);
 
-// The length of an open file, also past 4 GB where long has 32 bits
+// The length of an open file, also past 2 GB where long has 32 bits
 // (Windows); the file is left at its start. Nothing when it cannot seek.
 std::optional<std::uint64_t> LengthOfFile(std::FILE* file);
 
