@@ -1,41 +1,22 @@
 // The analysis at full size: the quality report of one palette with every
 // table should take under 50 ms, the ghost opacity search of a table file
-// under 100 ms. Both run on several threads, so the time is wall-clock time
-// and the CPU time that of the whole process.
+// under 100 ms, both on one thread. Each runs once on one thread ("/1
+// thread") and once on as many as the processor gives ("/all threads"); the
+// time is wall-clock time, the CPU time that of the whole process.
 
 #include "analysis/cell_targets.h"
+#include "analysis/parallel.h"
 #include "analysis/quality_report.h"
 #include "analysis/table_compare.h"
+#include "support/sample_palettes.h"
 
 #include <benchmark/benchmark.h>
 
-#include <optional>
 #include <random>
 #include <string>
 
 namespace {
 
-std::optional<CPalette> SamplePalette(const std::string& name)
-{
-    CPalette palette;
-    if (!palette.Load(std::string(HUELOOM_PALETTES_DIR) + "/" + name + ".dat"))
-        return std::nullopt;
-    return palette;
-}
-
-void BM_QualityReport(benchmark::State& state, const std::string& name)
-{
-    const std::optional<CPalette> palette = SamplePalette(name);
-    if (!palette) {
-        state.SkipWithError("sample palette not found");
-        return;
-    }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(MakeQualityReport(*palette, 66));
-}
-
-// A file the generator made at 37, and bytes no opacity reproduces, where
-// no count stops early.
 std::vector<std::uint8_t> GhostFile(const CPalette& palette, bool madeByTheGenerator)
 {
     if (madeByTheGenerator)
@@ -47,45 +28,50 @@ std::vector<std::uint8_t> GhostFile(const CPalette& palette, bool madeByTheGener
     return bytes;
 }
 
-void BM_GhostOpacitySearch(benchmark::State& state, const std::string& name, bool madeByTheGenerator)
+// Runs the measured loop with the analysis fixed to threads (0: all cores).
+template <typename Work> void OnThreads(benchmark::State& state, std::size_t threads, Work work)
 {
-    const std::optional<CPalette> palette = SamplePalette(name);
-    if (!palette) {
-        state.SkipWithError("sample palette not found");
-        return;
-    }
-    const std::vector<std::uint8_t> file = GhostFile(*palette, madeByTheGenerator);
+    SetWorkerLimit(threads);
     for (auto _ : state)
-        benchmark::DoNotOptimize(FindGhostOpacity(*palette, file));
+        work();
+    SetWorkerLimit(0);
 }
 
-BENCHMARK_CAPTURE(BM_QualityReport, ramps, std::string("ramps"))
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(BM_QualityReport, random, std::string("random"))
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(BM_QualityReport, duplicates, std::string("duplicates"))
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(BM_GhostOpacitySearch, ramps_made_at_37, std::string("ramps"), true)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(BM_GhostOpacitySearch, random_made_at_37, std::string("random"), true)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(BM_GhostOpacitySearch, ramps_random_bytes, std::string("ramps"), false)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(BM_GhostOpacitySearch, random_random_bytes, std::string("random"), false)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+void BM_QualityReport(benchmark::State& state, const std::string& name, std::size_t threads)
+{
+    const CPalette palette = SamplePaletteNamed(name);
+    OnThreads(state, threads, [&] { benchmark::DoNotOptimize(MakeQualityReport(palette, 66)); });
+}
+
+void BM_GhostOpacitySearch(benchmark::State& state, const std::string& name, bool madeByTheGenerator,
+                           std::size_t threads)
+{
+    const CPalette palette = SamplePaletteNamed(name);
+    const std::vector<std::uint8_t> file = GhostFile(palette, madeByTheGenerator);
+    OnThreads(state, threads, [&] { benchmark::DoNotOptimize(FindGhostOpacity(palette, file)); });
+}
+
+// Registers the benchmark twice, on one thread and on all.
+template <typename Function, typename... Arguments>
+void RegisterOnOneAndAllThreads(const std::string& name, Function function, Arguments... arguments)
+{
+    for (const std::size_t threads : {std::size_t(1), std::size_t(0)})
+        benchmark::RegisterBenchmark((name + (threads == 1 ? "/1 thread" : "/all threads")).c_str(), function,
+                                     arguments..., threads)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MeasureProcessCPUTime();
+}
+
+[[maybe_unused]] const bool registered = [] {
+    for (const std::string palette : {"ramps", "random"}) {
+        RegisterOnOneAndAllThreads("BM_QualityReport/" + palette, BM_QualityReport, palette);
+        RegisterOnOneAndAllThreads("BM_GhostOpacitySearch/" + palette + "_made_at_37", BM_GhostOpacitySearch, palette,
+                                   true);
+        RegisterOnOneAndAllThreads("BM_GhostOpacitySearch/" + palette + "_random_bytes", BM_GhostOpacitySearch,
+                                   palette, false);
+    }
+    return true;
+}();
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "palette/color_search.h"
 #include "palette/palette.h"
+#include "support/sample_palettes.h"
 #include "tables/alpha.h"
 #include "tables/cliff.h"
 #include "tables/fade.h"
@@ -14,7 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -82,23 +82,6 @@ void BM_Tables(benchmark::State& state, std::vector<TableGenerator> generators, 
             benchmark::ClobberMemory();
         }
     CountAllocations(state, allocationsBefore);
-}
-
-struct SamplePalette {
-    std::string name;
-    CPalette palette;
-};
-
-std::vector<SamplePalette> LoadSamplePalettes()
-{
-    std::vector<SamplePalette> samples;
-    for (const char* name : {"ramps", "random", "duplicates"}) {
-        SamplePalette sample{name, CPalette()};
-        if (!sample.palette.Load(std::string(HUELOOM_PALETTES_DIR) + "/" + name + ".dat"))
-            return {};
-        samples.push_back(sample);
-    }
-    return samples;
 }
 
 void BM_Construction(benchmark::State& state, const CPalette& palette)
@@ -191,9 +174,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    const std::vector<SamplePalette> samples = LoadSamplePalettes();
-    if (samples.empty())
-        std::fprintf(stderr, "No sample palettes in %s: nothing to measure.\n", HUELOOM_PALETTES_DIR);
+    const std::vector<SamplePalette> samples = SamplePalettes();
     RegisterTableBenchmarks(samples);
     RegisterQueryBenchmarks(samples);
     benchmark::RunSpecifiedBenchmarks();

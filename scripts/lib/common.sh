@@ -5,7 +5,7 @@ HUELOOM_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 HUELOOM_BUILD="${HUELOOM_BUILD:-$HUELOOM_ROOT/build}"
 
 # Debian packages the build and the tests need.
-HUELOOM_PACKAGES=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev liblcms2-dev libcli11-dev)
+HUELOOM_PACKAGES=(cmake g++ make pkgconf qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev liblcms2-dev libcli11-dev)
 
 hueloom_missing_packages() {
     local missing=() package
@@ -38,6 +38,8 @@ hueloom_install_packages() {
     fi
 }
 
+# hueloom_build [CMAKE-OPTION...]: most callers give none.
+# shellcheck disable=SC2120
 hueloom_build() {
     cmake -S "$HUELOOM_ROOT" -B "$HUELOOM_BUILD" -DCMAKE_BUILD_TYPE=Release "$@"
     cmake --build "$HUELOOM_BUILD" --parallel "$(nproc)"

@@ -17,7 +17,9 @@ hueloom_build_fuzzers() {
     hueloom_install_packages
     hueloom_install_extra_packages clang-14 libclang-rt-14-dev
     local sanitizers="-fsanitize=address,undefined"
+    # Line tables (-g1) are all a crash's stack needs, and build faster than -g.
     cmake -S "$HUELOOM_ROOT" -B "$HUELOOM_FUZZ_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
         -DCMAKE_CXX_COMPILER=clang++-14 -DHUELOOM_BUILD_FUZZERS=ON \
         -DHUELOOM_BUILD_TESTS=OFF -DHUELOOM_BUILD_BENCHMARKS=OFF \
         -DCMAKE_CXX_FLAGS="$sanitizers,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer" \

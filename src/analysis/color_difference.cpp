@@ -48,6 +48,14 @@ void LabConverter::ToLab(std::span<const RGB> colours, std::span<LabColour> labs
     if (!colours.empty())
         cmsDoTransform(static_cast<cmsHTRANSFORM>(transform_), colours.data(), labs.data(),
                        static_cast<cmsUInt32Number>(colours.size()));
+    // Little CMS leaves a and b of a grey a few millionths off 0, which gives
+    // the grey a hue and moves its ΔE against a coloured target.
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        if (colours[i].r == colours[i].g && colours[i].g == colours[i].b) {
+            labs[i].a = 0;
+            labs[i].b = 0;
+        }
+    }
 }
 
 double DeltaE2000(const LabColour& x, const LabColour& y)

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "palette/rgb.h"
+#include "base/rgb.h"
 
 #include <span>
 #include <type_traits>
 
 // A colour in CIELAB under the D50 white point, as Little CMS gives it for an
-// sRGB colour: L from 0 (black) to 100 (white), a and b around 0.
+// sRGB colour: L from 0 (black) to 100 (white), a and b around 0, and
+// exactly 0 for a grey (red = green = blue).
 struct LabColour {
     double L = 0;
     double a = 0;

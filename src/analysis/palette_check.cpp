@@ -6,6 +6,7 @@
 #include "tables/image_import.h"
 
 #include <array>
+#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -46,7 +47,7 @@ std::vector<std::uint8_t> FindUnused(std::span<const std::span<const std::uint8_
 
 // Only the lowest entry of each colour takes part: the later ones are
 // duplicates, reported as such.
-std::vector<NearDuplicate> FindNearDuplicates(const CPalette& palette)
+std::vector<std::uint8_t> DistinctEntries(const CPalette& palette)
 {
     std::vector<std::uint8_t> distinct;
     std::set<std::tuple<int, int, int>> seen;
@@ -55,12 +56,25 @@ std::vector<NearDuplicate> FindNearDuplicates(const CPalette& palette)
         if (seen.insert({c.r, c.g, c.b}).second)
             distinct.push_back(static_cast<std::uint8_t>(i));
     }
+    return distinct;
+}
+
+// The pairs of distinct entries below the threshold, by first, then second
+// entry; a pair is measured only when mayBeNear(its two Lab colours) holds.
+template <typename MayBeNear>
+std::vector<NearDuplicate> NearDuplicatesWhere(const CPalette& palette, MayBeNear mayBeNear)
+{
+    const std::vector<std::uint8_t> distinct = DistinctEntries(palette);
     std::array<LabColour, kPaletteEntries> lab;
     LabConverter().ToLab(palette.entries, lab);
     std::vector<std::vector<NearDuplicate>> pairsFrom(distinct.size());
     ParallelFor(distinct.size(), [&](std::size_t m) {
+        const LabColour& first = lab[distinct[m]];
         for (std::size_t n = m + 1; n < distinct.size(); ++n) {
-            const double deltaE = DeltaE2000(lab[distinct[m]], lab[distinct[n]]);
+            const LabColour& second = lab[distinct[n]];
+            if (!mayBeNear(first, second))
+                continue;
+            const double deltaE = DeltaE2000(first, second);
             if (deltaE < kNearDuplicateDeltaE)
                 pairsFrom[m].push_back({distinct[m], distinct[n], deltaE});
         }
@@ -70,6 +84,26 @@ std::vector<NearDuplicate> FindNearDuplicates(const CPalette& palette)
         pairs.insert(pairs.end(), some.begin(), some.end());
     return pairs;
 }
+
+} // namespace
+
+// ΔE 2000 is at least the lightness difference over its lightness weight,
+// the other terms adding up to a square (their cross term's factor lies
+// within -2 and 2). That weight stays below 1.75 over lightness 0 to 100,
+// so colours 2 thresholds or more apart in lightness are never near.
+std::vector<NearDuplicate> FindNearDuplicates(const CPalette& palette)
+{
+    return NearDuplicatesWhere(palette, [](const LabColour& x, const LabColour& y) {
+        return std::abs(x.L - y.L) < 2 * kNearDuplicateDeltaE;
+    });
+}
+
+std::vector<NearDuplicate> FindNearDuplicatesPlainly(const CPalette& palette)
+{
+    return NearDuplicatesWhere(palette, [](const LabColour&, const LabColour&) { return true; });
+}
+
+namespace {
 
 void CheckRange(const CPalette& palette, const Image* bitmap, RangeCheck& check)
 {

@@ -46,6 +46,13 @@ struct PaletteCheck {
     RangeCheck sky{112, 127, false, 0, 0, {}};
 };
 
+// The near-duplicate pairs among the palette's distinct colours (the lowest
+// entry of each), by first, then second entry. Pairs whose lightness lies
+// too far apart for the threshold are not measured; FindNearDuplicatesPlainly
+// measures every pair and gives the same.
+std::vector<NearDuplicate> FindNearDuplicates(const CPalette& palette);
+std::vector<NearDuplicate> FindNearDuplicatesPlainly(const CPalette& palette);
+
 // The bitmaps to check the BigFade and sky ranges against; null skips a check.
 struct CheckBitmaps {
     const Image* bigFade = nullptr;

@@ -10,11 +10,19 @@ namespace {
 
 constexpr std::size_t kMostWorkers = 16;
 
+std::atomic<std::size_t> g_workerLimit{0}; // 0: the processor's cores
+
 } // namespace
 
 std::size_t WorkerCount()
 {
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostWorkers);
+    const std::size_t limit = g_workerLimit.load(std::memory_order_relaxed);
+    return limit != 0 ? limit : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostWorkers);
+}
+
+void SetWorkerLimit(std::size_t most)
+{
+    g_workerLimit.store(most == 0 ? 0 : std::min(most, kMostWorkers), std::memory_order_relaxed);
 }
 
 void ParallelFor(std::size_t count, const std::function<void(std::size_t index)>& work)

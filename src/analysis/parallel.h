@@ -6,8 +6,13 @@
 // The analysis measures every cell of several tables, and ΔE 2000 costs far
 // more than the search; spread over the processor's cores it stays quick.
 
-// How many threads ParallelFor uses at most: the processor's cores, up to 16.
+// How many threads ParallelFor uses at most: the processor's cores, up to
+// 16, or the limit set below.
 std::size_t WorkerCount();
+// Fixes WorkerCount() to most threads (up to 16), for measuring the
+// analysis on one core; 0 gives it back to the processor's cores. The
+// results never depend on it.
+void SetWorkerLimit(std::size_t most);
 
 // Calls work(index) once for every index in [0, count), on up to
 // WorkerCount() threads (the calling one among them), each taking the next

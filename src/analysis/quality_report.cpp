@@ -1,6 +1,7 @@
 #include "analysis/quality_report.h"
 
 #include "analysis/cell_targets.h"
+#include "analysis/color_difference.h"
 #include "palette/color_search.h"
 
 #include <array>
@@ -25,12 +26,13 @@ PaletteCheck CheckAgainst(const CPalette& palette, const std::vector<std::vector
 QualityReport MakeQualityReport(const CPalette& palette, std::uint8_t opacity, const CheckBitmaps& bitmaps)
 {
     const NearestColorSearch search(palette.Bytes());
+    const LabConverter converter;
     QualityReport report;
     report.opacity = opacity;
     std::vector<std::vector<std::uint8_t>> tables;
     for (const TableKind kind : kPaletteTableKinds) {
         tables.push_back(RegenerateTable(kind, palette, opacity, search));
-        report.tables.push_back(MeasureTable(kind, palette, tables.back(), opacity));
+        report.tables.push_back(MeasureTable(kind, palette, tables.back(), opacity, converter));
     }
     report.check = CheckAgainst(palette, tables, bitmaps);
     return report;

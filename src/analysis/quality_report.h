@@ -31,5 +31,9 @@ std::string QualityReportText(const QualityReport& report, const std::string& pa
 // The palette check on one line: "Palette check: 1 duplicate entry, every
 // entry used by fade, ghost or cliff, no near-duplicate pairs (ΔE2000 below 1.00)."
 std::string PaletteCheckLine(const PaletteCheck& check);
+// A near-duplicate pair's ΔE with the given decimals, or with as many more as
+// it takes not to round up to kNearDuplicateDeltaE, the figure the pair lies
+// below: 0.9965 is "0.997" with 2 decimals, never "1.00".
+std::string NearDuplicateDeltaEText(double deltaE, int decimals);
 // The same figures as one JSON object.
 std::string QualityReportJson(const QualityReport& report, const std::string& paletteName);

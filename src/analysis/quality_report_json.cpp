@@ -103,7 +103,7 @@ std::string CheckJson(const PaletteCheck& check)
            Array(check.nearDuplicates,
                  [](const NearDuplicate& pair) {
                      return "{\"first\":" + std::to_string(pair.first) + ",\"second\":" + std::to_string(pair.second) +
-                            ",\"deltaE2000\":" + Number(pair.deltaE) + "}";
+                            ",\"deltaE2000\":" + NearDuplicateDeltaEText(pair.deltaE, 4) + "}";
                  }) +
            ",\"bigFadeRange\":" + RangeJson(check.bigFade) + ",\"skyRange\":" + RangeJson(check.sky) + "}";
 }

@@ -73,7 +73,7 @@ std::string NearDuplicatesLine(const std::vector<NearDuplicate>& pairs)
            Listed(pairs,
                   [](const NearDuplicate& pair) {
                       return std::to_string(pair.first) + " and " + std::to_string(pair.second) + " (" +
-                             DeltaEText(pair.deltaE) + ")";
+                             NearDuplicateDeltaEText(pair.deltaE, 2) + ")";
                   }) +
            "\n";
 }
@@ -106,6 +106,16 @@ std::string QualityReportText(const QualityReport& report, const std::string& pa
     text += NearDuplicatesLine(report.check.nearDuplicates);
     text += RangeLine("BigFade", report.check.bigFade);
     text += RangeLine("Sky", report.check.sky);
+    return text;
+}
+
+std::string NearDuplicateDeltaEText(double deltaE, int decimals)
+{
+    // With 17 decimals any double below 1 shows below 1.
+    constexpr int kMostDecimals = 17;
+    std::string text = Fixed(deltaE, decimals);
+    while (text == Fixed(kNearDuplicateDeltaE, decimals) && decimals < kMostDecimals)
+        text = Fixed(deltaE, ++decimals);
     return text;
 }
 

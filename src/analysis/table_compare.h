@@ -25,12 +25,21 @@ struct OpacityMatch {
 // Tries every opacity 0-100 with one colour search, on several threads. An
 // opacity's count stops once it passes the best so far, and the opacities
 // are tried in the order a sample of the cells ranks them, so a file made by
-// the generator costs little more than one table. Gives what
+// the generator costs little more than one table; a byte whose colour lies
+// farther from its cell's target than the nearer of the two entries the cell
+// blends is ruled out without a search, so any other file costs far less
+// than 101 tables. Gives what
 // FindGhostOpacityPlainly gives. bytes may be shorter than a table; only
 // those bytes count.
 OpacityMatch FindGhostOpacity(const CPalette& palette, std::span<const std::uint8_t> bytes);
 // Generates all 101 tables in full and counts every difference.
 OpacityMatch FindGhostOpacityPlainly(const CPalette& palette, std::span<const std::uint8_t> bytes);
+
+// The opacity a ghost table is read at, for people. One opacity: "Opacity 37,
+// the one that reproduces the table exactly" (or "best, though not
+// exactly"); several: "Opacities 40 to 42 reproduce the table exactly;
+// reading it at 40".
+std::string OpacityFoundLine(const OpacityMatch& match);
 
 struct ByteDifference {
     std::size_t offset = 0;

@@ -26,7 +26,7 @@ constexpr std::uint32_t kNoPair = 0xFFFFFFFF;
 class DistinctPairs {
 public:
     explicit DistinctPairs(std::size_t most)
-        : slots_(std::bit_ceil(std::max<std::size_t>(2 * most, 16)), kNoPair)
+        : slots_(std::bit_ceil(std::max<std::size_t>(2 * most, 16)), kEmpty)
         , mask_(slots_.size() - 1)
     {
     }
@@ -37,26 +37,30 @@ public:
         const std::uint32_t key =
             std::uint32_t(shown.r) << 24 | std::uint32_t(shown.g) << 16 | std::uint32_t(shown.b) << 8 | byte;
         for (std::size_t slot = (key * 0x9E3779B1u) & mask_;; slot = (slot + 1) & mask_) {
-            if (slots_[slot] == kNoPair) {
-                slots_[slot] = static_cast<std::uint32_t>(keys_.size());
-                keys_.push_back(key);
+            if (slots_[slot] == kEmpty) {
+                const std::uint32_t pair = static_cast<std::uint32_t>(shown_.size());
+                slots_[slot] = std::uint64_t(key) << 32 | pair;
                 shown_.push_back(shown);
-                return slots_[slot];
+                bytes_.push_back(byte);
+                return pair;
             }
-            if (keys_[slots_[slot]] == key)
-                return slots_[slot];
+            if (slots_[slot] >> 32 == key)
+                return static_cast<std::uint32_t>(slots_[slot]);
         }
     }
 
-    std::size_t Count() const { return keys_.size(); }
+    std::size_t Count() const { return shown_.size(); }
     std::span<const RGB> Shown() const { return shown_; }
-    std::uint8_t ByteOf(std::size_t pair) const { return static_cast<std::uint8_t>(keys_[pair]); }
+    std::uint8_t ByteOf(std::size_t pair) const { return bytes_[pair]; }
 
 private:
-    std::vector<std::uint32_t> slots_; // pair index, or kNoPair
+    // A slot holds a pair's key above its index; no index reaches 2^32 - 1.
+    static constexpr std::uint64_t kEmpty = ~std::uint64_t(0);
+
+    std::vector<std::uint64_t> slots_;
     std::size_t mask_;
-    std::vector<std::uint32_t> keys_; // shown colour and byte, by pair
-    std::vector<RGB> shown_;
+    std::vector<RGB> shown_; // by pair
+    std::vector<std::uint8_t> bytes_;
 };
 
 // ΔE of every pair, the shown targets of a slice converted in one call.
@@ -121,9 +125,14 @@ std::vector<std::uint32_t> WorstCells(const CellDistances& distances)
 TableQuality MeasureTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
                           std::uint8_t opacity)
 {
+    return MeasureTable(kind, palette, table, opacity, LabConverter());
+}
+
+TableQuality MeasureTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
+                          std::uint8_t opacity, const LabConverter& converter)
+{
     if (!IsMadeFromPalette(kind) || table.size() != ShapeOf(kind).Bytes())
         throw std::invalid_argument("MeasureTable takes a whole fade, ghost, cliff or alpha table");
-    const LabConverter converter;
     const CellDistances distances = DistancesOf(kind, palette, table, opacity, converter);
 
     TableQuality quality;

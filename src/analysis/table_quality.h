@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class LabConverter;
+
 inline constexpr std::size_t kWorstCellCount = 10;
 
 // How near the bytes of a palette-derived table come to what its generator
@@ -34,6 +36,10 @@ struct TableQuality {
 // position. Reads only; changes nothing.
 TableQuality MeasureTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
                           std::uint8_t opacity);
+// As above with a converter the caller keeps, for several tables in a row
+// (building one costs about a millisecond).
+TableQuality MeasureTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
+                          std::uint8_t opacity, const LabConverter& converter);
 
 // One line for a table's tab: "Fade: 16384 cells, 3.1 % exact, ΔE2000 mean
 // 1.84, max 9.71 at level 40, entry 17".

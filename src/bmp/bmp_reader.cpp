@@ -378,28 +378,33 @@ void DecodeDirectRow(std::span<const std::uint8_t> row, const Layout& layout, Im
     }
 }
 
+// Rows are read from the file this many bytes at a time (or one row, when a
+// row is longer), so that a tall picture costs few reads.
+constexpr std::uint64_t kRowBlockBytes = 1 << 20;
+
+void DecodeRow(std::span<const std::uint8_t> row, const Layout& layout, Image& image, int fileRow)
+{
+    const int y = layout.topDown ? fileRow : layout.height - 1 - fileRow;
+    if (layout.coding == Coding::Indexed)
+        DecodeIndexedRow(row, layout, image, y);
+    else
+        DecodeDirectRow(row, layout, image, y);
+}
+
 void DecodeRows(ByteSource& source, const Layout& layout, Image& image)
 {
     const std::uint64_t stride = RowStride(layout);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(RowPixelBytes(layout)));
-    for (int fileRow = 0; fileRow < layout.height; ++fileRow) {
-        if (!source.Read(layout.pixelOffset + stride * fileRow, row))
+    const std::uint64_t rowBytes = RowPixelBytes(layout);
+    const int rowsPerBlock = static_cast<int>(std::clamp<std::uint64_t>(kRowBlockBytes / stride, 1, layout.height));
+    std::vector<std::uint8_t> block;
+    for (int first = 0; first < layout.height; first += rowsPerBlock) {
+        const int rows = std::min(rowsPerBlock, layout.height - first);
+        // The last row of the file need not carry its padding.
+        block.resize(static_cast<std::size_t>(stride * (rows - 1) + rowBytes));
+        if (!source.Read(layout.pixelOffset + stride * first, block))
             Refuse("the pixel data could not be read");
-        const int y = layout.topDown ? fileRow : layout.height - 1 - fileRow;
-        if (layout.coding == Coding::Indexed)
-            DecodeIndexedRow(row, layout, image, y);
-        else
-            DecodeDirectRow(row, layout, image, y);
-    }
-}
-
-BmpProbe Probe(ByteSource& source)
-{
-    try {
-        const Layout layout = ReadLayout(source);
-        return { layout.width, layout.height, {} };
-    } catch (const BmpRefusal& refusal) {
-        return { 0, 0, refusal.what() };
+        for (int i = 0; i < rows; ++i)
+            DecodeRow(std::span(block).subspan(static_cast<std::size_t>(stride * i), rowBytes), layout, image, first + i);
     }
 }
 
@@ -448,13 +453,23 @@ BmpProbe ProbeBmpFile(const std::string& path)
     const std::unique_ptr<FileByteSource> file = FileByteSource::Open(path, error);
     if (!file)
         return { 0, 0, error };
-    return Probe(*file);
+    return ProbeBmp(*file);
 }
 
 BmpProbe ProbeBmp(std::span<const std::uint8_t> bytes)
 {
     MemoryByteSource source(bytes);
-    return Probe(source);
+    return ProbeBmp(source);
+}
+
+BmpProbe ProbeBmp(ByteSource& source)
+{
+    try {
+        const Layout layout = ReadLayout(source);
+        return { layout.width, layout.height, {} };
+    } catch (const BmpRefusal& refusal) {
+        return { 0, 0, refusal.what() };
+    }
 }
 
 bool ExceedsPixelLimit(std::int64_t width, std::int64_t height)

@@ -39,6 +39,7 @@ BmpDecode DecodeBmp(ByteSource& source);
 // Checks the headers (and palette) without decoding the pixels.
 BmpProbe ProbeBmpFile(const std::string& path);
 BmpProbe ProbeBmp(std::span<const std::uint8_t> bytes);
+BmpProbe ProbeBmp(ByteSource& source);
 
 // True when a width x height picture is above kMaxImagePixels.
 bool ExceedsPixelLimit(std::int64_t width, std::int64_t height);

@@ -4,6 +4,7 @@
 #include "base/log.h"
 
 #include <array>
+#include <cstring>
 
 // File layout (little-endian):
 //   0  2 "BM"                       14  4 info header size 40
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int kHeaderBytes = 54;
 constexpr int kDefaultPelsPerMeter = 3780;
+constexpr std::size_t kRowBufferBytes = 64 * 1024;
 
 class HeaderBuilder {
 public:
@@ -50,9 +52,46 @@ void ReportError(const char* text)
         LogFailure("%s\n", text);
 }
 
+// Gathers short rows into larger writes; a row longer than the buffer goes
+// to the file as it is. Once a write has failed nothing more is written.
+class RowStream {
+public:
+    explicit RowStream(AtomicFileWriter& file) : file_(file), buffer_(kRowBufferBytes) {}
+
+    bool Append(const std::uint8_t* bytes, std::size_t size)
+    {
+        if (used_ + size > buffer_.size())
+            Flush();
+        if (size >= buffer_.size()) {
+            good_ = good_ && file_.Write(bytes, size);
+        } else {
+            std::memcpy(buffer_.data() + used_, bytes, size);
+            used_ += size;
+        }
+        return good_;
+    }
+    bool Finish()
+    {
+        Flush();
+        return good_;
+    }
+
+private:
+    void Flush()
+    {
+        good_ = good_ && file_.Write(buffer_.data(), used_);
+        used_ = 0;
+    }
+
+    AtomicFileWriter& file_;
+    std::vector<std::uint8_t> buffer_;
+    std::size_t used_ = 0;
+    bool good_ = true;
+};
+
 } // namespace
 
-BMP::BMP() : columns_(1, std::vector<RGBApixel>(1)) {}
+BMP::BMP() : colours_(3, 255) {}
 
 bool BMP::SetSize(int width, int height)
 {
@@ -63,7 +102,8 @@ bool BMP::SetSize(int width, int height)
                       width_, height_);
         return false;
     }
-    columns_.assign(width, std::vector<RGBApixel>(height));
+    colours_.assign(3 * static_cast<std::size_t>(width) * height, 255);
+    alpha_.clear();
     width_ = width;
     height_ = height;
     return true;
@@ -86,8 +126,21 @@ bool BMP::SetPixel(int x, int y, RGBApixel pixel)
 {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return false;
-    columns_[x][y] = pixel;
+    std::uint8_t* colour = &colours_[3 * Offset(x, y)];
+    colour[0] = pixel.Blue;
+    colour[1] = pixel.Green;
+    colour[2] = pixel.Red;
+    if (pixel.Alpha != 0 && alpha_.empty())
+        alpha_.assign(colours_.size() / 3, 0);
+    if (!alpha_.empty())
+        alpha_[Offset(x, y)] = pixel.Alpha;
     return true;
+}
+
+RGBApixel BMP::GetPixel(int x, int y) const
+{
+    const std::uint8_t* colour = &colours_[3 * Offset(x, y)];
+    return RGBApixel{colour[0], colour[1], colour[2], alpha_.empty() ? std::uint8_t(0) : alpha_[Offset(x, y)]};
 }
 
 FileResult BMP::WriteToFile(const std::string& path) const
@@ -120,18 +173,15 @@ FileResult BMP::WriteToFile(const std::string& path) const
     header.U32(0);
     bool written = file.Write(header.Bytes().data(), header.Bytes().size());
 
-    std::vector<std::uint8_t> row(rowBytes, 0);
-    for (int y = height_ - 1; written && y >= 0; --y) {
-        for (int x = 0; x < width_; ++x) {
-            const RGBApixel& pixel = columns_[x][y];
-            row[3 * x] = pixel.Blue;
-            row[3 * x + 1] = pixel.Green;
-            row[3 * x + 2] = pixel.Red;
-        }
-        written = file.Write(row.data(), row.size());
-    }
-    if (written)
-        written = file.Commit();
+    // The pixel block holds each row's bytes as the file has them, less the
+    // padding.
+    const std::array<std::uint8_t, 3> padding{};
+    const std::size_t colourBytes = 3 * static_cast<std::size_t>(width_);
+    RowStream rows(file);
+    for (int y = height_ - 1; written && y >= 0; --y)
+        written = rows.Append(&colours_[3 * Offset(0, y)], colourBytes)
+                  && rows.Append(padding.data(), rowBytes - colourBytes);
+    written = written && rows.Finish() && file.Commit();
     if (!written) {
         if (file.Result().Step() == FileStep::Rename && EasyBMPwarnings)
             LogFailure("EasyBMP Error: Cannot open file %s for output.\n", path.c_str());

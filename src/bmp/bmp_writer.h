@@ -37,10 +37,11 @@ public:
     bool SetBitDepth(int depth);
     // Stores a pixel; positions outside the bitmap are ignored (false).
     bool SetPixel(int x, int y, RGBApixel pixel);
-    RGBApixel GetPixel(int x, int y) const { return columns_[x][y]; }
+    RGBApixel GetPixel(int x, int y) const;
 
     // Writes the file atomically: an earlier file survives a failed write.
-    // A failure (with an error line) when the file could not be written.
+    // A failure (with an error line, and the system's reason in the
+    // result) when the file could not be written.
     FileResult WriteToFile(const std::string& path) const;
 
 private:
@@ -49,5 +50,12 @@ private:
     int height_ = 1;
     int xPelsPerMeter_ = 0; // 0: written as 3780 (96 dots per inch)
     int yPelsPerMeter_ = 0;
-    std::vector<std::vector<RGBApixel>> columns_; // one vector per column, top to bottom
+    // Blue, green and red of every pixel in one block, row after row from
+    // the top, so that a picture of any shape costs its pixels and no more.
+    std::vector<std::uint8_t> colours_;
+    // One alpha byte per pixel, kept only once a pixel with alpha is set:
+    // the file has no alpha, and every export sets it to 0.
+    std::vector<std::uint8_t> alpha_;
+
+    std::size_t Offset(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 };

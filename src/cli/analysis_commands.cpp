@@ -4,14 +4,19 @@
 #include "base/file_read.h"
 #include "base/log.h"
 #include "cli/command.h"
+#include "tables/ghost.h"
+#include "tables/table_kind.h"
 
 #include <charconv>
 #include <vector>
 
 namespace {
 
-constexpr const char* kKindHelp = "the kind of table: fade, ghost, cliff, alpha, bigfade or sky";
-constexpr const char* kPaletteKindHelp = "the kind of table: fade, ghost, cliff or alpha";
+// "fade, ghost, cliff, alpha, bigfade or sky", or only the kinds made from the palette.
+std::string KindNames(bool madeFromPaletteOnly)
+{
+    return KindNamesText(madeFromPaletteOnly ? KindFilter::MadeFromPalette : KindFilter::All);
+}
 
 constexpr const char* kInspectDetails =
     "X,Y is the cell as the table's picture shows it, column X of row Y: fade 256 x 64 (entry, level), ghost "
@@ -19,13 +24,18 @@ constexpr const char* kInspectDetails =
     "per effect colour), BigFade 256 x 1152 and sky 512 x 512 (pixel).\n"
     "Prints the cell in the game's terms, the byte stored and its colour; for a table made from the palette also the "
     "colour the generator asked for, the byte the colour search gives for it, and the distance between them, as the "
-    "squared distance the search compares and as CIEDE2000. A ghost table without --opacity is read at the opacity "
-    "that reproduces it best. Nothing is written.";
+    "squared distance the search compares and as CIEDE2000 (in CIE Lab with the D50 white, as ICC profiles "
+    "work; tools that take D65 differ by 1 to 2 per cell). A ghost table without --opacity is read at the opacity "
+    "that reproduces it best; when several do, the output says which and reads it at the lowest. Nothing is "
+    "written.";
 
 constexpr const char* kReportDetails =
     "For the fade, ghost, cliff and alpha tables the palette gives: the share of cells whose colour is exactly the "
-    "one the generator asked for, the mean and largest distance (squared, as the search compares, and CIEDE2000 "
-    "from the target brought into the colour cube), and the ten cells farthest from their targets. Then the palette "
+    "one the generator asked for (the target as the search took it, before any clamping: copied colours such as "
+    "cliff levels 0 to 12 and alpha level 0 count, a target outside the colour cube never does), the mean and "
+    "largest distance (squared, as the search compares, and CIEDE2000 from the target brought into the colour "
+    "cube, in CIE Lab with the D50 white, as ICC profiles work; tools that take D65 differ by 1 to 2 per cell), "
+    "and the ten cells farthest from their targets. Then the palette "
     "check: entries held twice (the later ones are never chosen), entries no fade, ghost or cliff cell uses, "
     "entries nearer than CIEDE2000 1.00, and whether entries 0 to 111 and 112 to 127 hold the colours of the "
     "given BigFade and sky images. Nothing is written.";
@@ -33,7 +43,7 @@ constexpr const char* kReportDetails =
 constexpr const char* kCompareDetails =
     "Regenerates the table from PAL and prints how many bytes differ and where the first ten lie, in the game's "
     "terms. Without --opacity a ghost table is compared at the opacity of 0 to 100 that reproduces it best, and the "
-    "output says whether that match is exact. Exit status 0 when the file is that table byte for byte, 1 when not. "
+    "output says whether that match is exact, every byte the same. Exit status 0 when the file is that table byte for byte, 1 when not. "
     "Nothing is written.";
 
 TableKind KindOrUsage(const Arguments& args, bool madeFromPaletteOnly)
@@ -41,11 +51,7 @@ TableKind KindOrUsage(const Arguments& args, bool madeFromPaletteOnly)
     const std::string& name = args.Value("--kind");
     const std::optional<TableKind> kind = ParseTableKind(name);
     if (!kind || (madeFromPaletteOnly && !IsMadeFromPalette(*kind)))
-        throw UsageError("--kind takes " +
-                         std::string(madeFromPaletteOnly ? "fade, ghost, cliff or alpha"
-                                                         : "fade, ghost, cliff, "
-                                                           "alpha, bigfade or sky") +
-                         ", not '" + name + "'");
+        throw UsageError("--kind takes " + KindNames(madeFromPaletteOnly) + ", not '" + name + "'");
     return *kind;
 }
 
@@ -56,7 +62,7 @@ std::optional<std::uint8_t> OpacityOrUsage(const Arguments& args, TableKind kind
         return std::nullopt;
     if (kind != TableKind::Ghost)
         throw UsageError("--opacity belongs to ghost tables only");
-    return static_cast<std::uint8_t>(args.Number("--opacity", kDefaultOpacity));
+    return static_cast<std::uint8_t>(args.Number("--opacity", kDefaultGhostOpacity));
 }
 
 int WholeNumber(const std::string& text)
@@ -117,11 +123,10 @@ void RunInspect(const Arguments& args)
     if (kind == TableKind::Ghost && !opacity) {
         const OpacityMatch match = FindGhostOpacity(palette, table.bytes);
         opacity = match.opacity;
-        LogPrintf("Opacity %d, the one that reproduces the table %s\n", match.opacity,
-                  match.Exact() ? "exactly" : "best, though not exactly");
+        LogPrintf("%s\n", OpacityFoundLine(match).c_str());
     }
     const std::optional<CellInspection> cell =
-        InspectCell(kind, palette, table.bytes, at.x, at.y, opacity.value_or(kDefaultOpacity));
+        InspectCell(kind, palette, table.bytes, at.x, at.y, opacity.value_or(kDefaultGhostOpacity));
     if (!cell)
         throw OperationFailed(path + " ends before the cell " + args.Value("--at"));
     LogPrintf("%s", InspectionText(*cell).c_str());
@@ -129,7 +134,7 @@ void RunInspect(const Arguments& args)
 
 void RunReport(const Arguments& args)
 {
-    const std::uint8_t opacity = static_cast<std::uint8_t>(args.Number("--opacity", kDefaultOpacity));
+    const std::uint8_t opacity = static_cast<std::uint8_t>(args.Number("--opacity", kDefaultGhostOpacity));
     const std::string& path = args.Value("--palette");
     const CPalette palette = LoadPaletteOrFail(path);
     if (const auto preset = args.Optional("--colours"))
@@ -166,7 +171,7 @@ void AddAnalysisCommands(CommandLine& commands)
 {
     commands.Add("inspect", "what one cell of a table file holds and what its generator asked for", RunInspect)
         .Path("--palette", "PAL", kPaletteHelp)
-        .Text("--kind", "KIND", kKindHelp)
+        .Text("--kind", "KIND", "the kind of table: " + KindNames(false))
         .Path("--table", "FILE", "the table file to read")
         .Text("--at", "X,Y", "the cell: column X, row Y of the table's picture")
         .OptionalNumber("--opacity", "N", 0, 100, "the opacity a ghost table was made at, 0 to 100")
@@ -174,7 +179,7 @@ void AddAnalysisCommands(CommandLine& commands)
     commands
         .Add("report", "how near each table of PAL comes to what its generator asked for; a palette check", RunReport)
         .Path("--palette", "PAL", kPaletteHelp)
-        .OptionalNumber("--opacity", "N", 0, 100, "the ghost opacity in percent, 0 to 100 (default 66)")
+        .OptionalNumber("--opacity", "N", 0, 100, "the ghost opacity in percent, 0 to 100 (default " + std::to_string(kDefaultGhostOpacity) + ")")
         .OptionalPath("--colours", "PRESET", kColoursHelp)
         .OptionalPath("--bigfade", "IMG", "a BigFade image whose colours entries 0 to 111 should hold")
         .OptionalPath("--sky", "IMG", "a sky image whose colours entries 112 to 127 should hold")
@@ -182,7 +187,7 @@ void AddAnalysisCommands(CommandLine& commands)
         .Details(kReportDetails);
     commands.Add("compare", "whether a table file is the table PAL gives, and where it differs", RunCompare)
         .Path("--palette", "PAL", kPaletteHelp)
-        .Text("--kind", "KIND", kPaletteKindHelp)
+        .Text("--kind", "KIND", "the kind of table: " + KindNames(true))
         .Path("--table", "FILE", "the table file to compare")
         .OptionalNumber("--opacity", "N", 0, 100, "the opacity of a ghost table, 0 to 100 (default: found)")
         .OptionalPath("--colours", "PRESET", kColoursHelp)

@@ -46,8 +46,6 @@ void LoadAlphaPresetOrFail(const std::string& path);
 void ImportBigFadeColoursOrFail(const std::string& imagePath);
 void ImportSkyColoursOrFail(const std::string& imagePath);
 
-// The ghost opacity of the window's slider at start.
-inline constexpr int kDefaultOpacity = 66;
 
 // The help texts of the options most commands take.
 inline constexpr const char* kPaletteHelp = "the palette file to read (1024 bytes, as the game keeps it)";

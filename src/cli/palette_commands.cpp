@@ -1,5 +1,6 @@
 #include "base/log.h"
 #include "cli/command.h"
+#include "tables/palette_picture.h"
 
 void AddPaletteCommands(CommandLine& commands)
 {

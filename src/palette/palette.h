@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/file_result.h"
-#include "palette/rgb.h"
+#include "base/rgb.h"
 
 #include <array>
 #include <cstdint>
@@ -32,7 +32,8 @@ public:
     FileResult Load(const std::string& file);
 
     // Writes the picture of entries 128-255 to "pal.bmp" in the current
-    // directory.
+    // directory. Drawn with the bitmap writer, it lives with the pictures of
+    // the tables (tables/palette_picture.h).
     FileResult Export() const;
 
     // Lowest index among the nearest entries by Euclidean distance.
@@ -66,6 +67,3 @@ FileResult WritePaletteFile(const CPalette& palette, const std::string& path);
 // written.
 FileResult GeneratePalette(const CPalette& palette, const std::string& path);
 
-// Writes the picture of entries 128-255 (640 x 200, 5-pixel bars) to path;
-// a failure when it could not be written (the bitmap writer logs why).
-FileResult ExportPalettePicture(const CPalette& palette, const std::string& path);

@@ -2,7 +2,7 @@
 
 #include "bmp/image.h"
 #include "palette/palette.h"
-#include "palette/rgb.h"
+#include "base/rgb.h"
 #include "tables/fade.h"
 #include "tables/image_import.h"
 

@@ -1,15 +1,6 @@
 #include "analysis_fixtures.h"
 
-#include <filesystem>
-
-std::optional<CPalette> SamplePalette(const std::string& file)
-{
-    const std::filesystem::path path = std::filesystem::path(HUELOOM_PALETTES_DIR) / file;
-    CPalette palette;
-    if (!std::filesystem::exists(path) || !palette.Load(path.string()))
-        return std::nullopt;
-    return palette;
-}
+#include "support/sample_palettes.h"
 
 CPalette FewColoursPalette()
 {
@@ -42,9 +33,8 @@ CPalette SpreadPalette()
 std::vector<NamedPalette> CheckedPalettes()
 {
     std::vector<NamedPalette> palettes;
-    for (const char* file : {"ramps.dat", "random.dat", "duplicates.dat"})
-        if (std::optional<CPalette> sample = SamplePalette(file))
-            palettes.push_back({file, *sample});
+    for (const SamplePalette& sample : SamplePalettes())
+        palettes.push_back({sample.name, sample.palette});
     palettes.push_back({"spread", SpreadPalette()});
     CPalette few;
     for (int i = 0; i < kPaletteEntries; ++i)
@@ -54,9 +44,4 @@ std::vector<NamedPalette> CheckedPalettes()
     grey.entries.fill(RGB{100, 100, 100});
     palettes.push_back({"one grey", grey});
     return palettes;
-}
-
-std::string NoSamplesMessage()
-{
-    return std::string("sample palettes not found in ") + HUELOOM_PALETTES_DIR;
 }

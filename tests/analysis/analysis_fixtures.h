@@ -2,7 +2,6 @@
 
 #include "palette/palette.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,11 +12,8 @@ struct NamedPalette {
     CPalette palette;
 };
 
-// A sample palette of ../shared/palettes by file name; nullopt when absent.
-std::optional<CPalette> SamplePalette(const std::string& file);
-
-// The sample palettes that are present, then palettes made in code: spread
-// colours, few colours with many repeats, and one grey everywhere.
+// The sample palettes, then more palettes made in code: spread colours, few
+// colours with many repeats, and one grey everywhere.
 std::vector<NamedPalette> CheckedPalettes();
 
 // Entry 1 white, 2 (200, 100, 0), 3 (0, 100, 255), 115 (12, 34, 56), 244
@@ -30,6 +26,3 @@ CPalette DistinctGreensAndBlues();
 
 // 256 colours, all different, spread over the cube.
 CPalette SpreadPalette();
-
-// Message for a skipped sample-palette test.
-std::string NoSamplesMessage();

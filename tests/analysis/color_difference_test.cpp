@@ -37,6 +37,28 @@ TEST(ColourDifference, OneCallForManyColoursGivesWhatSingleCallsGive)
     }
 }
 
+// A grey has no hue: a and b are 0 itself, whichever form converts it, so
+// its ΔE against a coloured target is the one its Lab figures give.
+TEST(ColourDifference, GreysHaveNoHue)
+{
+    const LabConverter converter;
+    std::vector<RGB> greys;
+    for (int v = 0; v < 256; ++v)
+        greys.push_back(RGB{std::uint8_t(v), std::uint8_t(v), std::uint8_t(v)});
+    std::vector<LabColour> labs(greys.size());
+    converter.ToLab(greys, labs);
+    for (std::size_t v = 0; v < greys.size(); ++v) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(labs[v].a, 0.0);
+        EXPECT_EQ(labs[v].b, 0.0);
+        EXPECT_EQ(converter.ToLab(greys[v]).a, 0.0);
+        EXPECT_EQ(converter.ToLab(greys[v]).b, 0.0);
+    }
+    EXPECT_NEAR(DeltaE2000(converter.ToLab(RGB{153, 153, 153}), converter.ToLab(RGB{196, 110, 171})), 24.5986, 5e-5);
+    // Only a grey loses its hue: a colour a step off grey keeps it.
+    EXPECT_NE(converter.ToLab(RGB{153, 153, 154}).b, 0.0);
+}
+
 struct DeltaECase {
     const char* name;
     LabColour x, y;

@@ -86,6 +86,33 @@ TEST(PaletteCheck, NearDuplicatesAreDistinctColoursBelowTheThreshold)
     EXPECT_TRUE(found);
 }
 
+// Skipping the pairs too far apart in lightness loses no pair: the same
+// pairs, in the same order, with the same figures as measuring every pair.
+TEST(PaletteCheck, NearDuplicatesEqualMeasuringEveryPair)
+{
+    std::vector<NamedPalette> palettes = CheckedPalettes();
+    CPalette close;
+    for (int i = 0; i < kPaletteEntries; ++i)
+        close.entries[i] = RGB{std::uint8_t(100 + i % 8), std::uint8_t(100 + i / 8 % 8), std::uint8_t(90 + i / 64 * 3)};
+    palettes.push_back({"a small block of the cube", close});
+    CPalette greys;
+    for (int i = 0; i < kPaletteEntries; ++i)
+        greys.entries[i] = RGB{std::uint8_t(i), std::uint8_t(i), std::uint8_t(i)};
+    palettes.push_back({"every grey", greys});
+    for (const NamedPalette& checked : palettes) {
+        SCOPED_TRACE(checked.name);
+        const std::vector<NearDuplicate> fast = FindNearDuplicates(checked.palette);
+        const std::vector<NearDuplicate> plain = FindNearDuplicatesPlainly(checked.palette);
+        ASSERT_EQ(fast.size(), plain.size());
+        for (std::size_t k = 0; k < fast.size(); ++k) {
+            EXPECT_EQ(fast[k].first, plain[k].first);
+            EXPECT_EQ(fast[k].second, plain[k].second);
+            EXPECT_EQ(fast[k].deltaE, plain[k].deltaE);
+        }
+    }
+    EXPECT_GT(FindNearDuplicates(close).size(), 1000u);
+}
+
 struct RangeCase {
     const char* name;
     bool sky;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -105,6 +106,42 @@ TEST(QualityReport, TextHasEveryTableAndThePaletteCheck)
         << text;
     EXPECT_NE(text.find("  BigFade range 0-111: no bitmap given\n  Sky range 112-127: no bitmap given\n"),
               std::string::npos);
+}
+
+// A pair listed below the threshold never shows the threshold itself.
+TEST(QualityReport, NearDuplicateFiguresStayBelowTheThreshold)
+{
+    struct Case {
+        double deltaE;
+        int decimals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0.5, 2, "0.50"},
+        {0.9949, 2, "0.99"},
+        {0.9965, 2, "0.997"},
+        {0.99951, 2, "0.9995"},
+        {0.9965, 4, "0.9965"},
+        {0.99996, 4, "0.99996"},
+        {std::nextafter(1.0, 0.0), 2, "0.9999999999999999"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.expected);
+        EXPECT_EQ(NearDuplicateDeltaEText(row.deltaE, row.decimals), row.expected);
+    }
+}
+
+// Entries 10 and 20 lie ΔE 0.9989 apart, which two decimals would make 1.00.
+TEST(QualityReport, ReportShowsANearDuplicateBelowTheThreshold)
+{
+    CPalette palette = DistinctGreensAndBlues();
+    palette.entries[10] = RGB{80, 100, 50};
+    palette.entries[20] = RGB{83, 102, 50};
+    const QualityReport report = MakeQualityReport(palette, 66);
+    const std::string text = QualityReportText(report, "near.dat");
+    EXPECT_NE(text.find("10 and 20 (0.999)"), std::string::npos) << text;
+    const std::string json = QualityReportJson(report, "near.dat");
+    EXPECT_NE(json.find("{\"first\":10,\"second\":20,\"deltaE2000\":0.9989}"), std::string::npos) << json;
 }
 
 TEST(QualityReport, JsonCarriesTheFigures)

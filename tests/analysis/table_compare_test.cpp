@@ -1,6 +1,7 @@
 #include "analysis/table_compare.h"
 
 #include "analysis/cell_targets.h"
+#include "analysis/parallel.h"
 #include "analysis_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -33,30 +34,40 @@ struct OpacityCase {
 // same opacity, the same count, the same ties.
 TEST(GhostOpacity, PrunedSearchEqualsCountingEveryTableInFull)
 {
+    std::mt19937 random(7);
+    const auto randomBytes = [&random] {
+        std::vector<std::uint8_t> bytes(65536);
+        for (std::uint8_t& byte : bytes)
+            byte = std::uint8_t(random());
+        return bytes;
+    };
     std::vector<OpacityCase> cases;
     for (const NamedPalette& checked : CheckedPalettes()) {
         cases.push_back({checked.name + " made at 66", checked.palette, Ghost(checked.palette, 66)});
+        // Bytes no opacity gives: nearly every cell is ruled out without a search.
+        cases.push_back({checked.name + " random bytes", checked.palette, randomBytes()});
         std::vector<std::uint8_t> noisy = Ghost(checked.palette, 12);
         for (std::size_t k = 0; k < noisy.size(); k += 97)
             noisy[k] = std::uint8_t(noisy[k] + 1);
         cases.push_back({checked.name + " made at 12 with noise", checked.palette, noisy});
     }
     const CPalette spread = SpreadPalette();
-    std::mt19937 random(7);
-    std::vector<std::uint8_t> garbage(65536);
-    for (std::uint8_t& byte : garbage)
-        byte = std::uint8_t(random());
-    cases.push_back({"random bytes", spread, garbage});
     const std::vector<std::uint8_t> at90 = Ghost(spread, 90);
     cases.push_back({"the first 1000 bytes of a table made at 90", spread, {at90.begin(), at90.begin() + 1000}});
     cases.push_back({"no bytes", spread, {}});
     for (const OpacityCase& row : cases) {
         SCOPED_TRACE(row.name);
-        const OpacityMatch pruned = FindGhostOpacity(row.palette, row.bytes);
         const OpacityMatch plain = FindGhostOpacityPlainly(row.palette, row.bytes);
-        EXPECT_EQ(pruned.opacity, plain.opacity);
-        EXPECT_EQ(pruned.differingBytes, plain.differingBytes);
-        EXPECT_EQ(pruned.alsoBest, plain.alsoBest);
+        // On one thread the counts stop in another order than on several.
+        for (const std::size_t threads : {0, 1}) {
+            SCOPED_TRACE(threads == 1 ? "one thread" : "all threads");
+            SetWorkerLimit(threads);
+            const OpacityMatch pruned = FindGhostOpacity(row.palette, row.bytes);
+            SetWorkerLimit(0);
+            EXPECT_EQ(pruned.opacity, plain.opacity);
+            EXPECT_EQ(pruned.differingBytes, plain.differingBytes);
+            EXPECT_EQ(pruned.alsoBest, plain.alsoBest);
+        }
     }
 }
 
@@ -68,6 +79,31 @@ TEST(GhostOpacity, OneColourEverywhereMatchesEveryOpacity)
     EXPECT_EQ(match.opacity, 0);
     EXPECT_TRUE(match.Exact());
     EXPECT_EQ(match.alsoBest.size(), 100u);
+}
+
+// One opacity keeps its own words; several say which, and which one is read.
+TEST(GhostOpacity, FoundLineSaysWhenSeveralOpacitiesFit)
+{
+    struct Case {
+        OpacityMatch match;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{37, 0, {}}, "Opacity 37, the one that reproduces the table exactly"},
+        {{37, 5, {}}, "Opacity 37, the one that reproduces the table best, though not exactly"},
+        {{40, 0, {41, 42}}, "Opacities 40 to 42 reproduce the table exactly; reading it at 40"},
+        {{40, 0, {41}}, "Opacities 40 and 41 reproduce the table exactly; reading it at 40"},
+        {{3, 9, {7, 9}}, "Opacities 3, 7 and 9 reproduce the table best, though not exactly; reading it at 3"},
+        {{0, 0, {1, 2, 3, 5, 7, 8, 9}}, "Opacities 0 to 3, 5 and 7 to 9 reproduce the table exactly; reading it at 0"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.expected);
+        EXPECT_EQ(OpacityFoundLine(row.match), row.expected);
+    }
+    CPalette grey;
+    grey.entries.fill(RGB{100, 100, 100});
+    EXPECT_EQ(OpacityFoundLine(FindGhostOpacity(grey, Ghost(grey, 50))),
+              "Opacities 0 to 100 reproduce the table exactly; reading it at 0");
 }
 
 TEST(TableCompare, ThreeChangedBytesAreReportedWhereTheyAre)

@@ -1,6 +1,7 @@
 #include "analysis/table_quality.h"
 
 #include "analysis/color_difference.h"
+#include "analysis/parallel.h"
 #include "analysis_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,31 @@ TEST(TableQuality, FiguresAreTheInspectorsFiguresOfEveryCell)
                 EXPECT_GE(quality.worst[k - 1].target->deltaE, quality.worst[k].target->deltaE);
         }
     }
+}
+
+// The figures do not depend on how many threads measure them.
+TEST(TableQuality, OneThreadGivesWhatAllThreadsGive)
+{
+    const CPalette palette = SpreadPalette();
+    for (const TableKind kind : kPaletteTableKinds) {
+        SCOPED_TRACE(TableKindName(kind));
+        const std::vector<std::uint8_t> table = RegenerateTable(kind, palette, 66);
+        SetWorkerLimit(1);
+        const TableQuality alone = MeasureTable(kind, palette, table, 66);
+        SetWorkerLimit(0);
+        const TableQuality shared = MeasureTable(kind, palette, table, 66);
+        EXPECT_EQ(alone.exactCells, shared.exactCells);
+        EXPECT_EQ(alone.meanSquaredDistance, shared.meanSquaredDistance);
+        EXPECT_EQ(alone.meanDeltaE, shared.meanDeltaE);
+        EXPECT_EQ(alone.maxDeltaE, shared.maxDeltaE);
+        ASSERT_EQ(alone.worst.size(), shared.worst.size());
+        for (std::size_t k = 0; k < alone.worst.size(); ++k)
+            EXPECT_EQ(alone.worst[k].offset, shared.worst[k].offset);
+    }
+    EXPECT_GE(WorkerCount(), 1u);
+    SetWorkerLimit(3);
+    EXPECT_EQ(WorkerCount(), 3u);
+    SetWorkerLimit(0);
 }
 
 TEST(TableQuality, TakesOnlyWholePaletteDerivedTables)

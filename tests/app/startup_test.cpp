@@ -13,7 +13,8 @@ TEST(Startup, BannerIsPlainTextWhenStandardOutputIsNotATerminal)
     testing::internal::CaptureStdout(); // a file, not a terminal: no escapes
     PrintBanner();
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, std::string("Hueloom - 1.1.1 @ ") + BuildStamp() + ".\nHey, check out these teeth!\n");
+    EXPECT_EQ(out,
+              std::string("Hueloom - ") + kHueloomVersion + " @ " + BuildStamp() + ".\nHey, check out these teeth!\n");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "bmp/bmp_reader.h"
 
+#include "bmp/bmp_byte_source.h"
+
 #include "bmp/bmp_file_builder.h"
 #include "support/temp_dir.h"
 
@@ -351,6 +353,71 @@ TEST(BmpReaderFile, RefusesWhatCannotBeOpened)
     EXPECT_EQ(DecodeBmpFile(dir.File("missing.bmp")).error, "cannot be opened: No such file or directory");
     EXPECT_EQ(DecodeBmpFile(dir.path().string()).error, "cannot be opened: Is a directory");
     EXPECT_EQ(ProbeBmpFile(dir.File("missing.bmp")).error, "cannot be opened: No such file or directory");
+}
+
+// Counts the reads a decode makes of a file in memory.
+class CountingSource final : public ByteSource {
+public:
+    explicit CountingSource(const Bytes& bytes) : memory_(bytes) {}
+    std::uint64_t Size() const override { return memory_.Size(); }
+    bool Read(std::uint64_t offset, std::span<std::uint8_t> dest) override
+    {
+        ++reads;
+        return memory_.Read(offset, dest);
+    }
+    int reads = 0;
+
+private:
+    MemoryByteSource memory_;
+};
+
+// The pixels row by row as the file stores them, decoded one row at a time.
+Pixels PlainIndexedPixels(const BmpLayout& layout)
+{
+    const std::size_t stride = (std::size_t(layout.width) * layout.bits + 31) / 32 * 4;
+    Pixels pixels(std::size_t(layout.width) * layout.height);
+    for (int fileRow = 0; fileRow < layout.height; ++fileRow)
+        for (int x = 0; x < layout.width; ++x) {
+            const std::size_t bit = std::size_t(x) * layout.bits;
+            const std::uint8_t byte = layout.pixels[stride * fileRow + bit / 8];
+            const unsigned index = (byte >> (8 - layout.bits - bit % 8)) & ((1u << layout.bits) - 1);
+            pixels[std::size_t(layout.height - 1 - fileRow) * layout.width + x] = 0xFF000000 | layout.palette[index];
+        }
+    return pixels;
+}
+
+// Tall pictures are read in blocks of many rows, one row when a row is
+// longer than a block; the last row may lack its padding in any of them.
+TEST(BmpReaderBlocks, ManyRowsPerReadGiveThePixelsOfOneRowAtATime)
+{
+    const struct {
+        const char* name;
+        int bits, width, height;
+        bool lastPaddingCut;
+        int mostReads; // besides the headers and the palette
+    } shapes[] = {
+        { "1 bit, one column of 600000 rows", 1, 1, 600000, false, 3 },
+        { "4 bits, rows across block ends, last padding cut", 4, 37, 120001, true, 3 },
+        { "8 bits, rows longer than a block", 8, 1100000, 3, true, 3 },
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        BmpLayout layout = Indexed(shape.bits, shape.width, shape.height, kFourColours, {});
+        const std::size_t stride = (std::size_t(shape.width) * shape.bits + 31) / 32 * 4;
+        layout.pixels.resize(stride * shape.height);
+        for (std::size_t i = 0; i < layout.pixels.size(); ++i)
+            layout.pixels[i] = std::uint8_t((i * 2654435761u) >> 13) & (shape.bits == 8 ? 0x03 : 0xFF)
+                & (shape.bits == 4 ? 0x33 : 0xFF);
+        if (shape.lastPaddingCut)
+            layout.pixels.resize(stride * (shape.height - 1) + (std::size_t(shape.width) * shape.bits + 7) / 8);
+        const Bytes file = BuildBmp(layout);
+        layout.pixels.resize(stride * shape.height); // what the plain decode reads past the cut is never used
+        CountingSource source(file);
+        const BmpDecode decoded = DecodeBmp(source);
+        ASSERT_TRUE(decoded) << decoded.error;
+        EXPECT_TRUE(decoded.image->Pixels() == PlainIndexedPixels(layout));
+        EXPECT_LE(source.reads, 2 + shape.mostReads);
+    }
 }
 
 struct LimitCase {

@@ -65,6 +65,60 @@ TEST(BmpWriter, ThreeByTwoRowsArePaddedBottomUpAndUnsetPixelsWhite)
     EXPECT_EQ(rows, expected);
 }
 
+// The rows in the plain layout, built byte by byte: bottom row first, blue,
+// green, red, then zero padding to a multiple of 4.
+std::vector<std::uint8_t> PlainRows(const BMP& picture)
+{
+    std::vector<std::uint8_t> rows;
+    for (int y = picture.TellHeight() - 1; y >= 0; --y) {
+        for (int x = 0; x < picture.TellWidth(); ++x) {
+            const RGBApixel pixel = picture.GetPixel(x, y);
+            rows.insert(rows.end(), {pixel.Blue, pixel.Green, pixel.Red});
+        }
+        while (rows.size() % 4 != 0)
+            rows.push_back(0);
+    }
+    return rows;
+}
+
+// Rows shorter, as long as and longer than the writer's buffer, with and
+// without padding, in pictures of one row, one column and both.
+TEST(BmpWriter, RowsOfAnyShapeAreWrittenInThePlainLayout)
+{
+    const struct {
+        const char* name;
+        int width, height;
+    } shapes[] = {
+        {"one wide row with padding", 70001, 1}, {"one column", 1, 30001},
+        {"rows filling the buffer exactly", 65536 / 4, 3}, {"rows across buffer ends", 21847, 4},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        BMP picture;
+        ASSERT_TRUE(picture.SetSize(shape.width, shape.height));
+        for (int y = 0; y < shape.height; ++y)
+            for (int x = 0; x < shape.width; x += 7)
+                picture.SetPixel(x, y, RGBApixel{std::uint8_t(x), std::uint8_t(y), std::uint8_t(x ^ y), 0});
+        TempDir dir;
+        ASSERT_TRUE(picture.WriteToFile(dir.File("p.bmp")));
+        const std::vector<std::uint8_t> bytes = ReadAll(dir.File("p.bmp"));
+        ASSERT_GE(bytes.size(), 54u);
+        EXPECT_TRUE(std::vector<std::uint8_t>(bytes.begin() + 54, bytes.end()) == PlainRows(picture));
+    }
+}
+
+TEST(BmpWriter, GetPixelGivesWhatWasSetAndWhiteElsewhere)
+{
+    BMP picture;
+    picture.SetSize(3, 2);
+    picture.SetPixel(2, 1, RGBApixel{10, 20, 30, 99});
+    EXPECT_FALSE(picture.SetPixel(3, 0, RGBApixel{}));
+    const RGBApixel set = picture.GetPixel(2, 1);
+    const RGBApixel unset = picture.GetPixel(1, 1);
+    EXPECT_EQ((std::vector<int>{set.Blue, set.Green, set.Red, set.Alpha}), (std::vector<int>{10, 20, 30, 99}));
+    EXPECT_EQ((std::vector<int>{unset.Blue, unset.Green, unset.Red, unset.Alpha}), (std::vector<int>{255, 255, 255, 0}));
+}
+
 TEST(BmpWriter, NonPositiveSizeWarnsAndKeepsTheSize)
 {
     BMP picture;
@@ -117,6 +171,37 @@ TEST(BmpWriter, ShortWriteReportsAndKeepsTheEarlierFile)
     }
     EXPECT_EQ(log.Text(), "EasyBMP Error: Could not write proper amount of data.\n");
     EXPECT_EQ(ReadAll(path), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+// The same failures as above, with the system's reason for a caller that
+// names it; the log lines stay as they are.
+TEST(BmpWriter, WriteToFileGivesTheSystemsReason)
+{
+    TempDir dir;
+    BMP picture;
+    ScopedLogCapture log;
+    const FileResult missing = picture.WriteToFile(dir.File("missing/p.bmp"));
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.Path(), dir.File("missing/p.bmp"));
+    EXPECT_EQ(missing.Reason(), "No such file or directory");
+    EXPECT_EQ(log.Text(), "EasyBMP Error: Cannot open file " + dir.File("missing/p.bmp") + " for output.\n");
+    const FileResult written = picture.WriteToFile(dir.File("p.bmp"));
+    EXPECT_TRUE(written);
+    EXPECT_EQ(written.Reason(), "");
+}
+
+TEST(BmpWriter, ShortWriteGivesTheSystemsReason)
+{
+    HUELOOM_SKIP_WITHOUT_FILE_SIZE_LIMIT();
+    TempDir dir;
+    BMP picture;
+    picture.SetSize(256, 256);
+    ScopedLogCapture log;
+    ScopedFileSizeLimit limit(4096);
+    const FileResult written = picture.WriteToFile(dir.File("p.bmp"));
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.Reason(), "File too large");
+    EXPECT_EQ(log.Text(), "EasyBMP Error: Could not write proper amount of data.\n");
 }
 
 TEST(BmpWriter, DirectoryInTheWayIsReportedAsCannotOpen)

@@ -124,6 +124,23 @@ TEST_F(AnalysisCli, InspectTellsWhatACellHoldsAndWhatItsGeneratorAskedFor)
     }
 }
 
+// On a palette of one grey every opacity gives the same ghost table.
+TEST_F(AnalysisCli, InspectSaysWhenSeveralOpacitiesReproduceTheTable)
+{
+    CPalette grey;
+    grey.entries.fill(RGB{100, 100, 100});
+    ASSERT_TRUE(WritePaletteFile(grey, dir_.File("grey.dat")));
+    CGhost ghost;
+    ghost.UpdateTable(grey, 50);
+    WriteAll(dir_.File("grey-ghost.dat"), {ghost.table.begin(), ghost.table.end()});
+    const CliRun run =
+        Run({"inspect", "--palette", "grey.dat", "--kind", "ghost", "--table", "grey-ghost.dat", "--at", "1,2"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
+              "Opacities 0 to 100 reproduce the table exactly; reading it at 0");
+    EXPECT_NE(run.out.find("\nGhost, under entry 2, over entry 1, opacity 0 %\n"), std::string::npos) << run.out;
+}
+
 TEST_F(AnalysisCli, InspectOfACellPastTheEndOfAShortFileFails)
 {
     WriteAll(dir_.File("short.dat"), std::vector<std::uint8_t>(300, 1));

@@ -91,7 +91,7 @@ TEST(PaletteCli, VersionAndHelp)
     TempDir dir;
     const CliRun version = RunCli({"--version"}, dir.path());
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, std::string("Hueloom 1.1.1 @ ") + BuildStamp() + "\n");
+    EXPECT_EQ(version.out, std::string("Hueloom ") + kHueloomVersion + " @ " + BuildStamp() + "\n");
 
     const CliRun help = RunCli({"--help"}, dir.path());
     EXPECT_EQ(help.exitCode, 0);

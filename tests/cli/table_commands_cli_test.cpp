@@ -66,56 +66,56 @@ TEST_F(TableCli, WritesTheSameBytesAsTheLibrary)
 {
     const SameBytesCase cases[] = {
         {"generate fade", {"generate", "fade", "--palette", "pal.dat", "-o", "f.dat"}, "Generated Fade\n", "f.dat",
-         [](const CPalette& p, const std::string& path) { CFade().Generate(path, p); }},
+         [](const CPalette& p, const std::string& path) { EXPECT_TRUE(CFade().Generate(path, p)); }},
         {"generate ghost at 66 by default", {"generate", "ghost", "--palette", "pal.dat", "-o", "g.dat"},
          "Generated Ghost\n", "g.dat",
-         [](const CPalette& p, const std::string& path) { CGhost().Generate(path, p, 66); }},
+         [](const CPalette& p, const std::string& path) { EXPECT_TRUE(CGhost().Generate(path, p, 66)); }},
         {"generate ghost at 40", {"generate", "ghost", "--palette", "pal.dat", "--opacity", "40", "-o", "g40.dat"},
          "Generated Ghost\n", "g40.dat",
-         [](const CPalette& p, const std::string& path) { CGhost().Generate(path, p, 40); }},
+         [](const CPalette& p, const std::string& path) { EXPECT_TRUE(CGhost().Generate(path, p, 40)); }},
         {"generate cliff", {"generate", "cliff", "--palette", "pal.dat", "-o", "c.dat"}, "Generated Cliff\n", "c.dat",
          [](const CPalette& p, const std::string& path) {
              CCliff cliff;
              cliff.Generate(p);
-             cliff.Generate(path);
+             EXPECT_TRUE(cliff.Generate(path));
          }},
         {"generate alpha", {"generate", "alpha", "--palette", "pal.dat", "-o", "a.dat"}, "Alpha::Generate done\n",
-         "a.dat", [](const CPalette& p, const std::string& path) { CAlpha().GenerateDialogPath(path, p, false); }},
+         "a.dat", [](const CPalette& p, const std::string& path) { EXPECT_TRUE(CAlpha().GenerateDialogPath(path, p, false)); }},
         {"generate alpha with a short preset",
          {"generate", "alpha", "--palette", "pal.dat", "--colours", "preset.rgb", "-o", "ap.dat"},
          "Warning: preset.rgb is 4 bytes long, expected 51.\nAlpha::Generate done\n", "ap.dat",
          [](const CPalette& p, const std::string& path) {
              ScopedAlphaColours restore;
              std::copy_n(std::begin({10, 20, 30, 40}), 4, alpha_table_colours.begin());
-             CAlpha().GenerateDialogPath(path, p, false);
+             EXPECT_TRUE(CAlpha().GenerateDialogPath(path, p, false));
          }},
         {"export fade", {"export", "fade", "--palette", "pal.dat", "--table", "fade.dat", "-o", "f.bmp"},
          "Exported Fade bitmap\n", "f.bmp",
          [&](const CPalette& p, const std::string& path) {
              CFade fade;
-             fade.Load(dir_.File("fade.dat"));
-             fade.Export(path, p.entries);
+             EXPECT_TRUE(fade.Load(dir_.File("fade.dat")));
+             EXPECT_TRUE(fade.Export(path, p.entries));
          }},
         {"export ghost", {"export", "ghost", "--palette", "pal.dat", "--table", "ghost.dat", "-o", "g.bmp"},
          "Exported Ghost bitmap\n", "g.bmp",
          [&](const CPalette& p, const std::string& path) {
              CGhost ghost;
-             ghost.Load(dir_.File("ghost.dat"));
-             ghost.Export(path, p.entries);
+             EXPECT_TRUE(ghost.Load(dir_.File("ghost.dat")));
+             EXPECT_TRUE(ghost.Export(path, p.entries));
          }},
         {"export alpha", {"export", "alpha", "--palette", "pal.dat", "--table", "alpha.dat", "-o", "a.bmp"},
          "Alpha::Export done\n", "a.bmp",
          [&](const CPalette& p, const std::string& path) {
              CAlpha alpha;
-             alpha.LoadFile(dir_.File("alpha.dat"), "alpha.dat");
-             alpha.ExportBitmap(path, p.entries);
+             EXPECT_TRUE(alpha.LoadFile(dir_.File("alpha.dat"), "alpha.dat"));
+             EXPECT_TRUE(alpha.ExportBitmap(path, p.entries));
          }},
         {"export cliff", {"export", "cliff", "--palette", "pal.dat", "--table", "cliff.dat", "-o", "c.bmp"},
          "Exported Cliff bitmap\n", "c.bmp",
          [&](const CPalette& p, const std::string& path) {
              CCliff cliff;
-             cliff.Load(dir_.File("cliff.dat"));
-             cliff.Export(path, p.entries);
+             EXPECT_TRUE(cliff.Load(dir_.File("cliff.dat")));
+             EXPECT_TRUE(cliff.Export(path, p.entries));
          }},
     };
     for (const SameBytesCase& row : cases) {
@@ -136,7 +136,7 @@ TEST_F(TableCli, GenerateAlphaWithBitmapWritesBoth)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "Alpha::Generate done\n");
     ScopedLogCapture log;
-    CAlpha().GenerateDialogPath(dir_.File("lib.dat"), palette_, true);
+    ASSERT_TRUE(CAlpha().GenerateDialogPath(dir_.File("lib.dat"), palette_, true));
     EXPECT_EQ(Read("a.dat"), Read("lib.dat"));
     EXPECT_EQ(Read("a.dat.bmp"), Read("lib.dat.bmp"));
 }
@@ -268,7 +268,7 @@ TEST_F(AlphaAllCli, TakesOtherFoldersColoursAndBitmaps)
     ScopedLogCapture log;
     for (const int n : {1, 2}) {
         const std::string name = "al0-" + std::to_string(n) + ".dat";
-        CAlpha().GenerateDialogPath(dir_.File(name), SamplePalette(n), true);
+        ASSERT_TRUE(CAlpha().GenerateDialogPath(dir_.File(name), SamplePalette(n), true));
         EXPECT_EQ(ReadAll(dir_.File("out/" + name)), ReadAll(dir_.File(name)));
         EXPECT_EQ(ReadAll(dir_.File("out/" + name + ".bmp")), ReadAll(dir_.File(name + ".bmp")));
     }

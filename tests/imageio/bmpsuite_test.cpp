@@ -14,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The copy unpacked from tests/data/bmpsuite, unless HUELOOM_BMPSUITE names
+// another.
 fs::path SuiteDir()
 {
     if (const char* override = std::getenv("HUELOOM_BMPSUITE"))
@@ -30,8 +32,7 @@ class BmpSuite : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!fs::is_directory(SuiteDir() / "g"))
-            GTEST_SKIP() << "BMP Suite not found at " << SuiteDir() << "; set HUELOOM_BMPSUITE to its folder";
+        ASSERT_TRUE(fs::is_directory(SuiteDir() / "g")) << "BMP Suite not found at " << SuiteDir();
     }
 };
 

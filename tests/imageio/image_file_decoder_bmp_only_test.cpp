@@ -82,4 +82,22 @@ TEST_P(ImageFileDecoderBmpOnlyRefuses, NamingTheFileAndTheReason)
 
 INSTANTIATE_TEST_SUITE_P(Files, ImageFileDecoderBmpOnlyRefuses, testing::ValuesIn(kRefusals));
 
+TEST(ImageFileDecoderBmpOnly, ProbesAndRequiresASizeFromTheHeader)
+{
+    TempDir dir;
+    BMP written;
+    ASSERT_TRUE(written.SetSize(3, 2));
+    ASSERT_TRUE(written.WriteToFile(dir.File("p.bmp")));
+    const ImageFileProbe probe = ProbeImageFile(dir.File("p.bmp"));
+    ASSERT_TRUE(probe) << probe.error;
+    EXPECT_EQ(probe.width, 3);
+    EXPECT_EQ(probe.height, 2);
+    EXPECT_TRUE(DecodeImageFile(dir.File("p.bmp"), ImageSize { 3, 2 }).image);
+    const ImageFileDecode wrong = DecodeImageFile(dir.File("p.bmp"), ImageSize { 512, 512 });
+    EXPECT_TRUE(wrong.wrongSize);
+    EXPECT_EQ(wrong.error, dir.File("p.bmp") + ": Invalid bitmap! Width and height have to be 512x512!");
+    WriteAll(dir.File("p.png"), Bytes { 0x89, 'P', 'N', 'G' });
+    EXPECT_EQ(ProbeImageFile(dir.File("p.png")).error, dir.File("p.png") + ": " + kBmpOnly);
+}
+
 } // namespace

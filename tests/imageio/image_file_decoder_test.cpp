@@ -1,6 +1,7 @@
 #include "imageio/image_file_decoder.h"
 
 #include "bmp/bmp_file_builder.h"
+#include "imageio/crafted_pictures.h"
 #include "support/temp_dir.h"
 
 #include <QImage>
@@ -64,6 +65,16 @@ TEST(ImageFileDecoder, ReadsOtherFormatsThroughQtAsPlainArgb)
             indexed.setPixel(x, y, (x + y) % 2);
     ASSERT_TRUE(indexed.save(QString::fromStdString(dir.File("indexed.png"))));
     EXPECT_TRUE(SameAsQImage(DecodeImageFile(dir.File("indexed.png")), indexed));
+
+    // Decoded straight into the picture: opaque true colour, as PNG and JPEG.
+    QImage opaque(5, 90, QImage::Format_RGB32);
+    for (int y = 0; y < opaque.height(); ++y)
+        for (int x = 0; x < opaque.width(); ++x)
+            opaque.setPixel(x, y, qRgb(x * 50, y * 2, 255 - y));
+    ASSERT_TRUE(opaque.save(QString::fromStdString(dir.File("opaque.png"))));
+    EXPECT_TRUE(SameAsQImage(DecodeImageFile(dir.File("opaque.png")), opaque));
+    ASSERT_TRUE(opaque.save(QString::fromStdString(dir.File("opaque.jpg"))));
+    EXPECT_TRUE(SameAsQImage(DecodeImageFile(dir.File("opaque.jpg")), QImage(QString::fromStdString(dir.File("opaque.jpg")))));
 }
 
 TEST(ImageFileDecoder, KeepsQtDecodingWithinItsMemoryLimit)
@@ -105,8 +116,6 @@ const RefusalCase kRefusals[] = {
     { "empty file", "empty.png", "", "not an image Hueloom can read (Unsupported image format)" },
     { "above the pixel limit, from the header", "huge.ppm", "P6\n5000 5000\n255\n",
         "image is 5000 x 5000 pixels, more than the 16777216 allowed" },
-    { "above Qt's memory limit, from the header", "large.ppm", "P6\n3000 3000\n255\n",
-        "a 3000 x 3000 picture of 32 bits per pixel needs 35 MB to decode, more than the 16 MB allowed outside BMP" },
     { "broken data after a good header", "cut.ppm", "P6\n10 10\n255\nabc",
         "not an image Hueloom can read (Unable to read image data)" },
 };
@@ -127,11 +136,136 @@ TEST_P(ImageFileDecoderRefuses, NamingTheFileAndTheReason)
 
 INSTANTIATE_TEST_SUITE_P(Files, ImageFileDecoderRefuses, testing::ValuesIn(kRefusals));
 
+struct CostCase {
+    const char* name;
+    crafted::Bytes contents;
+    std::string reason;
+};
+
+// Pictures within the pixel limit whose decode would cost too much memory or
+// time, refused from their headers and markers.
+TEST(ImageFileDecoder, RefusesWhatCostsTooMuchToDecode)
+{
+    using crafted::Encode;
+    using crafted::Flat;
+    const CostCase rows[] = {
+        { "16 bits per channel", Encode(Flat(4096, 2100, QImage::Format_RGBA64), "png"),
+            "a 4096 x 2100 picture of 64 bits per pixel needs 66 MB to decode, more than the 64 MB allowed outside "
+            "BMP" },
+        { "progressive JPEG, all coefficients kept",
+            crafted::FullSampling(Encode(Flat(4096, 4096, QImage::Format_RGB32), "jpeg", true)),
+            "a 4096 x 4096 JPEG of several scans needs 96 MB to decode, more than the 64 MB allowed outside BMP" },
+        { "GIF whose first frame restores what was before", crafted::EmptyGif(4096, 4096, 3, false),
+            "a 4096 x 4096 picture of 32 bits per pixel needs 128 MB to decode, more than the 64 MB allowed outside "
+            "BMP" },
+        { "JPEG whose last scan repeats",
+            crafted::RepeatedScans(Encode(Flat(1024, 1024, QImage::Format_RGB32), "jpeg", true), 1600),
+            "a 1024 x 1024 JPEG whose 1610 scans pass over 26345472 blocks takes too long to decode (at most "
+            "6291456 allowed)" },
+    };
+    TempDir dir;
+    for (const CostCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = dir.File("picture");
+        WriteAll(path, row.contents);
+        EXPECT_EQ(DecodeImageFile(path).error, path + ": " + row.reason);
+    }
+}
+
 TEST(ImageFileDecoder, RefusesAFolder)
 {
     TempDir dir;
     const std::string path = dir.path().string();
     EXPECT_EQ(DecodeImageFile(path).error, path + ": cannot be opened: Is a directory");
+}
+
+// A huge RLE file that is only its end-of-bitmap code.
+Bytes EmptyRle(int width, int height)
+{
+    BmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bits = 8;
+    layout.compression = 1;
+    layout.palette.assign(256, 0);
+    layout.pixels = { 0, 1 };
+    return BuildBmp(layout);
+}
+
+struct SizeCase {
+    const char* name;
+    const char* file;
+    Bytes contents;
+    int width, height; // from the header
+};
+
+// Files whose decode is slow or large, and whose header gives their size.
+const std::vector<SizeCase>& SizeCases()
+{
+    static const std::vector<SizeCase> cases = {
+        { "RLE BMP", "rle.bmp", EmptyRle(2048, 2048), 2048, 2048 },
+        { "PNG", "flat.png", crafted::Encode(crafted::Flat(300, 1152, QImage::Format_RGB32), "png"), 300, 1152 },
+        { "progressive JPEG with a repeated scan", "scans.jpg",
+            crafted::RepeatedScans(
+                crafted::Encode(crafted::Flat(2048, 2048, QImage::Format_RGB32), "jpeg", true), 3000),
+            2048, 2048 },
+    };
+    return cases;
+}
+
+TEST(ImageFileProbe, GivesTheSizeFromTheHeader)
+{
+    TempDir dir;
+    for (const SizeCase& row : SizeCases()) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(row.contents.empty());
+        WriteAll(dir.File(row.file), row.contents);
+        const ImageFileProbe probe = ProbeImageFile(dir.File(row.file));
+        ASSERT_TRUE(probe) << probe.error;
+        EXPECT_EQ(probe.width, row.width);
+        EXPECT_EQ(probe.height, row.height);
+    }
+}
+
+TEST(ImageFileProbe, RefusesAsTheDecodeWould)
+{
+    TempDir dir;
+    WriteText(dir.File("words.png"), "just some words");
+    WriteText(dir.File("huge.ppm"), "P6\n5000 5000\n255\n");
+    for (const char* file : { "words.png", "huge.ppm", "missing.png" }) {
+        SCOPED_TRACE(file);
+        const std::string path = dir.File(file);
+        EXPECT_EQ(ProbeImageFile(path).error, DecodeImageFile(path).error);
+    }
+}
+
+// The wrong size is seen in the header, so that even a file whose decode
+// would take minutes is refused at once, with the import's words.
+TEST(ImageFileDecoder, RefusesAPictureOfAnotherSizeThanRequired)
+{
+    TempDir dir;
+    for (const SizeCase& row : SizeCases()) {
+        SCOPED_TRACE(row.name);
+        const std::string path = dir.File(row.file);
+        WriteAll(path, row.contents);
+        const ImageFileDecode decoded = DecodeImageFile(path, ImageSize { 256, 1152 });
+        EXPECT_FALSE(decoded.image);
+        EXPECT_TRUE(decoded.wrongSize);
+        EXPECT_EQ(decoded.error, path + ": Invalid bitmap! Width and height have to be 256x1152!");
+    }
+}
+
+TEST(ImageFileDecoder, DecodesAPictureOfTheRequiredSize)
+{
+    TempDir dir;
+    const QImage picture = crafted::Flat(512, 512, QImage::Format_RGB32);
+    ASSERT_TRUE(picture.save(QString::fromStdString(dir.File("sky.png"))));
+    const ImageFileDecode decoded = DecodeImageFile(dir.File("sky.png"), ImageSize { 512, 512 });
+    EXPECT_FALSE(decoded.wrongSize);
+    EXPECT_TRUE(SameAsQImage(decoded, picture));
+    const ImageFileDecode broken = DecodeImageFile(dir.File("missing.png"), ImageSize { 512, 512 });
+    EXPECT_FALSE(broken.wrongSize);
+    EXPECT_EQ(broken.error, DecodeImageFile(dir.File("missing.png")).error);
 }
 
 } // namespace

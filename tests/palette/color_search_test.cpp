@@ -1,6 +1,7 @@
 #include "palette/color_search.h"
 
 #include "palette/palette.h"
+#include "support/sample_palettes.h"
 #include "tables/alpha.h"
 #include "tables/cliff.h"
 #include "tables/fade.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <numeric>
 #include <optional>
 #include <random>
@@ -401,17 +401,13 @@ testing::AssertionResult SameTable(const std::vector<std::uint8_t>& plain, const
                                        << int(*foundAt) << ", with the plain scan " << int(*plainAt);
 }
 
-class TableWithEverySearch : public testing::TestWithParam<std::tuple<std::string, TableGenerator>> {};
+class TableWithEverySearch : public testing::TestWithParam<std::tuple<const char*, TableGenerator>> {};
 
 // Every byte of the real table must be the one the plain scan gives.
 TEST_P(TableWithEverySearch, MatchesThePlainScanOnASamplePalette)
 {
     const auto& [paletteName, generator] = GetParam();
-    const std::filesystem::path folder = HUELOOM_PALETTES_DIR;
-    if (!std::filesystem::is_directory(folder))
-        GTEST_SKIP() << "no sample palettes in " << folder;
-    CPalette palette;
-    ASSERT_TRUE(palette.Load((folder / (paletteName + ".dat")).string())) << paletteName;
+    const CPalette palette = SamplePaletteNamed(paletteName);
     const NearestColorSearch plainSearch(palette.Bytes(), nullptr);
     const std::vector<std::uint8_t> plain = GenerateWith(generator, palette, plainSearch);
     for (const auto& [name, search] : EverySearch(palette.Bytes())) {
@@ -421,7 +417,7 @@ TEST_P(TableWithEverySearch, MatchesThePlainScanOnASamplePalette)
 }
 
 INSTANTIATE_TEST_SUITE_P(SamplePalettes, TableWithEverySearch,
-                         testing::Combine(testing::Values("ramps", "random", "duplicates"),
+                         testing::Combine(testing::ValuesIn(kSamplePaletteNames),
                                           testing::ValuesIn(kTableGenerators)),
                          [](const testing::TestParamInfo<TableWithEverySearch::ParamType>& info) {
                              return std::string(std::get<1>(info.param).name) + "_" + std::get<0>(info.param);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "palette/rgb.h"
+#include "base/rgb.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -65,17 +65,15 @@ class AlphaOnReferencePalettes : public testing::TestWithParam<const char*> {};
 
 TEST_P(AlphaOnReferencePalettes, EqualsThePlainSearch)
 {
-    const std::optional<CPalette> palette = ReferencePalette(GetParam());
-    if (!palette)
-        GTEST_SKIP() << "sample palettes not found in " << HUELOOM_PALETTES_DIR;
+    const CPalette palette = ReferencePalette(GetParam());
     ScopedAlphaColours restore;
     alpha_table_colours[3 * 12] = 90; // make a late block differ from the black ones
     CAlpha alpha;
-    alpha.UpdateTable(*palette);
-    EXPECT_TRUE(SameTable(PlainAlpha(*palette), alpha.table, 256));
+    alpha.UpdateTable(palette);
+    EXPECT_TRUE(SameTable(PlainAlpha(palette), alpha.table, 256));
 
     std::array<std::uint8_t, kAlphaBlockBytes> block{};
-    generate_alpha_table(*palette, block.data(), 90, 0, 0);
+    generate_alpha_table(palette, block.data(), 90, 0, 0);
     EXPECT_TRUE(SameTable(std::span(alpha.table).subspan(12 * kAlphaBlockBytes, kAlphaBlockBytes), block, 256));
 }
 

@@ -88,12 +88,10 @@ class CliffOnReferencePalettes : public testing::TestWithParam<const char*> {};
 
 TEST_P(CliffOnReferencePalettes, EqualsThePlainSearch)
 {
-    const std::optional<CPalette> palette = ReferencePalette(GetParam());
-    if (!palette)
-        GTEST_SKIP() << "sample palettes not found in " << HUELOOM_PALETTES_DIR;
+    const CPalette palette = ReferencePalette(GetParam());
     CCliff cliff;
-    cliff.Generate(*palette);
-    EXPECT_TRUE(SameTable(PlainCliff(*palette), cliff.table, 128));
+    cliff.Generate(palette);
+    EXPECT_TRUE(SameTable(PlainCliff(palette), cliff.table, 128));
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, CliffOnReferencePalettes, testing::ValuesIn(kReferencePaletteNames));

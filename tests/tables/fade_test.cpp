@@ -67,17 +67,15 @@ class FadeOnReferencePalettes : public testing::TestWithParam<const char*> {};
 
 TEST_P(FadeOnReferencePalettes, EqualsThePlainSearch)
 {
-    const std::optional<CPalette> palette = ReferencePalette(GetParam());
-    if (!palette)
-        GTEST_SKIP() << "sample palettes not found in " << HUELOOM_PALETTES_DIR;
+    const CPalette palette = ReferencePalette(GetParam());
     CFade fade;
-    fade.UpdateTable(*palette);
-    EXPECT_TRUE(SameTable(PlainFade(*palette), fade.table, 256));
+    fade.UpdateTable(palette);
+    EXPECT_TRUE(SameTable(PlainFade(palette), fade.table, 256));
 
     // The two passes on their own give the same table.
     std::array<std::uint8_t, kFadeBytes> passes{};
-    FadeDark(palette->Bytes(), passes.data(), 64);
-    FadeLight(palette->Bytes(), passes.data(), 64, 35);
+    FadeDark(palette.Bytes(), passes.data(), 64);
+    FadeLight(palette.Bytes(), passes.data(), 64, 35);
     EXPECT_TRUE(SameTable(fade.table, passes, 256));
 }
 

@@ -44,14 +44,12 @@ class GhostOnReferencePalettes : public testing::TestWithParam<const char*> {};
 
 TEST_P(GhostOnReferencePalettes, EqualsThePlainSearch)
 {
-    const std::optional<CPalette> palette = ReferencePalette(GetParam());
-    if (!palette)
-        GTEST_SKIP() << "sample palettes not found in " << HUELOOM_PALETTES_DIR;
+    const CPalette palette = ReferencePalette(GetParam());
     for (const int opacity : {66, 25}) {
         SCOPED_TRACE("opacity " + std::to_string(opacity));
         CGhost ghost;
-        ghost.UpdateTable(*palette, std::uint8_t(opacity));
-        EXPECT_TRUE(SameTable(PlainGhost(*palette, opacity), ghost.table, 256));
+        ghost.UpdateTable(palette, std::uint8_t(opacity));
+        EXPECT_TRUE(SameTable(PlainGhost(palette, opacity), ghost.table, 256));
     }
 }
 

@@ -1,12 +1,12 @@
 #include "table_checks.h"
 
 #include "support/bitmap_file.h"
+#include "support/sample_palettes.h"
 #include "support/temp_dir.h"
 
-#include <filesystem>
 #include <random>
 
-std::optional<CPalette> ReferencePalette(const std::string& name)
+CPalette ReferencePalette(const std::string& name)
 {
     CPalette palette;
     if (name == "seeded random") {
@@ -15,11 +15,7 @@ std::optional<CPalette> ReferencePalette(const std::string& name)
             entry = RGB{std::uint8_t(random()), std::uint8_t(random()), std::uint8_t(random())};
         return palette;
     }
-    const std::filesystem::path file = std::filesystem::path(HUELOOM_PALETTES_DIR) / name;
-    if (!std::filesystem::exists(file))
-        return std::nullopt;
-    EXPECT_TRUE(palette.Load(file.string()));
-    return palette;
+    return SamplePaletteNamed(name);
 }
 
 ::testing::AssertionResult SameTable(std::span<const std::uint8_t> expected, std::span<const std::uint8_t> actual,

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,10 +13,10 @@
 
 // The palettes every generator is checked on against the plain search: the
 // three sample palettes and one seeded random palette.
-inline const char* const kReferencePaletteNames[] = {"ramps.dat", "random.dat", "duplicates.dat", "seeded random"};
+inline const char* const kReferencePaletteNames[] = {"ramps", "random", "duplicates", "seeded random"};
 
-// One of kReferencePaletteNames; nullopt when the sample folder is absent.
-std::optional<CPalette> ReferencePalette(const std::string& name);
+// One of kReferencePaletteNames.
+CPalette ReferencePalette(const std::string& name);
 
 // Equal bytes, or the first differing offset as row and column.
 ::testing::AssertionResult SameTable(std::span<const std::uint8_t> expected, std::span<const std::uint8_t> actual,

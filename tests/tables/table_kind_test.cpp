@@ -155,7 +155,7 @@ TEST(TableKindRegistry, RegeneratesExactlyWhatTheGeneratorsMake)
              return BytesOf(alpha);
          }},
     };
-    for (const CPalette& palette : {NumberedPalette(), *ReferencePalette("seeded random")}) {
+    for (const CPalette& palette : {NumberedPalette(), ReferencePalette("seeded random")}) {
         const NearestColorSearch search(palette.Bytes());
         for (const GeneratorRow& row : rows) {
             const TableDescriptor& table = Describe(row.kind);

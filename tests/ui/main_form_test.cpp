@@ -47,7 +47,7 @@ using MainFormTest = WindowTest;
 TEST_F(MainFormTest, TabsInTheirOrderAndTheTitleAfterTheLoadStep)
 {
     MainForm& window = Open();
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Hueloom - 1.1.1"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Hueloom - ") + QString::fromLatin1(kHueloomVersion));
     const char* pages[] = {"tabPage4", "tabPage2", "tabPage7", "tabPage3", "tabPage1", "tabPage5", "tabPage6", "tabPage8"};
     const char* texts[] = {"Palette", "BigFade", "Fade", "Sky", "Alpha", "Ghost", "Cliff", "About"};
     ASSERT_EQ(window.tabControl1->count(), 8);
@@ -360,7 +360,7 @@ TEST_F(MainFormTest, TheAboutTabOpensOneWindowAndLeavesThePaletteTabShowing)
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About"));
-    EXPECT_EQ(about->VersionLabel->text(), QStringLiteral("1.1.1 @ ") + QString::fromLatin1(BuildStamp()));
+    EXPECT_EQ(about->VersionLabel->text(), QString::fromLatin1(kHueloomVersion) + QStringLiteral(" @ ") + QString::fromLatin1(BuildStamp()));
 
     window.tabControl1->setCurrentIndex(7);
     EXPECT_EQ(GlobalForms::AboutWindow, about) << "no second window";

@@ -1,4 +1,4 @@
-#include "palette/palette.h"
+#include "tables/palette_picture.h"
 
 #include "base/log.h"
 #include "base/platform.h"

@@ -1,0 +1,111 @@
+// The BMP files of under 1 MB that cost the reader and the writer the most:
+// each is decoded from its file and written as the decode command writes
+// it. Every one should take well under a second; the memory they take is
+// checked by tests/bmp/bmp_decode_ceiling_test.cpp.
+
+// Inlined here, the builder's growing of an empty file draws false bounds
+// warnings from GCC 12.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
+#include "../tests/bmp/bmp_file_builder.h"
+#include "../tests/bmp/memory_ceiling.h"
+#include "bmp/bmp_reader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// A file in the temporary folder, removed afterwards.
+class ScratchFile {
+public:
+    ScratchFile(const std::string& suffix, const Bytes& contents)
+        : path_((std::filesystem::temp_directory_path()
+                  / ("hueloom-bench-" + std::to_string(getpid()) + suffix))
+                    .string())
+    {
+        std::ofstream(path_, std::ios::binary)
+            .write(reinterpret_cast<const char*>(contents.data()), std::streamsize(contents.size()));
+    }
+    ~ScratchFile() { std::filesystem::remove(path_); }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+BmpLayout Rle8(int width, int height, Bytes data)
+{
+    BmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bits = 8;
+    layout.compression = 1;
+    layout.palette.assign(256, 0x336699);
+    layout.pixels = std::move(data);
+    return layout;
+}
+
+Bytes FullRuns(int width, int height)
+{
+    Bytes data;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; x += 255) {
+            data.push_back(std::uint8_t(std::min(255, width - x)));
+            data.push_back(0x21);
+        }
+        data.push_back(0);
+        data.push_back(0);
+    }
+    data.push_back(0);
+    data.push_back(1);
+    return data;
+}
+
+BmpLayout OneBit(int width, int height)
+{
+    BmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bits = 1;
+    layout.palette = { 0x000000, 0xFFFFFF };
+    layout.pixels.assign(((std::size_t(width) + 31) / 32 * 4) * height, 0x5A);
+    return layout;
+}
+
+void BM_DecodeAndWrite(benchmark::State& state, const Bytes& file)
+{
+    const ScratchFile in(".bmp", file);
+    const ScratchFile out(".out.bmp", {});
+    for (auto _ : state) {
+        const BmpDecode decoded = DecodeBmpFile(in.path());
+        if (!decoded) {
+            state.SkipWithError(decoded.error.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(WriteAsDecodeCommand(*decoded.image, out.path()));
+    }
+}
+
+const Bytes kEndOfBitmap = { 0, 0, 0, 1 };
+
+BENCHMARK_CAPTURE(BM_DecodeAndWrite, Rle8OneRowEndCodesOnly, BuildBmp(Rle8(16777216, 1, kEndOfBitmap)))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeAndWrite, Rle8OneColumnEndCodesOnly, BuildBmp(Rle8(1, 16777216, kEndOfBitmap)))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeAndWrite, Rle8FullRuns4096, BuildBmp(Rle8(4096, 4096, FullRuns(4096, 4096))))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeAndWrite, OneBitRowOfAMegabyte, BuildBmp(OneBit(8386560, 1)))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeAndWrite, OneBitColumnOfAMegabyte, BuildBmp(OneBit(1, 262000)))
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

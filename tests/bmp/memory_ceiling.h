@@ -1,0 +1,81 @@
+#pragma once
+
+// Runs a decode in a child process whose address space may grow by a fixed
+// amount over what the test program already has, so that a decode that
+// takes more memory than that fails in the child and shows in its exit
+// status. POSIX only: Windows has neither fork nor RLIMIT_AS.
+
+#include "bmp/bmp_writer.h"
+#include "bmp/image.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+// What the decoder plus the BMP writer may take, over the program itself.
+inline constexpr std::int64_t kDecodeMemoryCeiling = std::int64_t(150) << 20;
+
+// The exit status of a child that decodes as the decode command does.
+enum CeilingStatus { kAsExpected = 0, kOtherOutcome = 1, kWriteFailed = 2, kThrew = 3 };
+
+#ifdef _WIN32
+#define HUELOOM_SKIP_WITHOUT_MEMORY_CEILING() GTEST_SKIP() << "Windows has no address-space limit for a child"
+#else
+#define HUELOOM_SKIP_WITHOUT_MEMORY_CEILING()                                                                          \
+    do {                                                                                                               \
+    } while (false)
+
+inline std::int64_t AddressSpaceBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t pages = 0;
+    statm >> pages;
+    return pages * sysconf(_SC_PAGESIZE);
+}
+
+// The child's exit status, or 128 plus the signal that ended it. The child
+// never returns into the test program: an exception (an allocation that
+// failed) ends it with kThrew.
+inline int RunUnderMemoryCeiling(std::int64_t ceiling, const std::function<int()>& work)
+{
+    const std::int64_t limit = AddressSpaceBytes() + ceiling;
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit space { rlim_t(limit), rlim_t(limit) };
+        setrlimit(RLIMIT_AS, &space);
+        int status = kThrew;
+        try {
+            status = work();
+        } catch (...) {
+        }
+        _exit(status);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+#endif
+
+// Writes the picture as the decode command does: each pixel set in a BMP,
+// alpha dropped.
+inline bool WriteAsDecodeCommand(const Image& image, const std::string& path)
+{
+    BMP bmp;
+    bmp.SetSize(image.Width(), image.Height());
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x) {
+            const RGB colour = RgbOf(image.Pixel(x, y));
+            bmp.SetPixel(x, y, RGBApixel { colour.b, colour.g, colour.r, 0 });
+        }
+    return bmp.WriteToFile(path).Ok();
+}
