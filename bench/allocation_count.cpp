@@ -20,14 +20,32 @@ void* CountedAllocation(std::size_t size, std::size_t alignment)
 
 } // namespace
 
-std::size_t AllocationsSoFar() { return g_allocations.load(std::memory_order_relaxed); }
+std::size_t AllocationsSoFar()
+{
+    return g_allocations.load(std::memory_order_relaxed);
+}
 
-void* operator new(std::size_t size) { return CountedAllocation(size, alignof(std::max_align_t)); }
+void* operator new(std::size_t size)
+{
+    return CountedAllocation(size, alignof(std::max_align_t));
+}
 void* operator new(std::size_t size, std::align_val_t alignment)
 {
     return CountedAllocation(size, static_cast<std::size_t>(alignment));
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, std::align_val_t) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept
+{
+    std::free(memory);
+}

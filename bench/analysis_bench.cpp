@@ -68,8 +68,8 @@ void RegisterOnOneAndAllThreads(const std::string& name, Function function, Argu
         RegisterOnOneAndAllThreads("BM_QualityReport/" + palette, BM_QualityReport, palette);
         RegisterOnOneAndAllThreads("BM_GhostOpacitySearch/" + palette + "_made_at_37", BM_GhostOpacitySearch, palette,
                                    true);
-        RegisterOnOneAndAllThreads("BM_GhostOpacitySearch/" + palette + "_random_bytes", BM_GhostOpacitySearch,
-                                   palette, false);
+        RegisterOnOneAndAllThreads("BM_GhostOpacitySearch/" + palette + "_random_bytes", BM_GhostOpacitySearch, palette,
+                                   false);
     }
     return true;
 }();

@@ -26,8 +26,7 @@ namespace {
 class ScratchFile {
 public:
     ScratchFile(const std::string& suffix, const Bytes& contents)
-        : path_((std::filesystem::temp_directory_path()
-                  / ("hueloom-bench-" + std::to_string(getpid()) + suffix))
+        : path_((std::filesystem::temp_directory_path() / ("hueloom-bench-" + std::to_string(getpid()) + suffix))
                     .string())
     {
         std::ofstream(path_, std::ios::binary)
@@ -76,7 +75,7 @@ BmpLayout OneBit(int width, int height)
     layout.width = width;
     layout.height = height;
     layout.bits = 1;
-    layout.palette = { 0x000000, 0xFFFFFF };
+    layout.palette = {0x000000, 0xFFFFFF};
     layout.pixels.assign(((std::size_t(width) + 31) / 32 * 4) * height, 0x5A);
     return layout;
 }
@@ -95,7 +94,7 @@ void BM_DecodeAndWrite(benchmark::State& state, const Bytes& file)
     }
 }
 
-const Bytes kEndOfBitmap = { 0, 0, 0, 1 };
+const Bytes kEndOfBitmap = {0, 0, 0, 1};
 
 BENCHMARK_CAPTURE(BM_DecodeAndWrite, Rle8OneRowEndCodesOnly, BuildBmp(Rle8(16777216, 1, kEndOfBitmap)))
     ->Unit(benchmark::kMillisecond);
@@ -103,8 +102,7 @@ BENCHMARK_CAPTURE(BM_DecodeAndWrite, Rle8OneColumnEndCodesOnly, BuildBmp(Rle8(1,
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DecodeAndWrite, Rle8FullRuns4096, BuildBmp(Rle8(4096, 4096, FullRuns(4096, 4096))))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DecodeAndWrite, OneBitRowOfAMegabyte, BuildBmp(OneBit(8386560, 1)))
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecodeAndWrite, OneBitRowOfAMegabyte, BuildBmp(OneBit(8386560, 1)))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DecodeAndWrite, OneBitColumnOfAMegabyte, BuildBmp(OneBit(1, 262000)))
     ->Unit(benchmark::kMillisecond);
 

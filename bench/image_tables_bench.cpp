@@ -59,7 +59,10 @@ private:
 // Keeps the "Generated" lines of every iteration out of the results.
 class QuietLog {
 public:
-    QuietLog() { SetLogSink([](LogSeverity, std::string_view) {}); }
+    QuietLog()
+    {
+        SetLogSink([](LogSeverity, std::string_view) {});
+    }
     ~QuietLog() { SetLogSink({}); }
 };
 
@@ -82,14 +85,12 @@ struct Sky {
     static constexpr auto ImportBitmap = &ImportSkyBitmap;
 };
 
-template <class Kind>
-std::shared_ptr<const Image> ScatteredImageOf()
+template <class Kind> std::shared_ptr<const Image> ScatteredImageOf()
 {
     return ScatteredImage(Kind::kWidth, Kind::kHeight, Kind::kColours);
 }
 
-template <class Kind>
-void ImportEachIteration(benchmark::State& state, const std::shared_ptr<const Image>& image)
+template <class Kind> void ImportEachIteration(benchmark::State& state, const std::shared_ptr<const Image>& image)
 {
     CPalette staging;
     typename Kind::Import import(staging);
@@ -97,20 +98,17 @@ void ImportEachIteration(benchmark::State& state, const std::shared_ptr<const Im
         benchmark::DoNotOptimize(Kind::ImportBitmap(image, import));
 }
 
-template <class Kind>
-void BM_Import(benchmark::State& state)
+template <class Kind> void BM_Import(benchmark::State& state)
 {
     ImportEachIteration<Kind>(state, ScatteredImageOf<Kind>());
 }
 
-template <class Kind>
-void BM_ImportAllColorsDistinct(benchmark::State& state)
+template <class Kind> void BM_ImportAllColorsDistinct(benchmark::State& state)
 {
     ImportEachIteration<Kind>(state, AllDistinctImage(Kind::kWidth, Kind::kHeight));
 }
 
-template <class Kind>
-void BM_Generate(benchmark::State& state)
+template <class Kind> void BM_Generate(benchmark::State& state)
 {
     const auto image = ScatteredImageOf<Kind>();
     CPalette staging;

@@ -36,7 +36,7 @@ using Bytes = std::span<const std::uint8_t>;
 // Reads numbers off the front of the input; zeros once it is used up.
 class InputReader {
 public:
-    explicit InputReader(Bytes bytes) : bytes_(bytes) {}
+    explicit InputReader(Bytes bytes) : bytes_(bytes) { }
 
     std::size_t Left() const { return bytes_.size() - at_; }
     std::uint8_t Byte() { return at_ < bytes_.size() ? bytes_[at_++] : 0; }
@@ -81,8 +81,8 @@ inline std::string CompareSearches(const CPalette& palette, Bytes bytes)
         const int d = bytes.empty() ? 0 : int(bytes[std::size_t(i) % bytes.size()]) - 128;
         const int r = c.r + d, g = c.g - d, b = c.b + 2 * d;
         if (search.Find(r, g, b) != FindColor(palette.Bytes(), r, g, b, 0, 255))
-            return "the fast search differs from the plain scan at (" + std::to_string(r) + ", " +
-                   std::to_string(g) + ", " + std::to_string(b) + ")";
+            return "the fast search differs from the plain scan at (" + std::to_string(r) + ", " + std::to_string(g) +
+                   ", " + std::to_string(b) + ")";
     }
     return {};
 }
@@ -131,8 +131,7 @@ std::string TableFile(Bytes bytes, const std::filesystem::path& scratch, Load lo
 }
 
 // The tables whose loader and picture have the plain form.
-template <typename Table>
-std::string PlainTableFile(Bytes bytes, const std::filesystem::path& scratch)
+template <typename Table> std::string PlainTableFile(Bytes bytes, const std::filesystem::path& scratch)
 {
     return TableFile<Table>(
         bytes, scratch, [](Table& table, const std::string& path) { return table.Load(path); },
@@ -168,7 +167,9 @@ inline std::string AlphaFile(Bytes bytes, const std::filesystem::path& scratch)
 {
     return TableFile<CAlpha>(
         bytes, scratch, [](CAlpha& alpha, const std::string& path) { return alpha.LoadFile(path, path); },
-        [](const CAlpha& alpha, const std::string& out, const PaletteEntries& p) { return alpha.ExportBitmap(out, p); });
+        [](const CAlpha& alpha, const std::string& out, const PaletteEntries& p) {
+            return alpha.ExportBitmap(out, p);
+        });
 }
 
 // Loads the input as a colour preset and builds the alpha table from it; a
@@ -190,8 +191,8 @@ inline std::string AlphaPreset(Bytes bytes, const std::filesystem::path& scratch
             return "preset byte " + std::to_string(i) + " is not what the file and the rule give";
     for (int k = 0; k < 16; ++k) {
         const int level = k, index = bytes.empty() ? k : bytes[std::size_t(k) % bytes.size()];
-        const RGB target = AlphaTarget(palette.entries[index], RGB{colours[3 * k], colours[3 * k + 1], colours[3 * k + 2]},
-                                       level);
+        const RGB target =
+            AlphaTarget(palette.entries[index], RGB{colours[3 * k], colours[3 * k + 1], colours[3 * k + 2]}, level);
         if (alpha->table[k * kAlphaBlockBytes + 256 * level + index] !=
             FindColor(palette.Bytes(), target.r, target.g, target.b, 0, 255))
             return "alpha block " + std::to_string(k) + " differs from the plain scan";

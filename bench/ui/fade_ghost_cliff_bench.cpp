@@ -44,8 +44,7 @@ QImage Target(const PictureBox& box, double ratio)
 
 // A button's handler, then the paint it asks for, into an offscreen image;
 // argument: the palette kind.
-template <class Tab>
-void HandlerAndPaint(benchmark::State& state, void (Tab::*handler)(), PictureBox* Tab::*picture)
+template <class Tab> void HandlerAndPaint(benchmark::State& state, void (Tab::*handler)(), PictureBox* Tab::*picture)
 {
     UsePalette(state.range(0));
     SilentPrompts prompts;
@@ -59,14 +58,17 @@ void HandlerAndPaint(benchmark::State& state, void (Tab::*handler)(), PictureBox
     }
 }
 BENCHMARK_CAPTURE(HandlerAndPaint, UpdatePreview, &GhostTab::ctrlGhostUpdatePreview_Click, &GhostTab::ctrlGhostPic)
-    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HandlerAndPaint, RegenerateCliff, &CliffTab::ctrlCliffRegenerate_Click, &CliffTab::ctrlCliffPic)
-    ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // One paint of each preview at its design size; argument: device pixel
 // ratio in tenths.
-template <class Tab>
-void PaintPreview(benchmark::State& state, PictureBox* Tab::*picture)
+template <class Tab> void PaintPreview(benchmark::State& state, PictureBox* Tab::*picture)
 {
     UsePalette(1);
     SilentPrompts prompts;

@@ -8,10 +8,10 @@ class SilentPrompts : public Prompts {
 public:
     std::optional<QString> OpenFile(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<QString> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
-    void Error(const QString&) override {}
-    void Warning(const QString&) override {}
+    void Error(const QString&) override { }
+    void Warning(const QString&) override { }
     std::optional<QColor> PickColour(const QColor&) override { return std::nullopt; }
-    void OpenPage(const QUrl&) override {}
-    void AboutQt() override {}
-    void ShowText(const QString&, const QString&) override {}
+    void OpenPage(const QUrl&) override { }
+    void AboutQt() override { }
+    void ShowText(const QString&, const QString&) override { }
 };

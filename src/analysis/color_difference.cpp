@@ -6,9 +6,7 @@
 
 static_assert(sizeof(RGB) == 3, "the transform reads three bytes per colour");
 
-LabConverter::LabConverter()
-    : context_(cmsCreateContext(nullptr, nullptr))
-    , transform_(nullptr)
+LabConverter::LabConverter() : context_(cmsCreateContext(nullptr, nullptr)), transform_(nullptr)
 {
     cmsContext context = static_cast<cmsContext>(context_);
     cmsHPROFILE srgb = cmsCreate_sRGBProfileTHR(context);

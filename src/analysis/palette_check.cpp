@@ -93,9 +93,8 @@ std::vector<NearDuplicate> NearDuplicatesWhere(const CPalette& palette, MayBeNea
 // so colours 2 thresholds or more apart in lightness are never near.
 std::vector<NearDuplicate> FindNearDuplicates(const CPalette& palette)
 {
-    return NearDuplicatesWhere(palette, [](const LabColour& x, const LabColour& y) {
-        return std::abs(x.L - y.L) < 2 * kNearDuplicateDeltaE;
-    });
+    return NearDuplicatesWhere(
+        palette, [](const LabColour& x, const LabColour& y) { return std::abs(x.L - y.L) < 2 * kNearDuplicateDeltaE; });
 }
 
 std::vector<NearDuplicate> FindNearDuplicatesPlainly(const CPalette& palette)

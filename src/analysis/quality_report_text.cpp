@@ -125,8 +125,9 @@ std::string PaletteCheckLine(const PaletteCheck& check)
     for (const DuplicateGroup& group : check.duplicates)
         unreachable += group.unreachable.size();
     std::string line = "Palette check: " + CountOrNo(unreachable, "duplicate entry", "duplicate entries") + ", ";
-    line += check.unused.empty() ? std::string("every entry used by fade, ghost or cliff, ")
-                                 : Count(check.unused.size(), "entry", "entries") + " unused by fade, ghost and cliff, ";
+    line += check.unused.empty()
+                ? std::string("every entry used by fade, ghost or cliff, ")
+                : Count(check.unused.size(), "entry", "entries") + " unused by fade, ghost and cliff, ";
     line += CountOrNo(check.nearDuplicates.size(), "near-duplicate pair", "near-duplicate pairs") + " (ΔE2000 below " +
             DeltaEText(kNearDuplicateDeltaE) + ").";
     return line;

@@ -26,8 +26,8 @@ constexpr std::uint32_t kNoPair = 0xFFFFFFFF;
 class DistinctPairs {
 public:
     explicit DistinctPairs(std::size_t most)
-        : slots_(std::bit_ceil(std::max<std::size_t>(2 * most, 16)), kEmpty)
-        , mask_(slots_.size() - 1)
+        : slots_(std::bit_ceil(std::max<std::size_t>(2 * most, 16)), kEmpty),
+          mask_(slots_.size() - 1)
     {
     }
 

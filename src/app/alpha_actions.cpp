@@ -37,8 +37,7 @@ FilePrefixRead ReadAlphaPreset(const std::string& path)
     return read;
 }
 
-template <typename Action>
-bool ForEachLastFirst(const std::vector<std::string>& names, Action action)
+template <typename Action> bool ForEachLastFirst(const std::vector<std::string>& names, Action action)
 {
     bool all = true;
     for (auto name = names.rbegin(); name != names.rend(); ++name)
@@ -123,8 +122,7 @@ bool GenerateAlphaAll(CAlpha& alpha, const std::vector<std::string>& paletteName
 
 bool ExportAlphaAll(CAlpha& alpha, const std::vector<std::string>& alphaNames, const AlphaFolders& folders)
 {
-    return ForEachLastFirst(alphaNames,
-                            [&](const std::string& name) { return ExportAlphaFile(alpha, name, folders); });
+    return ForEachLastFirst(alphaNames, [&](const std::string& name) { return ExportAlphaFile(alpha, name, folders); });
 }
 
 FileResult LoadAlphaPreset(const std::string& path)

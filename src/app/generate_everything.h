@@ -24,7 +24,7 @@ inline constexpr const char* kNoSkyBitmapSkipping = "No Sky bitmap loaded! Skipp
 
 struct EverythingRequest {
     std::string index;
-    std::string outputFolder; // where the files go; a separator is added when missing
+    std::string outputFolder;                    // where the files go; a separator is added when missing
     std::uint8_t opacity = kDefaultGhostOpacity; // of the ghost table
 };
 

@@ -41,10 +41,10 @@ std::string TemporaryNameFor(const std::string& replaced)
 
 // Where the bytes go and how.
 struct Destination {
-    std::string replaced;              // the file to replace or create
-    bool direct = false;               // write through the target itself, never rename
+    std::string replaced;               // the file to replace or create
+    bool direct = false;                // write through the target itself, never rename
     std::optional<struct stat> earlier; // the regular file that stands at replaced
-    std::string error;                 // why no destination was found
+    std::string error;                  // why no destination was found
 };
 
 #ifdef _WIN32
@@ -102,7 +102,9 @@ void CloseFile(int fd)
 }
 
 // The new file takes the folder's permissions, as any new file there.
-void CarryOver(std::FILE*, const struct stat&) {}
+void CarryOver(std::FILE*, const struct stat&)
+{
+}
 
 // The file's data on the disk, not only in the system's cache.
 bool SyncToDisk(std::FILE* file)
@@ -111,7 +113,9 @@ bool SyncToDisk(std::FILE* file)
 }
 
 // The move below is written through to the disk itself.
-void SyncFolderOf(const std::string&) {}
+void SyncFolderOf(const std::string&)
+{
+}
 
 bool IsFolder(const std::string& path)
 {
@@ -166,13 +170,13 @@ bool SameFile(const struct stat& a, const struct stat& b)
 // file they finally name (existing or not) is the one replaced.
 Destination FindDestination(const std::string& target)
 {
-    struct stat followed {};
+    struct stat followed { };
     const bool exists = stat(target.c_str(), &followed) == 0;
     if (exists && !S_ISREG(followed.st_mode) && !S_ISDIR(followed.st_mode))
         return {target, true, std::nullopt, {}};
     std::filesystem::path path = target;
     for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
-        struct stat here {};
+        struct stat here { };
         if (lstat(path.c_str(), &here) != 0 || !S_ISLNK(here.st_mode)) {
             // A link only the system can follow (such as /proc/self/fd/N)
             // names no path to put a temporary file beside.
@@ -287,7 +291,9 @@ std::FILE* OpenDirectly(const std::string& path)
 
 } // namespace
 
-AtomicFileWriter::AtomicFileWriter(std::string target) : target_(std::move(target)) {}
+AtomicFileWriter::AtomicFileWriter(std::string target) : target_(std::move(target))
+{
+}
 
 AtomicFileWriter::~AtomicFileWriter()
 {
@@ -335,8 +341,7 @@ bool AtomicFileWriter::Commit()
         return false;
     // A replacing file goes to the disk before the rename, so that a crash
     // leaves the earlier file or the new one, never an empty one.
-    const bool flushed =
-        std::fflush(file_) == 0 && !std::ferror(file_) && (temporary_.empty() || SyncToDisk(file_));
+    const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_) && (temporary_.empty() || SyncToDisk(file_));
     const std::string flushError = SystemReason();
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;

@@ -50,7 +50,7 @@ FilePrefixRead ReadPrefix(const std::string& path, std::span<std::uint8_t> dest)
 
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
+    explicit FileDescriptor(int fd) : fd_(fd) { }
     ~FileDescriptor()
     {
         if (fd_ >= 0)
@@ -107,7 +107,7 @@ FilePrefixRead ReadPrefix(const std::string& path, std::span<std::uint8_t> dest)
 {
     FilePrefixRead read;
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    struct stat status {};
+    struct stat status { };
     if (file.Get() < 0 || fstat(file.Get(), &status) != 0) {
         read.result = FileResult::Failed(path, FileStep::Open, SystemReason());
         return read;

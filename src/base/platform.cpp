@@ -28,9 +28,12 @@ WORD g_defaultAttributes = 7;
 WORD ConsoleAttribute(ConsoleColour colour)
 {
     switch (colour) {
-    case ConsoleColour::BrightGreen: return 10;
-    case ConsoleColour::BrightWhite: return 15;
-    case ConsoleColour::Default: break;
+    case ConsoleColour::BrightGreen:
+        return 10;
+    case ConsoleColour::BrightWhite:
+        return 15;
+    case ConsoleColour::Default:
+        break;
     }
     return g_defaultAttributes;
 }
@@ -54,9 +57,12 @@ bool ApplyColour(ConsoleColour colour, bool firstChange)
 const char* AnsiEscape(ConsoleColour colour)
 {
     switch (colour) {
-    case ConsoleColour::BrightGreen: return "\033[92m";
-    case ConsoleColour::BrightWhite: return "\033[97m";
-    case ConsoleColour::Default: break;
+    case ConsoleColour::BrightGreen:
+        return "\033[92m";
+    case ConsoleColour::BrightWhite:
+        return "\033[97m";
+    case ConsoleColour::Default:
+        break;
     }
     return "\033[0m";
 }

@@ -77,11 +77,11 @@ void RemoveTemporaryFilesOnInterrupt()
     SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
 #else
     for (const int signal : kSignals) {
-        struct sigaction action {};
+        struct sigaction action { };
         action.sa_handler = OnSignal;
         sigemptyset(&action.sa_mask);
         // A signal the program was started to ignore stays ignored.
-        struct sigaction earlier {};
+        struct sigaction earlier { };
         if (sigaction(signal, nullptr, &earlier) == 0 && earlier.sa_handler == SIG_IGN)
             continue;
         sigaction(signal, &action, nullptr);

@@ -65,9 +65,9 @@ bool FileByteSource::Read(std::uint64_t offset, std::span<std::uint8_t> dest)
 }
 
 ByteStream::ByteStream(ByteSource& source, std::uint64_t begin, std::uint64_t end)
-    : source_(source)
-    , next_(begin)
-    , end_(std::min(end, source.Size()))
+    : source_(source),
+      next_(begin),
+      end_(std::min(end, source.Size()))
 {
 }
 

@@ -20,10 +20,7 @@ public:
 // Bytes already in memory; the caller keeps them alive.
 class MemoryByteSource final : public ByteSource {
 public:
-    explicit MemoryByteSource(std::span<const std::uint8_t> bytes)
-        : bytes_(bytes)
-    {
-    }
+    explicit MemoryByteSource(std::span<const std::uint8_t> bytes) : bytes_(bytes) { }
     std::uint64_t Size() const override { return bytes_.size(); }
     bool Read(std::uint64_t offset, std::span<std::uint8_t> dest) override;
 
@@ -45,11 +42,7 @@ public:
     bool Read(std::uint64_t offset, std::span<std::uint8_t> dest) override;
 
 private:
-    FileByteSource(std::FILE* file, std::uint64_t size)
-        : file_(file)
-        , size_(size)
-    {
-    }
+    FileByteSource(std::FILE* file, std::uint64_t size) : file_(file), size_(size) { }
 
     std::FILE* file_;
     std::uint64_t size_;

@@ -11,10 +11,7 @@
 class BmpPalette {
 public:
     BmpPalette() = default;
-    explicit BmpPalette(std::vector<std::uint32_t> colours)
-        : colours_(std::move(colours))
-    {
-    }
+    explicit BmpPalette(std::vector<std::uint32_t> colours) : colours_(std::move(colours)) { }
 
     std::size_t Size() const { return colours_.size(); }
     // The colour a pixel's index names; refuses an index past the palette,
@@ -22,8 +19,8 @@ public:
     std::uint32_t Colour(unsigned index) const
     {
         if (index >= colours_.size())
-            throw BmpRefusal("palette index " + std::to_string(index) + " is out of range (palette size "
-                + std::to_string(colours_.size()) + ")");
+            throw BmpRefusal("palette index " + std::to_string(index) + " is out of range (palette size " +
+                             std::to_string(colours_.size()) + ")");
         return colours_[index];
     }
 

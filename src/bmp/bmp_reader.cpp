@@ -79,9 +79,9 @@ enum class Coding { Indexed, Direct, Rle };
 class Channel {
 public:
     explicit Channel(std::uint32_t mask = 0)
-        : mask_(mask)
-        , shift_(mask ? std::countr_zero(mask) : 0)
-        , max_(mask >> shift_)
+        : mask_(mask),
+          shift_(mask ? std::countr_zero(mask) : 0),
+          max_(mask >> shift_)
     {
     }
 
@@ -170,7 +170,7 @@ struct InfoHeader {
     std::uint32_t compression = kNone;
     std::uint32_t dataSize = 0;
     std::uint32_t coloursUsed = 0;
-    std::array<std::uint32_t, 4> masks {}; // red, green, blue, alpha
+    std::array<std::uint32_t, 4> masks{}; // red, green, blue, alpha
     std::uint64_t pixelOffset = 0;
     std::uint64_t headersEnd = 0; // where the palette starts
 
@@ -181,7 +181,7 @@ struct InfoHeader {
 
 bool IsKnownHeaderSize(std::uint32_t size)
 {
-    constexpr std::array<std::uint32_t, 8> known { 12, 16, 40, 52, 56, 64, 108, 124 };
+    constexpr std::array<std::uint32_t, 8> known{12, 16, 40, 52, 56, 64, 108, 124};
     return std::find(known.begin(), known.end(), size) != known.end();
 }
 
@@ -251,8 +251,8 @@ Coding CodingOf(const InfoHeader& info)
     case kRle4: {
         const std::uint32_t needed = info.compression == kRle8 ? 8 : 4;
         if (bits != needed)
-            Refuse("RLE" + std::to_string(needed) + " compression needs " + std::to_string(needed)
-                + " bits per pixel, not " + bitsText);
+            Refuse("RLE" + std::to_string(needed) + " compression needs " + std::to_string(needed) +
+                   " bits per pixel, not " + bitsText);
         return Coding::Rle;
     }
     case kBitFields:
@@ -289,8 +289,8 @@ BmpPalette ReadPalette(ByteSource& source, const InfoHeader& info)
     if (info.coloursUsed > room)
         Refuse("a palette of " + std::to_string(info.coloursUsed) + " colours does not fit before the pixel data");
     const std::uint64_t indices = std::uint64_t(1) << info.bitsPerPixel;
-    const std::uint64_t count
-        = info.coloursUsed ? std::min<std::uint64_t>(info.coloursUsed, indices) : std::min(indices, room);
+    const std::uint64_t count =
+        info.coloursUsed ? std::min<std::uint64_t>(info.coloursUsed, indices) : std::min(indices, room);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count * entryBytes));
     if (!source.Read(info.headersEnd, bytes))
         Refuse("truncated palette");
@@ -303,10 +303,10 @@ BmpPalette ReadPalette(ByteSource& source, const InfoHeader& info)
 ChannelMasks MasksOf(const InfoHeader& info)
 {
     if (info.HasBitFields())
-        return { Channel(info.masks[0]), Channel(info.masks[1]), Channel(info.masks[2]), Channel(info.masks[3]) };
+        return {Channel(info.masks[0]), Channel(info.masks[1]), Channel(info.masks[2]), Channel(info.masks[3])};
     if (info.bitsPerPixel == 16)
-        return { Channel(0x7C00), Channel(0x03E0), Channel(0x001F), Channel() };
-    return { Channel(0xFF0000), Channel(0x00FF00), Channel(0x0000FF), Channel() };
+        return {Channel(0x7C00), Channel(0x03E0), Channel(0x001F), Channel()};
+    return {Channel(0xFF0000), Channel(0x00FF00), Channel(0x0000FF), Channel()};
 }
 
 std::uint64_t RowStride(const Layout& layout)
@@ -323,11 +323,11 @@ std::uint64_t RowPixelBytes(const Layout& layout)
 // products here can overflow 64 bits.
 void CheckPixelDataPresent(const Layout& layout, std::uint64_t fileSize)
 {
-    const std::uint64_t needed
-        = layout.pixelOffset + RowStride(layout) * std::uint64_t(layout.height - 1) + RowPixelBytes(layout);
+    const std::uint64_t needed =
+        layout.pixelOffset + RowStride(layout) * std::uint64_t(layout.height - 1) + RowPixelBytes(layout);
     if (needed > fileSize)
-        Refuse("truncated pixel data (the file has " + std::to_string(fileSize) + " of the " + std::to_string(needed)
-            + " bytes needed)");
+        Refuse("truncated pixel data (the file has " + std::to_string(fileSize) + " of the " + std::to_string(needed) +
+               " bytes needed)");
 }
 
 Layout ReadLayout(ByteSource& source)
@@ -404,7 +404,8 @@ void DecodeRows(ByteSource& source, const Layout& layout, Image& image)
         if (!source.Read(layout.pixelOffset + stride * first, block))
             Refuse("the pixel data could not be read");
         for (int i = 0; i < rows; ++i)
-            DecodeRow(std::span(block).subspan(static_cast<std::size_t>(stride * i), rowBytes), layout, image, first + i);
+            DecodeRow(std::span(block).subspan(static_cast<std::size_t>(stride * i), rowBytes), layout, image,
+                      first + i);
     }
 }
 
@@ -420,7 +421,7 @@ BmpDecode DecodeBmpFile(const std::string& path)
     std::string error;
     const std::unique_ptr<FileByteSource> file = FileByteSource::Open(path, error);
     if (!file)
-        return { nullptr, error };
+        return {nullptr, error};
     return DecodeBmp(*file);
 }
 
@@ -441,9 +442,9 @@ BmpDecode DecodeBmp(ByteSource& source)
         } else {
             DecodeRows(source, layout, *image);
         }
-        return { std::move(image), {} };
+        return {std::move(image), {}};
     } catch (const BmpRefusal& refusal) {
-        return { nullptr, refusal.what() };
+        return {nullptr, refusal.what()};
     }
 }
 
@@ -452,7 +453,7 @@ BmpProbe ProbeBmpFile(const std::string& path)
     std::string error;
     const std::unique_ptr<FileByteSource> file = FileByteSource::Open(path, error);
     if (!file)
-        return { 0, 0, error };
+        return {0, 0, error};
     return ProbeBmp(*file);
 }
 
@@ -466,9 +467,9 @@ BmpProbe ProbeBmp(ByteSource& source)
 {
     try {
         const Layout layout = ReadLayout(source);
-        return { layout.width, layout.height, {} };
+        return {layout.width, layout.height, {}};
     } catch (const BmpRefusal& refusal) {
-        return { 0, 0, refusal.what() };
+        return {0, 0, refusal.what()};
     }
 }
 
@@ -480,6 +481,6 @@ bool ExceedsPixelLimit(std::int64_t width, std::int64_t height)
 
 std::string PixelLimitReason(std::int64_t width, std::int64_t height)
 {
-    return "image is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than the "
-        + std::to_string(kMaxImagePixels) + " allowed";
+    return "image is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, more than the " +
+           std::to_string(kMaxImagePixels) + " allowed";
 }

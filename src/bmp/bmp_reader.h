@@ -12,7 +12,7 @@ class ByteSource;
 // The outcome of reading a BMP file: the picture, or why it was refused.
 struct [[nodiscard]] BmpDecode {
     std::shared_ptr<const Image> image; // none when refused
-    std::string error; // the reason, without the file's name
+    std::string error;                  // the reason, without the file's name
     explicit operator bool() const { return image != nullptr; }
 };
 

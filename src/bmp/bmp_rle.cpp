@@ -23,10 +23,10 @@ namespace {
 class RleDecoder {
 public:
     RleDecoder(ByteStream& data, int bitsPerPixel, const BmpPalette& palette, Image& image)
-        : data_(data)
-        , nibbles_(bitsPerPixel == 4)
-        , palette_(palette)
-        , image_(image)
+        : data_(data),
+          nibbles_(bitsPerPixel == 4),
+          palette_(palette),
+          image_(image)
     {
     }
 
@@ -101,8 +101,8 @@ private:
         if (y_ >= image_.Height())
             throw BmpRefusal("RLE data runs past the end of the image");
         if (x_ + count > image_.Width())
-            throw BmpRefusal("RLE run of " + std::to_string(count) + " pixels at column " + std::to_string(x_)
-                + " runs past the end of row " + std::to_string(TopRow()));
+            throw BmpRefusal("RLE run of " + std::to_string(count) + " pixels at column " + std::to_string(x_) +
+                             " runs past the end of row " + std::to_string(TopRow()));
     }
 
     static unsigned Nibble(std::uint8_t byte, int position) { return position % 2 == 0 ? byte >> 4 : byte & 0x0F; }

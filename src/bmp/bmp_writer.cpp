@@ -56,7 +56,7 @@ void ReportError(const char* text)
 // to the file as it is. Once a write has failed nothing more is written.
 class RowStream {
 public:
-    explicit RowStream(AtomicFileWriter& file) : file_(file), buffer_(kRowBufferBytes) {}
+    explicit RowStream(AtomicFileWriter& file) : file_(file), buffer_(kRowBufferBytes) { }
 
     bool Append(const std::uint8_t* bytes, std::size_t size)
     {
@@ -91,15 +91,17 @@ private:
 
 } // namespace
 
-BMP::BMP() : colours_(3, 255) {}
+BMP::BMP() : colours_(3, 255)
+{
+}
 
 bool BMP::SetSize(int width, int height)
 {
     if (width <= 0 || height <= 0) {
         if (EasyBMPwarnings)
             LogWarning("EasyBMP Warning: User attempted to set a non-positive width or height.\n"
-                      "                 Size remains unchanged at %d x %d.\n",
-                      width_, height_);
+                       "                 Size remains unchanged at %d x %d.\n",
+                       width_, height_);
         return false;
     }
     colours_.assign(3 * static_cast<std::size_t>(width) * height, 255);
@@ -114,8 +116,8 @@ bool BMP::SetBitDepth(int depth)
     if (depth != 24) {
         if (EasyBMPwarnings)
             LogWarning("EasyBMP Warning: User attempted to set unsupported bit depth %d.\n"
-                      "                 Bit depth remains unchanged at %d.\n",
-                      depth, bitDepth_);
+                       "                 Bit depth remains unchanged at %d.\n",
+                       depth, bitDepth_);
         return false;
     }
     bitDepth_ = depth;
@@ -179,8 +181,8 @@ FileResult BMP::WriteToFile(const std::string& path) const
     const std::size_t colourBytes = 3 * static_cast<std::size_t>(width_);
     RowStream rows(file);
     for (int y = height_ - 1; written && y >= 0; --y)
-        written = rows.Append(&colours_[3 * Offset(0, y)], colourBytes)
-                  && rows.Append(padding.data(), rowBytes - colourBytes);
+        written = rows.Append(&colours_[3 * Offset(0, y)], colourBytes) &&
+                  rows.Append(padding.data(), rowBytes - colourBytes);
     written = written && rows.Finish() && file.Commit();
     if (!written) {
         if (file.Result().Step() == FileStep::Rename && EasyBMPwarnings)

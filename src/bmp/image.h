@@ -10,8 +10,9 @@
 // transparent black, the value of every pixel a file leaves undefined.
 class Image {
 public:
-    Image(int width, int height)
-        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, 0u) {}
+    Image(int width, int height) : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, 0u)
+    {
+    }
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -43,7 +43,8 @@ constexpr const char* kReportDetails =
 constexpr const char* kCompareDetails =
     "Regenerates the table from PAL and prints how many bytes differ and where the first ten lie, in the game's "
     "terms. Without --opacity a ghost table is compared at the opacity of 0 to 100 that reproduces it best, and the "
-    "output says whether that match is exact, every byte the same. Exit status 0 when the file is that table byte for byte, 1 when not. "
+    "output says whether that match is exact, every byte the same. Exit status 0 when the file is that table byte for "
+    "byte, 1 when not. "
     "Nothing is written.";
 
 TableKind KindOrUsage(const Arguments& args, bool madeFromPaletteOnly)
@@ -179,7 +180,8 @@ void AddAnalysisCommands(CommandLine& commands)
     commands
         .Add("report", "how near each table of PAL comes to what its generator asked for; a palette check", RunReport)
         .Path("--palette", "PAL", kPaletteHelp)
-        .OptionalNumber("--opacity", "N", 0, 100, "the ghost opacity in percent, 0 to 100 (default " + std::to_string(kDefaultGhostOpacity) + ")")
+        .OptionalNumber("--opacity", "N", 0, 100,
+                        "the ghost opacity in percent, 0 to 100 (default " + std::to_string(kDefaultGhostOpacity) + ")")
         .OptionalPath("--colours", "PRESET", kColoursHelp)
         .OptionalPath("--bigfade", "IMG", "a BigFade image whose colours entries 0 to 111 should hold")
         .OptionalPath("--sky", "IMG", "a sky image whose colours entries 112 to 127 should hold")

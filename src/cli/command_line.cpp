@@ -237,11 +237,12 @@ void CommandLine::RejectRepeatedOptions(const std::vector<CLI::App*>& chain)
 
 bool CommandLine::HelpAsked(const std::vector<CLI::App*>& chain)
 {
-    return std::any_of(chain.begin(), chain.end(), [](const CLI::App* app) { return app->get_help_ptr()->count() > 0; });
+    return std::any_of(chain.begin(), chain.end(),
+                       [](const CLI::App* app) { return app->get_help_ptr()->count() > 0; });
 }
 
 const CLI::App& CommandLine::CommandToRun(const std::vector<CLI::App*>& chain, const std::vector<std::string>& words,
-                                           const std::exception_ptr& parseFailure) const
+                                          const std::exception_ptr& parseFailure) const
 {
     const CLI::App& last = *chain.back();
     if (StoppedForAMissingValue(parseFailure)) {

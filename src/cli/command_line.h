@@ -37,7 +37,7 @@ inline constexpr int kExitUsage = 2;
 // The checked options of one call, read by the command that runs it.
 class Arguments {
 public:
-    explicit Arguments(const CLI::App& command) : command_(command) {}
+    explicit Arguments(const CLI::App& command) : command_(command) { }
 
     // The value of an option the command requires (the frame made sure it
     // was given).
@@ -57,7 +57,7 @@ using CommandAction = std::function<void(const Arguments&)>;
 // them. A required option is shown bare, any other in brackets.
 class CommandOptions {
 public:
-    explicit CommandOptions(CLI::App& command) : command_(command) {}
+    explicit CommandOptions(CLI::App& command) : command_(command) { }
 
     // A file or folder; an empty value is a usage error.
     CommandOptions& Path(const std::string& name, const std::string& placeholder, const std::string& description);

@@ -13,7 +13,7 @@ void WriteDecodedPicture(const Image& image, const std::string& out)
     for (int y = 0; y < image.Height(); ++y) {
         for (int x = 0; x < image.Width(); ++x) {
             const RGB colour = RgbOf(image.Pixel(x, y));
-            bmp.SetPixel(x, y, RGBApixel { colour.b, colour.g, colour.r, 0 });
+            bmp.SetPixel(x, y, RGBApixel{colour.b, colour.g, colour.r, 0});
         }
     }
     RequireWritten(bmp.WriteToFile(out));

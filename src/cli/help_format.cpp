@@ -111,8 +111,8 @@ std::string GroupHelp(const CLI::App& group)
 
 std::string CommandHelp(const CLI::App& command)
 {
-    std::string text = std::string("Usage: ") + kProgram + " " + Synopsis(command) + "\n" +
-                       Wrapped(command.get_description(), 2);
+    std::string text =
+        std::string("Usage: ") + kProgram + " " + Synopsis(command) + "\n" + Wrapped(command.get_description(), 2);
     if (!command.get_footer().empty())
         text += "\n" + Wrapped(command.get_footer(), 2);
     std::vector<const CLI::Option*> options = DeclaredOptions(command);

@@ -128,8 +128,9 @@ void AddCommandsFor(const ImageTableKind& kind, CommandLine& commands)
     const std::string image = "the " + named + " image (" + kind.table.SizeText() + ")";
     commands
         .Add("import " + name,
-             "checks a " + named + " image and prints the outcome; with --palette and -o, writes PAL with "
-             "the image's colours added",
+             "checks a " + named +
+                 " image and prints the outcome; with --palette and -o, writes PAL with "
+                 "the image's colours added",
              [&kind](const Arguments& args) { RunImport(kind, args); })
         .Path("--image", "IMG", image)
         .OptionalPath("--palette", "PAL", "the palette to add the colours to")
@@ -138,13 +139,13 @@ void AddCommandsFor(const ImageTableKind& kind, CommandLine& commands)
     commands
         .Add("generate " + name,
              named + " table of IMG looked up in PAL; --add-colours imports IMG and adds its colours to "
-             "PAL first",
+                     "PAL first",
              [&kind](const Arguments& args) { RunGenerate(kind, args); })
         .Path("--palette", "PAL", kPaletteHelp)
         .Path("--image", "IMG", image)
         .Flag("--add-colours", "import IMG and add its colours to PAL first, as Add to Palette does")
-        .Path("-o", "OUT", "the " + named + " table to write (" + std::to_string(kind.table.Bytes()) +
-                                    " bytes, one per pixel)");
+        .Path("-o", "OUT",
+              "the " + named + " table to write (" + std::to_string(kind.table.Bytes()) + " bytes, one per pixel)");
     commands
         .Add("export " + name, "draws a " + named + " table file as a 24-bit BMP through PAL",
              [&kind](const Arguments& args) { RunExport(kind, args); })

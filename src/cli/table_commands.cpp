@@ -109,8 +109,7 @@ void AddGenerateCommands(CommandLine& commands)
 }
 
 // export fade|ghost|alpha|cliff: load a table file, draw it through PAL.
-template <typename Table>
-void AddExportCommand(CommandLine& commands, TableKind kind, Table& table)
+template <typename Table> void AddExportCommand(CommandLine& commands, TableKind kind, Table& table)
 {
     const std::string named = TableInSentence(kind);
     commands

@@ -21,7 +21,7 @@ namespace gif_cost_detail {
 
 class GifBlocks {
 public:
-    explicit GifBlocks(ByteSource& file) : stream_(file, 0, file.Size()) {}
+    explicit GifBlocks(ByteSource& file) : stream_(file, 0, file.Size()) { }
 
     // True when the first frame's graphic control asks for the previous
     // picture back; false for a file that does not or cannot say.

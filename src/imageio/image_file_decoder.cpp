@@ -11,7 +11,7 @@ namespace {
 
 bool StartsLikeBmp(ByteSource& file)
 {
-    std::array<std::uint8_t, 2> start {};
+    std::array<std::uint8_t, 2> start{};
     return file.Read(0, start) && HasBmpSignature(start);
 }
 
@@ -31,12 +31,12 @@ ImageFileDecode WrongSize(const std::string& path, ImageSize required)
 
 ImageFileDecode RefusedImageFile(const std::string& path, const std::string& reason)
 {
-    return { nullptr, path + ": " + reason };
+    return {nullptr, path + ": " + reason};
 }
 
 ImageFileProbe RefusedProbe(const std::string& path, const std::string& reason)
 {
-    return { 0, 0, path + ": " + reason };
+    return {0, 0, path + ": " + reason};
 }
 
 ImageFileDecode DecodeImageFile(const std::string& path)
@@ -50,7 +50,7 @@ ImageFileDecode DecodeImageFile(const std::string& path)
     BmpDecode decoded = DecodeBmp(*file);
     if (!decoded)
         return RefusedImageFile(path, decoded.error);
-    return { std::move(decoded.image), {} };
+    return {std::move(decoded.image), {}};
 }
 
 ImageFileDecode DecodeImageFile(const std::string& path, ImageSize required)
@@ -76,5 +76,5 @@ ImageFileProbe ProbeImageFile(const std::string& path)
     const BmpProbe probe = ProbeBmp(*file);
     if (!probe)
         return RefusedProbe(path, probe.error);
-    return { probe.width, probe.height, {} };
+    return {probe.width, probe.height, {}};
 }

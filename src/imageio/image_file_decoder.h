@@ -7,7 +7,7 @@
 
 struct ImageFileDecode {
     std::shared_ptr<const Image> image; // none when the file was refused
-    std::string error; // "<file>: <reason>" when refused
+    std::string error;                  // "<file>: <reason>" when refused
     // Refused because it is not the size its use needs; the reason is then
     // the import's own "Invalid bitmap! Width and height have to be WxH!".
     bool wrongSize = false;

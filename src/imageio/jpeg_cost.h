@@ -20,7 +20,6 @@ struct JpegCost {
     std::int64_t scanBlocks = 0;       // blocks passed over, added up over the scans
 };
 
-
 // The most blocks the scans of a JPEG may pass over: several times what
 // a progressive 4096 x 4096 picture's usual ten scans take, while a file
 // that repeats its scans thousands of times is refused before it takes
@@ -47,7 +46,7 @@ struct Component {
 
 class MarkerReader {
 public:
-    explicit MarkerReader(ByteSource& file) : stream_(file, 0, file.Size()) {}
+    explicit MarkerReader(ByteSource& file) : stream_(file, 0, file.Size()) { }
 
     bool Byte(std::uint8_t& byte) { return stream_.Next(byte); }
     bool U16(int& value)
@@ -99,7 +98,7 @@ inline std::int64_t CeilDiv(std::int64_t value, std::int64_t by)
 
 class JpegMeasure {
 public:
-    explicit JpegMeasure(ByteSource& file) : reader_(file) {}
+    explicit JpegMeasure(ByteSource& file) : reader_(file) { }
 
     JpegCost Run()
     {
@@ -166,7 +165,7 @@ private:
             std::uint8_t id = 0, sampling = 0, table = 0;
             if (!reader_.Byte(id) || !reader_.Byte(sampling) || !reader_.Byte(table))
                 return false;
-            Component component { id, std::max(1, sampling >> 4), std::max(1, sampling & 0x0F), 0 };
+            Component component{id, std::max(1, sampling >> 4), std::max(1, sampling & 0x0F), 0};
             maxHorizontal = std::max(maxHorizontal, component.horizontal);
             maxVertical = std::max(maxVertical, component.vertical);
             components_.push_back(component);
@@ -174,8 +173,8 @@ private:
         for (Component& component : components_) {
             const std::int64_t across = CeilDiv(std::int64_t(width) * component.horizontal, 8 * maxHorizontal);
             const std::int64_t down = CeilDiv(std::int64_t(height) * component.vertical, 8 * maxVertical);
-            component.blocks = CeilDiv(across, component.horizontal) * component.horizontal
-                * CeilDiv(down, component.vertical) * component.vertical;
+            component.blocks = CeilDiv(across, component.horizontal) * component.horizontal *
+                               CeilDiv(down, component.vertical) * component.vertical;
         }
         return reader_.Skip(length - 6 - 3 * count);
     }
@@ -191,7 +190,7 @@ private:
             if (!reader_.Byte(id) || !reader_.Byte(tables))
                 return false;
             const auto named = std::find_if(components_.begin(), components_.end(),
-                [id](const Component& component) { return component.id == id; });
+                                            [id](const Component& component) { return component.id == id; });
             if (named != components_.end())
                 cost_.scanBlocks += named->blocks;
         }
@@ -205,7 +204,6 @@ private:
 };
 
 } // namespace jpeg_cost_detail
-
 
 inline JpegCost MeasureJpeg(ByteSource& file)
 {

@@ -59,7 +59,7 @@ std::unique_ptr<FileByteSource> OpenSource(const std::string& path)
 JpegCost JpegCostOf(const std::string& path, const QImageReader& reader)
 {
     const std::unique_ptr<FileByteSource> file = reader.format() == "jpeg" ? OpenSource(path) : nullptr;
-    return file ? MeasureJpeg(*file) : JpegCost {};
+    return file ? MeasureJpeg(*file) : JpegCost{};
 }
 
 // The bytes a GIF decode keeps beside its picture: a copy of the screen when
@@ -79,15 +79,15 @@ std::string ScansProblem(QSize size, const JpegCost& jpeg)
 {
     if (jpeg.scanBlocks <= kMaxJpegScanBlocks)
         return {};
-    return "a " + SizeText(size) + " JPEG whose " + std::to_string(jpeg.scans) + " scans pass over "
-        + std::to_string(jpeg.scanBlocks) + " blocks takes too long to decode (at most "
-        + std::to_string(kMaxJpegScanBlocks) + " allowed)";
+    return "a " + SizeText(size) + " JPEG whose " + std::to_string(jpeg.scans) + " scans pass over " +
+           std::to_string(jpeg.scanBlocks) + " blocks takes too long to decode (at most " +
+           std::to_string(kMaxJpegScanBlocks) + " allowed)";
 }
 
 // Why decoding a picture of this size and format would take more memory
 // than Qt may have beside the Image; empty when it may.
 std::string MemoryProblem(const std::string& path, const QImageReader& reader, QSize size, QImage::Format format,
-    const JpegCost& jpeg)
+                          const JpegCost& jpeg)
 {
     const std::int64_t bits = QImage::toPixelFormat(format).bitsPerPixel();
     const std::int64_t fullBytes = std::int64_t(size.width()) * size.height() * bits / 8;
@@ -98,8 +98,8 @@ std::string MemoryProblem(const std::string& path, const QImageReader& reader, Q
     const std::int64_t bytes = pictureBytes + jpeg.coefficientBytes;
     if (bytes <= (std::int64_t(kQtDecodeLimitMegabytes) << 20))
         return {};
-    const std::string needs = " needs " + Megabytes(bytes) + " to decode, more than the "
-        + std::to_string(kQtDecodeLimitMegabytes) + " MB allowed outside BMP";
+    const std::string needs = " needs " + Megabytes(bytes) + " to decode, more than the " +
+                              std::to_string(kQtDecodeLimitMegabytes) + " MB allowed outside BMP";
     if (jpeg.coefficientBytes > 0)
         return "a " + SizeText(size) + " JPEG of several scans" + needs;
     return "a " + SizeText(size) + " picture of " + std::to_string(bits) + " bits per pixel" + needs;
@@ -187,7 +187,9 @@ public:
     QuietDecoders& operator=(const QuietDecoders&) = delete;
 
 private:
-    static void Drop(QtMsgType, const QMessageLogContext&, const QString&) {}
+    static void Drop(QtMsgType, const QMessageLogContext&, const QString&)
+    {
+    }
     QtMessageHandler previous_;
     int savedError_ = -1;
 };
@@ -209,15 +211,15 @@ ImageFileDecode DecodeOtherFormat(const std::string& path)
     if (size.isValid() && IsImageLayout(format)) {
         image = std::make_shared<Image>(size.width(), size.height());
         decoded = QImage(reinterpret_cast<uchar*>(image->Pixels().data()), size.width(), size.height(),
-            qsizetype(size.width()) * 4, format);
+                         qsizetype(size.width()) * 4, format);
     }
     if (!reader.read(&decoded))
         return RefusedImageFile(path, NotReadable(reader.errorString()));
     if (ExceedsPixelLimit(decoded.width(), decoded.height()))
         return RefusedImageFile(path, PixelLimitReason(decoded.width(), decoded.height()));
     if (image && decoded.constBits() == reinterpret_cast<const uchar*>(image->Pixels().data()))
-        return { OpaqueWhereRgb32(std::move(image), format), {} };
-    return { ToImage(decoded, std::move(image)), {} };
+        return {OpaqueWhereRgb32(std::move(image), format), {}};
+    return {ToImage(decoded, std::move(image)), {}};
 }
 
 ImageFileProbe ProbeOtherFormat(const std::string& path)
@@ -230,5 +232,5 @@ ImageFileProbe ProbeOtherFormat(const std::string& path)
         return RefusedProbe(path, NotReadable(reader.errorString()));
     if (ExceedsPixelLimit(size.width(), size.height()))
         return RefusedProbe(path, PixelLimitReason(size.width(), size.height()));
-    return { size.width(), size.height(), {} };
+    return {size.width(), size.height(), {}};
 }

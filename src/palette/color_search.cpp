@@ -29,7 +29,9 @@ std::vector<std::uint8_t> DistinctColours(const std::uint8_t* palette)
 
 } // namespace
 
-NearestColorSearch::NearestColorSearch(const std::uint8_t* palette) : NearestColorSearch(palette, FastestScan()) {}
+NearestColorSearch::NearestColorSearch(const std::uint8_t* palette) : NearestColorSearch(palette, FastestScan())
+{
+}
 
 NearestColorSearch::NearestColorSearch(const std::uint8_t* palette, NearestKeyScan scan) : scan_(scan)
 {

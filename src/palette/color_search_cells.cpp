@@ -92,7 +92,9 @@ class ColumnCandidates {
 public:
     ColumnCandidates(const std::uint8_t* palette, std::span<const std::uint8_t> indices,
                      const std::array<AxisReach, 3>& reach, std::size_t red, std::size_t green)
-        : palette_(palette), indices_(indices), blueReach_(reach[2]),
+        : palette_(palette),
+          indices_(indices),
+          blueReach_(reach[2]),
           nearestRedGreen_(Sum(reach[0].nearest[red], reach[1].nearest[green])),
           farthestRedGreen_(Sum(reach[0].farthest[red], reach[1].farthest[green])),
           redGreen_{StretchAt(red), StretchAt(green)}
@@ -102,8 +104,8 @@ public:
             reachable_[blue] = SmallestSum(farthestRedGreen_, blueReach_.farthest[blue]);
             widestReach = std::max(widestReach, reachable_[blue]);
         }
-        columnSize_ = KeepWhere(AllPositions(), [&](std::uint8_t e) { return nearestRedGreen_[e] <= widestReach; },
-                                column_.data());
+        columnSize_ = KeepWhere(
+            AllPositions(), [&](std::uint8_t e) { return nearestRedGreen_[e] <= widestReach; }, column_.data());
     }
 
     void AppendCell(std::size_t blue, std::vector<std::uint8_t>& list) const

@@ -25,7 +25,7 @@ inline std::size_t CellOf(std::int32_t r, std::int32_t g, std::int32_t b)
 }
 
 struct CellCandidates {
-    std::vector<std::uint8_t> indices;               // every cell's list, one after another
+    std::vector<std::uint8_t> indices;                // every cell's list, one after another
     std::array<std::uint32_t, kCellCount + 1> starts; // where each list begins, and where the last ends
 
     std::span<const std::uint8_t> Of(std::size_t cell) const

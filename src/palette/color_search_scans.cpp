@@ -32,8 +32,7 @@ std::uint32_t SmallestLane(__m128i keys)
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(keys));
 }
 
-template <class Lanes>
-__m128i LoadSse2(const Lanes& lanes, std::size_t half)
+template <class Lanes> __m128i LoadSse2(const Lanes& lanes, std::size_t half)
 {
     return _mm_load_si128(reinterpret_cast<const __m128i*>(&lanes[4 * half]));
 }
@@ -47,21 +46,19 @@ std::uint32_t NearestKeySse2(std::span<const EntryBlock> blocks, std::int32_t r,
         for (std::size_t half = 0; half < 2; ++half) {
             const __m128i dRedGreen = _mm_sub_epi16(targetRedGreen, LoadSse2(block.redGreen, half));
             const __m128i dBlue = _mm_sub_epi16(targetBlue, LoadSse2(block.blue, half));
-            const __m128i distance =
-                _mm_add_epi32(_mm_madd_epi16(dRedGreen, dRedGreen), _mm_madd_epi16(dBlue, dBlue));
+            const __m128i distance = _mm_add_epi32(_mm_madd_epi16(dRedGreen, dRedGreen), _mm_madd_epi16(dBlue, dBlue));
             best = MinSse2(best, _mm_or_si128(distance, LoadSse2(block.index, half)));
         }
     return SmallestLane(best);
 }
 
-template <class Lanes>
-__attribute__((target("avx2"))) __m256i LoadAvx2(const Lanes& lanes)
+template <class Lanes> __attribute__((target("avx2"))) __m256i LoadAvx2(const Lanes& lanes)
 {
     return _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.data()));
 }
 
 __attribute__((target("avx2"))) std::uint32_t NearestKeyAvx2(std::span<const EntryBlock> blocks, std::int32_t r,
-                                                              std::int32_t g, std::int32_t b)
+                                                             std::int32_t g, std::int32_t b)
 {
     const __m256i targetRedGreen = _mm256_set1_epi32(static_cast<int>(LanePair(r, g)));
     const __m256i targetBlue = _mm256_set1_epi32(static_cast<int>(LanePair(b, 0)));

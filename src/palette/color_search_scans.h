@@ -35,8 +35,14 @@ std::size_t AppendEntryBlocks(const std::uint8_t* palette, std::span<const std::
 using NearestKeyScan = std::uint32_t (*)(std::span<const EntryBlock> blocks, std::int32_t r, std::int32_t g,
                                          std::int32_t b);
 
-inline std::int32_t KeyDistance(std::uint32_t key) { return static_cast<std::int32_t>(key >> 8); }
-inline std::uint8_t KeyIndex(std::uint32_t key) { return static_cast<std::uint8_t>(key & 0xff); }
+inline std::int32_t KeyDistance(std::uint32_t key)
+{
+    return static_cast<std::int32_t>(key >> 8);
+}
+inline std::uint8_t KeyIndex(std::uint32_t key)
+{
+    return static_cast<std::uint8_t>(key & 0xff);
+}
 
 struct NamedScan {
     const char* name;

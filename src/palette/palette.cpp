@@ -5,7 +5,9 @@
 #include <cfloat>
 #include <cmath>
 
-CPalette::CPalette() : colorKeys{255, 255} {}
+CPalette::CPalette() : colorKeys{255, 255}
+{
+}
 
 std::uint8_t CPalette::FindClosestColor(RGB rgb, bool /*search_all*/) const
 {
@@ -67,8 +69,8 @@ bool CPalette::IndexIsColorKey(std::uint8_t index) const
     return index == colorKeys[0] || index == colorKeys[1];
 }
 
-std::uint8_t FindColor(const std::uint8_t* palette, std::int32_t r, std::int32_t g, std::int32_t b,
-                       std::uint16_t min, std::uint16_t max)
+std::uint8_t FindColor(const std::uint8_t* palette, std::int32_t r, std::int32_t g, std::int32_t b, std::uint16_t min,
+                       std::uint16_t max)
 {
     std::int32_t bound = 2 * (r * r + g * g + b * b);
     std::uint8_t result = 0;

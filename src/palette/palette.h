@@ -9,7 +9,7 @@
 
 inline constexpr int kPaletteEntries = 256;
 inline constexpr std::size_t kPaletteBytes = 768;      // entries as red, green, blue bytes
-inline constexpr std::size_t kPaletteFileBytes = 1024;  // records of red, green, blue, 0
+inline constexpr std::size_t kPaletteFileBytes = 1024; // records of red, green, blue, 0
 
 using PaletteEntries = std::array<RGB, kPaletteEntries>;
 
@@ -53,8 +53,8 @@ public:
 // nearer than twice the query's squared distance from black; 0 when none
 // qualifies (so the query (0, 0, 0) always gives 0). Lowest index wins ties;
 // an exact match ends the search. Targets are used unclamped.
-std::uint8_t FindColor(const std::uint8_t* palette, std::int32_t r, std::int32_t g, std::int32_t b,
-                       std::uint16_t min, std::uint16_t max);
+std::uint8_t FindColor(const std::uint8_t* palette, std::int32_t r, std::int32_t g, std::int32_t b, std::uint16_t min,
+                       std::uint16_t max);
 
 // The palette as a game palette file: 256 records of red, green, blue, 0.
 std::array<std::uint8_t, kPaletteFileBytes> PaletteFileBytes(const CPalette& palette);
@@ -66,4 +66,3 @@ FileResult WritePaletteFile(const CPalette& palette, const std::string& path);
 // Generate Palette: writes the file and logs "Generated Palette." once it is
 // written.
 FileResult GeneratePalette(const CPalette& palette, const std::string& path);
-

@@ -87,7 +87,8 @@ FileResult CAlpha::GenerateDialogPath(const std::string& file, const CPalette& p
     UpdateTable(paletteObj);
     const FileResult tableWritten = Describe(TableKind::Alpha).Save(file, table);
     const FileResult bitmapWritten =
-        create_bitmap ? Describe(TableKind::Alpha).ExportBitmap(file + ".bmp", table, paletteObj.entries) : FileResult();
+        create_bitmap ? Describe(TableKind::Alpha).ExportBitmap(file + ".bmp", table, paletteObj.entries)
+                      : FileResult();
     return LogIfWritten(tableWritten.Then(bitmapWritten), "Alpha::Generate done\n");
 }
 

@@ -18,7 +18,7 @@ inline constexpr int kBigFadeColours = 112; // held by palette entries 0 to 111
 class CBigFade {
 public:
     std::array<std::uint8_t, kBigFadeBytes> table{}; // byte y*256 + x
-    std::uint8_t loaded = 0;                           // 1 once a file was loaded
+    std::uint8_t loaded = 0;                         // 1 once a file was loaded
 
     // Reads a BigFade file into the table and marks it loaded; a failure (with a
     // logged line) when it cannot be opened. A short file fills what it

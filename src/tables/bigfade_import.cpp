@@ -48,11 +48,15 @@ ImportOutcome ImportBigFadeBitmap(std::shared_ptr<const Image> image, BigFadeImp
     std::vector<RGB> colors = RgbOfEach(DistinctColorsByColumn(*state.bitmap));
     const int count = static_cast<int>(colors.size());
     if (count > kBigFadeColours)
-        return {ImportResult::TooManyColors, count,
-                TooManyColorsMessage(kBigFadeColours) + " Found: " + std::to_string(count), {}};
+        return {ImportResult::TooManyColors,
+                count,
+                TooManyColorsMessage(kBigFadeColours) + " Found: " + std::to_string(count),
+                {}};
     if (count < kBigFadeColours)
-        return {ImportResult::TooFewColors, count,
-                "Invalid bitmap! Expected " + std::to_string(kBigFadeColours) + " colors!", {}};
+        return {ImportResult::TooFewColors,
+                count,
+                "Invalid bitmap! Expected " + std::to_string(kBigFadeColours) + " colors!",
+                {}};
 
     const auto darkest = colors.begin() + static_cast<std::ptrdiff_t>(DarkestColorPosition(colors));
     state.palette.entries[0] = *darkest;

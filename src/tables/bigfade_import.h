@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/rgb.h"
 #include "bmp/image.h"
 #include "palette/palette.h"
-#include "base/rgb.h"
 #include "tables/fade.h"
 #include "tables/image_import.h"
 
@@ -13,7 +13,7 @@
 
 // What a BigFade import leaves behind.
 struct BigFadeImport {
-    explicit BigFadeImport(CPalette& stagingPalette) : palette(stagingPalette) {}
+    explicit BigFadeImport(CPalette& stagingPalette) : palette(stagingPalette) { }
 
     // The last imported image, also one refused for its colour count; none
     // at start and after a size rejection.

@@ -82,6 +82,5 @@ FileResult CCliff::Load(const std::string& file)
 
 FileResult CCliff::Export(const std::string& savePath, const PaletteEntries& palette) const
 {
-    return LogIfWritten(Describe(TableKind::Cliff).ExportBitmap(savePath, table, palette),
-                        "Exported Cliff bitmap\n");
+    return LogIfWritten(Describe(TableKind::Cliff).ExportBitmap(savePath, table, palette), "Exported Cliff bitmap\n");
 }

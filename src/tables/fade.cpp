@@ -106,6 +106,5 @@ FileResult CFade::Load(const std::string& file)
 
 FileResult CFade::Export(const std::string& savePath, const PaletteEntries& palette) const
 {
-    return LogIfWritten(Describe(TableKind::Fade).ExportBitmap(savePath, table, palette),
-                        "Exported Fade bitmap\n");
+    return LogIfWritten(Describe(TableKind::Fade).ExportBitmap(savePath, table, palette), "Exported Fade bitmap\n");
 }

@@ -21,7 +21,8 @@ std::vector<std::uint32_t> DistinctColorsByColumn(const Image& image)
 
 ImportOutcome WrongSizeOutcome(int width, int height)
 {
-    return {ImportResult::RejectedForSize, 0,
+    return {ImportResult::RejectedForSize,
+            0,
             "Invalid bitmap! Width and height have to be " + std::to_string(width) + "x" + std::to_string(height) + "!",
             {}};
 }

@@ -26,7 +26,8 @@ FileResult CSky::Load(const std::string& file)
     loaded = 1;
     // Only the bytes this file holds: a short file keeps the rest from an
     // earlier one, which is not this file's fault.
-    const auto fromFile = table.begin() + static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(read.fileSize, kSkyBytes));
+    const auto fromFile =
+        table.begin() + static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(read.fileSize, kSkyBytes));
     const auto unnamed = std::count_if(table.begin(), fromFile, [](std::uint8_t b) { return b > kSkyLastNamedByte; });
     if (unnamed != 0)
         LogWarning("Warning: %s: %td sky bytes above 143 name no palette entry; they are drawn as entry 255.\n",
@@ -36,8 +37,7 @@ FileResult CSky::Load(const std::string& file)
 
 FileResult CSky::Export(const std::string& savePath, const PaletteEntries& palette) const
 {
-    return LogIfWritten(Describe(TableKind::Sky).ExportBitmap(savePath, table, palette),
-                        "Exported Sky bitmap\n");
+    return LogIfWritten(Describe(TableKind::Sky).ExportBitmap(savePath, table, palette), "Exported Sky bitmap\n");
 }
 
 FileResult CSky::Generate(const std::string& savePath, const CPalette& objPal, const Image& bmp) const

@@ -31,7 +31,7 @@ PaletteEntries SkyByteColours(const PaletteEntries& palette);
 class CSky {
 public:
     std::array<std::uint8_t, kSkyBytes> table{}; // byte y*512 + x names entry 112 + byte
-    std::uint8_t loaded = 0;                       // 1 once a file was loaded
+    std::uint8_t loaded = 0;                     // 1 once a file was loaded
 
     // Reads a sky file into the table and marks it loaded; a failure (with a
     // logged line) when it cannot be opened. A short file fills what it

@@ -13,7 +13,7 @@
 
 // What a sky import leaves behind.
 struct SkyImport {
-    explicit SkyImport(CPalette& stagingPalette) : palette(stagingPalette) {}
+    explicit SkyImport(CPalette& stagingPalette) : palette(stagingPalette) { }
 
     // The last imported image, also one refused for too many colours; none
     // at start and after a size rejection.

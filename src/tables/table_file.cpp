@@ -22,7 +22,7 @@ FileResult SaveTableFile(const std::string& path, std::span<const std::uint8_t> 
 }
 
 FileResult ExportTableBitmap(const std::string& path, std::span<const std::uint8_t> bytes, int width, int height,
-                       const PaletteEntries& colours)
+                             const PaletteEntries& colours)
 {
     BMP picture;
     picture.SetSize(width, height);
@@ -35,4 +35,3 @@ FileResult ExportTableBitmap(const std::string& path, std::span<const std::uint8
     }
     return picture.WriteToFile(path);
 }
-

@@ -23,5 +23,4 @@ FileResult SaveTableFile(const std::string& path, std::span<const std::uint8_t> 
 // which byte value v has the colour colours[v], and writes it to path. A
 // failure when the bitmap could not be written (the writer logs why).
 FileResult ExportTableBitmap(const std::string& path, std::span<const std::uint8_t> bytes, int width, int height,
-                       const PaletteEntries& colours);
-
+                             const PaletteEntries& colours);

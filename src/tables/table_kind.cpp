@@ -32,8 +32,8 @@ std::string CliffPosition(std::size_t x, std::size_t y, std::uint8_t)
 // Each effect colour has a block of kAlphaLevels rows.
 std::string AlphaPosition(std::size_t x, std::size_t y, std::uint8_t)
 {
-    return "effect colour #" + to_string(y / kAlphaLevels + 1) + ", level " + to_string(y % kAlphaLevels) +
-           ", entry " + to_string(x);
+    return "effect colour #" + to_string(y / kAlphaLevels + 1) + ", level " + to_string(y % kAlphaLevels) + ", entry " +
+           to_string(x);
 }
 
 std::string PixelPosition(std::size_t x, std::size_t y, std::uint8_t)
@@ -86,8 +86,7 @@ void GenerateFade(const CPalette& palette, std::uint8_t, const NearestColorSearc
     generate_fade_table(palette, table, search);
 }
 
-void GenerateGhost(const CPalette& palette, std::uint8_t opacity, const NearestColorSearch& search,
-                   std::uint8_t* table)
+void GenerateGhost(const CPalette& palette, std::uint8_t opacity, const NearestColorSearch& search, std::uint8_t* table)
 {
     generate_ghost_table(palette, table, opacity, search);
 }
@@ -103,18 +102,72 @@ void GenerateAlpha(const CPalette& palette, std::uint8_t, const NearestColorSear
 }
 
 constexpr TableDescriptor kTableKinds[] = {
-    {TableKind::Fade, "fade", "Fade", "fade", {kFadeWidth, static_cast<int>(kFadeRows)}, "fade0-", FadePosition,
-     ByteIsEntry, {}, FadeCellTarget, GenerateFade},
-    {TableKind::Ghost, "ghost", "Ghost", "ghost", {kGhostSide, kGhostSide}, "ghost0-", GhostPosition, ByteIsEntry, {},
-     GhostCellTarget, GenerateGhost},
-    {TableKind::Cliff, "cliff", "Cliff", "cliff", {kCliffWidth, kCliffHeight}, "cliff0-", CliffPosition, ByteIsEntry,
-     {}, CliffCellTarget, GenerateCliff},
-    {TableKind::Alpha, "alpha", "Alpha", "alpha", {kAlphaSide, kAlphaSide}, "al0-", AlphaPosition, ByteIsEntry, {},
-     AlphaCellTarget, GenerateAlpha},
-    {TableKind::BigFade, "bigfade", "BigFade", "BigFade", {kBigFadeWidth, kBigFadeHeight}, "bigf0-", PixelPosition,
-     ByteIsEntry, {0, kBigFadeColours}, nullptr, nullptr},
-    {TableKind::Sky, "sky", "Sky", "sky", {kSkySide, kSkySide}, "sky0-", PixelPosition, SkyByteEntry,
-     {kSkyFirstEntry, kSkyColours}, nullptr, nullptr},
+    {TableKind::Fade,
+     "fade",
+     "Fade",
+     "fade",
+     {kFadeWidth, static_cast<int>(kFadeRows)},
+     "fade0-",
+     FadePosition,
+     ByteIsEntry,
+     {},
+     FadeCellTarget,
+     GenerateFade},
+    {TableKind::Ghost,
+     "ghost",
+     "Ghost",
+     "ghost",
+     {kGhostSide, kGhostSide},
+     "ghost0-",
+     GhostPosition,
+     ByteIsEntry,
+     {},
+     GhostCellTarget,
+     GenerateGhost},
+    {TableKind::Cliff,
+     "cliff",
+     "Cliff",
+     "cliff",
+     {kCliffWidth, kCliffHeight},
+     "cliff0-",
+     CliffPosition,
+     ByteIsEntry,
+     {},
+     CliffCellTarget,
+     GenerateCliff},
+    {TableKind::Alpha,
+     "alpha",
+     "Alpha",
+     "alpha",
+     {kAlphaSide, kAlphaSide},
+     "al0-",
+     AlphaPosition,
+     ByteIsEntry,
+     {},
+     AlphaCellTarget,
+     GenerateAlpha},
+    {TableKind::BigFade,
+     "bigfade",
+     "BigFade",
+     "BigFade",
+     {kBigFadeWidth, kBigFadeHeight},
+     "bigf0-",
+     PixelPosition,
+     ByteIsEntry,
+     {0, kBigFadeColours},
+     nullptr,
+     nullptr},
+    {TableKind::Sky,
+     "sky",
+     "Sky",
+     "sky",
+     {kSkySide, kSkySide},
+     "sky0-",
+     PixelPosition,
+     SkyByteEntry,
+     {kSkyFirstEntry, kSkyColours},
+     nullptr,
+     nullptr},
 };
 
 // Describe finds a kind at its place in the list.
@@ -178,7 +231,7 @@ FileResult TableDescriptor::Save(const std::string& path, std::span<const std::u
 }
 
 FileResult TableDescriptor::ExportBitmap(const std::string& path, std::span<const std::uint8_t> table,
-                                   const PaletteEntries& palette) const
+                                         const PaletteEntries& palette) const
 {
     return ExportTableBitmap(path, table, shape.width, shape.height, ByteColours(palette));
 }

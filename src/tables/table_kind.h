@@ -79,7 +79,7 @@ struct TableDescriptor {
     FileResult Load(const std::string& path, std::span<std::uint8_t> table) const;
     FileResult Save(const std::string& path, std::span<const std::uint8_t> table) const;
     FileResult ExportBitmap(const std::string& path, std::span<const std::uint8_t> table,
-                      const PaletteEntries& palette) const;
+                            const PaletteEntries& palette) const;
 };
 
 // Every kind, in the order fade, ghost, cliff, alpha, BigFade, sky.

@@ -184,15 +184,15 @@ void AlphaTab::AlphaPicture1_MouseEnter(Swatch* swatch)
 
 void AlphaTab::ctrlAlphaSaveRGB_Click()
 {
-    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save RGB Preset"), QStringLiteral("Preset|*.rgb"),
-                                           CurrentFolder(), {}}))
+    if (auto path = AskSavePath(
+            prompts_, {QStringLiteral("Save RGB Preset"), QStringLiteral("Preset|*.rgb"), CurrentFolder(), {}}))
         (void)SaveAlphaPreset(*path);
 }
 
 void AlphaTab::ctrlAlphaLoadRGB_Click()
 {
-    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open RGB Preset"), QStringLiteral("Preset|*.rgb"),
-                                           CurrentFolder(), {}}))
+    if (auto path = AskOpenPath(
+            prompts_, {QStringLiteral("Open RGB Preset"), QStringLiteral("Preset|*.rgb"), CurrentFolder(), {}}))
         LoadPresetFile(*path);
 }
 

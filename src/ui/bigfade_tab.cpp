@@ -89,7 +89,8 @@ BigFadeTab::BigFadeTab(Prompts& prompts) : DesignPage("tabPage2", 3), prompts_(p
     ctrlBigFadeSrcBitmap->resize(436, 529);
     flowLayoutPanel3->setWidget(ctrlBigFadeSrcBitmap);
 
-    ctrlBigFadeSrcBitmap->SetPaintHandler([this](PictureBox&, QPainter& painter) { ctrlBigFadeSrcBitmap_Paint(painter); });
+    ctrlBigFadeSrcBitmap->SetPaintHandler(
+        [this](PictureBox&, QPainter& painter) { ctrlBigFadeSrcBitmap_Paint(painter); });
     ctrlBigFadeSrcBitmap->SetHoverHandler(
         [this](PictureBox&, QPointF point, double ratio) { return InspectBigFadeAt(point, ratio); });
     ctrlBigFadePalettePic->SetPaintHandler(
@@ -107,8 +108,8 @@ BigFadeTab::BigFadeTab(Prompts& prompts) : DesignPage("tabPage2", 3), prompts_(p
 
 void BigFadeTab::ctrlLoadBigFade_Click()
 {
-    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open BigFade"), QStringLiteral("BigFade|*.dat"),
-                                           CurrentFolder(), {}}))
+    if (auto path = AskOpenPath(prompts_,
+                                {QStringLiteral("Open BigFade"), QStringLiteral("BigFade|*.dat"), CurrentFolder(), {}}))
         LoadBigFadeFile(*path);
 }
 
@@ -123,8 +124,8 @@ void BigFadeTab::LoadBigFadeFile(const std::string& path)
 
 void BigFadeTab::ctrlLoadBigFadeBitmap_Click()
 {
-    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open BigFade Bitmap"), QStringLiteral("Bitmap|*.bmp"),
-                                           CurrentFolder(), {}}))
+    if (auto path = AskOpenPath(
+            prompts_, {QStringLiteral("Open BigFade Bitmap"), QStringLiteral("Bitmap|*.bmp"), CurrentFolder(), {}}))
         ImportBitmapFile(*path);
 }
 
@@ -234,7 +235,8 @@ QString BigFadeTab::InspectBigFadeAt(QPointF point, double ratio) const
 
 void BigFadeTab::ctrlBigFadePalettePic_Paint(QPainter& painter)
 {
-    DrawFittedCentred(painter, *ctrlBigFadePalettePic, PaletteGridPicture(g_BigFadePalette.entries, 0, kBigFadeColours));
+    DrawFittedCentred(painter, *ctrlBigFadePalettePic,
+                      PaletteGridPicture(g_BigFadePalette.entries, 0, kBigFadeColours));
 }
 
 QString BigFadeTab::DropFile(const QString& path)

@@ -44,14 +44,12 @@ CliffTab::CliffTab(Prompts& prompts) : DesignPage("tabPage6"), prompts_(prompts)
     Place(label1, QRect(QPoint(std::min(530, 755 - label1->width()), 277), label1->size()));
     ctrlCompareCliff = MakeButton(this, "ctrlCompareCliff", "Compare with Palette");
     Place(ctrlCompareCliff, QRect(8, 190, 229, 37));
-    ctrlCliffQuality = new SummaryLabel("ctrlCliffQuality", this, [] {
-        return QualityLine(TableKind::Cliff, g_Cliff.table, 0);
-    });
+    ctrlCliffQuality =
+        new SummaryLabel("ctrlCliffQuality", this, [] { return QualityLine(TableKind::Cliff, g_Cliff.table, 0); });
     Place(ctrlCliffQuality, QRect(8, 237, 229, 90));
 
     ctrlCliffPic->SetPaintHandler([](PictureBox& box, QPainter& painter) {
-        DrawScaledCentred(painter, box, TablePicture(TableKind::Cliff, g_Cliff.table, g_Palette.entries),
-                          kCliffZoom);
+        DrawScaledCentred(painter, box, TablePicture(TableKind::Cliff, g_Cliff.table, g_Palette.entries), kCliffZoom);
     });
     ctrlCliffPic->SetHoverHandler(
         [this](PictureBox& box, QPointF point, double ratio) { return InspectCliffAt(box, point, ratio); });
@@ -83,8 +81,8 @@ void CliffTab::ctrlCliffRegenerate_Click()
 
 void CliffTab::ctrlCliffLoad_Click()
 {
-    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open Cliff"), QStringLiteral("Cliff|*.dat"),
-                                           CurrentFolder(), {}}))
+    if (auto path =
+            AskOpenPath(prompts_, {QStringLiteral("Open Cliff"), QStringLiteral("Cliff|*.dat"), CurrentFolder(), {}}))
         LoadCliffFile(*path);
 }
 
@@ -96,8 +94,8 @@ void CliffTab::LoadCliffFile(const std::string& path)
 
 void CliffTab::ctrlLoadCliffBitmap_Click()
 {
-    auto path = AskOpenPath(prompts_, {QStringLiteral("Open Cliff Bitmap"), QStringLiteral("Bitmap|*.bmp"),
-                                       CurrentFolder(), {}});
+    auto path = AskOpenPath(prompts_,
+                            {QStringLiteral("Open Cliff Bitmap"), QStringLiteral("Bitmap|*.bmp"), CurrentFolder(), {}});
     if (!path)
         return;
     if (const QString refusal = LoadCliffBitmapFile(*path); !refusal.isEmpty())
@@ -128,8 +126,8 @@ void CliffTab::ctrlGenerateCliff_Click()
 
 bool CliffTab::AskAndWriteCliff()
 {
-    auto path = AskSavePath(prompts_, {QStringLiteral("Generate Cliff"), QStringLiteral("Cliff|*.dat"),
-                                       OutputFolder(), FilePrefix(TableKind::Cliff)});
+    auto path = AskSavePath(prompts_, {QStringLiteral("Generate Cliff"), QStringLiteral("Cliff|*.dat"), OutputFolder(),
+                                       FilePrefix(TableKind::Cliff)});
     if (!path)
         return false;
     // The table as it stands: a loaded or converted cliff is written unchanged.

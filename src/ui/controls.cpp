@@ -7,8 +7,7 @@
 
 namespace {
 
-template <class Control>
-Control* Named(Control* control, const char* name)
+template <class Control> Control* Named(Control* control, const char* name)
 {
     control->setObjectName(QString::fromLatin1(name));
     return control;

@@ -26,7 +26,9 @@ QString DesignPage::DropFile(const QString&)
     return QStringLiteral("Nothing can be dropped on this tab.");
 }
 
-void DesignPage::AfterPaletteChange() {}
+void DesignPage::AfterPaletteChange()
+{
+}
 
 void DesignPage::resizeEvent(QResizeEvent* event)
 {
@@ -41,10 +43,14 @@ QRect DesignPage::Follow(const Placed& placed) const
     const int taller = height() - kDesignSize.height();
     const QRect& r = placed.rect;
     switch (placed.anchor) {
-    case Anchor::TopLeft: return r;
-    case Anchor::TopLeftRight: return r.adjusted(0, 0, wider, 0);
-    case Anchor::BottomLeft: return r.translated(0, taller);
-    case Anchor::BottomLeftRight: return r.translated(0, taller).adjusted(0, 0, wider, 0);
+    case Anchor::TopLeft:
+        return r;
+    case Anchor::TopLeftRight:
+        return r.adjusted(0, 0, wider, 0);
+    case Anchor::BottomLeft:
+        return r.translated(0, taller);
+    case Anchor::BottomLeftRight:
+        return r.translated(0, taller).adjusted(0, 0, wider, 0);
     case Anchor::DockRight:
         return QRect(width() - padding_ - r.width(), padding_, r.width(), height() - 2 * padding_);
     }

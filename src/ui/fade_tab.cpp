@@ -31,9 +31,8 @@ FadeTab::FadeTab(Prompts& prompts) : DesignPage("tabPage7"), prompts_(prompts)
     Place(ctrlFadePic, QRect(8, 127, 1024, 256));
     // Under the preview: the left column holds no more room between the
     // buttons and the preview.
-    ctrlFadeQuality = new SummaryLabel("ctrlFadeQuality", this, [] {
-        return QualityLine(TableKind::Fade, g_Fade.table, 0);
-    });
+    ctrlFadeQuality =
+        new SummaryLabel("ctrlFadeQuality", this, [] { return QualityLine(TableKind::Fade, g_Fade.table, 0); });
     Place(ctrlFadeQuality, QRect(8, 392, 760, 30), Anchor::TopLeftRight);
     ctrlCompareFade = MakeButton(this, "ctrlCompareFade", "Compare with Palette");
     Place(ctrlCompareFade, QRect(8, 425, 233, 37));
@@ -57,8 +56,8 @@ QString FadeTab::InspectFadeAt(const PictureBox& box, QPointF point, double rati
 
 void FadeTab::ctrlLoadFade_Click()
 {
-    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open Fade"), QStringLiteral("Fade|*.dat"),
-                                           CurrentFolder(), {}}))
+    if (auto path =
+            AskOpenPath(prompts_, {QStringLiteral("Open Fade"), QStringLiteral("Fade|*.dat"), CurrentFolder(), {}}))
         LoadFadeFile(*path);
 }
 

@@ -43,9 +43,8 @@ GhostTab::GhostTab(Prompts& prompts) : DesignPage("tabPage5"), prompts_(prompts)
     Place(ctrlGhostOpacity, QRect(8, 158, 239, 45));
     ctrlCompareGhost = MakeButton(this, "ctrlCompareGhost", "Compare with Palette");
     Place(ctrlCompareGhost, QRect(8, 215, 242, 37));
-    ctrlGhostQuality = new SummaryLabel("ctrlGhostQuality", this, [this] {
-        return QualityLine(TableKind::Ghost, g_Ghost.table, tableOpacity_);
-    });
+    ctrlGhostQuality = new SummaryLabel("ctrlGhostQuality", this,
+                                        [this] { return QualityLine(TableKind::Ghost, g_Ghost.table, tableOpacity_); });
     Place(ctrlGhostQuality, QRect(8, 262, 242, 90));
     tableOpacity_ = Opacity();
 
@@ -87,8 +86,8 @@ QString GhostTab::InspectGhostAt(const PictureBox& box, QPointF point, double ra
 
 void GhostTab::ctrlLoadGhost_Click()
 {
-    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open Ghost"), QStringLiteral("Ghost|*.dat"),
-                                           CurrentFolder(), {}}))
+    if (auto path =
+            AskOpenPath(prompts_, {QStringLiteral("Open Ghost"), QStringLiteral("Ghost|*.dat"), CurrentFolder(), {}}))
         LoadGhostFile(*path);
 }
 

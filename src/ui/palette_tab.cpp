@@ -74,8 +74,8 @@ PaletteTab::PaletteTab(Prompts& prompts) : DesignPage("tabPage4"), prompts_(prom
 
 void PaletteTab::ctrlLoadPalette_Click()
 {
-    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open Palette"), QStringLiteral("Palette|*.dat"),
-                                           CurrentFolder(), {}}))
+    if (auto path = AskOpenPath(prompts_,
+                                {QStringLiteral("Open Palette"), QStringLiteral("Palette|*.dat"), CurrentFolder(), {}}))
         LoadPaletteFile(*path);
 }
 
@@ -90,8 +90,8 @@ void PaletteTab::LoadPaletteFile(const std::string& path)
 
 void PaletteTab::ctrlGeneratePalette_Click()
 {
-    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Palette"), QStringLiteral("Data|*.dat"),
-                                           OutputFolder(), QStringLiteral("pal0-")}))
+    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Palette"), QStringLiteral("Data|*.dat"), OutputFolder(),
+                                           QStringLiteral("pal0-")}))
         (void)GeneratePalette(g_Palette, *path);
 }
 
@@ -102,8 +102,7 @@ void PaletteTab::ctrlExportPalette_Click()
 
 void PaletteTab::ctrlGenerateAll_Click()
 {
-    const EverythingRequest request{NativePath(ctrlGenerateEverything->text()), WindowOutputFolder(),
-                                    GhostOpacity()};
+    const EverythingRequest request{NativePath(ctrlGenerateEverything->text()), WindowOutputFolder(), GhostOpacity()};
     const EverythingOutcome outcome = GenerateEverything(
         request, [this](const std::string& warning) { prompts_.Warning(QString::fromStdString(warning)); });
     if (!outcome.refusal.empty())

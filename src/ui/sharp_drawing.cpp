@@ -57,8 +57,7 @@ SharpPlacement PlaceSharp(QSize picture, QPointF topLeft, double scale, double r
 
 SharpPlacement PlaceFittedCentred(QSize box, QSize picture, double ratio)
 {
-    const double scale =
-        std::min(double(box.width()) / picture.width(), double(box.height()) / picture.height());
+    const double scale = std::min(double(box.width()) / picture.width(), double(box.height()) / picture.height());
     return CentredPlacement(box, picture, scale, ratio);
 }
 

@@ -25,10 +25,10 @@ void DrawScaledCentred(QPainter& painter, const QWidget& box, const QImage& imag
 // cells of a picture of a given size, in device pixels. Drawing and finding the cell under the mouse both come
 // from it, so that they can never disagree.
 struct SharpPlacement {
-    QPoint origin;     // the top left of the first cell; negative when cropped
-    int cell = 1;      // the side of every cell
-    QSize cells;       // the picture's size, in cells
-    double ratio = 1;  // device pixels per logical pixel
+    QPoint origin;    // the top left of the first cell; negative when cropped
+    int cell = 1;     // the side of every cell
+    QSize cells;      // the picture's size, in cells
+    double ratio = 1; // device pixels per logical pixel
 };
 
 // From topLeft, each cell scale logical pixels wide (rounded down to whole

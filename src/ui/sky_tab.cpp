@@ -46,7 +46,8 @@ SkyTab::SkyTab(Prompts& prompts) : DesignPage("tabPage3"), prompts_(prompts)
     ctrlExportSky = PlaceButton(this, 481, "ctrlExportSky", "Export Sky");
 
     ctrlSkyPic->SetPaintHandler([this](PictureBox&, QPainter& painter) { ctrlSkyPic_Paint(painter); });
-    ctrlSkyPic->SetHoverHandler([this](PictureBox&, QPointF point, double ratio) { return InspectSkyAt(point, ratio); });
+    ctrlSkyPic->SetHoverHandler(
+        [this](PictureBox&, QPointF point, double ratio) { return InspectSkyAt(point, ratio); });
     ctrlSkyPalettePic->SetPaintHandler([this](PictureBox&, QPainter& painter) { ctrlSkyPalettePic_Paint(painter); });
     connect(ctrlLoadSky, &QPushButton::clicked, this, &SkyTab::ctrlLoadSky_Click);
     connect(ctrlLoadSkyBitmap, &QPushButton::clicked, this, &SkyTab::ctrlLoadSkyBitmap_Click);
@@ -56,7 +57,8 @@ SkyTab::SkyTab(Prompts& prompts) : DesignPage("tabPage3"), prompts_(prompts)
 
 void SkyTab::ctrlLoadSky_Click()
 {
-    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open Sky"), QStringLiteral("Sky|*.dat"), CurrentFolder(), {}}))
+    if (auto path =
+            AskOpenPath(prompts_, {QStringLiteral("Open Sky"), QStringLiteral("Sky|*.dat"), CurrentFolder(), {}}))
         LoadSkyFile(*path);
 }
 
@@ -70,8 +72,8 @@ void SkyTab::LoadSkyFile(const std::string& path)
 
 void SkyTab::ctrlLoadSkyBitmap_Click()
 {
-    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open Sky Bitmap"), QStringLiteral("Bitmap|*.bmp"),
-                                           CurrentFolder(), {}}))
+    if (auto path = AskOpenPath(
+            prompts_, {QStringLiteral("Open Sky Bitmap"), QStringLiteral("Bitmap|*.bmp"), CurrentFolder(), {}}))
         ImportBitmapFile(*path);
 }
 
@@ -122,8 +124,8 @@ void SkyTab::ctrlGenerateSky_Click()
         prompts_.Error(QStringLiteral("No Sky bitmap loaded!"));
         return;
     }
-    if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Sky"), QStringLiteral("Sky|*.dat"),
-                                           OutputFolder(), FilePrefix(TableKind::Sky)}))
+    if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Sky"), QStringLiteral("Sky|*.dat"), OutputFolder(),
+                                           FilePrefix(TableKind::Sky)}))
         (void)g_Sky.Generate(*path, g_Palette, *g_SkyBitmap);
 }
 
@@ -157,7 +159,8 @@ QString SkyTab::InspectSkyAt(QPointF point, double ratio) const
 
 void SkyTab::ctrlSkyPalettePic_Paint(QPainter& painter)
 {
-    DrawFittedCentred(painter, *ctrlSkyPalettePic, PaletteGridPicture(g_SkyPalette.entries, kSkyFirstEntry, kSkyColours));
+    DrawFittedCentred(painter, *ctrlSkyPalettePic,
+                      PaletteGridPicture(g_SkyPalette.entries, kSkyFirstEntry, kSkyColours));
 }
 
 QString SkyTab::DropFile(const QString& path)

@@ -1,7 +1,8 @@
 #include "ui/summary_label.h"
 
 SummaryLabel::SummaryLabel(const char* objectName, QWidget* parent, Summary summary)
-    : QLabel(parent), summary_(std::move(summary))
+    : QLabel(parent),
+      summary_(std::move(summary))
 {
     setObjectName(QString::fromLatin1(objectName));
     setTextFormat(Qt::PlainText);

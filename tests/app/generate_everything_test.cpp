@@ -37,9 +37,8 @@ protected:
 
     EverythingOutcome Run(const std::string& index)
     {
-        return GenerateEverything({index, folder.path().string(), 40}, [this](const std::string& w) {
-            warnings.push_back(w);
-        });
+        return GenerateEverything({index, folder.path().string(), 40},
+                                  [this](const std::string& w) { warnings.push_back(w); });
     }
 
     TempDir folder;
@@ -75,7 +74,8 @@ TEST_F(GenerateEverythingTest, WithoutBitmapsWarnsBigFadeFirstAndWritesFiveFiles
     const EverythingOutcome outcome = Run("a");
     EXPECT_EQ(outcome.refusal, "");
     EXPECT_TRUE(outcome.allWritten);
-    EXPECT_EQ(warnings, (std::vector<std::string>{"No BigFade bitmap loaded! Skipping..", "No Sky bitmap loaded! Skipping.."}));
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"No BigFade bitmap loaded! Skipping..", "No Sky bitmap loaded! Skipping.."}));
     EXPECT_EQ(FileNames(folder.path()),
               (std::vector<std::string>{"al0-a.dat", "cliff0-a.dat", "fade0-a.dat", "ghost0-a.dat", "pal0-a.dat"}));
     EXPECT_EQ(log.Text(), "Alpha::Generate done\nGenerated Fade\nGenerated Ghost\nGenerated Cliff\n");

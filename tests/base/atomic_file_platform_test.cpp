@@ -80,7 +80,7 @@ private:
 #else
 class HeldOpen {
 public:
-    HeldOpen(const fs::path& path, const HoldCase&) : stream_(std::make_unique<std::ifstream>(path)) {}
+    HeldOpen(const fs::path& path, const HoldCase&) : stream_(std::make_unique<std::ifstream>(path)) { }
     bool IsOpen() const { return stream_ && stream_->is_open(); }
     void Release() { stream_.reset(); }
 
@@ -175,8 +175,8 @@ TEST(AtomicFileOnThePlatform, TheNullDeviceIsWrittenThrough)
 {
     TempDir dir;
     ScopedCurrentDir cwd(dir.path());
-    for (const char* device : kOnWindows ? std::vector<const char*>{"NUL", "nul"}
-                                         : std::vector<const char*>{"/dev/null"}) {
+    for (const char* device :
+         kOnWindows ? std::vector<const char*>{"NUL", "nul"} : std::vector<const char*>{"/dev/null"}) {
         SCOPED_TRACE(device);
         const FileResult outcome = WriteFileAtomically(device, kLater);
         EXPECT_TRUE(outcome) << outcome.Reason();

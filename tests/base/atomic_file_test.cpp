@@ -152,7 +152,7 @@ struct StandingCase {
 
 unsigned ModeOf(const fs::path& path)
 {
-    struct stat status {};
+    struct stat status { };
     EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
     return status.st_mode & 07777;
 }
@@ -174,8 +174,7 @@ bool HasTemporaryFile(const fs::path& folder)
 // Reads a FIFO on its own thread until the writer closes it.
 class FifoReader {
 public:
-    explicit FifoReader(const fs::path& fifo)
-        : fifo_(fifo), thread_([this] { bytes_ = ReadAll(fifo_.string()); }) {}
+    explicit FifoReader(const fs::path& fifo) : fifo_(fifo), thread_([this] { bytes_ = ReadAll(fifo_.string()); }) { }
     std::vector<std::uint8_t> Join()
     {
         // Frees a reader still waiting for a writer that never came.
@@ -224,7 +223,7 @@ private:
 // Sets the umask for its lifetime.
 class ScopedUmask {
 public:
-    explicit ScopedUmask(mode_t mask) : previous_(umask(mask)) {}
+    explicit ScopedUmask(mode_t mask) : previous_(umask(mask)) { }
     ~ScopedUmask() { umask(previous_); }
 
 private:
@@ -381,7 +380,7 @@ TEST(AtomicFile, TreatsWhatStandsAtTheTargetAsADesktopProgramDoes)
                  EXPECT_EQ(chown(file.c_str(), 4321, 4322), 0);
              }
              return Standing{file, [=] {
-                                 struct stat status {};
+                                 struct stat status { };
                                  ASSERT_EQ(stat(file.c_str(), &status), 0);
                                  EXPECT_EQ(status.st_uid, root ? 4321u : geteuid());
                                  EXPECT_EQ(status.st_gid, root ? 4322u : getegid());
@@ -413,8 +412,8 @@ TEST(AtomicFile, LeftoversOfOtherProcessesNeverBlockAWrite)
     TempDir dir;
     // What a killed process leaves: temporary names as any earlier scheme or
     // another process made them, this process's number among them.
-    const std::vector<std::string> leftovers = {
-        ".hueloom-1-0.tmp", ".hueloom-4242-0.tmp", ".hueloom-0000000000000000.tmp"};
+    const std::vector<std::string> leftovers = {".hueloom-1-0.tmp", ".hueloom-4242-0.tmp",
+                                                ".hueloom-0000000000000000.tmp"};
     for (const std::string& name : leftovers)
         WriteAll(dir.File(name), kEarlier);
     for (int write = 0; write < 20; ++write)

@@ -48,7 +48,8 @@ TEST(Log, EachLineCarriesItsSeverity)
     LogWarning("Warning: %s is %d bytes long\n", "pal.dat", 768);
     LogFailure("Could not write %s\n", "x.dat");
     LogText(LogSeverity::Failure, "EasyBMP Error: x\n");
-    EXPECT_EQ(log.Text(), "Generated Fade\nWarning: pal.dat is 768 bytes long\nCould not write x.dat\nEasyBMP Error: x\n");
+    EXPECT_EQ(log.Text(),
+              "Generated Fade\nWarning: pal.dat is 768 bytes long\nCould not write x.dat\nEasyBMP Error: x\n");
     EXPECT_EQ(log.TextOf(LogSeverity::Info), "Generated Fade\n");
     EXPECT_EQ(log.TextOf(LogSeverity::Warning), "Warning: pal.dat is 768 bytes long\n");
     EXPECT_EQ(log.TextOf(LogSeverity::Failure), "Could not write x.dat\nEasyBMP Error: x\n");

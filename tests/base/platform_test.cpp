@@ -93,7 +93,7 @@ std::string TextOf(FILE* file)
 struct NameCase {
     const char* name;
     fs::path path;
-    std::string narrow; // its narrow text
+    std::string narrow;       // its narrow text
     const char8_t* lookAlike; // what the Windows code page makes of it, if a file may have that name
 };
 

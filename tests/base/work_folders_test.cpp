@@ -44,8 +44,8 @@ TEST(WorkFolders, AFileInThePlaceOfAWorkFolderIsReportedAndStartupGoesOn)
     ScopedCurrentDir cwd(dir.path());
     ScopedLogCapture log;
     CreateWorkFolders();
-    EXPECT_EQ(log.Text(), "Could not create the folder " + GetCurrentDir() +
-                              "input-files: a file of that name is in the way\n");
+    EXPECT_EQ(log.Text(),
+              "Could not create the folder " + GetCurrentDir() + "input-files: a file of that name is in the way\n");
     EXPECT_TRUE(fs::is_directory(dir.path() / "output-files"));
 }
 
@@ -67,7 +67,8 @@ TEST(WorkFolders, AreMadeInAFolderNamedBeyondAscii)
 
 TEST(Platform, BuildStampHasTheCompilersDateAndTimeForm)
 {
-    EXPECT_TRUE(std::regex_match(BuildStamp(), std::regex(R"((Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 123]\d \d{4} \d\d:\d\d:\d\d)")))
+    EXPECT_TRUE(std::regex_match(
+        BuildStamp(), std::regex(R"((Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 123]\d \d{4} \d\d:\d\d:\d\d)")))
         << BuildStamp();
 }
 

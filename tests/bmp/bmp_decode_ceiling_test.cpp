@@ -60,11 +60,11 @@ Bytes FullRuns(int width, int height)
 // Deltas of 255 rows up from the bottom to the top row, one pixel there.
 Bytes DeltasToTheTop(int height)
 {
-    const Bytes delta = { 0, 2, 0, 255 };
+    const Bytes delta = {0, 2, 0, 255};
     Bytes data;
     for (int y = 0; y + 255 < height; y += 255)
         data.insert(data.end(), delta.begin(), delta.end());
-    const Bytes lastPixel = { 1, 3, 0, 1 };
+    const Bytes lastPixel = {1, 3, 0, 1};
     data.insert(data.end(), lastPixel.begin(), lastPixel.end());
     return data;
 }
@@ -75,12 +75,12 @@ BmpLayout OneBit(int width, int height)
     layout.width = width;
     layout.height = height;
     layout.bits = 1;
-    layout.palette = { 0x000000, 0xFFFFFF };
+    layout.palette = {0x000000, 0xFFFFFF};
     layout.pixels.assign(((std::size_t(width) + 31) / 32 * 4) * height, 0x5A);
     return layout;
 }
 
-const Bytes kEndOfBitmap = { 0, 0, 0, 1 }; // one end of line, then the end of bitmap
+const Bytes kEndOfBitmap = {0, 0, 0, 1}; // one end of line, then the end of bitmap
 
 std::vector<CeilingCase> Cases()
 {
@@ -89,17 +89,23 @@ std::vector<CeilingCase> Cases()
     truncated.height = 4096;
     truncated.pixels.assign(1000, 7);
     return {
-        { "RLE8 of one row, only the end codes", BuildBmp(Rle(8, 16777216, 1, kEndOfBitmap)), 16777216, 1, {} },
-        { "RLE8 of one column, only the end codes", BuildBmp(Rle(8, 1, 16777216, kEndOfBitmap)), 1, 16777216, {} },
-        { "RLE4 of 4096 x 4096, only the end codes", BuildBmp(Rle(4, 4096, 4096, kEndOfBitmap)), 4096, 4096, {} },
-        { "RLE8 of 4096 x 4096, every pixel set by runs", BuildBmp(Rle(8, 4096, 4096, FullRuns(4096, 4096))), 4096,
-            4096, {} },
-        { "RLE8 of one column, deltas to the top", BuildBmp(Rle(8, 1, 16777216, DeltasToTheTop(16777216))), 1,
-            16777216, {} },
-        { "1 bit, one row of a megabyte", BuildBmp(OneBit(8386560, 1)), 8386560, 1, {} },
-        { "1 bit, one column of a megabyte", BuildBmp(OneBit(1, 262000)), 1, 262000, {} },
-        { "24 bits of 4096 x 4096, cut short", BuildBmp(truncated), 0, 0,
-            "truncated pixel data (the file has 1054 of the 50331702 bytes needed)" },
+        {"RLE8 of one row, only the end codes", BuildBmp(Rle(8, 16777216, 1, kEndOfBitmap)), 16777216, 1, {}},
+        {"RLE8 of one column, only the end codes", BuildBmp(Rle(8, 1, 16777216, kEndOfBitmap)), 1, 16777216, {}},
+        {"RLE4 of 4096 x 4096, only the end codes", BuildBmp(Rle(4, 4096, 4096, kEndOfBitmap)), 4096, 4096, {}},
+        {"RLE8 of 4096 x 4096, every pixel set by runs",
+         BuildBmp(Rle(8, 4096, 4096, FullRuns(4096, 4096))),
+         4096,
+         4096,
+         {}},
+        {"RLE8 of one column, deltas to the top",
+         BuildBmp(Rle(8, 1, 16777216, DeltasToTheTop(16777216))),
+         1,
+         16777216,
+         {}},
+        {"1 bit, one row of a megabyte", BuildBmp(OneBit(8386560, 1)), 8386560, 1, {}},
+        {"1 bit, one column of a megabyte", BuildBmp(OneBit(1, 262000)), 1, 262000, {}},
+        {"24 bits of 4096 x 4096, cut short", BuildBmp(truncated), 0, 0,
+         "truncated pixel data (the file has 1054 of the 50331702 bytes needed)"},
     };
 }
 

@@ -20,10 +20,10 @@ struct BmpLayout {
     std::uint32_t compression = 0;
     std::uint32_t dataSize = 0;
     std::uint32_t coloursUsed = 0;
-    std::vector<std::uint32_t> masks; // from offset 54, in the header or after it
-    std::vector<std::uint32_t> palette; // 0xRRGGBB
+    std::vector<std::uint32_t> masks;         // from offset 54, in the header or after it
+    std::vector<std::uint32_t> palette;       // 0xRRGGBB
     std::optional<std::uint32_t> pixelOffset; // default: right after the palette
-    Bytes pixels; // as stored
+    Bytes pixels;                             // as stored
 };
 
 inline void PutLittleEndian(Bytes& file, std::size_t offset, std::uint32_t value, int size)

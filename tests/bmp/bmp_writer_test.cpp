@@ -34,12 +34,14 @@ TEST(BmpWriter, HeadersOfA640By200Picture)
         std::size_t offset, size;
         std::uint32_t value;
     } fields[] = {
-        {"signature", 0, 2, 0x4D42}, {"file size", 2, 4, 54 + dataSize}, {"reserved 1", 6, 2, 0},
-        {"reserved 2", 8, 2, 0},     {"data offset", 10, 4, 54},         {"info size", 14, 4, 40},
-        {"width", 18, 4, 640},       {"height", 22, 4, 200},             {"planes", 26, 2, 1},
-        {"bits", 28, 2, 24},         {"compression", 30, 4, 0},          {"data size", 34, 4, dataSize},
-        {"x resolution", 38, 4, 3780}, {"y resolution", 42, 4, 3780},    {"colours used", 46, 4, 0},
-        {"important colours", 50, 4, 0},
+        {"signature", 0, 2, 0x4D42},   {"file size", 2, 4, 54 + dataSize},
+        {"reserved 1", 6, 2, 0},       {"reserved 2", 8, 2, 0},
+        {"data offset", 10, 4, 54},    {"info size", 14, 4, 40},
+        {"width", 18, 4, 640},         {"height", 22, 4, 200},
+        {"planes", 26, 2, 1},          {"bits", 28, 2, 24},
+        {"compression", 30, 4, 0},     {"data size", 34, 4, dataSize},
+        {"x resolution", 38, 4, 3780}, {"y resolution", 42, 4, 3780},
+        {"colours used", 46, 4, 0},    {"important colours", 50, 4, 0},
     };
     for (const auto& field : fields) {
         SCOPED_TRACE(field.field);
@@ -59,8 +61,8 @@ TEST(BmpWriter, ThreeByTwoRowsArePaddedBottomUpAndUnsetPixelsWhite)
     ASSERT_EQ(bytes.size(), 54u + 24u);
     const std::vector<std::uint8_t> rows(bytes.begin() + 54, bytes.end());
     const std::vector<std::uint8_t> expected = {
-        255, 255, 255, 255, 255, 255, 10, 20, 30, 0, 0, 0, // bottom row first, then padding
-        0, 0, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0,  // top row
+        255, 255, 255, 255, 255, 255, 10,  20,  30,  0, 0, 0, // bottom row first, then padding
+        0,   0,   255, 255, 255, 255, 255, 255, 255, 0, 0, 0, // top row
     };
     EXPECT_EQ(rows, expected);
 }
@@ -89,8 +91,10 @@ TEST(BmpWriter, RowsOfAnyShapeAreWrittenInThePlainLayout)
         const char* name;
         int width, height;
     } shapes[] = {
-        {"one wide row with padding", 70001, 1}, {"one column", 1, 30001},
-        {"rows filling the buffer exactly", 65536 / 4, 3}, {"rows across buffer ends", 21847, 4},
+        {"one wide row with padding", 70001, 1},
+        {"one column", 1, 30001},
+        {"rows filling the buffer exactly", 65536 / 4, 3},
+        {"rows across buffer ends", 21847, 4},
     };
     for (const auto& shape : shapes) {
         SCOPED_TRACE(shape.name);
@@ -116,7 +120,8 @@ TEST(BmpWriter, GetPixelGivesWhatWasSetAndWhiteElsewhere)
     const RGBApixel set = picture.GetPixel(2, 1);
     const RGBApixel unset = picture.GetPixel(1, 1);
     EXPECT_EQ((std::vector<int>{set.Blue, set.Green, set.Red, set.Alpha}), (std::vector<int>{10, 20, 30, 99}));
-    EXPECT_EQ((std::vector<int>{unset.Blue, unset.Green, unset.Red, unset.Alpha}), (std::vector<int>{255, 255, 255, 0}));
+    EXPECT_EQ((std::vector<int>{unset.Blue, unset.Green, unset.Red, unset.Alpha}),
+              (std::vector<int>{255, 255, 255, 0}));
 }
 
 TEST(BmpWriter, NonPositiveSizeWarnsAndKeepsTheSize)

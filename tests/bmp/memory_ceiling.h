@@ -50,7 +50,7 @@ inline int RunUnderMemoryCeiling(std::int64_t ceiling, const std::function<int()
     const std::int64_t limit = AddressSpaceBytes() + ceiling;
     const pid_t child = fork();
     if (child == 0) {
-        const rlimit space { rlim_t(limit), rlim_t(limit) };
+        const rlimit space{rlim_t(limit), rlim_t(limit)};
         setrlimit(RLIMIT_AS, &space);
         int status = kThrew;
         try {
@@ -75,7 +75,7 @@ inline bool WriteAsDecodeCommand(const Image& image, const std::string& path)
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x) {
             const RGB colour = RgbOf(image.Pixel(x, y));
-            bmp.SetPixel(x, y, RGBApixel { colour.b, colour.g, colour.r, 0 });
+            bmp.SetPixel(x, y, RGBApixel{colour.b, colour.g, colour.r, 0});
         }
     return bmp.WriteToFile(path).Ok();
 }

@@ -136,8 +136,7 @@ TEST_F(AnalysisCli, InspectSaysWhenSeveralOpacitiesReproduceTheTable)
     const CliRun run =
         Run({"inspect", "--palette", "grey.dat", "--kind", "ghost", "--table", "grey-ghost.dat", "--at", "1,2"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
-              "Opacities 0 to 100 reproduce the table exactly; reading it at 0");
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "Opacities 0 to 100 reproduce the table exactly; reading it at 0");
     EXPECT_NE(run.out.find("\nGhost, under entry 2, over entry 1, opacity 0 %\n"), std::string::npos) << run.out;
 }
 

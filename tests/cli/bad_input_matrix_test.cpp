@@ -118,15 +118,21 @@ Arrange Damaged(const std::string& name, Damage damage)
     return [=](const fs::path& dir) {
         const FileBytes good = GoodContent(name);
         switch (damage) {
-        case Damage::Empty: WriteAll((dir / name).string(), {}); break;
-        case Damage::Truncated: WriteAll((dir / name).string(), FileBytes(good.begin(), good.begin() + good.size() / 2)); break;
+        case Damage::Empty:
+            WriteAll((dir / name).string(), {});
+            break;
+        case Damage::Truncated:
+            WriteAll((dir / name).string(), FileBytes(good.begin(), good.begin() + good.size() / 2));
+            break;
         case Damage::Oversized: {
             FileBytes longer = good;
             longer.resize(good.size() + 100000, 0xEE);
             WriteAll((dir / name).string(), longer);
             break;
         }
-        case Damage::Directory: fs::create_directory(dir / name); break;
+        case Damage::Directory:
+            fs::create_directory(dir / name);
+            break;
         }
     };
 }
@@ -173,7 +179,8 @@ std::vector<std::string> GenerateFade(const std::string& palette = "pal.dat", co
     return {"generate", "fade", "--palette", palette, "-o", out};
 }
 
-std::vector<std::string> ExportTable(const std::string& kind, const std::string& table, const std::string& out = "out.bmp")
+std::vector<std::string> ExportTable(const std::string& kind, const std::string& table,
+                                     const std::string& out = "out.bmp")
 {
     return {"export", kind, "--palette", "pal.dat", "--table", table, "-o", out};
 }
@@ -219,8 +226,8 @@ CliRun RunRow(const MatrixRow& row, const fs::path& dir)
 {
     if (row.fileSizeLimitBlocks == 0)
         return RunCli(row.args, dir);
-    std::vector<std::string> args = {"-c", "ulimit -f " + std::to_string(row.fileSizeLimitBlocks) + R"( && exec "$0" "$@")",
-                                     HUELOOM_CLI_PATH};
+    std::vector<std::string> args = {
+        "-c", "ulimit -f " + std::to_string(row.fileSizeLimitBlocks) + R"( && exec "$0" "$@")", HUELOOM_CLI_PATH};
     args.insert(args.end(), row.args.begin(), row.args.end());
     return RunCliBinary("/bin/sh", args, dir);
 }
@@ -257,65 +264,146 @@ TEST(BadInputMatrix, EveryRowExitsAsItShouldAndLosesNothing)
     std::vector<MatrixRow> rows = {
         // The palette: a short file fills what it covers and a long one is
         // cut, both with a warning; a folder is no palette.
-        {"palette empty", {Damaged("pal.dat", Damage::Empty)}, GenerateFade(), 0, "pal.dat is 0 bytes long", 0, "out.dat"},
-        {"palette truncated", {Damaged("pal.dat", Damage::Truncated)}, GenerateFade(), 0, "pal.dat is 512 bytes long", 0,
+        {"palette empty",
+         {Damaged("pal.dat", Damage::Empty)},
+         GenerateFade(),
+         0,
+         "pal.dat is 0 bytes long",
+         0,
          "out.dat"},
-        {"palette oversized", {Damaged("pal.dat", Damage::Oversized)}, GenerateFade(), 0, "pal.dat is 101024 bytes long",
-         0, "out.dat"},
+        {"palette truncated",
+         {Damaged("pal.dat", Damage::Truncated)},
+         GenerateFade(),
+         0,
+         "pal.dat is 512 bytes long",
+         0,
+         "out.dat"},
+        {"palette oversized",
+         {Damaged("pal.dat", Damage::Oversized)},
+         GenerateFade(),
+         0,
+         "pal.dat is 101024 bytes long",
+         0,
+         "out.dat"},
         {"palette is a folder", {Damaged("pal.dat", Damage::Directory)}, GenerateFade(), 1, "pal.dat"},
         // The colour preset.
-        {"preset empty", {palette, Damaged("preset.rgb", Damage::Empty)}, GenerateAlpha("preset.rgb"), 0,
-         "preset.rgb is 0 bytes long", 0, "out.dat"},
-        {"preset truncated", {palette, Damaged("preset.rgb", Damage::Truncated)}, GenerateAlpha("preset.rgb"), 0,
-         "preset.rgb is 25 bytes long", 0, "out.dat"},
-        {"preset oversized", {palette, Damaged("preset.rgb", Damage::Oversized)}, GenerateAlpha("preset.rgb"), 0,
-         "preset.rgb is 100051 bytes long", 0, "out.dat"},
-        {"preset is a folder", {palette, Damaged("preset.rgb", Damage::Directory)}, GenerateAlpha("preset.rgb"), 1,
+        {"preset empty",
+         {palette, Damaged("preset.rgb", Damage::Empty)},
+         GenerateAlpha("preset.rgb"),
+         0,
+         "preset.rgb is 0 bytes long",
+         0,
+         "out.dat"},
+        {"preset truncated",
+         {palette, Damaged("preset.rgb", Damage::Truncated)},
+         GenerateAlpha("preset.rgb"),
+         0,
+         "preset.rgb is 25 bytes long",
+         0,
+         "out.dat"},
+        {"preset oversized",
+         {palette, Damaged("preset.rgb", Damage::Oversized)},
+         GenerateAlpha("preset.rgb"),
+         0,
+         "preset.rgb is 100051 bytes long",
+         0,
+         "out.dat"},
+        {"preset is a folder",
+         {palette, Damaged("preset.rgb", Damage::Directory)},
+         GenerateAlpha("preset.rgb"),
+         1,
          "preset.rgb"},
         // Unreadable inputs: as root nothing is refused for its mode, so
         // these are the ways a path can fail to name a readable file.
         {"palette missing", {}, GenerateFade("missing.dat"), 1, "missing.dat"},
         {"palette a dangling link", {Link("pal.dat", "gone.dat")}, GenerateFade(), 1, "pal.dat"},
         {"palette under a regular file", {palette}, GenerateFade("pal.dat/pal.dat"), 1, "pal.dat/pal.dat"},
-        {"table a loop of links", {palette, Link("fade.dat", "loop.dat"), Link("loop.dat", "fade.dat")},
-         ExportTable("fade", "fade.dat"), 1, "fade.dat"},
+        {"table a loop of links",
+         {palette, Link("fade.dat", "loop.dat"), Link("loop.dat", "fade.dat")},
+         ExportTable("fade", "fade.dat"),
+         1,
+         "fade.dat"},
         {"preset under a regular file", {palette}, GenerateAlpha("pal.dat/preset.rgb"), 1, "pal.dat/preset.rgb"},
         {"picture a dangling link", {Link("picture.bmp", "gone.bmp")}, Decode("picture.bmp"), 1, "picture.bmp"},
         {"picture under a regular file", {palette}, Decode("pal.dat/picture.bmp"), 1, "pal.dat/picture.bmp"},
         // Pictures beyond what any import takes, and pictures the imports refuse.
-        {"BMP picture oversized", {Written("huge.bmp", HugeBmpHeader())}, Decode("huge.bmp"), 1,
+        {"BMP picture oversized",
+         {Written("huge.bmp", HugeBmpHeader())},
+         Decode("huge.bmp"),
+         1,
          "huge.bmp: image is 5000 x 5000 pixels"},
-        {"PNG picture oversized", {Written("huge.png", HugePng())}, Decode("huge.png"), 1,
+        {"PNG picture oversized",
+         {Written("huge.png", HugePng())},
+         Decode("huge.png"),
+         1,
          "huge.png: image is 4097 x 4097 pixels"},
-        {"import bigfade of a truncated BMP", {Damaged("picture.bmp", Damage::Truncated)},
-         {"import", "bigfade", "--image", "picture.bmp"}, 1, "picture.bmp: truncated"},
-        {"import sky of a truncated PNG", {Damaged("picture.png", Damage::Truncated)},
-         {"import", "sky", "--image", "picture.png"}, 1, "picture.png"},
-        {"import sky of a picture of the wrong size", {Good({"picture.png"})}, {"import", "sky", "--image", "picture.png"},
-         1, "512x512"},
-        {"cliff bitmap empty", {palette, Damaged("picture.png", Damage::Empty)},
-         {"generate", "cliff", "--palette", "pal.dat", "--from-bitmap", "picture.png", "-o", "out.dat"}, 1, "picture.png"},
-        {"generate bigfade from a folder", {palette, Damaged("picture.bmp", Damage::Directory)},
-         {"generate", "bigfade", "--palette", "pal.dat", "--image", "picture.bmp", "-o", "out.dat"}, 1, "picture.bmp"},
-        {"generate sky from an oversized picture", {palette, Written("huge.png", HugePng())},
-         {"generate", "sky", "--palette", "pal.dat", "--image", "huge.png", "-o", "out.dat"}, 1, "huge.png"},
+        {"import bigfade of a truncated BMP",
+         {Damaged("picture.bmp", Damage::Truncated)},
+         {"import", "bigfade", "--image", "picture.bmp"},
+         1,
+         "picture.bmp: truncated"},
+        {"import sky of a truncated PNG",
+         {Damaged("picture.png", Damage::Truncated)},
+         {"import", "sky", "--image", "picture.png"},
+         1,
+         "picture.png"},
+        {"import sky of a picture of the wrong size",
+         {Good({"picture.png"})},
+         {"import", "sky", "--image", "picture.png"},
+         1,
+         "512x512"},
+        {"cliff bitmap empty",
+         {palette, Damaged("picture.png", Damage::Empty)},
+         {"generate", "cliff", "--palette", "pal.dat", "--from-bitmap", "picture.png", "-o", "out.dat"},
+         1,
+         "picture.png"},
+        {"generate bigfade from a folder",
+         {palette, Damaged("picture.bmp", Damage::Directory)},
+         {"generate", "bigfade", "--palette", "pal.dat", "--image", "picture.bmp", "-o", "out.dat"},
+         1,
+         "picture.bmp"},
+        {"generate sky from an oversized picture",
+         {palette, Written("huge.png", HugePng())},
+         {"generate", "sky", "--palette", "pal.dat", "--image", "huge.png", "-o", "out.dat"},
+         1,
+         "huge.png"},
         // Outputs that cannot be written.
         {"output is a folder", {palette, Folder("taken")}, GenerateFade("pal.dat", "taken"), 1, "taken"},
         {"output folder does not exist", {palette}, GenerateFade("pal.dat", "nowhere/out.dat"), 1, "nowhere/out.dat"},
-        {"bitmap output folder does not exist", {Good({"pal.dat", "fade.dat"})},
-         ExportTable("fade", "fade.dat", "nowhere/out.bmp"), 1, "nowhere/out.bmp"},
+        {"bitmap output folder does not exist",
+         {Good({"pal.dat", "fade.dat"})},
+         ExportTable("fade", "fade.dat", "nowhere/out.bmp"),
+         1,
+         "nowhere/out.bmp"},
         {"output under a regular file", {palette}, GenerateFade("pal.dat", "pal.dat/out.dat"), 1, "pal.dat/out.dat"},
-        {"output a dangling link into a missing folder", {palette, Link("link.dat", "nowhere/out.dat")},
-         GenerateFade("pal.dat", "link.dat"), 1, "link.dat"},
-        {"output where no file can be created", {palette}, GenerateFade("pal.dat", "/proc/hueloom-matrix.dat"), 1,
+        {"output a dangling link into a missing folder",
+         {palette, Link("link.dat", "nowhere/out.dat")},
+         GenerateFade("pal.dat", "link.dat"),
+         1,
+         "link.dat"},
+        {"output where no file can be created",
+         {palette},
+         GenerateFade("pal.dat", "/proc/hueloom-matrix.dat"),
+         1,
          "/proc/hueloom-matrix.dat"},
-        {"alpha-all into a folder that does not exist", {Folder("in"), Written("in/pal0-1.dat", PaletteFile())},
-         {"alpha-all", "--input", "in", "--out", "nowhere"}, 1, ""},
+        {"alpha-all into a folder that does not exist",
+         {Folder("in"), Written("in/pal0-1.dat", PaletteFile())},
+         {"alpha-all", "--input", "in", "--out", "nowhere"},
+         1,
+         ""},
         // Writes cut short by the file-size limit: the earlier file stays.
-        {"table write past the file-size limit", {palette}, {"generate", "ghost", "--palette", "pal.dat", "-o", "out.dat"},
-         1, "out.dat", 64},
-        {"bitmap write past the file-size limit", {Good({"pal.dat", "bigfade.dat"})}, ExportTable("bigfade", "bigfade.dat"),
-         1, "out.bmp", 64},
+        {"table write past the file-size limit",
+         {palette},
+         {"generate", "ghost", "--palette", "pal.dat", "-o", "out.dat"},
+         1,
+         "out.dat",
+         64},
+        {"bitmap write past the file-size limit",
+         {Good({"pal.dat", "bigfade.dat"})},
+         ExportTable("bigfade", "bigfade.dat"),
+         1,
+         "out.bmp",
+         64},
         {"decoded picture past the file-size limit", {Good({"picture.png"})}, Decode("picture.png"), 1, "out.bmp", 1},
     };
     // Every table file, damaged each way.
@@ -323,19 +411,40 @@ TEST(BadInputMatrix, EveryRowExitsAsItShouldAndLosesNothing)
         const std::string file = std::string(kind) + ".dat";
         const std::size_t size = GoodContent(file).size();
         const auto sized = [&](std::size_t bytes) { return file + " is " + std::to_string(bytes) + " bytes long"; };
-        rows.push_back({"table empty", {palette, Damaged(file, Damage::Empty)}, ExportTable(kind, file), 0, sized(0), 0,
+        rows.push_back({"table empty",
+                        {palette, Damaged(file, Damage::Empty)},
+                        ExportTable(kind, file),
+                        0,
+                        sized(0),
+                        0,
                         "out.bmp"});
-        rows.push_back({"table truncated", {palette, Damaged(file, Damage::Truncated)}, ExportTable(kind, file), 0,
-                        sized(size / 2), 0, "out.bmp"});
-        rows.push_back({"table oversized", {palette, Damaged(file, Damage::Oversized)}, ExportTable(kind, file), 0,
-                        sized(size + 100000), 0, "out.bmp"});
-        rows.push_back({"table is a folder", {palette, Damaged(file, Damage::Directory)}, ExportTable(kind, file), 1, file});
+        rows.push_back({"table truncated",
+                        {palette, Damaged(file, Damage::Truncated)},
+                        ExportTable(kind, file),
+                        0,
+                        sized(size / 2),
+                        0,
+                        "out.bmp"});
+        rows.push_back({"table oversized",
+                        {palette, Damaged(file, Damage::Oversized)},
+                        ExportTable(kind, file),
+                        0,
+                        sized(size + 100000),
+                        0,
+                        "out.bmp"});
+        rows.push_back(
+            {"table is a folder", {palette, Damaged(file, Damage::Directory)}, ExportTable(kind, file), 1, file});
     }
     // Pictures, through the BMP reader and through Qt, damaged each way.
     for (const std::string& picture : kPictures) {
         rows.push_back({"picture empty", {Damaged(picture, Damage::Empty)}, Decode(picture), 1, picture});
         rows.push_back({"picture truncated", {Damaged(picture, Damage::Truncated)}, Decode(picture), 1, picture});
-        rows.push_back({"picture with bytes past its end", {Damaged(picture, Damage::Oversized)}, Decode(picture), 0, "", 0,
+        rows.push_back({"picture with bytes past its end",
+                        {Damaged(picture, Damage::Oversized)},
+                        Decode(picture),
+                        0,
+                        "",
+                        0,
                         "out.bmp"});
         rows.push_back({"picture is a folder", {Damaged(picture, Damage::Directory)}, Decode(picture), 1, picture});
     }
@@ -375,11 +484,12 @@ TEST(BadInputMatrix, AWriteThatFillsTheDiskLeavesTheEarlierFile)
     SmallTmpfs disk(dir.path() / "disk", "64k");
     if (!disk.error().empty())
         GTEST_SKIP() << "cannot mount a small tmpfs here (" << disk.error() << "); needs root with CAP_SYS_ADMIN";
-    const MatrixRow row = {"table write onto a full disk",
-                           {Good({"pal.dat"}), Written("disk/out.dat", kEarlier), Written("disk/filler", Pattern(40000))},
-                           {"generate", "ghost", "--palette", "pal.dat", "-o", "disk/out.dat"},
-                           1,
-                           "disk/out.dat"};
+    const MatrixRow row = {
+        "table write onto a full disk",
+        {Good({"pal.dat"}), Written("disk/out.dat", kEarlier), Written("disk/filler", Pattern(40000))},
+        {"generate", "ghost", "--palette", "pal.dat", "-o", "disk/out.dat"},
+        1,
+        "disk/out.dat"};
     CheckRow(row, dir.path());
 }
 

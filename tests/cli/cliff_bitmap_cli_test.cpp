@@ -41,9 +41,9 @@ protected:
 TEST_F(CliffBitmapCli, UsesTheTopLeft128By64PixelsLookedUpInThePalette)
 {
     WriteDiagonalBitmap(folder.File("cliff.bmp"), 200, 90);
-    const CliRun run = RunCli({"generate", "cliff", "--palette", "pal.dat", "--from-bitmap", "cliff.bmp", "-o",
-                               "cliff0-1.dat"},
-                              folder.path());
+    const CliRun run =
+        RunCli({"generate", "cliff", "--palette", "pal.dat", "--from-bitmap", "cliff.bmp", "-o", "cliff0-1.dat"},
+               folder.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "Generated Cliff\n");
     const std::vector<std::uint8_t> table = ReadAll(folder.File("cliff0-1.dat"));
@@ -56,9 +56,9 @@ TEST_F(CliffBitmapCli, UsesTheTopLeft128By64PixelsLookedUpInThePalette)
 TEST_F(CliffBitmapCli, RefusesABitmapSmallerThanTheTableAndWritesNothing)
 {
     WriteDiagonalBitmap(folder.File("small.bmp"), 127, 64);
-    const CliRun run = RunCli({"generate", "cliff", "--palette", "pal.dat", "--from-bitmap", "small.bmp", "-o",
-                               "cliff0-1.dat"},
-                              folder.path());
+    const CliRun run =
+        RunCli({"generate", "cliff", "--palette", "pal.dat", "--from-bitmap", "small.bmp", "-o", "cliff0-1.dat"},
+               folder.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "hueloom-cli: small.bmp: Invalid bitmap! Width and height have to be at least 128x64!\n");
     EXPECT_FALSE(std::filesystem::exists(folder.File("cliff0-1.dat")));
@@ -67,9 +67,9 @@ TEST_F(CliffBitmapCli, RefusesABitmapSmallerThanTheTableAndWritesNothing)
 TEST_F(CliffBitmapCli, AnUnreadableBitmapFailsWithTheDecodersReason)
 {
     WriteAll(folder.File("broken.bmp"), {'B', 'M', 1, 2, 3});
-    const CliRun run = RunCli({"generate", "cliff", "--palette", "pal.dat", "--from-bitmap", "broken.bmp", "-o",
-                               "cliff0-1.dat"},
-                              folder.path());
+    const CliRun run =
+        RunCli({"generate", "cliff", "--palette", "pal.dat", "--from-bitmap", "broken.bmp", "-o", "cliff0-1.dat"},
+               folder.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err.rfind("hueloom-cli: broken.bmp", 0), 0u) << run.err;
     EXPECT_FALSE(std::filesystem::exists(folder.File("cliff0-1.dat")));

@@ -78,7 +78,8 @@ TEST_F(CommandLineCli, UsageErrorsExitWithStatus2AndOneLineBeforeAnythingIsWritt
         {"output without the palette it goes with",
          {"import", "sky", "--image", "sky.bmp", "-o", "x.dat"},
          "-o and --palette go together; see hueloom-cli import sky --help"},
-        {"opacity in another base", {"generate", "ghost", "--palette", "pal.dat", "--opacity", "0x10", "-o", "x.dat"},
+        {"opacity in another base",
+         {"generate", "ghost", "--palette", "pal.dat", "--opacity", "0x10", "-o", "x.dat"},
          "--opacity takes a whole number from 0 to 100, not '0x10'; see hueloom-cli generate ghost --help"},
     };
     for (const UsageCase& row : cases) {
@@ -112,10 +113,15 @@ TEST_F(CommandLineCli, HelpIsPrintedWhereverItIsAskedForAndRunsNothing)
         {"after the options",
          {"generate", "fade", "--palette", "pal.dat", "-o", "x.dat", "--help"},
          "Usage: hueloom-cli generate fade --palette PAL -o OUT\n"},
-        {"before the command", {"--help", "generate", "fade"}, "Usage: hueloom-cli generate fade --palette PAL -o OUT\n"},
-        {"of a group", {"generate", "--help"},
+        {"before the command",
+         {"--help", "generate", "fade"},
+         "Usage: hueloom-cli generate fade --palette PAL -o OUT\n"},
+        {"of a group",
+         {"generate", "--help"},
          "Usage: hueloom-cli generate COMMAND [OPTIONS]\n       hueloom-cli generate COMMAND --help\n"},
-        {"without a required option", {"everything", "--help"}, "Usage: hueloom-cli everything --palette PAL --index I "},
+        {"without a required option",
+         {"everything", "--help"},
+         "Usage: hueloom-cli everything --palette PAL --index I "},
     };
     for (const HelpCase& row : cases) {
         SCOPED_TRACE(row.name);

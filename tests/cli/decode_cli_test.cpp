@@ -40,11 +40,11 @@ TEST(DecodeCli, WritesTheDecodedPixelsOfABmpWithoutAlpha)
     layout.width = 2;
     layout.height = 2;
     layout.compression = 3;
-    layout.masks = { 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000 };
-    layout.pixels = { 0x33, 0x22, 0x11, 0x80, 0x01, 0x02, 0x03, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x10, 0x20, 0x30, 0x40 };
+    layout.masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+    layout.pixels = {0x33, 0x22, 0x11, 0x80, 0x01, 0x02, 0x03, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x10, 0x20, 0x30, 0x40};
     WriteAll(dir.File("in.bmp"), BuildBmp(layout));
 
-    const CliRun run = RunCli({ "decode", "--image", "in.bmp", "-o", "out.bmp" }, dir.path());
+    const CliRun run = RunCli({"decode", "--image", "in.bmp", "-o", "out.bmp"}, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const BmpDecode decoded = DecodeBmpFile(dir.File("in.bmp"));
@@ -53,14 +53,14 @@ TEST(DecodeCli, WritesTheDecodedPixelsOfABmpWithoutAlpha)
 }
 
 // A 3 x 2 PPM picture, a format only Qt reads.
-const std::vector<std::uint32_t> kPpmPixels { 0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0, 0xFFFFFFFF, 0xFF000000 };
+const std::vector<std::uint32_t> kPpmPixels{0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0, 0xFFFFFFFF, 0xFF000000};
 
 void WritePpm(const std::string& path)
 {
     const std::string header = "P6\n3 2\n255\n";
     Bytes ppm(header.begin(), header.end());
     for (std::uint32_t pixel : kPpmPixels)
-        ppm.insert(ppm.end(), { std::uint8_t(pixel >> 16), std::uint8_t(pixel >> 8), std::uint8_t(pixel) });
+        ppm.insert(ppm.end(), {std::uint8_t(pixel >> 16), std::uint8_t(pixel >> 8), std::uint8_t(pixel)});
     WriteAll(path, ppm);
 }
 
@@ -71,7 +71,7 @@ TEST(DecodeCli, WritesThePixelsOfOtherFormats)
     TempDir dir;
     WritePpm(dir.File("in.ppm"));
 
-    const CliRun run = RunCli({ "decode", "--image", "in.ppm", "-o", "out.bmp" }, dir.path());
+    const CliRun run = RunCli({"decode", "--image", "in.ppm", "-o", "out.bmp"}, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ExpectWrittenAsDecoded(dir, kPpmPixels, 3, 2);
 }
@@ -82,7 +82,7 @@ TEST(DecodeCli, RefusesOtherFormatsWhenBuiltWithoutQt)
         GTEST_SKIP() << "this hueloom-cli reads other formats through Qt";
     TempDir dir;
     WritePpm(dir.File("in.ppm"));
-    const CliRun run = RunCli({ "decode", "--image", "in.ppm", "-o", "out.bmp" }, dir.path());
+    const CliRun run = RunCli({"decode", "--image", "in.ppm", "-o", "out.bmp"}, dir.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "hueloom-cli: in.ppm: not an image Hueloom can read (this build reads BMP files only)\n");
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "out.bmp"));
@@ -101,16 +101,26 @@ void PrintTo(const FailureCase& row, std::ostream* out)
 }
 
 const FailureCase kFailures[] = {
-    { "refused image", { "decode", "--image", "short.bmp", "-o", "out.bmp" }, 1,
-        "hueloom-cli: short.bmp: truncated pixel data (the file has 56 of the 57 bytes needed)\n" },
-    { "missing image", { "decode", "--image", "none.bmp", "-o", "out.bmp" }, 1,
-        "hueloom-cli: none.bmp: cannot be opened: No such file or directory\n" },
-    { "unwritable output", { "decode", "--image", "good.bmp", "-o", "no/such/folder/out.bmp" }, 1,
-        "hueloom-cli: could not write no/such/folder/out.bmp: No such file or directory\n" },
-    { "no output", { "decode", "--image", "good.bmp" }, 2,
-        "hueloom-cli: missing option -o; see hueloom-cli decode --help\n" },
-    { "no image", { "decode", "-o", "out.bmp" }, 2,
-        "hueloom-cli: missing option --image; see hueloom-cli decode --help\n" },
+    {"refused image",
+     {"decode", "--image", "short.bmp", "-o", "out.bmp"},
+     1,
+     "hueloom-cli: short.bmp: truncated pixel data (the file has 56 of the 57 bytes needed)\n"},
+    {"missing image",
+     {"decode", "--image", "none.bmp", "-o", "out.bmp"},
+     1,
+     "hueloom-cli: none.bmp: cannot be opened: No such file or directory\n"},
+    {"unwritable output",
+     {"decode", "--image", "good.bmp", "-o", "no/such/folder/out.bmp"},
+     1,
+     "hueloom-cli: could not write no/such/folder/out.bmp: No such file or directory\n"},
+    {"no output",
+     {"decode", "--image", "good.bmp"},
+     2,
+     "hueloom-cli: missing option -o; see hueloom-cli decode --help\n"},
+    {"no image",
+     {"decode", "-o", "out.bmp"},
+     2,
+     "hueloom-cli: missing option --image; see hueloom-cli decode --help\n"},
 };
 
 class DecodeCliFails : public testing::TestWithParam<FailureCase> { };
@@ -120,7 +130,7 @@ TEST_P(DecodeCliFails, WithItsStatusAndReason)
     const FailureCase& row = GetParam();
     TempDir dir;
     BmpLayout good;
-    good.pixels = { 1, 2, 3, 0 };
+    good.pixels = {1, 2, 3, 0};
     Bytes file = BuildBmp(good);
     WriteAll(dir.File("good.bmp"), file);
     file.resize(56);

@@ -109,9 +109,9 @@ TEST_F(EverythingCli, WithoutBitmapsWarnsTwiceInOrderAndWritesTheFiveOtherFiles)
 
 TEST_F(EverythingCli, WithBothBitmapsAddsTheirColoursAndWritesSevenFiles)
 {
-    const CliRun run = RunCli(
-        {"everything", "--palette", "pal.dat", "--index", "12", "--bigfade", "bigfade.bmp", "--sky", "sky.bmp"},
-        dir_.path());
+    const CliRun run =
+        RunCli({"everything", "--palette", "pal.dat", "--index", "12", "--bigfade", "bigfade.bmp", "--sky", "sky.bmp"},
+               dir_.path());
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
@@ -170,7 +170,7 @@ void PrintTo(const RefusalCase& row, std::ostream* out)
     *out << row.name;
 }
 
-class EverythingRefusal : public EverythingCli, public testing::WithParamInterface<RefusalCase> {};
+class EverythingRefusal : public EverythingCli, public testing::WithParamInterface<RefusalCase> { };
 
 TEST_P(EverythingRefusal, StopsBeforeAnythingIsWritten)
 {

@@ -41,8 +41,8 @@ TEST_F(ImageCommands, ExportBigFadeDrawsTheTableThroughThePalette)
         table[i] = std::uint8_t(i / 7);
     WriteAll(Path("bigf.dat"), table);
 
-    const CliRun run = RunCli({"export", "bigfade", "--palette", "pal.dat", "--table", "bigf.dat", "-o", "bigf.bmp"},
-                              folder.path());
+    const CliRun run =
+        RunCli({"export", "bigfade", "--palette", "pal.dat", "--table", "bigf.dat", "-o", "bigf.bmp"}, folder.path());
 
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "Exported BigFade bitmap\n");
@@ -86,7 +86,7 @@ void PrintTo(const FailureCase& row, std::ostream* out)
     *out << row.name;
 }
 
-class ImageCommandFailure : public ImageCommands, public testing::WithParamInterface<FailureCase> {};
+class ImageCommandFailure : public ImageCommands, public testing::WithParamInterface<FailureCase> { };
 
 TEST_P(ImageCommandFailure, ExitsWithItsStatusAndLines)
 {
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "hueloom-cli: unknown option or argument '--add-colours'; see hueloom-cli export sky --help\n"}),
     testing::PrintToStringParamName());
 
-class ImageCommandsWithDecodedImage : public ImageCommands {};
+class ImageCommandsWithDecodedImage : public ImageCommands { };
 
 TEST_F(ImageCommandsWithDecodedImage, ImportBigFadeWritesThePaletteWithTheColoursAdded)
 {
@@ -213,7 +213,7 @@ void PrintTo(const RejectionCase& row, std::ostream* out)
     *out << row.name;
 }
 
-class ImageRejection : public ImageCommandsWithDecodedImage, public testing::WithParamInterface<RejectionCase> {};
+class ImageRejection : public ImageCommandsWithDecodedImage, public testing::WithParamInterface<RejectionCase> { };
 
 TEST_P(ImageRejection, ExitsWithTheImportMessageAndWritesNothing)
 {
@@ -234,31 +234,30 @@ TEST_P(ImageRejection, ExitsWithTheImportMessageAndWritesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     WithDecodedImage, ImageRejection,
-    testing::Values(
-        RejectionCase{"ImportBigFade113", "import", "bigfade", 256, 1152, 113, false,
-                      "Bitmap contains too many colors! Max. amount of colors is 112! Found: 113"},
-        RejectionCase{"ImportBigFade111", "import", "bigfade", 256, 1152, 111, false,
-                      "Invalid bitmap! Expected 112 colors!"},
-        RejectionCase{"ImportSky17", "import", "sky", 512, 512, 17, false,
-                      "Bitmap contains too many colors! Max. amount of colors is 16!"},
-        RejectionCase{"GenerateBigFade113WithColours", "generate", "bigfade", 256, 1152, 113, true,
-                      "Bitmap contains too many colors! Max. amount of colors is 112! Found: 113"},
-        RejectionCase{"ImportBigFadeWrongSizeNamesTheFile", "import", "bigfade", 256, 1151, 112, false,
-                      "in.bmp: Invalid bitmap! Width and height have to be 256x1152!"},
-        RejectionCase{"ImportSkyWrongSizeNamesTheFile", "import", "sky", 511, 512, 16, false,
-                      "in.bmp: Invalid bitmap! Width and height have to be 512x512!"},
-        RejectionCase{"GenerateBigFadeWrongSizeNamesTheFile", "generate", "bigfade", 1152, 256, 112, false,
-                      "in.bmp: Invalid bitmap! Width and height have to be 256x1152!"},
-        RejectionCase{"GenerateSkyWrongSizeNamesTheFile", "generate", "sky", 512, 511, 16, true,
-                      "in.bmp: Invalid bitmap! Width and height have to be 512x512!"}),
+    testing::Values(RejectionCase{"ImportBigFade113", "import", "bigfade", 256, 1152, 113, false,
+                                  "Bitmap contains too many colors! Max. amount of colors is 112! Found: 113"},
+                    RejectionCase{"ImportBigFade111", "import", "bigfade", 256, 1152, 111, false,
+                                  "Invalid bitmap! Expected 112 colors!"},
+                    RejectionCase{"ImportSky17", "import", "sky", 512, 512, 17, false,
+                                  "Bitmap contains too many colors! Max. amount of colors is 16!"},
+                    RejectionCase{"GenerateBigFade113WithColours", "generate", "bigfade", 256, 1152, 113, true,
+                                  "Bitmap contains too many colors! Max. amount of colors is 112! Found: 113"},
+                    RejectionCase{"ImportBigFadeWrongSizeNamesTheFile", "import", "bigfade", 256, 1151, 112, false,
+                                  "in.bmp: Invalid bitmap! Width and height have to be 256x1152!"},
+                    RejectionCase{"ImportSkyWrongSizeNamesTheFile", "import", "sky", 511, 512, 16, false,
+                                  "in.bmp: Invalid bitmap! Width and height have to be 512x512!"},
+                    RejectionCase{"GenerateBigFadeWrongSizeNamesTheFile", "generate", "bigfade", 1152, 256, 112, false,
+                                  "in.bmp: Invalid bitmap! Width and height have to be 256x1152!"},
+                    RejectionCase{"GenerateSkyWrongSizeNamesTheFile", "generate", "sky", 512, 511, 16, true,
+                                  "in.bmp: Invalid bitmap! Width and height have to be 512x512!"}),
     testing::PrintToStringParamName());
 
 TEST_F(ImageCommandsWithDecodedImage, GenerateBigFadeFindsTheColoursOnlyWhenAdded)
 {
     WriteStripedBitmap(Path("bigf.bmp"), 256, 1152, DistinctColors(112));
 
-    const CliRun plain =
-        RunCli({"generate", "bigfade", "--palette", "pal.dat", "--image", "bigf.bmp", "-o", "plain.dat"}, folder.path());
+    const CliRun plain = RunCli(
+        {"generate", "bigfade", "--palette", "pal.dat", "--image", "bigf.bmp", "-o", "plain.dat"}, folder.path());
     const CliRun added = RunCli(
         {"generate", "bigfade", "--palette", "pal.dat", "--image", "bigf.bmp", "--add-colours", "-o", "added.dat"},
         folder.path());
@@ -290,9 +289,9 @@ TEST_F(ImageCommandsWithDecodedImage, GenerateSkyWithColoursFillsFromEntry113Whe
 {
     WriteStripedBitmap(Path("sky.bmp"), 512, 512, DistinctColors(14));
 
-    const CliRun run = RunCli(
-        {"generate", "sky", "--palette", "pal.dat", "--image", "sky.bmp", "--add-colours", "-o", "sky.dat"},
-        folder.path());
+    const CliRun run =
+        RunCli({"generate", "sky", "--palette", "pal.dat", "--image", "sky.bmp", "--add-colours", "-o", "sky.dat"},
+               folder.path());
 
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "Generated Sky\n");

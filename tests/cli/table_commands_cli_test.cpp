@@ -56,7 +56,7 @@ protected:
 struct SameBytesCase {
     const char* name;
     std::vector<std::string> args;
-    const char* out;    // standard output, exactly
+    const char* out;     // standard output, exactly
     const char* written; // the file the command writes
     // Writes what the library makes for the same inputs to path.
     std::function<void(const CPalette&, const std::string& path)> library;
@@ -65,53 +65,75 @@ struct SameBytesCase {
 TEST_F(TableCli, WritesTheSameBytesAsTheLibrary)
 {
     const SameBytesCase cases[] = {
-        {"generate fade", {"generate", "fade", "--palette", "pal.dat", "-o", "f.dat"}, "Generated Fade\n", "f.dat",
+        {"generate fade",
+         {"generate", "fade", "--palette", "pal.dat", "-o", "f.dat"},
+         "Generated Fade\n",
+         "f.dat",
          [](const CPalette& p, const std::string& path) { EXPECT_TRUE(CFade().Generate(path, p)); }},
-        {"generate ghost at 66 by default", {"generate", "ghost", "--palette", "pal.dat", "-o", "g.dat"},
-         "Generated Ghost\n", "g.dat",
+        {"generate ghost at 66 by default",
+         {"generate", "ghost", "--palette", "pal.dat", "-o", "g.dat"},
+         "Generated Ghost\n",
+         "g.dat",
          [](const CPalette& p, const std::string& path) { EXPECT_TRUE(CGhost().Generate(path, p, 66)); }},
-        {"generate ghost at 40", {"generate", "ghost", "--palette", "pal.dat", "--opacity", "40", "-o", "g40.dat"},
-         "Generated Ghost\n", "g40.dat",
+        {"generate ghost at 40",
+         {"generate", "ghost", "--palette", "pal.dat", "--opacity", "40", "-o", "g40.dat"},
+         "Generated Ghost\n",
+         "g40.dat",
          [](const CPalette& p, const std::string& path) { EXPECT_TRUE(CGhost().Generate(path, p, 40)); }},
-        {"generate cliff", {"generate", "cliff", "--palette", "pal.dat", "-o", "c.dat"}, "Generated Cliff\n", "c.dat",
+        {"generate cliff",
+         {"generate", "cliff", "--palette", "pal.dat", "-o", "c.dat"},
+         "Generated Cliff\n",
+         "c.dat",
          [](const CPalette& p, const std::string& path) {
              CCliff cliff;
              cliff.Generate(p);
              EXPECT_TRUE(cliff.Generate(path));
          }},
-        {"generate alpha", {"generate", "alpha", "--palette", "pal.dat", "-o", "a.dat"}, "Alpha::Generate done\n",
-         "a.dat", [](const CPalette& p, const std::string& path) { EXPECT_TRUE(CAlpha().GenerateDialogPath(path, p, false)); }},
+        {"generate alpha",
+         {"generate", "alpha", "--palette", "pal.dat", "-o", "a.dat"},
+         "Alpha::Generate done\n",
+         "a.dat",
+         [](const CPalette& p, const std::string& path) { EXPECT_TRUE(CAlpha().GenerateDialogPath(path, p, false)); }},
         {"generate alpha with a short preset",
          {"generate", "alpha", "--palette", "pal.dat", "--colours", "preset.rgb", "-o", "ap.dat"},
-         "Warning: preset.rgb is 4 bytes long, expected 51.\nAlpha::Generate done\n", "ap.dat",
+         "Warning: preset.rgb is 4 bytes long, expected 51.\nAlpha::Generate done\n",
+         "ap.dat",
          [](const CPalette& p, const std::string& path) {
              ScopedAlphaColours restore;
              std::copy_n(std::begin({10, 20, 30, 40}), 4, alpha_table_colours.begin());
              EXPECT_TRUE(CAlpha().GenerateDialogPath(path, p, false));
          }},
-        {"export fade", {"export", "fade", "--palette", "pal.dat", "--table", "fade.dat", "-o", "f.bmp"},
-         "Exported Fade bitmap\n", "f.bmp",
+        {"export fade",
+         {"export", "fade", "--palette", "pal.dat", "--table", "fade.dat", "-o", "f.bmp"},
+         "Exported Fade bitmap\n",
+         "f.bmp",
          [&](const CPalette& p, const std::string& path) {
              CFade fade;
              EXPECT_TRUE(fade.Load(dir_.File("fade.dat")));
              EXPECT_TRUE(fade.Export(path, p.entries));
          }},
-        {"export ghost", {"export", "ghost", "--palette", "pal.dat", "--table", "ghost.dat", "-o", "g.bmp"},
-         "Exported Ghost bitmap\n", "g.bmp",
+        {"export ghost",
+         {"export", "ghost", "--palette", "pal.dat", "--table", "ghost.dat", "-o", "g.bmp"},
+         "Exported Ghost bitmap\n",
+         "g.bmp",
          [&](const CPalette& p, const std::string& path) {
              CGhost ghost;
              EXPECT_TRUE(ghost.Load(dir_.File("ghost.dat")));
              EXPECT_TRUE(ghost.Export(path, p.entries));
          }},
-        {"export alpha", {"export", "alpha", "--palette", "pal.dat", "--table", "alpha.dat", "-o", "a.bmp"},
-         "Alpha::Export done\n", "a.bmp",
+        {"export alpha",
+         {"export", "alpha", "--palette", "pal.dat", "--table", "alpha.dat", "-o", "a.bmp"},
+         "Alpha::Export done\n",
+         "a.bmp",
          [&](const CPalette& p, const std::string& path) {
              CAlpha alpha;
              EXPECT_TRUE(alpha.LoadFile(dir_.File("alpha.dat"), "alpha.dat"));
              EXPECT_TRUE(alpha.ExportBitmap(path, p.entries));
          }},
-        {"export cliff", {"export", "cliff", "--palette", "pal.dat", "--table", "cliff.dat", "-o", "c.bmp"},
-         "Exported Cliff bitmap\n", "c.bmp",
+        {"export cliff",
+         {"export", "cliff", "--palette", "pal.dat", "--table", "cliff.dat", "-o", "c.bmp"},
+         "Exported Cliff bitmap\n",
+         "c.bmp",
          [&](const CPalette& p, const std::string& path) {
              CCliff cliff;
              EXPECT_TRUE(cliff.Load(dir_.File("cliff.dat")));
@@ -161,7 +183,9 @@ struct FailureCase {
 TEST_F(TableCli, FailuresAndUsageErrors)
 {
     const FailureCase cases[] = {
-        {"missing palette", {"generate", "fade", "--palette", "none.dat", "-o", "x.dat"}, 1,
+        {"missing palette",
+         {"generate", "fade", "--palette", "none.dat", "-o", "x.dat"},
+         1,
          "Failed to load the color palette, ensure the following file exists:\n    none.dat\n",
          "hueloom-cli: cannot read the palette none.dat: No such file or directory\n"},
         {"unwritable output",
@@ -185,25 +209,48 @@ TEST_F(TableCli, FailuresAndUsageErrors)
          1,
          "EasyBMP Error: Cannot open file blocked.dat.bmp for output.\n",
          "hueloom-cli: could not write blocked.dat.bmp: Is a directory\n"},
-        {"missing table", {"export", "fade", "--palette", "pal.dat", "--table", "none.dat", "-o", "x.bmp"}, 1,
-         "Could not open none.dat: No such file or directory\n", "hueloom-cli: cannot read the table none.dat: No such file or directory\n"},
-        {"missing alpha table", {"export", "alpha", "--palette", "pal.dat", "--table", "none.dat", "-o", "x.bmp"}, 1,
+        {"missing table",
+         {"export", "fade", "--palette", "pal.dat", "--table", "none.dat", "-o", "x.bmp"},
+         1,
+         "Could not open none.dat: No such file or directory\n",
+         "hueloom-cli: cannot read the table none.dat: No such file or directory\n"},
+        {"missing alpha table",
+         {"export", "alpha", "--palette", "pal.dat", "--table", "none.dat", "-o", "x.bmp"},
+         1,
          "Failed to load the alpha table, ensure the following file exists:\n    none.dat\n",
          "hueloom-cli: cannot read the table none.dat: No such file or directory\n"},
-        {"missing preset", {"generate", "alpha", "--palette", "pal.dat", "--colours", "none.rgb", "-o", "x.dat"}, 1,
-         "", "hueloom-cli: cannot read the colour preset none.rgb: No such file or directory\n"},
-        {"opacity above 100", {"generate", "ghost", "--palette", "pal.dat", "--opacity", "101", "-o", "x.dat"}, 2, "",
+        {"missing preset",
+         {"generate", "alpha", "--palette", "pal.dat", "--colours", "none.rgb", "-o", "x.dat"},
+         1,
+         "",
+         "hueloom-cli: cannot read the colour preset none.rgb: No such file or directory\n"},
+        {"opacity above 100",
+         {"generate", "ghost", "--palette", "pal.dat", "--opacity", "101", "-o", "x.dat"},
+         2,
+         "",
          "hueloom-cli: --opacity takes a whole number from 0 to 100, not '101'; see hueloom-cli generate ghost "
          "--help\n"},
-        {"negative opacity", {"generate", "ghost", "--palette", "pal.dat", "--opacity", "-1", "-o", "x.dat"}, 2, "",
+        {"negative opacity",
+         {"generate", "ghost", "--palette", "pal.dat", "--opacity", "-1", "-o", "x.dat"},
+         2,
+         "",
          "hueloom-cli: --opacity takes a whole number from 0 to 100, not '-1'; see hueloom-cli generate ghost "
          "--help\n"},
-        {"opacity not a number", {"generate", "ghost", "--palette", "pal.dat", "--opacity", "6x", "-o", "x.dat"}, 2,
-         "", "hueloom-cli: --opacity takes a whole number from 0 to 100, not '6x'; see hueloom-cli generate ghost "
-             "--help\n"},
-        {"missing -o", {"generate", "cliff", "--palette", "pal.dat"}, 2, "",
+        {"opacity not a number",
+         {"generate", "ghost", "--palette", "pal.dat", "--opacity", "6x", "-o", "x.dat"},
+         2,
+         "",
+         "hueloom-cli: --opacity takes a whole number from 0 to 100, not '6x'; see hueloom-cli generate ghost "
+         "--help\n"},
+        {"missing -o",
+         {"generate", "cliff", "--palette", "pal.dat"},
+         2,
+         "",
          "hueloom-cli: missing option -o; see hueloom-cli generate cliff --help\n"},
-        {"missing input folder", {"alpha-all", "--input", "none"}, 1, "",
+        {"missing input folder",
+         {"alpha-all", "--input", "none"},
+         1,
+         "",
          "hueloom-cli: cannot list the folder none: No such file or directory\n"},
     };
     for (const FailureCase& row : cases) {

@@ -157,8 +157,8 @@ TEST_F(NamesBeyondTheCodePage, AnOutputIsWrittenUnderItsNameNeverOverItsLookAlik
         if (row.lookAlike)
             MakeFolderWith(dir.path() / Name(row.lookAlike), "keep.dat", kKeep);
 
-        const CliRun run = RunCli(
-            {"generate", "fade", "--palette", "pal.dat", "-o", InFolder(row.spelled, "keep.dat")}, dir.path());
+        const CliRun run =
+            RunCli({"generate", "fade", "--palette", "pal.dat", "-o", InFolder(row.spelled, "keep.dat")}, dir.path());
 
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(ReadAt(dir.path() / Name(row.spelled) / "keep.dat"), fadeA_);
@@ -177,8 +177,8 @@ TEST_F(NamesBeyondTheCodePage, APaletteIsReadUnderItsNameNeverItsLookAlike)
         if (row.lookAlike)
             WriteAt(dir.path() / (Name(row.lookAlike) += ".dat"), kPaletteB);
 
-        const CliRun run = RunCli(
-            {"generate", "fade", "--palette", Text(row.spelled) + ".dat", "-o", "fade.dat"}, dir.path());
+        const CliRun run =
+            RunCli({"generate", "fade", "--palette", Text(row.spelled) + ".dat", "-o", "fade.dat"}, dir.path());
 
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(ReadAt(dir.path() / "fade.dat"), fadeA_);
@@ -265,8 +265,8 @@ TEST_F(NamesBeyondTheCodePage, AFailureSpellsTheNameInUtf8)
         TempDir dir;
         WriteAt(dir.path() / "pal.dat", kPaletteA);
 
-        const CliRun run = RunCli(
-            {"generate", "fade", "--palette", "pal.dat", "-o", InFolder(row.spelled, "a.dat")}, dir.path());
+        const CliRun run =
+            RunCli({"generate", "fade", "--palette", "pal.dat", "-o", InFolder(row.spelled, "a.dat")}, dir.path());
 
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.err.find(InFolder(row.spelled, "a.dat")), std::string::npos) << run.err;
@@ -365,9 +365,13 @@ TEST_F(NamesBeyondTheCodePage, AFileOf3GigabytesIsToldByItsRealLength)
         std::string said; // in what the command prints
     };
     const LengthCase cases[] = {
-        {"a palette warns with it", {"generate", "fade", "--palette", "big.dat", "-o", "fade.dat"}, 0,
+        {"a palette warns with it",
+         {"generate", "fade", "--palette", "big.dat", "-o", "fade.dat"},
+         0,
          "big.dat is " + length + " bytes long"},
-        {"a picture is refused with it", {"decode", "--image", "big.dat", "-o", "out.bmp"}, 1,
+        {"a picture is refused with it",
+         {"decode", "--image", "big.dat", "-o", "out.bmp"},
+         1,
          "the file has " + length + " of"},
     };
     TempDir dir;

@@ -44,8 +44,8 @@ inline std::size_t NextJpegMarker(const Bytes& jpeg, std::size_t at)
     std::size_t next = at + 2 + length;
     if (jpeg[at + 1] != 0xDA)
         return next;
-    while (next + 1 < jpeg.size()
-        && !(jpeg[next] == 0xFF && jpeg[next + 1] != 0x00 && (jpeg[next + 1] < 0xD0 || jpeg[next + 1] > 0xD7)))
+    while (next + 1 < jpeg.size() &&
+           !(jpeg[next] == 0xFF && jpeg[next + 1] != 0x00 && (jpeg[next + 1] < 0xD0 || jpeg[next + 1] > 0xD7)))
         ++next;
     return next;
 }
@@ -67,7 +67,7 @@ inline Bytes RepeatedScans(const Bytes& progressive, int copies)
     Bytes repeated(progressive.begin(), progressive.begin() + std::ptrdiff_t(scanEnd));
     for (int i = 0; i < copies; ++i)
         repeated.insert(repeated.end(), progressive.begin() + std::ptrdiff_t(lastScan),
-            progressive.begin() + std::ptrdiff_t(scanEnd));
+                        progressive.begin() + std::ptrdiff_t(scanEnd));
     repeated.insert(repeated.end(), progressive.begin() + std::ptrdiff_t(scanEnd), progressive.end());
     return repeated;
 }
@@ -79,11 +79,11 @@ inline Bytes EmptyGif(int width, int height, int disposal, bool transparent)
 {
     const auto low = [](int value) { return std::uint8_t(value & 0xFF); };
     const auto high = [](int value) { return std::uint8_t(value >> 8); };
-    Bytes gif = { 'G', 'I', 'F', '8', '9', 'a', low(width), high(width), low(height), high(height), 0x80, 0, 0,
-        0, 0, 0, 0xFF, 0xFF, 0xFF };
-    const Bytes control = { 0x21, 0xF9, 4, std::uint8_t(disposal << 2 | (transparent ? 1 : 0)), 0, 0, 0, 0 };
-    const Bytes image = { 0x2C, 0, 0, 0, 0, low(width), high(width), low(height), high(height), 0,
-        2, 2, 0x44, 0x01, 0, 0x3B };
+    Bytes gif = {'G',  'I', 'F', '8', '9', 'a', low(width), high(width), low(height), high(height),
+                 0x80, 0,   0,   0,   0,   0,   0xFF,       0xFF,        0xFF};
+    const Bytes control = {0x21, 0xF9, 4, std::uint8_t(disposal << 2 | (transparent ? 1 : 0)), 0, 0, 0, 0};
+    const Bytes image = {0x2C,         0, 0, 0, 0,    low(width), high(width), low(height),
+                         high(height), 0, 2, 2, 0x44, 0x01,       0,           0x3B};
     gif.insert(gif.end(), control.begin(), control.end());
     gif.insert(gif.end(), image.begin(), image.end());
     return gif;

@@ -24,10 +24,12 @@ struct FuzzTarget {
 };
 
 const FuzzTarget kTargets[] = {
-    {"palette", fuzz::PaletteFile}, {"fade", fuzz::FadeFile},     {"ghost", fuzz::GhostFile},
-    {"cliff", fuzz::CliffFile},     {"alpha", fuzz::AlphaFile},   {"bigfade", fuzz::BigFadeFile},
-    {"sky", fuzz::SkyFile},         {"preset", fuzz::AlphaPreset}, {"image_bmp", fuzz::ImageBmp},
-    {"image_other", fuzz::ImageOther}, {"bmp_writer", fuzz::BmpWriter},
+    {"palette", fuzz::PaletteFile},  {"fade", fuzz::FadeFile},
+    {"ghost", fuzz::GhostFile},      {"cliff", fuzz::CliffFile},
+    {"alpha", fuzz::AlphaFile},      {"bigfade", fuzz::BigFadeFile},
+    {"sky", fuzz::SkyFile},          {"preset", fuzz::AlphaPreset},
+    {"image_bmp", fuzz::ImageBmp},   {"image_other", fuzz::ImageOther},
+    {"bmp_writer", fuzz::BmpWriter},
 };
 
 const fs::path kTestsFolder = fs::path(__FILE__).parent_path().parent_path();

@@ -26,7 +26,7 @@ TEST(ImageFileDecoderBmpOnly, ReadsBmpWithTheStrictReader)
     TempDir dir;
     BMP written;
     ASSERT_TRUE(written.SetSize(2, 1));
-    ASSERT_TRUE(written.SetPixel(0, 0, RGBApixel { 0x30, 0x20, 0x10, 0 }));
+    ASSERT_TRUE(written.SetPixel(0, 0, RGBApixel{0x30, 0x20, 0x10, 0}));
     ASSERT_TRUE(written.WriteToFile(dir.File("pixels.bmp")));
     const ImageFileDecode decoded = DecodeImageFile(dir.File("pixels.bmp"));
     ASSERT_TRUE(decoded.image) << decoded.error;
@@ -60,10 +60,10 @@ void PrintTo(const RefusalCase& row, std::ostream* out)
 }
 
 const RefusalCase kRefusals[] = {
-    { "a PNG file", "picture.png", Bytes { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n' }, kBmpOnly },
-    { "a BMP file by name only", "words.bmp", Bytes { 'w', 'o', 'r', 'd', 's' }, kBmpOnly },
-    { "an empty file", "empty.bmp", Bytes {}, kBmpOnly },
-    { "a missing file", "missing.bmp", std::nullopt, "cannot be opened: No such file or directory" },
+    {"a PNG file", "picture.png", Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}, kBmpOnly},
+    {"a BMP file by name only", "words.bmp", Bytes{'w', 'o', 'r', 'd', 's'}, kBmpOnly},
+    {"an empty file", "empty.bmp", Bytes{}, kBmpOnly},
+    {"a missing file", "missing.bmp", std::nullopt, "cannot be opened: No such file or directory"},
 };
 
 class ImageFileDecoderBmpOnlyRefuses : public testing::TestWithParam<RefusalCase> { };
@@ -92,11 +92,11 @@ TEST(ImageFileDecoderBmpOnly, ProbesAndRequiresASizeFromTheHeader)
     ASSERT_TRUE(probe) << probe.error;
     EXPECT_EQ(probe.width, 3);
     EXPECT_EQ(probe.height, 2);
-    EXPECT_TRUE(DecodeImageFile(dir.File("p.bmp"), ImageSize { 3, 2 }).image);
-    const ImageFileDecode wrong = DecodeImageFile(dir.File("p.bmp"), ImageSize { 512, 512 });
+    EXPECT_TRUE(DecodeImageFile(dir.File("p.bmp"), ImageSize{3, 2}).image);
+    const ImageFileDecode wrong = DecodeImageFile(dir.File("p.bmp"), ImageSize{512, 512});
     EXPECT_TRUE(wrong.wrongSize);
     EXPECT_EQ(wrong.error, dir.File("p.bmp") + ": Invalid bitmap! Width and height have to be 512x512!");
-    WriteAll(dir.File("p.png"), Bytes { 0x89, 'P', 'N', 'G' });
+    WriteAll(dir.File("p.png"), Bytes{0x89, 'P', 'N', 'G'});
     EXPECT_EQ(ProbeImageFile(dir.File("p.png")).error, dir.File("p.png") + ": " + kBmpOnly);
 }
 

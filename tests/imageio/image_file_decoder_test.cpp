@@ -29,8 +29,8 @@ testing::AssertionResult SameAsQImage(const ImageFileDecode& decoded, const QIma
         for (int x = 0; x < expected.width(); ++x)
             if (decoded.image->Pixel(x, y) != expected.pixel(x, y))
                 return testing::AssertionFailure()
-                    << "pixel " << x << "," << y << " is " << std::hex << decoded.image->Pixel(x, y) << ", expected "
-                    << expected.pixel(x, y);
+                       << "pixel " << x << "," << y << " is " << std::hex << decoded.image->Pixel(x, y) << ", expected "
+                       << expected.pixel(x, y);
     return testing::AssertionSuccess();
 }
 
@@ -39,7 +39,7 @@ TEST(ImageFileDecoder, ReadsBmpWithTheStrictReaderAndWidensExactly)
     TempDir dir;
     BmpLayout white16;
     white16.bits = 16;
-    white16.pixels = { 0xFF, 0x7F, 0, 0 }; // 5-5-5 white, which a shifting reader makes 248
+    white16.pixels = {0xFF, 0x7F, 0, 0}; // 5-5-5 white, which a shifting reader makes 248
     WriteAll(dir.File("white.bmp"), BuildBmp(white16));
     const ImageFileDecode decoded = DecodeImageFile(dir.File("white.bmp"));
     ASSERT_TRUE(decoded.image) << decoded.error;
@@ -59,7 +59,7 @@ TEST(ImageFileDecoder, ReadsOtherFormatsThroughQtAsPlainArgb)
     EXPECT_TRUE(SameAsQImage(DecodeImageFile(dir.File("argb.png")), argb));
 
     QImage indexed(2, 70, QImage::Format_Indexed8);
-    indexed.setColorTable({ qRgb(10, 20, 30), qRgb(200, 100, 50) });
+    indexed.setColorTable({qRgb(10, 20, 30), qRgb(200, 100, 50)});
     for (int y = 0; y < indexed.height(); ++y)
         for (int x = 0; x < indexed.width(); ++x)
             indexed.setPixel(x, y, (x + y) % 2);
@@ -74,7 +74,8 @@ TEST(ImageFileDecoder, ReadsOtherFormatsThroughQtAsPlainArgb)
     ASSERT_TRUE(opaque.save(QString::fromStdString(dir.File("opaque.png"))));
     EXPECT_TRUE(SameAsQImage(DecodeImageFile(dir.File("opaque.png")), opaque));
     ASSERT_TRUE(opaque.save(QString::fromStdString(dir.File("opaque.jpg"))));
-    EXPECT_TRUE(SameAsQImage(DecodeImageFile(dir.File("opaque.jpg")), QImage(QString::fromStdString(dir.File("opaque.jpg")))));
+    EXPECT_TRUE(
+        SameAsQImage(DecodeImageFile(dir.File("opaque.jpg")), QImage(QString::fromStdString(dir.File("opaque.jpg")))));
 }
 
 TEST(ImageFileDecoder, KeepsQtDecodingWithinItsMemoryLimit)
@@ -89,7 +90,7 @@ struct RefusalCase {
     const char* name;
     const char* file;
     std::optional<std::string> contents; // none: the file is not made
-    std::string reason; // after "<path>: "
+    std::string reason;                  // after "<path>: "
 };
 
 void PrintTo(const RefusalCase& row, std::ostream* out)
@@ -100,24 +101,24 @@ void PrintTo(const RefusalCase& row, std::ostream* out)
 const BmpLayout kShortBmp = [] {
     BmpLayout layout;
     layout.width = 2;
-    layout.pixels = { 1, 2, 3 };
+    layout.pixels = {1, 2, 3};
     return layout;
 }();
 
 const RefusalCase kRefusals[] = {
-    { "missing file", "missing.png", std::nullopt, "cannot be opened: No such file or directory" },
-    { "BMP refused by the strict reader", "short.bmp",
-        [] {
-            const Bytes file = BuildBmp(kShortBmp);
-            return std::string(file.begin(), file.end());
-        }(),
-        "truncated pixel data (the file has 57 of the 60 bytes needed)" },
-    { "no known format", "words.png", "just some words", "not an image Hueloom can read (Unsupported image format)" },
-    { "empty file", "empty.png", "", "not an image Hueloom can read (Unsupported image format)" },
-    { "above the pixel limit, from the header", "huge.ppm", "P6\n5000 5000\n255\n",
-        "image is 5000 x 5000 pixels, more than the 16777216 allowed" },
-    { "broken data after a good header", "cut.ppm", "P6\n10 10\n255\nabc",
-        "not an image Hueloom can read (Unable to read image data)" },
+    {"missing file", "missing.png", std::nullopt, "cannot be opened: No such file or directory"},
+    {"BMP refused by the strict reader", "short.bmp",
+     [] {
+         const Bytes file = BuildBmp(kShortBmp);
+         return std::string(file.begin(), file.end());
+     }(),
+     "truncated pixel data (the file has 57 of the 60 bytes needed)"},
+    {"no known format", "words.png", "just some words", "not an image Hueloom can read (Unsupported image format)"},
+    {"empty file", "empty.png", "", "not an image Hueloom can read (Unsupported image format)"},
+    {"above the pixel limit, from the header", "huge.ppm", "P6\n5000 5000\n255\n",
+     "image is 5000 x 5000 pixels, more than the 16777216 allowed"},
+    {"broken data after a good header", "cut.ppm", "P6\n10 10\n255\nabc",
+     "not an image Hueloom can read (Unable to read image data)"},
 };
 
 class ImageFileDecoderRefuses : public testing::TestWithParam<RefusalCase> { };
@@ -149,19 +150,19 @@ TEST(ImageFileDecoder, RefusesWhatCostsTooMuchToDecode)
     using crafted::Encode;
     using crafted::Flat;
     const CostCase rows[] = {
-        { "16 bits per channel", Encode(Flat(4096, 2100, QImage::Format_RGBA64), "png"),
-            "a 4096 x 2100 picture of 64 bits per pixel needs 66 MB to decode, more than the 64 MB allowed outside "
-            "BMP" },
-        { "progressive JPEG, all coefficients kept",
-            crafted::FullSampling(Encode(Flat(4096, 4096, QImage::Format_RGB32), "jpeg", true)),
-            "a 4096 x 4096 JPEG of several scans needs 96 MB to decode, more than the 64 MB allowed outside BMP" },
-        { "GIF whose first frame restores what was before", crafted::EmptyGif(4096, 4096, 3, false),
-            "a 4096 x 4096 picture of 32 bits per pixel needs 128 MB to decode, more than the 64 MB allowed outside "
-            "BMP" },
-        { "JPEG whose last scan repeats",
-            crafted::RepeatedScans(Encode(Flat(1024, 1024, QImage::Format_RGB32), "jpeg", true), 1600),
-            "a 1024 x 1024 JPEG whose 1610 scans pass over 26345472 blocks takes too long to decode (at most "
-            "6291456 allowed)" },
+        {"16 bits per channel", Encode(Flat(4096, 2100, QImage::Format_RGBA64), "png"),
+         "a 4096 x 2100 picture of 64 bits per pixel needs 66 MB to decode, more than the 64 MB allowed outside "
+         "BMP"},
+        {"progressive JPEG, all coefficients kept",
+         crafted::FullSampling(Encode(Flat(4096, 4096, QImage::Format_RGB32), "jpeg", true)),
+         "a 4096 x 4096 JPEG of several scans needs 96 MB to decode, more than the 64 MB allowed outside BMP"},
+        {"GIF whose first frame restores what was before", crafted::EmptyGif(4096, 4096, 3, false),
+         "a 4096 x 4096 picture of 32 bits per pixel needs 128 MB to decode, more than the 64 MB allowed outside "
+         "BMP"},
+        {"JPEG whose last scan repeats",
+         crafted::RepeatedScans(Encode(Flat(1024, 1024, QImage::Format_RGB32), "jpeg", true), 1600),
+         "a 1024 x 1024 JPEG whose 1610 scans pass over 26345472 blocks takes too long to decode (at most "
+         "6291456 allowed)"},
     };
     TempDir dir;
     for (const CostCase& row : rows) {
@@ -188,7 +189,7 @@ Bytes EmptyRle(int width, int height)
     layout.bits = 8;
     layout.compression = 1;
     layout.palette.assign(256, 0);
-    layout.pixels = { 0, 1 };
+    layout.pixels = {0, 1};
     return BuildBmp(layout);
 }
 
@@ -203,12 +204,11 @@ struct SizeCase {
 const std::vector<SizeCase>& SizeCases()
 {
     static const std::vector<SizeCase> cases = {
-        { "RLE BMP", "rle.bmp", EmptyRle(2048, 2048), 2048, 2048 },
-        { "PNG", "flat.png", crafted::Encode(crafted::Flat(300, 1152, QImage::Format_RGB32), "png"), 300, 1152 },
-        { "progressive JPEG with a repeated scan", "scans.jpg",
-            crafted::RepeatedScans(
-                crafted::Encode(crafted::Flat(2048, 2048, QImage::Format_RGB32), "jpeg", true), 3000),
-            2048, 2048 },
+        {"RLE BMP", "rle.bmp", EmptyRle(2048, 2048), 2048, 2048},
+        {"PNG", "flat.png", crafted::Encode(crafted::Flat(300, 1152, QImage::Format_RGB32), "png"), 300, 1152},
+        {"progressive JPEG with a repeated scan", "scans.jpg",
+         crafted::RepeatedScans(crafted::Encode(crafted::Flat(2048, 2048, QImage::Format_RGB32), "jpeg", true), 3000),
+         2048, 2048},
     };
     return cases;
 }
@@ -232,7 +232,7 @@ TEST(ImageFileProbe, RefusesAsTheDecodeWould)
     TempDir dir;
     WriteText(dir.File("words.png"), "just some words");
     WriteText(dir.File("huge.ppm"), "P6\n5000 5000\n255\n");
-    for (const char* file : { "words.png", "huge.ppm", "missing.png" }) {
+    for (const char* file : {"words.png", "huge.ppm", "missing.png"}) {
         SCOPED_TRACE(file);
         const std::string path = dir.File(file);
         EXPECT_EQ(ProbeImageFile(path).error, DecodeImageFile(path).error);
@@ -248,7 +248,7 @@ TEST(ImageFileDecoder, RefusesAPictureOfAnotherSizeThanRequired)
         SCOPED_TRACE(row.name);
         const std::string path = dir.File(row.file);
         WriteAll(path, row.contents);
-        const ImageFileDecode decoded = DecodeImageFile(path, ImageSize { 256, 1152 });
+        const ImageFileDecode decoded = DecodeImageFile(path, ImageSize{256, 1152});
         EXPECT_FALSE(decoded.image);
         EXPECT_TRUE(decoded.wrongSize);
         EXPECT_EQ(decoded.error, path + ": Invalid bitmap! Width and height have to be 256x1152!");
@@ -260,10 +260,10 @@ TEST(ImageFileDecoder, DecodesAPictureOfTheRequiredSize)
     TempDir dir;
     const QImage picture = crafted::Flat(512, 512, QImage::Format_RGB32);
     ASSERT_TRUE(picture.save(QString::fromStdString(dir.File("sky.png"))));
-    const ImageFileDecode decoded = DecodeImageFile(dir.File("sky.png"), ImageSize { 512, 512 });
+    const ImageFileDecode decoded = DecodeImageFile(dir.File("sky.png"), ImageSize{512, 512});
     EXPECT_FALSE(decoded.wrongSize);
     EXPECT_TRUE(SameAsQImage(decoded, picture));
-    const ImageFileDecode broken = DecodeImageFile(dir.File("missing.png"), ImageSize { 512, 512 });
+    const ImageFileDecode broken = DecodeImageFile(dir.File("missing.png"), ImageSize{512, 512});
     EXPECT_FALSE(broken.wrongSize);
     EXPECT_EQ(broken.error, DecodeImageFile(dir.File("missing.png")).error);
 }

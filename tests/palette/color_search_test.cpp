@@ -67,8 +67,7 @@ testing::AssertionResult MatchesPlainScan(const Palette& palette, std::span<cons
             const int found = search.Find(t.r, t.g, t.b);
             if (found != plain)
                 return testing::AssertionFailure() << "target (" << t.r << ", " << t.g << ", " << t.b << "): the "
-                                                   << name << " search gives " << found << ", the plain scan "
-                                                   << plain;
+                                                   << name << " search gives " << found << ", the plain scan " << plain;
         }
     }
     return testing::AssertionSuccess();
@@ -109,7 +108,10 @@ std::vector<Target> AroundEntries(const Palette& palette)
     return targets;
 }
 
-void Append(std::vector<Target>& to, const std::vector<Target>& more) { to.insert(to.end(), more.begin(), more.end()); }
+void Append(std::vector<Target>& to, const std::vector<Target>& more)
+{
+    to.insert(to.end(), more.begin(), more.end());
+}
 
 RGB RandomColour(std::mt19937& random, int low = 0, int high = 255)
 {
@@ -267,9 +269,12 @@ struct KnownAnswer {
     int expected;
 };
 
-void PrintTo(const KnownAnswer& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const KnownAnswer& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
-class NearestColorSearchKnownAnswers : public testing::TestWithParam<KnownAnswer> {};
+class NearestColorSearchKnownAnswers : public testing::TestWithParam<KnownAnswer> { };
 
 TEST_P(NearestColorSearchKnownAnswers, AgreeWithThePlainScan)
 {
@@ -287,22 +292,24 @@ const RGB kWhite{255, 255, 255};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NearestColorSearchKnownAnswers,
-    testing::Values(
-        KnownAnswer{"BlackTargetGivesZeroEvenWithBlackAt7", {{0, kWhite}, {7, kBlack}}, {0, 0, 0}, 0},
-        KnownAnswer{"LowestIndexWinsATie", {{200, {11, 10, 10}}, {9, {11, 10, 10}}, {100, {10, 9, 10}}}, {10, 10, 10}, 9},
-        KnownAnswer{"EntryOnTheBoundIsNotTaken", {{6, {20, 20, 30}}}, {10, 10, 10}, 0},
-        KnownAnswer{"EntryJustInsideTheBoundIsTaken", {{6, {20, 20, 29}}}, {10, 10, 10}, 6},
-        KnownAnswer{"NothingNearEnoughGivesZero", {}, {10, 10, 10}, 0},
-        KnownAnswer{"ExactMatchAtTheLastIndex", {{255, {10, 20, 30}}}, {10, 20, 30}, 255},
-        KnownAnswer{"RedAboveTheCube", {{1, {255, 0, 0}}, {2, {200, 0, 0}}}, {462, 0, 0}, 1},
-        KnownAnswer{"NegativeGreen", {{1, {60, 0, 0}}, {2, {63, 0, 0}}}, {63, -62, 0}, 2},
-        KnownAnswer{"AtTheScanLimit", {{4, {255, 0, 20}}}, {1024, -1024, 0}, 4},
-        KnownAnswer{"JustBeyondTheScanLimit", {{4, {255, 0, 20}}}, {1025, 0, 0}, 4},
-        KnownAnswer{"FarBeyondTheScanLimit", {{4, {255, 0, 20}}}, {5000, -3000, 20}, 4},
-        KnownAnswer{"FarBelowTheCube", {{4, {0, 0, 0}}, {3, {1, 0, 0}}}, {-800, -800, -800}, 4},
-        KnownAnswer{"FarBelowOnEveryAxis", {{4, {0, 0, 0}}, {3, {1, 0, 0}}}, {-1500, -1500, -1500}, 4},
-        KnownAnswer{"FarAboveOnEveryAxis", {{4, kWhite}}, {2000, 2000, 2000}, 4},
-        KnownAnswer{"TieAtTheFarCornerOfACell", {{3, {62, 62, 62}}, {5, kBlack}}, {31, 31, 31}, 3}),
+    testing::Values(KnownAnswer{"BlackTargetGivesZeroEvenWithBlackAt7", {{0, kWhite}, {7, kBlack}}, {0, 0, 0}, 0},
+                    KnownAnswer{"LowestIndexWinsATie",
+                                {{200, {11, 10, 10}}, {9, {11, 10, 10}}, {100, {10, 9, 10}}},
+                                {10, 10, 10},
+                                9},
+                    KnownAnswer{"EntryOnTheBoundIsNotTaken", {{6, {20, 20, 30}}}, {10, 10, 10}, 0},
+                    KnownAnswer{"EntryJustInsideTheBoundIsTaken", {{6, {20, 20, 29}}}, {10, 10, 10}, 6},
+                    KnownAnswer{"NothingNearEnoughGivesZero", {}, {10, 10, 10}, 0},
+                    KnownAnswer{"ExactMatchAtTheLastIndex", {{255, {10, 20, 30}}}, {10, 20, 30}, 255},
+                    KnownAnswer{"RedAboveTheCube", {{1, {255, 0, 0}}, {2, {200, 0, 0}}}, {462, 0, 0}, 1},
+                    KnownAnswer{"NegativeGreen", {{1, {60, 0, 0}}, {2, {63, 0, 0}}}, {63, -62, 0}, 2},
+                    KnownAnswer{"AtTheScanLimit", {{4, {255, 0, 20}}}, {1024, -1024, 0}, 4},
+                    KnownAnswer{"JustBeyondTheScanLimit", {{4, {255, 0, 20}}}, {1025, 0, 0}, 4},
+                    KnownAnswer{"FarBeyondTheScanLimit", {{4, {255, 0, 20}}}, {5000, -3000, 20}, 4},
+                    KnownAnswer{"FarBelowTheCube", {{4, {0, 0, 0}}, {3, {1, 0, 0}}}, {-800, -800, -800}, 4},
+                    KnownAnswer{"FarBelowOnEveryAxis", {{4, {0, 0, 0}}, {3, {1, 0, 0}}}, {-1500, -1500, -1500}, 4},
+                    KnownAnswer{"FarAboveOnEveryAxis", {{4, kWhite}}, {2000, 2000, 2000}, 4},
+                    KnownAnswer{"TieAtTheFarCornerOfACell", {{3, {62, 62, 62}}, {5, kBlack}}, {31, 31, 31}, 3}),
     [](const testing::TestParamInfo<KnownAnswer>& info) { return std::string(info.param.name); });
 
 // An entry whose squared distance from target is exactly twice the target's
@@ -380,7 +387,10 @@ const std::array<TableGenerator, 4> kTableGenerators{{
     {"Alpha", kAlphaBytes, 256, generate_alpha_blocks},
 }};
 
-void PrintTo(const TableGenerator& generator, std::ostream* out) { *out << generator.name; }
+void PrintTo(const TableGenerator& generator, std::ostream* out)
+{
+    *out << generator.name;
+}
 
 std::vector<std::uint8_t> GenerateWith(const TableGenerator& generator, const CPalette& palette,
                                        const NearestColorSearch& search)
@@ -401,7 +411,7 @@ testing::AssertionResult SameTable(const std::vector<std::uint8_t>& plain, const
                                        << int(*foundAt) << ", with the plain scan " << int(*plainAt);
 }
 
-class TableWithEverySearch : public testing::TestWithParam<std::tuple<const char*, TableGenerator>> {};
+class TableWithEverySearch : public testing::TestWithParam<std::tuple<const char*, TableGenerator>> { };
 
 // Every byte of the real table must be the one the plain scan gives.
 TEST_P(TableWithEverySearch, MatchesThePlainScanOnASamplePalette)
@@ -417,8 +427,7 @@ TEST_P(TableWithEverySearch, MatchesThePlainScanOnASamplePalette)
 }
 
 INSTANTIATE_TEST_SUITE_P(SamplePalettes, TableWithEverySearch,
-                         testing::Combine(testing::ValuesIn(kSamplePaletteNames),
-                                          testing::ValuesIn(kTableGenerators)),
+                         testing::Combine(testing::ValuesIn(kSamplePaletteNames), testing::ValuesIn(kTableGenerators)),
                          [](const testing::TestParamInfo<TableWithEverySearch::ParamType>& info) {
                              return std::string(std::get<1>(info.param).name) + "_" + std::get<0>(info.param);
                          });

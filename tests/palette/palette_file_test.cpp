@@ -104,8 +104,8 @@ TEST(PaletteFile, AFolderIsNoPaletteFile)
     CPalette palette = Numbered();
     ScopedLogCapture log;
     EXPECT_FALSE(palette.Load(dir.path().string()));
-    EXPECT_EQ(log.Text(), "Failed to load the color palette, ensure the following file exists:\n    " +
-                              dir.path().string() + "\n");
+    EXPECT_EQ(log.Text(),
+              "Failed to load the color palette, ensure the following file exists:\n    " + dir.path().string() + "\n");
 }
 
 TEST(PaletteFile, GeneratePaletteReportsSuccessOnlyWhenWritten)

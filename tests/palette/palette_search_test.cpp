@@ -76,7 +76,7 @@ struct FreeFindColorCase {
     int expected;
 };
 
-class FreeFindColor : public testing::TestWithParam<FreeFindColorCase> {};
+class FreeFindColor : public testing::TestWithParam<FreeFindColorCase> { };
 
 TEST_P(FreeFindColor, MatchesTheScanRules)
 {

@@ -35,9 +35,15 @@ TEST(SamplePalettes, AreTheSameBytesOnEveryPlatform)
     }
 }
 
-int Lightness(RGB colour) { return colour.r + colour.g + colour.b; }
+int Lightness(RGB colour)
+{
+    return colour.r + colour.g + colour.b;
+}
 
-std::uint32_t Packed(RGB colour) { return std::uint32_t(colour.r) << 16 | std::uint32_t(colour.g) << 8 | colour.b; }
+std::uint32_t Packed(RGB colour)
+{
+    return std::uint32_t(colour.r) << 16 | std::uint32_t(colour.g) << 8 | colour.b;
+}
 
 TEST(SamplePalettes, RampsRunDarkToLightFromBlack)
 {

@@ -59,9 +59,9 @@ std::wstring QuotedArgument(const std::wstring& arg)
 
 HANDLE InheritableOutputFile(const std::string& path)
 {
-    SECURITY_ATTRIBUTES inherit { sizeof(inherit), nullptr, TRUE };
-    return CreateFileW(Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
+    return CreateFileW(Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 int RunAndWait(const std::string& binary, const std::vector<std::string>& args, const std::filesystem::path& folder,
@@ -76,13 +76,13 @@ int RunAndWait(const std::string& binary, const std::vector<std::string>& args, 
 
     const HANDLE out = InheritableOutputFile(outPath);
     const HANDLE err = InheritableOutputFile(errPath);
-    STARTUPINFOW startup {};
+    STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = INVALID_HANDLE_VALUE;
     startup.hStdOutput = out;
     startup.hStdError = err;
-    PROCESS_INFORMATION process {};
+    PROCESS_INFORMATION process{};
     const bool started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                         folder.wstring().c_str(), &startup, &process);
     CloseHandle(out);
@@ -124,7 +124,8 @@ int RunAndWait(const std::string& binary, const std::vector<std::string>& args, 
 
 } // namespace
 
-CliRun RunCliBinary(const std::string& binary, const std::vector<std::string>& args, const std::filesystem::path& folder)
+CliRun RunCliBinary(const std::string& binary, const std::vector<std::string>& args,
+                    const std::filesystem::path& folder)
 {
     TempDir capture;
     const std::string outPath = capture.File("stdout");

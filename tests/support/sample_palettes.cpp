@@ -24,7 +24,10 @@ private:
     std::uint64_t state_;
 };
 
-std::uint8_t ByteOf(std::uint64_t value, int byte) { return std::uint8_t(value >> (8 * byte)); }
+std::uint8_t ByteOf(std::uint64_t value, int byte)
+{
+    return std::uint8_t(value >> (8 * byte));
+}
 
 // The colour each hue ramp passes at its twelfth shade, before it pales
 // towards white. Ramp 7 (entries 112-127) is the sky's blue.

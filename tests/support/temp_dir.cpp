@@ -45,7 +45,9 @@ ScopedCurrentDir::~ScopedCurrentDir()
 }
 
 #ifdef _WIN32
-ScopedFileSizeLimit::ScopedFileSizeLimit(std::uint64_t) : previousSoft_(0), previousHandler_(nullptr) {}
+ScopedFileSizeLimit::ScopedFileSizeLimit(std::uint64_t) : previousSoft_(0), previousHandler_(nullptr)
+{
+}
 
 ScopedFileSizeLimit::~ScopedFileSizeLimit() = default;
 #else

@@ -61,7 +61,7 @@ std::vector<std::uint8_t> PlainAlpha(const CPalette& palette)
     return table;
 }
 
-class AlphaOnReferencePalettes : public testing::TestWithParam<const char*> {};
+class AlphaOnReferencePalettes : public testing::TestWithParam<const char*> { };
 
 TEST_P(AlphaOnReferencePalettes, EqualsThePlainSearch)
 {
@@ -99,7 +99,10 @@ protected:
         fs::create_directory(dir_.path() / "output-files");
     }
 
-    std::string Output(const std::string& name) const { return GetCurrentDir() + "output-files" + PathSeparator() + name; }
+    std::string Output(const std::string& name) const
+    {
+        return GetCurrentDir() + "output-files" + PathSeparator() + name;
+    }
 
     TempDir dir_;
     ScopedCurrentDir cwd_;
@@ -109,8 +112,8 @@ protected:
 struct GenerateCase {
     const char* name;
     bool createBitmap;
-    bool tableBlocked;  // a folder stands where the table goes
-    bool bitmapBlocked; // a folder stands where the bitmap goes
+    bool tableBlocked;     // a folder stands where the table goes
+    bool bitmapBlocked;    // a folder stands where the bitmap goes
     const char* firstLine; // what the log starts with
 };
 
@@ -210,8 +213,8 @@ TEST_F(AlphaFiles, LoadReadsFromTheInputFolderAndNamesWrongSizes)
         std::vector<std::uint8_t> expected(covered, 0x11);
         expected.resize(kAlphaBytes, 0xAA);
         EXPECT_TRUE(SameTable(expected, alpha.table, 256));
-        const std::string warning = "Warning: " + path + " is " + std::to_string(row.fileSize) +
-                                    " bytes long, expected 65536.\n";
+        const std::string warning =
+            "Warning: " + path + " is " + std::to_string(row.fileSize) + " bytes long, expected 65536.\n";
         EXPECT_EQ(log.Text(), row.warned ? warning : "");
     }
 }

@@ -1,7 +1,7 @@
 #include "tables/bigfade_import.h"
 
-#include "tables/bigfade.h"
 #include "support/temp_dir.h"
+#include "tables/bigfade.h"
 #include "tables/image_test_support.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +94,7 @@ void PrintTo(const ImportCase& row, std::ostream* out)
     *out << row.name;
 }
 
-class BigFadeImportOutcome : public BigFadeImportTest, public testing::WithParamInterface<ImportCase> {};
+class BigFadeImportOutcome : public BigFadeImportTest, public testing::WithParamInterface<ImportCase> { };
 
 // Each outcome after an earlier accepted import: what it reports, what it
 // keeps, and what Add to Palette then does.
@@ -139,14 +139,14 @@ TEST_P(BigFadeImportOutcome, ReportsKeepsAndAddsAsItShould)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BigFadeImportOutcome,
-    testing::Values(
-        ImportCase{"Exactly112", 256, 1152, 112, ImportResult::Accepted, 112, ""},
-        ImportCase{"Colours113", 256, 1152, 113, ImportResult::TooManyColors, 113,
-                   "Bitmap contains too many colors! Max. amount of colors is 112! Found: 113"},
-        ImportCase{"Colours111", 256, 1152, 111, ImportResult::TooFewColors, 111, "Invalid bitmap! Expected 112 colors!"},
-        ImportCase{"OneRowShort", 256, 1151, 112, ImportResult::RejectedForSize, 0, kWrongSize},
-        ImportCase{"OneColumnShort", 255, 1152, 112, ImportResult::RejectedForSize, 0, kWrongSize},
-        ImportCase{"Transposed", 1152, 256, 112, ImportResult::RejectedForSize, 0, kWrongSize}),
+    testing::Values(ImportCase{"Exactly112", 256, 1152, 112, ImportResult::Accepted, 112, ""},
+                    ImportCase{"Colours113", 256, 1152, 113, ImportResult::TooManyColors, 113,
+                               "Bitmap contains too many colors! Max. amount of colors is 112! Found: 113"},
+                    ImportCase{"Colours111", 256, 1152, 111, ImportResult::TooFewColors, 111,
+                               "Invalid bitmap! Expected 112 colors!"},
+                    ImportCase{"OneRowShort", 256, 1151, 112, ImportResult::RejectedForSize, 0, kWrongSize},
+                    ImportCase{"OneColumnShort", 255, 1152, 112, ImportResult::RejectedForSize, 0, kWrongSize},
+                    ImportCase{"Transposed", 1152, 256, 112, ImportResult::RejectedForSize, 0, kWrongSize}),
     testing::PrintToStringParamName());
 
 TEST_F(BigFadeImportTest, AddToPaletteBeforeAnyImportChangesNothing)
@@ -235,7 +235,7 @@ void PrintTo(const DarkestCase& row, std::ostream* out)
     *out << row.name;
 }
 
-class DarkestColor : public testing::TestWithParam<DarkestCase> {};
+class DarkestColor : public testing::TestWithParam<DarkestCase> { };
 
 TEST_P(DarkestColor, FollowsTheTruncatedRunningBest)
 {
@@ -247,15 +247,14 @@ TEST_P(DarkestColor, FollowsTheTruncatedRunningBest)
 // (0, 0, 7) 0.5054, truncated to 0, which black does not go below.
 INSTANTIATE_TEST_SUITE_P(
     Cases, DarkestColor,
-    testing::Values(
-        DarkestCase{"FirstColourIsTheStartingCandidate", {{200, 200, 200}}, 0},
-        DarkestCase{"DarkerColourLaterWins", {{200, 200, 200}, {3, 3, 3}, {100, 100, 100}}, 1},
-        DarkestCase{"EqualLuminanceKeepsTheFirstMet", {{90, 90, 90}, {0, 10, 12}, {17, 0, 61}}, 1},
-        DarkestCase{"EqualLuminanceOtherOrder", {{90, 90, 90}, {17, 0, 61}, {0, 10, 12}}, 1},
-        DarkestCase{"TruncatedCandidateBeatsSlightlyDarker", {{0, 15, 0}, {48, 0, 0}}, 0},
-        DarkestCase{"DarkerThanTheTruncationReplaces", {{0, 15, 0}, {46, 0, 0}}, 1},
-        DarkestCase{"TruncationAppliesAgainToTheNewCandidate", {{0, 15, 0}, {46, 0, 0}, {43, 0, 0}}, 1},
-        DarkestCase{"NearBlackMetFirstBeatsBlack", {{0, 0, 7}, {0, 0, 0}}, 0}),
+    testing::Values(DarkestCase{"FirstColourIsTheStartingCandidate", {{200, 200, 200}}, 0},
+                    DarkestCase{"DarkerColourLaterWins", {{200, 200, 200}, {3, 3, 3}, {100, 100, 100}}, 1},
+                    DarkestCase{"EqualLuminanceKeepsTheFirstMet", {{90, 90, 90}, {0, 10, 12}, {17, 0, 61}}, 1},
+                    DarkestCase{"EqualLuminanceOtherOrder", {{90, 90, 90}, {17, 0, 61}, {0, 10, 12}}, 1},
+                    DarkestCase{"TruncatedCandidateBeatsSlightlyDarker", {{0, 15, 0}, {48, 0, 0}}, 0},
+                    DarkestCase{"DarkerThanTheTruncationReplaces", {{0, 15, 0}, {46, 0, 0}}, 1},
+                    DarkestCase{"TruncationAppliesAgainToTheNewCandidate", {{0, 15, 0}, {46, 0, 0}, {43, 0, 0}}, 1},
+                    DarkestCase{"NearBlackMetFirstBeatsBlack", {{0, 0, 7}, {0, 0, 0}}, 0}),
     [](const testing::TestParamInfo<DarkestCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BigFadeImportTest, DarkestRuleDecidesEntryZero)

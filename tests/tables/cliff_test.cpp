@@ -84,7 +84,7 @@ std::vector<std::uint8_t> PlainCliff(const CPalette& palette)
     return table;
 }
 
-class CliffOnReferencePalettes : public testing::TestWithParam<const char*> {};
+class CliffOnReferencePalettes : public testing::TestWithParam<const char*> { };
 
 TEST_P(CliffOnReferencePalettes, EqualsThePlainSearch)
 {

@@ -23,9 +23,8 @@ struct TargetCase {
 TEST(FadeTargets, UnsignedTruncatingAndUnclamped)
 {
     const TargetCase cases[] = {
-        {0, 255, 57},  {14, 255, 113}, {15, 255, 112}, {35, 255, 258}, {63, 255, 462},
-        {0, 100, 23},  {14, 100, 45},  {15, 100, 46},  {35, 100, 103}, {63, 100, 183},
-        {0, 0, 2},     {14, 0, 2},     {15, 0, 3},     {63, 0, 3},
+        {0, 255, 57},  {14, 255, 113}, {15, 255, 112}, {35, 255, 258}, {63, 255, 462}, {0, 100, 23}, {14, 100, 45},
+        {15, 100, 46}, {35, 100, 103}, {63, 100, 183}, {0, 0, 2},      {14, 0, 2},     {15, 0, 3},   {63, 0, 3},
     };
     for (const TargetCase& row : cases) {
         SCOPED_TRACE("row " + std::to_string(row.row) + ", component " + std::to_string(row.component));
@@ -63,7 +62,7 @@ std::vector<std::uint8_t> PlainFade(const CPalette& palette)
     return table;
 }
 
-class FadeOnReferencePalettes : public testing::TestWithParam<const char*> {};
+class FadeOnReferencePalettes : public testing::TestWithParam<const char*> { };
 
 TEST_P(FadeOnReferencePalettes, EqualsThePlainSearch)
 {

@@ -40,7 +40,7 @@ std::vector<std::uint8_t> PlainGhost(const CPalette& palette, int opacity)
     return table;
 }
 
-class GhostOnReferencePalettes : public testing::TestWithParam<const char*> {};
+class GhostOnReferencePalettes : public testing::TestWithParam<const char*> { };
 
 TEST_P(GhostOnReferencePalettes, EqualsThePlainSearch)
 {

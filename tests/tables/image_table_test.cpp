@@ -13,11 +13,9 @@
 
 namespace {
 
-template <class Table>
-struct TableTraits;
+template <class Table> struct TableTraits;
 
-template <>
-struct TableTraits<CBigFade> {
+template <> struct TableTraits<CBigFade> {
     static constexpr int kWidth = kBigFadeWidth;
     static constexpr int kHeight = kBigFadeHeight;
     static constexpr int kLastEntry = 111; // of the range looked up
@@ -26,8 +24,7 @@ struct TableTraits<CBigFade> {
     static constexpr const char* kGenerated = "Generated BigFade\n";
 };
 
-template <>
-struct TableTraits<CSky> {
+template <> struct TableTraits<CSky> {
     static constexpr int kWidth = kSkySide;
     static constexpr int kHeight = kSkySide;
     static constexpr int kLastEntry = 127;
@@ -36,8 +33,7 @@ struct TableTraits<CSky> {
     static constexpr const char* kGenerated = "Generated Sky\n";
 };
 
-template <class Table>
-class ImageTable : public testing::Test {
+template <class Table> class ImageTable : public testing::Test {
 protected:
     using Traits = TableTraits<Table>;
     static constexpr std::size_t kBytes = std::size_t(Traits::kWidth) * Traits::kHeight;

@@ -78,8 +78,7 @@ inline Image RandomImage(int width, int height, const std::vector<std::uint32_t>
 
 // The table a generator must write for image: the byte lookup gives for the
 // colour of each pixel, row by row.
-template <class Lookup>
-std::vector<std::uint8_t> EachPixelLookedUp(const Image& image, Lookup lookup)
+template <class Lookup> std::vector<std::uint8_t> EachPixelLookedUp(const Image& image, Lookup lookup)
 {
     std::vector<std::uint8_t> bytes;
     for (std::uint32_t pixel : image.Pixels())
@@ -110,8 +109,7 @@ std::vector<std::uint8_t> GenerateWithUntouchedObject(const CPalette& palette, c
 
 // What an image import test works on: the staging palette Import stages
 // into, and the palette and fade Add to Palette writes.
-template <class Import>
-class ImportTest : public testing::Test {
+template <class Import> class ImportTest : public testing::Test {
 protected:
     CPalette staging;
     Import state{staging};

@@ -92,7 +92,7 @@ void PrintTo(const SkyCase& row, std::ostream* out)
     *out << row.name;
 }
 
-class SkyImportOutcome : public SkyImportTest, public testing::WithParamInterface<SkyCase> {};
+class SkyImportOutcome : public SkyImportTest, public testing::WithParamInterface<SkyCase> { };
 
 // Each outcome after an earlier accepted import: what it reports, what it
 // keeps, and what Add to Palette then does.

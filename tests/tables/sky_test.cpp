@@ -14,7 +14,7 @@ namespace {
 
 TEST(Sky, EachByteNamesItsEntryAndBytesPast143AreDrawnAsEntry255)
 {
-    const std::pair<int, int> byteToEntry[] = {{0, 112}, {15, 127}, {16, 128}, {142, 254},
+    const std::pair<int, int> byteToEntry[] = {{0, 112},   {15, 127},  {16, 128},  {142, 254},
                                                {143, 255}, {144, 255}, {200, 255}, {255, 255}};
     const PaletteEntries colors = SkyByteColours(CountingColors());
     for (const auto& [byte, entry] : byteToEntry) {

@@ -25,9 +25,9 @@ CPalette ReferencePalette(const std::string& name)
         return ::testing::AssertionFailure() << "sizes differ: " << expected.size() << " and " << actual.size();
     for (std::size_t i = 0; i < expected.size(); ++i) {
         if (expected[i] != actual[i])
-            return ::testing::AssertionFailure() << "first difference at row " << i / rowBytes << ", column "
-                                                 << i % rowBytes << ": expected " << int(expected[i]) << ", got "
-                                                 << int(actual[i]);
+            return ::testing::AssertionFailure()
+                   << "first difference at row " << i / rowBytes << ", column " << i % rowBytes << ": expected "
+                   << int(expected[i]) << ", got " << int(actual[i]);
     }
     return ::testing::AssertionSuccess();
 }

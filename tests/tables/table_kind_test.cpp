@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -37,7 +37,15 @@ const KindRow kKinds[] = {
     {TableKind::Ghost, "ghost", "Ghost", "ghost", 256, 256, sizeof(CGhost::table), "ghost0-", true, {}},
     {TableKind::Cliff, "cliff", "Cliff", "cliff", 128, 64, sizeof(CCliff::table), "cliff0-", true, {}},
     {TableKind::Alpha, "alpha", "Alpha", "alpha", 256, 256, sizeof(CAlpha::table), "al0-", true, {}},
-    {TableKind::BigFade, "bigfade", "BigFade", "BigFade", 256, 1152, sizeof(CBigFade::table), "bigf0-", false,
+    {TableKind::BigFade,
+     "bigfade",
+     "BigFade",
+     "BigFade",
+     256,
+     1152,
+     sizeof(CBigFade::table),
+     "bigf0-",
+     false,
      {0, 112}},
     {TableKind::Sky, "sky", "Sky", "sky", 512, 512, sizeof(CSky::table), "sky0-", false, {112, 16}},
 };
@@ -117,8 +125,7 @@ struct GeneratorRow {
     std::function<std::vector<std::uint8_t>(const CPalette&)> generate;
 };
 
-template <typename Table>
-std::vector<std::uint8_t> BytesOf(const Table& table)
+template <typename Table> std::vector<std::uint8_t> BytesOf(const Table& table)
 {
     return {table.table.begin(), table.table.end()};
 }
@@ -160,8 +167,8 @@ TEST(TableKindRegistry, RegeneratesExactlyWhatTheGeneratorsMake)
         for (const GeneratorRow& row : rows) {
             const TableDescriptor& table = Describe(row.kind);
             SCOPED_TRACE(std::string(table.name) + " at " + std::to_string(row.opacity));
-            EXPECT_TRUE(SameTable(row.generate(palette), table.Regenerate(palette, row.opacity, search),
-                                  table.shape.width));
+            EXPECT_TRUE(
+                SameTable(row.generate(palette), table.Regenerate(palette, row.opacity, search), table.shape.width));
         }
     }
 }

@@ -108,8 +108,8 @@ protected:
     {
         Swatch& swatch = SwatchNumber(k);
         const QPointF centre(swatch.width() / 2.0, swatch.height() / 2.0);
-        QMouseEvent press(QEvent::MouseButtonPress, centre, swatch.mapToGlobal(centre), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, centre, swatch.mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(&swatch, &press);
     }
 
@@ -308,8 +308,8 @@ TEST_F(AlphaTabTest, APresetOfAnyLengthReplacesOnlyWhatItHoldsAndRefreshesTheTab
         Click("ctrlAlphaLoadRGB");
         EXPECT_EQ(Colours(), expected);
         ExpectListAndSwatchesShowTheColours();
-        EXPECT_EQ(log.Text(), "Warning: " + File("p.rgb") + " is " + std::to_string(row.size) +
-                                  " bytes long, expected 51.\n");
+        EXPECT_EQ(log.Text(),
+                  "Warning: " + File("p.rgb") + " is " + std::to_string(row.size) + " bytes long, expected 51.\n");
         alpha_table_colours.fill(0);
     }
     EXPECT_TRUE(prompts.Boxes().empty());
@@ -490,8 +490,9 @@ TEST_F(AlphaTabTest, ATypedNameThatLeavesItsFolderOrCannotPairIsLoggedAndSkipped
         {"../pal0-up.dat", true, "Skipping \"../pal0-up.dat" + separator},
         {"sub/pal0-s.dat", true, "Skipping \"sub/pal0-s.dat" + separator},
         {"pal0x.dat", true, "Skipping \"pal0x.dat\": the name has no \"-\" to pair it by\n"},
-        {"", true, "Failed to load the color palette, ensure the following file exists:\n    " + GetCurrentDir() +
-                       "input-files/\n"},
+        {"", true,
+         "Failed to load the color palette, ensure the following file exists:\n    " + GetCurrentDir() +
+             "input-files/\n"},
         {"../al0-up.dat", false, "Skipping \"../al0-up.dat" + separator},
         {"al0", false, "Skipping \"al0\": the name has no \"-\" to pair it by\n"},
         {"", false, "Skipping \"\": the name has no \"-\" to pair it by\n"},
@@ -560,7 +561,8 @@ TEST_F(AlphaTabTest, ADirectoryForAGameFileIsLoggedAndChangesNoTable)
     Click("ctrlCreateAlphaDat");
     Click("ctrlCreateAlphaBitmap");
     EXPECT_EQ(log.Text(), "Failed to load the color palette, ensure the following file exists:\n    " +
-                              GetCurrentDir() + "input-files/pal0-d.dat\n"
+                              GetCurrentDir() +
+                              "input-files/pal0-d.dat\n"
                               "Failed to load the alpha table, ensure the following file exists:\n    al0-f.dat\n");
     EXPECT_TRUE(std::all_of(g_Alpha.table.begin(), g_Alpha.table.end(), [](std::uint8_t b) { return b == 5; }));
     EXPECT_EQ(g_Palette.entries, palette.entries);

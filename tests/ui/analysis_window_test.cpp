@@ -103,8 +103,7 @@ int FloorDiv(int value, int divisor)
 }
 
 // An imported bitmap's colours: column x has colour x % count.
-template <int count>
-QRgb StripeColour(int x, int)
+template <int count> QRgb StripeColour(int x, int)
 {
     const std::uint32_t argb = DistinctColors(count)[x % count];
     return argb | 0xff000000u;
@@ -158,10 +157,20 @@ TEST_F(AnalysisWindowTest, HoveringTheCentreOfACellShowsWhatTheInspectorSaysOfIt
         const char* heading;
     } rows[] = {
         {"tabPage7", "ctrlFadePic", TableKind::Fade, g_Fade.table, 4, {17, 40}, "Fade, level 40, entry 17"},
-        {"tabPage5", "ctrlGhostPic", TableKind::Ghost, g_Ghost.table, 2, {200, 4},
+        {"tabPage5",
+         "ctrlGhostPic",
+         TableKind::Ghost,
+         g_Ghost.table,
+         2,
+         {200, 4},
          "Ghost, under entry 4, over entry 200, opacity 66 %"},
         {"tabPage6", "ctrlCliffPic", TableKind::Cliff, g_Cliff.table, 4, {100, 63}, "Cliff, level 63, column 100"},
-        {"tabPage2", "ctrlBigFadeSrcBitmap", TableKind::BigFade, g_BigFade.table, 2, {10, 700},
+        {"tabPage2",
+         "ctrlBigFadeSrcBitmap",
+         TableKind::BigFade,
+         g_BigFade.table,
+         2,
+         {10, 700},
          "BigFade, pixel (10, 700)"},
         {"tabPage3", "ctrlSkyPic", TableKind::Sky, g_Sky.table, 1, {511, 3}, "Sky, pixel (511, 3)"},
     };
@@ -172,7 +181,8 @@ TEST_F(AnalysisWindowTest, HoveringTheCentreOfACellShowsWhatTheInspectorSaysOfIt
         auto* box = Find<PictureBox>(row.box);
         MoveMouse(*box, QPointF((row.cell.x() + 0.5) * row.side, (row.cell.y() + 0.5) * row.side));
         const QString expected = Inspection(row.kind, row.table, row.cell, 66);
-        EXPECT_TRUE(expected.startsWith(QString::fromLatin1(row.heading) + QLatin1Char('\n'))) << expected.toStdString();
+        EXPECT_TRUE(expected.startsWith(QString::fromLatin1(row.heading) + QLatin1Char('\n')))
+            << expected.toStdString();
         EXPECT_EQ(box->HoverText(), expected);
         EXPECT_TRUE(box->toolTip().startsWith(QStringLiteral("<pre")));
         EXPECT_TRUE(box->toolTip().contains(expected.toHtmlEscaped()));
@@ -190,7 +200,8 @@ TEST_F(AnalysisWindowTest, OutsideTheDrawnTableAndAfterTheMouseLeavesTheInspecto
     fade->resize(1100, 300); // the table centred at (38, 22), four pixels a cell
     MoveMouse(*fade, QPointF(38 + 4 * 17 + 1, 22 + 2));
     EXPECT_TRUE(fade->HoverText().startsWith(QStringLiteral("Fade, level 0, entry 17\n")));
-    for (const QPointF outside : {QPointF(37, 100), QPointF(500, 21), QPointF(38 + 1024, 100), QPointF(500, 22 + 256)}) {
+    for (const QPointF outside :
+         {QPointF(37, 100), QPointF(500, 21), QPointF(38 + 1024, 100), QPointF(500, 22 + 256)}) {
         MoveMouse(*fade, outside);
         EXPECT_EQ(fade->HoverText(), QString()) << outside.x() << ", " << outside.y();
         EXPECT_EQ(fade->toolTip(), QString());
@@ -240,28 +251,90 @@ TEST_F(AnalysisWindowTest, TheCellUnderAPointIsTheCellDrawnThereAtEveryRatio)
         double ratio;
         PreviewPlacement placement;
     } rows[] = {
-        {"fade, the design's box", "ctrlFadePic", TableKind::Fade, g_Fade.table, entries, 256, {1024, 256}, 1,
+        {"fade, the design's box",
+         "ctrlFadePic",
+         TableKind::Fade,
+         g_Fade.table,
+         entries,
+         256,
+         {1024, 256},
+         1,
          {{0, 0}, 4}},
         {"fade at ratio 2", "ctrlFadePic", TableKind::Fade, g_Fade.table, entries, 256, {1024, 256}, 2, {{0, 0}, 8}},
         {"fade cropped", "ctrlFadePic", TableKind::Fade, g_Fade.table, entries, 256, {1000, 250}, 1, {{-12, -3}, 4}},
-        {"fade cropped at ratio 2", "ctrlFadePic", TableKind::Fade, g_Fade.table, entries, 256, {1000, 250}, 2,
+        {"fade cropped at ratio 2",
+         "ctrlFadePic",
+         TableKind::Fade,
+         g_Fade.table,
+         entries,
+         256,
+         {1000, 250},
+         2,
          {{-24, -6}, 8}},
-        {"ghost, the design's box", "ctrlGhostPic", TableKind::Ghost, g_Ghost.table, entries, 256, {512, 512}, 1,
+        {"ghost, the design's box",
+         "ctrlGhostPic",
+         TableKind::Ghost,
+         g_Ghost.table,
+         entries,
+         256,
+         {512, 512},
+         1,
          {{0, 0}, 2}},
-        {"ghost at ratio 2", "ctrlGhostPic", TableKind::Ghost, g_Ghost.table, entries, 256, {512, 512}, 2,
-         {{0, 0}, 4}},
-        {"ghost at ratio 1.25", "ctrlGhostPic", TableKind::Ghost, g_Ghost.table, entries, 256, {512, 512}, 1.25,
+        {"ghost at ratio 2", "ctrlGhostPic", TableKind::Ghost, g_Ghost.table, entries, 256, {512, 512}, 2, {{0, 0}, 4}},
+        {"ghost at ratio 1.25",
+         "ctrlGhostPic",
+         TableKind::Ghost,
+         g_Ghost.table,
+         entries,
+         256,
+         {512, 512},
+         1.25,
          {{64, 64}, 2}},
-        {"ghost between scales at ratio 2", "ctrlGhostPic", TableKind::Ghost, g_Ghost.table, entries, 256, {600, 400},
-         2, {{216, 16}, 3}},
-        {"cliff at ratio 2", "ctrlCliffPic", TableKind::Cliff, g_Cliff.table, entries, kCliffWidth, {512, 256}, 2,
+        {"ghost between scales at ratio 2",
+         "ctrlGhostPic",
+         TableKind::Ghost,
+         g_Ghost.table,
+         entries,
+         256,
+         {600, 400},
+         2,
+         {{216, 16}, 3}},
+        {"cliff at ratio 2",
+         "ctrlCliffPic",
+         TableKind::Cliff,
+         g_Cliff.table,
+         entries,
+         kCliffWidth,
+         {512, 256},
+         2,
          {{0, 0}, 8}},
-        {"cliff centred", "ctrlCliffPic", TableKind::Cliff, g_Cliff.table, entries, kCliffWidth, {600, 300}, 1,
+        {"cliff centred",
+         "ctrlCliffPic",
+         TableKind::Cliff,
+         g_Cliff.table,
+         entries,
+         kCliffWidth,
+         {600, 300},
+         1,
          {{44, 22}, 4}},
-        {"BigFade at zoom 3, ratio 2", "ctrlBigFadeSrcBitmap", TableKind::BigFade, g_BigFade.table, entries,
-         kBigFadeWidth, {}, 2, {{0, 0}, 6}},
-        {"sky at ratio 1.25: a device pixel a cell", "ctrlSkyPic", TableKind::Sky, g_Sky.table, skyColours, kSkySide,
-         {}, 1.25, {{0, 0}, 1}},
+        {"BigFade at zoom 3, ratio 2",
+         "ctrlBigFadeSrcBitmap",
+         TableKind::BigFade,
+         g_BigFade.table,
+         entries,
+         kBigFadeWidth,
+         {},
+         2,
+         {{0, 0}, 6}},
+        {"sky at ratio 1.25: a device pixel a cell",
+         "ctrlSkyPic",
+         TableKind::Sky,
+         g_Sky.table,
+         skyColours,
+         kSkySide,
+         {},
+         1.25,
+         {{0, 0}, 1}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -275,10 +348,10 @@ TEST_F(AnalysisWindowTest, TheCellUnderAPointIsTheCellDrawnThereAtEveryRatio)
             for (int x = 0; x < box->width(); x += 5) {
                 // Also points between logical pixels, as a dense screen reports them.
                 const QPointF point(x + (x / 5 % 2) * 0.5, y + (y / 5 % 2) * 0.5);
-                const int column = FloorDiv(int(std::floor(point.x() * row.ratio)) - row.placement.topLeft.x(),
-                                            row.placement.cell);
-                const int line = FloorDiv(int(std::floor(point.y() * row.ratio)) - row.placement.topLeft.y(),
-                                          row.placement.cell);
+                const int column =
+                    FloorDiv(int(std::floor(point.x() * row.ratio)) - row.placement.topLeft.x(), row.placement.cell);
+                const int line =
+                    FloorDiv(int(std::floor(point.y() * row.ratio)) - row.placement.topLeft.y(), row.placement.cell);
                 const bool inside = column >= 0 && line >= 0 && column < row.width && line < height;
                 const QString expected = inside ? Inspection(row.kind, row.table, {column, line}, 66) : QString();
                 ASSERT_EQ(box->TextAt(point, row.ratio), expected) << "at " << point.x() << ", " << point.y();
@@ -308,10 +381,30 @@ TEST_F(AnalysisWindowTest, ImportedBitmapsShowThePixelItsColourAndTheEntryGenera
         int count;
         int byteOffset; // what the table stores for entry e: e - byteOffset
     } rows[] = {
-        {"Sky", "tabPage3", "ctrlLoadSkyBitmap", "ctrlSkyGeneratePal", "ctrlGenerateSky", "ctrlSkyPic", "sky.png", 1,
-         {20, 5}, kSkyFirstEntry, kSkyColours, kSkyFirstEntry},
-        {"BigFade", "tabPage2", "ctrlLoadBigFadeBitmap", "ctrlBigFadeGeneratePal", "ctrlGenerateBigFade",
-         "ctrlBigFadeSrcBitmap", "bigfade.png", 2, {75, 1000}, 0, kBigFadeColours, 0},
+        {"Sky",
+         "tabPage3",
+         "ctrlLoadSkyBitmap",
+         "ctrlSkyGeneratePal",
+         "ctrlGenerateSky",
+         "ctrlSkyPic",
+         "sky.png",
+         1,
+         {20, 5},
+         kSkyFirstEntry,
+         kSkyColours,
+         kSkyFirstEntry},
+        {"BigFade",
+         "tabPage2",
+         "ctrlLoadBigFadeBitmap",
+         "ctrlBigFadeGeneratePal",
+         "ctrlGenerateBigFade",
+         "ctrlBigFadeSrcBitmap",
+         "bigfade.png",
+         2,
+         {75, 1000},
+         0,
+         kBigFadeColours,
+         0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.title);
@@ -320,11 +413,11 @@ TEST_F(AnalysisWindowTest, ImportedBitmapsShowThePixelItsColourAndTheEntryGenera
         auto* box = Find<PictureBox>(row.box);
         const QPointF centre((row.pixel.x() + 0.5) * row.zoom, (row.pixel.y() + 0.5) * row.zoom);
         const QRgb colour = QImage(QFile(row.file)).pixel(row.pixel);
-        const std::string heading = std::string(row.title) + " bitmap, pixel (" + std::to_string(row.pixel.x()) +
-                                    ", " + std::to_string(row.pixel.y()) + ")\n  colour:   " +
-                                    ColourText(RGB{std::uint8_t(qRed(colour)), std::uint8_t(qGreen(colour)),
-                                                   std::uint8_t(qBlue(colour))}) +
-                                    "\n  entry:    ";
+        const std::string heading =
+            std::string(row.title) + " bitmap, pixel (" + std::to_string(row.pixel.x()) + ", " +
+            std::to_string(row.pixel.y()) + ")\n  colour:   " +
+            ColourText(RGB{std::uint8_t(qRed(colour)), std::uint8_t(qGreen(colour)), std::uint8_t(qBlue(colour))}) +
+            "\n  entry:    ";
         MoveMouse(*box, centre);
         const std::string notHeld = std::string("none of ") + std::to_string(row.first) + "-" +
                                     std::to_string(row.first + row.count - 1) + " holds this colour; ";
@@ -384,8 +477,8 @@ TEST_F(AnalysisWindowTest, TheGhostSummaryFollowsUpdatePreviewAfterTheHandlerHas
         EXPECT_TRUE(summary->Pending()) << "the handler returns first; the line follows";
         EXPECT_EQ(summary->text(), last);
         ASSERT_TRUE(Refreshed(summary));
-        EXPECT_EQ(summary->text(), SummaryOf(TableKind::Ghost, GhostAt(g_Palette, std::uint8_t(opacity)),
-                                             std::uint8_t(opacity)));
+        EXPECT_EQ(summary->text(),
+                  SummaryOf(TableKind::Ghost, GhostAt(g_Palette, std::uint8_t(opacity)), std::uint8_t(opacity)));
         EXPECT_TRUE(summary->text().startsWith(QStringLiteral("Ghost: 65536 cells, ")));
         EXPECT_NE(summary->text(), last);
         last = summary->text();
@@ -423,12 +516,14 @@ TEST_F(AnalysisWindowTest, EverySummaryLineFollowsWhatChangesItsTable)
          [] { return SummaryOf(TableKind::Ghost, g_Ghost.table, 37); }},
         {"Load Cliff Bitmap", [&] { Load("ctrlLoadCliffBitmap", "cliff.png"); }, "ctrlCliffQuality",
          [] { return SummaryOf(TableKind::Cliff, g_Cliff.table, 0); }},
-        {"Load Palette rebuilds the fade", [&] { Load("ctrlLoadPalette", "other.dat"); }, "ctrlFadeQuality", [&] {
+        {"Load Palette rebuilds the fade", [&] { Load("ctrlLoadPalette", "other.dat"); }, "ctrlFadeQuality",
+         [&] {
              CFade rebuilt;
              rebuilt.UpdateTable(other);
              return SummaryOf(TableKind::Fade, rebuilt.table, 0);
          }},
-        {"Regenerate Cliff", [&] { Click("ctrlCliffRegenerate"); }, "ctrlCliffQuality", [&] {
+        {"Regenerate Cliff", [&] { Click("ctrlCliffRegenerate"); }, "ctrlCliffQuality",
+         [&] {
              CCliff rebuilt;
              rebuilt.Generate(other);
              return SummaryOf(TableKind::Cliff, rebuilt.table, 0);
@@ -481,7 +576,8 @@ TEST_F(AnalysisWindowTest, ThePaletteCheckLineNamesDuplicatesUnusedEntriesAndNea
     ASSERT_TRUE(WritePaletteFile(GridPalette(), File("grid.dat")));
     Load("ctrlLoadPalette", "grid.dat");
     ASSERT_TRUE(Refreshed(line));
-    EXPECT_TRUE(line->text().startsWith(QStringLiteral("Palette check: no duplicate entries, "))) << line->text().toStdString();
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("Palette check: no duplicate entries, ")))
+        << line->text().toStdString();
 }
 
 TEST_F(AnalysisWindowTest, QualityReportShowsTheWholeReportWithTheImportedBitmapsAndChangesNothing)
@@ -529,25 +625,44 @@ TEST_F(AnalysisWindowTest, CompareWithPaletteFindsTheOpacityAndListsEveryChanged
         const char* title;
         std::vector<std::string> says;
     } rows[] = {
-        {"a ghost made at 37", "tabPage5", "ctrlLoadGhost", "ctrlCompareGhost", TableKind::Ghost,
-         GhostAt(g_Palette, 37), "Ghost compared with the palette",
+        {"a ghost made at 37",
+         "tabPage5",
+         "ctrlLoadGhost",
+         "ctrlCompareGhost",
+         TableKind::Ghost,
+         GhostAt(g_Palette, 37),
+         "Ghost compared with the palette",
          {"Ghost table at opacity 37 (found: reproduces the file exactly)\n",
           "identical to the table the palette gives\n"}},
-        {"that ghost with three bytes changed", "tabPage5", "ctrlLoadGhost", "ctrlCompareGhost", TableKind::Ghost,
-         changed(GhostAt(g_Palette, 37), {1, 256 * 4 + 200, 65535}), "Ghost compared with the palette",
+        {"that ghost with three bytes changed",
+         "tabPage5",
+         "ctrlLoadGhost",
+         "ctrlCompareGhost",
+         TableKind::Ghost,
+         changed(GhostAt(g_Palette, 37), {1, 256 * 4 + 200, 65535}),
+         "Ghost compared with the palette",
          {"Ghost table at opacity 37 (found: the nearest of 0 to 100, not exact", "3 of 65536 bytes differ\n",
           "  offset 1, under entry 0, over entry 1, opacity 37 %: file ",
           "  offset 1224, under entry 4, over entry 200, opacity 37 %: file ",
           "  offset 65535, under entry 255, over entry 255, opacity 37 %: file "}},
-        {"a fade with three bytes changed", "tabPage7", "ctrlLoadFade", "ctrlCompareFade", TableKind::Fade,
-         changed({fade.table.begin(), fade.table.end()}, {5, 256 * 10 + 20, 16383}), "Fade compared with the palette",
-         {"3 of 16384 bytes differ\n", "  offset 5, level 0, entry 5: file ", "  offset 2580, level 10, entry 20: file ",
-          "  offset 16383, level 63, entry 255: file "}},
-        {"a cliff with three bytes changed", "tabPage6", "ctrlCliffLoad", "ctrlCompareCliff", TableKind::Cliff,
+        {"a fade with three bytes changed",
+         "tabPage7",
+         "ctrlLoadFade",
+         "ctrlCompareFade",
+         TableKind::Fade,
+         changed({fade.table.begin(), fade.table.end()}, {5, 256 * 10 + 20, 16383}),
+         "Fade compared with the palette",
+         {"3 of 16384 bytes differ\n", "  offset 5, level 0, entry 5: file ",
+          "  offset 2580, level 10, entry 20: file ", "  offset 16383, level 63, entry 255: file "}},
+        {"a cliff with three bytes changed",
+         "tabPage6",
+         "ctrlCliffLoad",
+         "ctrlCompareCliff",
+         TableKind::Cliff,
          changed({cliff.table.begin(), cliff.table.end()}, {0, 128 * 40 + 17, 8191}),
          "Cliff compared with the palette",
-         {"3 of 8192 bytes differ\n", "  offset 0, level 0, column 0: file ", "  offset 5137, level 40, column 17: file ",
-          "  offset 8191, level 63, column 127: file "}},
+         {"3 of 8192 bytes differ\n", "  offset 0, level 0, column 0: file ",
+          "  offset 5137, level 40, column 17: file ", "  offset 8191, level 63, column 127: file "}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

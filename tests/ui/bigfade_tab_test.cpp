@@ -89,7 +89,8 @@ TEST_F(BigFadeTabTest, TheCountLabelAfter112Then140Then100Colours)
         const char* box; // empty: none
     } rows[] = {
         {112, "Colors: 112", Qt::black, ""},
-        {140, "Colors: 140", Qt::red, "error: Bitmap contains too many colors! Max. amount of colors is 112! Found: 140"},
+        {140, "Colors: 140", Qt::red,
+         "error: Bitmap contains too many colors! Max. amount of colors is 112! Found: 140"},
         {100, "Colors: 100", Qt::red, "error: Invalid bitmap! Expected 112 colors!"},
         {112, "Colors: 112", Qt::black, ""},
     };
@@ -99,8 +100,8 @@ TEST_F(BigFadeTabTest, TheCountLabelAfter112Then140Then100Colours)
         Import(BitmapFile("colours.bmp", row.colours));
         EXPECT_EQ(CountLabel().text(), QString::fromLatin1(row.text));
         EXPECT_EQ(CountColour(), row.colour);
-        const std::vector<QString> boxes = *row.box ? std::vector<QString>{QString::fromLatin1(row.box)}
-                                                    : std::vector<QString>{};
+        const std::vector<QString> boxes =
+            *row.box ? std::vector<QString>{QString::fromLatin1(row.box)} : std::vector<QString>{};
         EXPECT_EQ(prompts.Boxes(), boxes);
     }
 }
@@ -138,8 +139,8 @@ TEST_F(BigFadeTabTest, AnAcceptedImportStagesItsColoursAndShowsThemInSevenRows)
         colours.push_back(Rgb(expected.entries[i]));
     for (double ratio : {1.0, 2.0}) {
         SCOPED_TRACE(ratio);
-        const QImage painted = PaintAt(QSize(256, 256), ratio,
-                                       [this](QPainter& painter) { Tab().ctrlBigFadePalettePic_Paint(painter); });
+        const QImage painted =
+            PaintAt(QSize(256, 256), ratio, [this](QPainter& painter) { Tab().ctrlBigFadePalettePic_Paint(painter); });
         EXPECT_EQ(WrongCells(painted, ColourCells(colours), QPoint(0, 0), int(16 * ratio)), 0)
             << "seven rows of colours over white";
     }
@@ -165,7 +166,8 @@ TEST_F(BigFadeTabTest, AddToPaletteCopiesTheStagedColoursOrSaysThereAreNone)
     prompts.calls.clear();
     Click("ctrlBigFadeGeneratePal");
     EXPECT_TRUE(prompts.calls.empty());
-    EXPECT_TRUE(std::equal(g_Palette.entries.begin(), g_Palette.entries.begin() + 112, g_BigFadePalette.entries.begin()));
+    EXPECT_TRUE(
+        std::equal(g_Palette.entries.begin(), g_Palette.entries.begin() + 112, g_BigFadePalette.entries.begin()));
     EXPECT_TRUE(std::equal(g_Palette.entries.begin() + 112, g_Palette.entries.end(), before.begin() + 112));
     CFade fade;
     fade.UpdateTable(g_Palette);
@@ -273,7 +275,8 @@ TEST_F(BigFadeTabTest, MarkerRowsAreStripedWhiteThenMagentaAtEveryZoomAndRatio)
         bool beach, water;
         double ratio;
     } rows[] = {
-        {5, true, true, 1}, {5, true, true, 2}, {1, false, true, 1}, {1, true, false, 2}, {2, false, false, 2}, {3, true, true, 1},
+        {5, true, true, 1},  {5, true, true, 2},   {1, false, true, 1},
+        {1, true, false, 2}, {2, false, false, 2}, {3, true, true, 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "zoom " << row.zoom << " ratio " << row.ratio << " beach " << row.beach
@@ -289,7 +292,8 @@ TEST_F(BigFadeTabTest, MarkerRowsAreStripedWhiteThenMagentaAtEveryZoomAndRatio)
             EXPECT_EQ(painted.pixel(0, 150 * side), qRgb(255, 255, 255)) << "white at the left edge";
         }
     }
-    EXPECT_EQ(g_BigFadeBitmap->Pixel(0, 150) | 0xff000000u, cells.pixel(0, 150)) << "the imported image is never marked";
+    EXPECT_EQ(g_BigFadeBitmap->Pixel(0, 150) | 0xff000000u, cells.pixel(0, 150))
+        << "the imported image is never marked";
 }
 
 TEST_F(BigFadeTabTest, TheWidgetShowsWhatItsPaintHandlerDraws)

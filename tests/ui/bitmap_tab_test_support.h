@@ -140,12 +140,9 @@ inline std::vector<BadBitmap> MakeBadBitmaps(const TempDir& folder)
     WriteAll(folder.File("noise.bmp"), Bytes(300, 0x5a));
     std::filesystem::create_directory(folder.path() / "folder.bmp");
     return {
-        {"empty", folder.File("empty.bmp"), false},
-        {"truncated", folder.File("truncated.bmp"), false},
-        {"oversized", folder.File("oversized.bmp"), false},
-        {"a folder", folder.File("folder.bmp"), false},
-        {"missing", folder.File("missing.bmp"), false},
-        {"undecodable", folder.File("noise.bmp"), false},
+        {"empty", folder.File("empty.bmp"), false},          {"truncated", folder.File("truncated.bmp"), false},
+        {"oversized", folder.File("oversized.bmp"), false},  {"a folder", folder.File("folder.bmp"), false},
+        {"missing", folder.File("missing.bmp"), false},      {"undecodable", folder.File("noise.bmp"), false},
         {"wrong size", folder.File("wrong-size.bmp"), true},
     };
 }
@@ -187,8 +184,7 @@ struct DialogRow {
 
 // A tab that imports a bitmap beside its table file. State is everything its
 // actions may change, with a bitmap member and ==.
-template <class State>
-class BitmapTabTest : public WindowTest {
+template <class State> class BitmapTabTest : public WindowTest {
 protected:
     struct Tab {
         const char* page;
@@ -200,7 +196,7 @@ protected:
         std::uint8_t& loaded;
     };
 
-    explicit BitmapTabTest(Tab tab) : tab_(tab) {}
+    explicit BitmapTabTest(Tab tab) : tab_(tab) { }
     virtual State Now() = 0;
 
     // A bitmap file whose columns cycle through n colours, of the tab's size
@@ -292,7 +288,8 @@ protected:
             EXPECT_NE(log.Text().find(row.path), std::string::npos) << log.Text();
             EXPECT_EQ(tab_.loaded, row.opens ? 1 : 0);
             EXPECT_EQ(std::count(tab_.table.begin(), tab_.table.begin() + row.bytes, 7), std::ptrdiff_t(row.bytes));
-            EXPECT_EQ(std::count(tab_.table.begin(), tab_.table.end(), 3), std::ptrdiff_t(tab_.table.size() - row.bytes));
+            EXPECT_EQ(std::count(tab_.table.begin(), tab_.table.end(), 3),
+                      std::ptrdiff_t(tab_.table.size() - row.bytes));
             EXPECT_EQ(g_Palette.entries, palette);
         }
     }

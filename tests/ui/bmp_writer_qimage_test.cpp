@@ -20,7 +20,8 @@ TEST(BmpWriterReadBack, QImageSeesTheSamePixels)
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 if ((x + y) % 2 == 0)
-                    picture.SetPixel(x, y, RGBApixel{std::uint8_t(x * 30), std::uint8_t(y * 80), std::uint8_t(200 - x), 0});
+                    picture.SetPixel(x, y,
+                                     RGBApixel{std::uint8_t(x * 30), std::uint8_t(y * 80), std::uint8_t(200 - x), 0});
         ASSERT_TRUE(picture.WriteToFile(dir.File("p.bmp")));
 
         QImage image(QString::fromStdString(dir.File("p.bmp")));

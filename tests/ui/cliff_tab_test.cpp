@@ -62,8 +62,7 @@ TEST_F(CliffTabTest, EveryDialogAsksAsDesignedAndCancellingChangesNothing)
     OpenWithPalette();
     const DialogRow rows[] = {
         {"tabPage6", "ctrlCliffLoad", Kind::Open, "Open Cliff", "Cliff|*.dat", false, "", "ctrlCliffPic"},
-        {"tabPage6", "ctrlLoadCliffBitmap", Kind::Open, "Open Cliff Bitmap", "Bitmap|*.bmp", false, "",
-         "ctrlCliffPic"},
+        {"tabPage6", "ctrlLoadCliffBitmap", Kind::Open, "Open Cliff Bitmap", "Bitmap|*.bmp", false, "", "ctrlCliffPic"},
         {"tabPage6", "ctrlCliffExport", Kind::Save, "Generate Cliff", "Cliff|*.dat", true, "cliff0-", "ctrlCliffPic"},
         {"tabPage4", "ctrlGenerateCliff", Kind::Save, "Generate Cliff", "Cliff|*.dat", true, "cliff0-", nullptr},
     };

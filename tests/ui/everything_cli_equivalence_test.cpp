@@ -48,7 +48,7 @@ struct EverythingCase {
     bool preset;
 };
 
-class EverythingEquivalence : public WindowTest, public testing::WithParamInterface<EverythingCase> {};
+class EverythingEquivalence : public WindowTest, public testing::WithParamInterface<EverythingCase> { };
 
 TEST_P(EverythingEquivalence, TheWindowAndTheCommandLineWriteTheSameFiles)
 {
@@ -64,8 +64,9 @@ TEST_P(EverythingEquivalence, TheWindowAndTheCommandLineWriteTheSameFiles)
         preset[i] = static_cast<std::uint8_t>(i * 5);
     WriteAll(File("preset.rgb"), preset);
 
-    std::vector<std::string> args = {"everything", "--palette", "pal.dat", "--index", row.index,
-                                     "--opacity", std::to_string(row.opacity), "--out", "cli-out"};
+    std::vector<std::string> args = {
+        "everything", "--palette", "pal.dat", "--index", row.index, "--opacity", std::to_string(row.opacity),
+        "--out",      "cli-out"};
     if (row.bitmaps)
         args.insert(args.end(), {"--bigfade", "bigfade.bmp", "--sky", "sky.bmp"});
     if (row.preset)
@@ -105,6 +106,8 @@ TEST_P(EverythingEquivalence, TheWindowAndTheCommandLineWriteTheSameFiles)
 INSTANTIATE_TEST_SUITE_P(Cases, EverythingEquivalence,
                          testing::Values(EverythingCase{"NoBitmaps", "3", false, 66, false},
                                          EverythingCase{"BothBitmapsAndAPreset", "a-12_B", true, 37, true}),
-                         [](const testing::TestParamInfo<EverythingCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<EverythingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

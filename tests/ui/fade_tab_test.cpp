@@ -111,7 +111,10 @@ TEST_F(FadeTabTest, ADroppedFadeFileLoadsAndAnythingElseIsRefused)
     WriteAll(File("fade.dat"), std::vector<std::uint8_t>(kFadeBytes, 42));
     WritePicture(File("picture.png"), 4, 4, [](int, int) { return qRgb(1, 2, 3); });
     const DropRow rows[] = {
-        {"picture.png", {QStringLiteral("error: Only a fade file (.dat) can be dropped on the Fade tab.")}, "", std::nullopt},
+        {"picture.png",
+         {QStringLiteral("error: Only a fade file (.dat) can be dropped on the Fade tab.")},
+         "",
+         std::nullopt},
         {"missing.dat", {}, "Could not open " + File("missing.dat") + ": No such file or directory\n", std::nullopt},
         {"fade.dat", {}, "", std::vector<std::uint8_t>(kFadeBytes, 42)},
     };

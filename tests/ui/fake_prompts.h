@@ -32,14 +32,8 @@ public:
     void AnswerFile(std::optional<QString> path) { files_.push_back({path.has_value(), path.value_or(QString())}); }
     void AnswerColour(std::optional<QColor> colour) { colours_.push_back(colour); }
 
-    std::optional<QString> OpenFile(const FileDialogRequest& request) override
-    {
-        return NextFile(Kind::Open, request);
-    }
-    std::optional<QString> SaveFile(const FileDialogRequest& request) override
-    {
-        return NextFile(Kind::Save, request);
-    }
+    std::optional<QString> OpenFile(const FileDialogRequest& request) override { return NextFile(Kind::Open, request); }
+    std::optional<QString> SaveFile(const FileDialogRequest& request) override { return NextFile(Kind::Save, request); }
     void Error(const QString& text) override { calls.push_back({Kind::Error, {}, text, {}, {}}); }
     void Warning(const QString& text) override { calls.push_back({Kind::Warning, {}, text, {}, {}}); }
     std::optional<QColor> PickColour(const QColor& start) override

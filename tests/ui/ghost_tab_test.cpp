@@ -139,7 +139,10 @@ TEST_F(GhostTabTest, ADroppedGhostFileLoadsAndAnythingElseIsRefused)
     WritePicture(File("ghost.bmp"), 4, 4, [](int, int) { return qRgb(1, 2, 3); });
     std::filesystem::create_directory(folder.path() / "folder.dat");
     const DropRow rows[] = {
-        {"ghost.bmp", {QStringLiteral("error: Only a ghost file (.dat) can be dropped on the Ghost tab.")}, "", std::nullopt},
+        {"ghost.bmp",
+         {QStringLiteral("error: Only a ghost file (.dat) can be dropped on the Ghost tab.")},
+         "",
+         std::nullopt},
         {"folder.dat", {}, "Could not open " + File("folder.dat") + ": Is a directory\n", std::nullopt},
         {"ghost.dat", {}, "", std::vector<std::uint8_t>(kGhostBytes, 9)},
     };

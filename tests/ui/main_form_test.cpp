@@ -2,8 +2,8 @@
 
 #include "base/version.h"
 #include "ui/about_form.h"
-#include "ui/link_label.h"
 #include "ui/global_forms.h"
+#include "ui/link_label.h"
 #include "ui/log_pane.h"
 #include "ui/picture_box.h"
 
@@ -48,7 +48,8 @@ TEST_F(MainFormTest, TabsInTheirOrderAndTheTitleAfterTheLoadStep)
 {
     MainForm& window = Open();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Hueloom - ") + QString::fromLatin1(kHueloomVersion));
-    const char* pages[] = {"tabPage4", "tabPage2", "tabPage7", "tabPage3", "tabPage1", "tabPage5", "tabPage6", "tabPage8"};
+    const char* pages[] = {"tabPage4", "tabPage2", "tabPage7", "tabPage3",
+                           "tabPage1", "tabPage5", "tabPage6", "tabPage8"};
     const char* texts[] = {"Palette", "BigFade", "Fade", "Sky", "Alpha", "Ghost", "Cliff", "About"};
     ASSERT_EQ(window.tabControl1->count(), 8);
     for (int i = 0; i < 8; ++i) {
@@ -68,22 +69,38 @@ TEST_F(MainFormTest, ControlsStartWithTheirTextsRangesAndValues)
         const char* name;
         const char* text;
     } texts[] = {
-        {"ctrlLoadPalette", "Load Palette"},     {"ctrlGeneratePalette", "Generate Palette"},
-        {"button1", "Export Palette"},           {"ctrlGenerateBigFade", "Generate BigFade"},
-        {"ctrlGenerateFade", "Generate Fade"},   {"ctrlGenerateSky", "Generate Sky"},
-        {"ctrlGenerateAlphaGlobalPalette", "Generate Alpha"}, {"ctrlGenerateGhost", "Generate Ghost"},
-        {"ctrlGenerateCliff", "Generate Cliff"}, {"ctrlGenerateAll", "Generate everything"},
-        {"ctrlLoadBigFade", "Load BigFade"},     {"ctrlLoadBigFadeBitmap", "Load BigFade Bitmap"},
-        {"ctrlBigFadeGeneratePal", "Add to Palette"}, {"ctrlBigFadeExport", "Export"},
-        {"ctrlLoadFade", "Load Fade"},           {"ctrlExportFade", "Export Fade"},
-        {"ctrlLoadSky", "Load Sky"},             {"ctrlLoadSkyBitmap", "Load Sky Bitmap"},
-        {"ctrlSkyGeneratePal", "Add to Palette"}, {"ctrlExportSky", "Export Sky"},
-        {"ctrlAlphaSaveRGB", "Save RGB"},        {"ctrlAlphaLoadRGB", "Load RGB"},
-        {"ctrlCreateAlphaDat", "Generate Alpha"}, {"ctrlCreateAlphaDatAll", "Generate Alpha ALL"},
-        {"ctrlCreateAlphaBitmap", "Export Alpha"}, {"ctrlCreateAlphaBitmapAll", "Export Alpha ALL"},
-        {"ctrlLoadGhost", "Load Ghost"},         {"ctrlExportGhost", "Export Ghost"},
-        {"ctrlGhostUpdatePreview", "Update Preview"}, {"ctrlCliffRegenerate", "Regenerate Cliff"},
-        {"ctrlCliffLoad", "Load Cliff"},         {"ctrlLoadCliffBitmap", "Load Cliff Bitmap"},
+        {"ctrlLoadPalette", "Load Palette"},
+        {"ctrlGeneratePalette", "Generate Palette"},
+        {"button1", "Export Palette"},
+        {"ctrlGenerateBigFade", "Generate BigFade"},
+        {"ctrlGenerateFade", "Generate Fade"},
+        {"ctrlGenerateSky", "Generate Sky"},
+        {"ctrlGenerateAlphaGlobalPalette", "Generate Alpha"},
+        {"ctrlGenerateGhost", "Generate Ghost"},
+        {"ctrlGenerateCliff", "Generate Cliff"},
+        {"ctrlGenerateAll", "Generate everything"},
+        {"ctrlLoadBigFade", "Load BigFade"},
+        {"ctrlLoadBigFadeBitmap", "Load BigFade Bitmap"},
+        {"ctrlBigFadeGeneratePal", "Add to Palette"},
+        {"ctrlBigFadeExport", "Export"},
+        {"ctrlLoadFade", "Load Fade"},
+        {"ctrlExportFade", "Export Fade"},
+        {"ctrlLoadSky", "Load Sky"},
+        {"ctrlLoadSkyBitmap", "Load Sky Bitmap"},
+        {"ctrlSkyGeneratePal", "Add to Palette"},
+        {"ctrlExportSky", "Export Sky"},
+        {"ctrlAlphaSaveRGB", "Save RGB"},
+        {"ctrlAlphaLoadRGB", "Load RGB"},
+        {"ctrlCreateAlphaDat", "Generate Alpha"},
+        {"ctrlCreateAlphaDatAll", "Generate Alpha ALL"},
+        {"ctrlCreateAlphaBitmap", "Export Alpha"},
+        {"ctrlCreateAlphaBitmapAll", "Export Alpha ALL"},
+        {"ctrlLoadGhost", "Load Ghost"},
+        {"ctrlExportGhost", "Export Ghost"},
+        {"ctrlGhostUpdatePreview", "Update Preview"},
+        {"ctrlCliffRegenerate", "Regenerate Cliff"},
+        {"ctrlCliffLoad", "Load Cliff"},
+        {"ctrlLoadCliffBitmap", "Load Cliff Bitmap"},
         {"ctrlCliffExport", "Export Cliff"},
     };
     for (const auto& row : texts) {
@@ -119,7 +136,8 @@ TEST_F(MainFormTest, ControlsStartWithTheirTextsRangesAndValues)
             EXPECT_EQ(slider->tickInterval(), 1) << "a tick at every step";
         }
     }
-    for (const char* name : {"ctrlBigFadeShowBeachStart", "ctrlBigFadeShowWaterStart", "ctrlAlphaGenerateBitmapPreview"}) {
+    for (const char* name :
+         {"ctrlBigFadeShowBeachStart", "ctrlBigFadeShowWaterStart", "ctrlAlphaGenerateBitmapPreview"}) {
         SCOPED_TRACE(name);
         if (auto* box = Find<QCheckBox>(name)) {
             EXPECT_FALSE(box->isChecked());
@@ -143,18 +161,12 @@ TEST_F(MainFormTest, ControlsStandWhereTheDesignPutsThem)
         const char* name;
         QRect rect;
     } rows[] = {
-        {"tabPage4", "ctrlLoadPalette", {8, 12, 488, 37}},
-        {"tabPage4", "ctrlGenerateAll", {8, 399, 488, 37}},
-        {"tabPage7", "ctrlFadePic", {8, 127, 1024, 256}},
-        {"tabPage5", "ctrlGhostPic", {256, 10, 512, 512}},
-        {"tabPage5", "ctrlGhostOpacity", {8, 158, 239, 45}},
-        {"tabPage6", "ctrlCliffPic", {243, 18, 512, 256}},
-        {"tabPage3", "ctrlSkyPic", {256, 11, 512, 512}},
-        {"tabPage2", "ctrlBigFadePalettePic", {20, 9, 256, 256}},
-        {"tabPage1", "AlphaPicture1", {3, 3, 56, 51}},
-        {"tabPage1", "AlphaPicture12", {685, 3, 56, 51}},
-        {"tabPage1", "AlphaPicture13", {3, 60, 56, 51}},
-        {"tabPage1", "ctrlAlphaSaveRGB", {251, 60, 70, 48}},
+        {"tabPage4", "ctrlLoadPalette", {8, 12, 488, 37}},   {"tabPage4", "ctrlGenerateAll", {8, 399, 488, 37}},
+        {"tabPage7", "ctrlFadePic", {8, 127, 1024, 256}},    {"tabPage5", "ctrlGhostPic", {256, 10, 512, 512}},
+        {"tabPage5", "ctrlGhostOpacity", {8, 158, 239, 45}}, {"tabPage6", "ctrlCliffPic", {243, 18, 512, 256}},
+        {"tabPage3", "ctrlSkyPic", {256, 11, 512, 512}},     {"tabPage2", "ctrlBigFadePalettePic", {20, 9, 256, 256}},
+        {"tabPage1", "AlphaPicture1", {3, 3, 56, 51}},       {"tabPage1", "AlphaPicture12", {685, 3, 56, 51}},
+        {"tabPage1", "AlphaPicture13", {3, 60, 56, 51}},     {"tabPage1", "ctrlAlphaSaveRGB", {251, 60, 70, 48}},
         {"tabPage1", "ctrlAlphaLoadRGB", {327, 60, 70, 48}},
     };
     for (const auto& row : rows) {
@@ -345,7 +357,8 @@ TEST_F(MainFormTest, GenerateEverythingWithoutBitmapsWarnsTwiceAndWritesFiveFile
                                                "pal0-12.dat"}));
     CGhost ghost;
     ghost.UpdateTable(RampPalette(), 30);
-    EXPECT_EQ(ReadAll(File("output-files/ghost0-12.dat")), std::vector<std::uint8_t>(ghost.table.begin(), ghost.table.end()))
+    EXPECT_EQ(ReadAll(File("output-files/ghost0-12.dat")),
+              std::vector<std::uint8_t>(ghost.table.begin(), ghost.table.end()))
         << "the ghost is written at the track bar's opacity";
     EXPECT_EQ(window.tabControl1->currentIndex(), 0);
 }
@@ -360,7 +373,8 @@ TEST_F(MainFormTest, TheAboutTabOpensOneWindowAndLeavesThePaletteTabShowing)
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About"));
-    EXPECT_EQ(about->VersionLabel->text(), QString::fromLatin1(kHueloomVersion) + QStringLiteral(" @ ") + QString::fromLatin1(BuildStamp()));
+    EXPECT_EQ(about->VersionLabel->text(),
+              QString::fromLatin1(kHueloomVersion) + QStringLiteral(" @ ") + QString::fromLatin1(BuildStamp()));
 
     window.tabControl1->setCurrentIndex(7);
     EXPECT_EQ(GlobalForms::AboutWindow, about) << "no second window";
@@ -388,10 +402,12 @@ TEST_F(MainFormTest, TheAboutTextHasEightParagraphsAndTheLinksOpenTheirPages)
     const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
     ASSERT_EQ(paragraphs.size(), 9) << "eight paragraphs, each followed by an empty line";
     EXPECT_TRUE(paragraphs[8].isEmpty());
-    const char* starts[] = {"Hueloom is", "[(Color) Palette]", "[BigFade]", "[Fade]", "[Sky]", "[Alpha]", "[Ghost]", "[Cliff]"};
+    const char* starts[] = {"Hueloom is", "[(Color) Palette]", "[BigFade]", "[Fade]",
+                            "[Sky]",      "[Alpha]",           "[Ghost]",   "[Cliff]"};
     for (int i = 0; i < 8; ++i)
         EXPECT_TRUE(paragraphs[i].startsWith(QString::fromLatin1(starts[i]))) << paragraphs[i].toStdString();
-    EXPECT_TRUE(paragraphs[3].endsWith(QStringLiteral("current color palette"))) << "the Fade paragraph has no full stop";
+    EXPECT_TRUE(paragraphs[3].endsWith(QStringLiteral("current color palette")))
+        << "the Fade paragraph has no full stop";
     EXPECT_TRUE(paragraphs[2].contains(QStringLiteral("294912 bytes")));
 
     emit about->linkLabelTok->clicked();
@@ -415,7 +431,8 @@ TEST_F(MainFormTest, AFailureLineBringsTheLogIntoView)
     LogFailure("Could not write %s: %s\n", "x.dat", "No space left on device");
     EXPECT_TRUE(window.ctrlLog->isVisible());
     EXPECT_TRUE(window.ctrlShowLog->isChecked());
-    EXPECT_TRUE(window.ctrlLog->toPlainText().endsWith(QStringLiteral("Could not write x.dat: No space left on device")));
+    EXPECT_TRUE(
+        window.ctrlLog->toPlainText().endsWith(QStringLiteral("Could not write x.dat: No space left on device")));
     EXPECT_GE(window.tabControl1->height(), 561) << "the log never shrinks the tabs";
     window.ctrlShowLog->click();
     EXPECT_FALSE(window.ctrlLog->isVisible());

@@ -33,7 +33,7 @@ protected:
     }
     SkyState Now() override
     {
-        return {g_Sky.table,          g_Sky.loaded,      g_SkyBitmap.get(), g_SkyColors,
+        return {g_Sky.table,          g_Sky.loaded,      g_SkyBitmap.get(),  g_SkyColors,
                 g_SkyPalette.entries, g_Palette.entries, CountLabel().text()};
     }
     SkyTab& Tab() { return *Window().tabPage3; }
@@ -88,9 +88,10 @@ TEST_F(SkyTabTest, TheCountLabelFollowsEachImport)
         {16, "Colors: 16", Qt::black, ""},
         {12, "Colors: 12", Qt::black, "warning: The sky bitmap uses way too few colors. I might freak out."},
         {20, "Colors: 12", Qt::red, "error: Bitmap contains too many colors! Max. amount of colors is 16!"},
-        {15, "Colors: 15", Qt::black, "warning: This sky bitmap doesn't use a full 16 color palette!\n"
-                                      "There are 1 more colors available. Filling remaining colors.\n"
-                                      "This is not a fatal error and you may continue."},
+        {15, "Colors: 15", Qt::black,
+         "warning: This sky bitmap doesn't use a full 16 color palette!\n"
+         "There are 1 more colors available. Filling remaining colors.\n"
+         "This is not a fatal error and you may continue."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.colours);
@@ -98,8 +99,8 @@ TEST_F(SkyTabTest, TheCountLabelFollowsEachImport)
         Import(BitmapFile("sky.bmp", row.colours));
         EXPECT_EQ(CountLabel().text(), QString::fromLatin1(row.text));
         EXPECT_EQ(CountColour(), row.colour);
-        const std::vector<QString> boxes = *row.box ? std::vector<QString>{QString::fromLatin1(row.box)}
-                                                    : std::vector<QString>{};
+        const std::vector<QString> boxes =
+            *row.box ? std::vector<QString>{QString::fromLatin1(row.box)} : std::vector<QString>{};
         EXPECT_EQ(prompts.Boxes(), boxes);
     }
 }
@@ -110,7 +111,8 @@ TEST_F(SkyTabTest, ABitmapOfTheWrongSizeLeavesTheLabelAsItWas)
     Import(BitmapFile("sky.bmp", 16));
     prompts.calls.clear();
     Import(BitmapFile("small.bmp", 16, 512, 511));
-    EXPECT_EQ(prompts.Boxes(), std::vector<QString>{QStringLiteral("error: Invalid bitmap! Width and height have to be 512x512!")});
+    EXPECT_EQ(prompts.Boxes(),
+              std::vector<QString>{QStringLiteral("error: Invalid bitmap! Width and height have to be 512x512!")});
     EXPECT_EQ(CountLabel().text(), QStringLiteral("Colors: 16"));
     EXPECT_EQ(CountColour(), QColor(Qt::black));
     EXPECT_EQ(g_SkyBitmap, nullptr);
@@ -124,7 +126,8 @@ TEST_F(SkyTabTest, AddToPaletteCopiesTheSkyRangeOrSaysWhy)
     Import(BitmapFile("many.bmp", 20));
     prompts.calls.clear();
     Click("ctrlSkyGeneratePal");
-    EXPECT_EQ(prompts.Boxes(), std::vector<QString>{QStringLiteral("error: Invalid bitmap! Expected at least 1 to16 colors!")});
+    EXPECT_EQ(prompts.Boxes(),
+              std::vector<QString>{QStringLiteral("error: Invalid bitmap! Expected at least 1 to16 colors!")});
     EXPECT_EQ(g_Palette.entries, before);
 
     Import(BitmapFile("sky.bmp", 14));

@@ -73,8 +73,8 @@ testing::AssertionResult ShowsTable(const QImage& shot, std::span<const std::uin
             const QString where = inside ? QStringLiteral("table cell row %1, column %2").arg(row).arg(column)
                                          : QStringLiteral("outside the table");
             return testing::AssertionFailure()
-                << "device pixel (" << x << ", " << y << "), " << where.toStdString() << ", is "
-                << Describe(actual).toStdString() << ", expected " << Describe(expected).toStdString();
+                   << "device pixel (" << x << ", " << y << "), " << where.toStdString() << ", is "
+                   << Describe(actual).toStdString() << ", expected " << Describe(expected).toStdString();
         }
     }
     return testing::AssertionSuccess();
@@ -213,10 +213,11 @@ void TableTabTest::ExpectBadTableFilesHandled(const char* page, const char* butt
     WriteAll(File("long.dat"), longer);
     const struct {
         const char* file;
-        std::string line; // what the log says about it
+        std::string line;  // what the log says about it
         std::size_t taken; // leading bytes the file gives the table
     } rows[] = {
-        {"empty.dat", "Warning: " + File("empty.dat") + " is 0 bytes long, expected " + std::to_string(size) + ".\n", 0},
+        {"empty.dat", "Warning: " + File("empty.dat") + " is 0 bytes long, expected " + std::to_string(size) + ".\n",
+         0},
         {"short.dat", "Warning: " + File("short.dat") + " is 100 bytes long, expected " + std::to_string(size) + ".\n",
          100},
         {"long.dat",
@@ -230,8 +231,8 @@ void TableTabTest::ExpectBadTableFilesHandled(const char* page, const char* butt
     for (const auto& row : rows) {
         SCOPED_TRACE(row.file);
         std::vector<std::uint8_t> expected(table.begin(), table.end());
-        const std::vector<std::uint8_t> file = fs::is_regular_file(File(row.file)) ? ReadAll(File(row.file))
-                                                                                   : std::vector<std::uint8_t>{};
+        const std::vector<std::uint8_t> file =
+            fs::is_regular_file(File(row.file)) ? ReadAll(File(row.file)) : std::vector<std::uint8_t>{};
         std::copy_n(file.begin(), row.taken, expected.begin());
         const ProgramTables others = ProgramTables::Now().Except(table);
         log.Clear();

@@ -80,7 +80,7 @@ private:
 
 // One file dialog as a handler should open it.
 struct DialogRow {
-    const char* page;   // where the button is
+    const char* page; // where the button is
     const char* button;
     FakePrompts::Kind kind;
     const char* title;

@@ -34,8 +34,7 @@ protected:
     std::string File(const std::string& name) const { return folder.File(name); }
     QString QFile(const std::string& name) const { return QString::fromStdString(folder.File(name)); }
     // A child of the window by its design name.
-    template <class Widget>
-    Widget* Find(const char* name)
+    template <class Widget> Widget* Find(const char* name)
     {
         auto* widget = window_->findChild<Widget*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << "no control named " << name;

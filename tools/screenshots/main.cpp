@@ -40,9 +40,9 @@ public:
     void Error(const QString& text) override { std::fprintf(stderr, "error box: %s\n", qPrintable(text)); }
     void Warning(const QString& text) override { std::fprintf(stderr, "warning box: %s\n", qPrintable(text)); }
     std::optional<QColor> PickColour(const QColor&) override { return std::nullopt; }
-    void OpenPage(const QUrl&) override {}
-    void AboutQt() override {}
-    void ShowText(const QString&, const QString&) override {}
+    void OpenPage(const QUrl&) override { }
+    void AboutQt() override { }
+    void ShowText(const QString&, const QString&) override { }
 
 private:
     std::optional<QString> Next()
@@ -107,7 +107,8 @@ int main(int argc, char** argv)
     const QString palette = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const QString output = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
     QDir().mkpath(output);
-    const fs::path work = fs::temp_directory_path() / ("hueloom-screenshots-" + std::to_string(QCoreApplication::applicationPid()));
+    const fs::path work =
+        fs::temp_directory_path() / ("hueloom-screenshots-" + std::to_string(QCoreApplication::applicationPid()));
     fs::create_directories(work / "input-files");
     fs::create_directories(work / "output-files");
     fs::copy_file(palette.toStdString(), work / "pal.dat");

@@ -34,9 +34,8 @@ bool WriteSampleBigFade(const std::string& path)
 {
     // Rows from the deep water at the top to the cliffs at the bottom, each
     // of 112 bands one colour; columns shade it lighter to the right.
-    static const Stop terrain[] = {{0.0, 10, 30, 90},  {0.11, 40, 90, 160}, {0.13, 220, 200, 140},
-                                   {0.2, 90, 150, 60}, {0.6, 40, 100, 30},  {0.8, 110, 90, 60},
-                                   {1.0, 200, 200, 200}};
+    static const Stop terrain[] = {{0.0, 10, 30, 90},  {0.11, 40, 90, 160}, {0.13, 220, 200, 140}, {0.2, 90, 150, 60},
+                                   {0.6, 40, 100, 30}, {0.8, 110, 90, 60},  {1.0, 200, 200, 200}};
     BMP bitmap;
     bitmap.SetSize(256, 1152);
     for (int y = 0; y < 1152; ++y) {
