@@ -49,15 +49,37 @@ struct Destination {
 
 #ifdef _WIN32
 
-// Narrow paths are in the system's code page, as fopen takes them.
+// Narrow paths are UTF-8; the system takes names as UTF-16.
 std::wstring Wide(const std::string& path)
 {
     return PathFromNarrow(path).wstring();
 }
 
+// Whether path names a device (NUL, CON, COM1, a pipe), which is written
+// through as it stands, as /dev/null is elsewhere: no file can be put
+// beside it to replace it. The system spells a device's name, in any
+// folder, as \\.\NAME (a file there, \\.\C:\x, has more to it); a path
+// that opens as a character device or a pipe is one too.
+bool IsDevice(const std::string& path)
+{
+    const std::wstring wide = Wide(path);
+    std::wstring full(MAX_PATH, L'\0');
+    const DWORD length = GetFullPathNameW(wide.c_str(), DWORD(full.size()), full.data(), nullptr);
+    full.resize(length < full.size() ? length : 0);
+    if (full.starts_with(L"\\\\.\\") && full.find(L'\\', 4) == std::wstring::npos)
+        return true;
+    const HANDLE handle = CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    const DWORD type = GetFileType(handle);
+    CloseHandle(handle);
+    return type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE;
+}
+
 Destination FindDestination(const std::string& target)
 {
-    return {target, false, std::nullopt, {}};
+    return {target, IsDevice(target), std::nullopt, {}};
 }
 
 // Opens a file for writing, without handing it to programs this one starts.
@@ -95,14 +117,43 @@ void SyncFolderOf(const std::string&)
 {
 }
 
+bool IsFolder(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The attributes of the read-only file at path, or none when path is no
+// such file.
+std::optional<DWORD> ReadOnlyFileAttributes(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        !(attributes & FILE_ATTRIBUTE_READONLY))
+        return std::nullopt;
+    return attributes;
+}
+
 // Replaces an existing file in one step; the move is on the disk when this
-// returns.
+// returns. A read-only file is replaced as a rename replaces it elsewhere,
+// where the folder, not the file, decides, and the new file is read-only
+// again, as it keeps the earlier one's mode there.
 bool MoveOver(const std::string& from, const std::string& to, std::string& error)
 {
-    if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
-    error = std::system_category().message(static_cast<int>(GetLastError()));
-    return false;
+    const std::wstring target = Wide(to);
+    const std::optional<DWORD> readOnly = ReadOnlyFileAttributes(to);
+    if (readOnly)
+        SetFileAttributesW(target.c_str(), *readOnly & ~DWORD(FILE_ATTRIBUTE_READONLY));
+    const bool moved =
+        MoveFileExW(Wide(from).c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    const DWORD reason = moved ? 0 : GetLastError();
+    // A folder in the way is named as a rename over it is elsewhere, rather
+    // than with the "Access denied" Windows gives for it.
+    if (!moved)
+        error = IsFolder(to) ? std::strerror(EISDIR) : std::system_category().message(int(reason));
+    if (readOnly)
+        SetFileAttributesW(target.c_str(), *readOnly);
+    return moved;
 }
 
 #else

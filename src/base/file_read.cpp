@@ -25,15 +25,6 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-std::uint64_t LengthOf(std::FILE* file)
-{
-    if (_fseeki64(file, 0, SEEK_END) != 0)
-        return 0;
-    const long long length = _ftelli64(file);
-    _fseeki64(file, 0, SEEK_SET);
-    return length < 0 ? 0 : static_cast<std::uint64_t>(length);
-}
-
 FilePrefixRead ReadPrefix(const std::string& path, std::span<std::uint8_t> dest)
 {
     FilePrefixRead read;
@@ -43,12 +34,12 @@ FilePrefixRead ReadPrefix(const std::string& path, std::span<std::uint8_t> dest)
         read.result = FileResult::Failed(path, FileStep::Open, std::strerror(EISDIR));
         return read;
     }
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    std::unique_ptr<std::FILE, FileCloser> file(OpenForReading(path));
     if (!file) {
         read.result = FileResult::Failed(path, FileStep::Open, SystemReason());
         return read;
     }
-    read.fileSize = LengthOf(file.get());
+    read.fileSize = LengthOfFile(file.get()).value_or(0);
     // A short file is no failure; only the system refusing to read is.
     if (std::fread(dest.data(), 1, dest.size(), file.get()) < dest.size() && std::ferror(file.get()))
         read.result = FileResult::Failed(path, FileStep::Read, SystemReason());

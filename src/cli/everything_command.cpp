@@ -1,5 +1,6 @@
 #include "app/generate_everything.h"
 #include "app/globals.h"
+#include "base/platform.h"
 #include "base/work_folders.h"
 #include "cli/command.h"
 #include "tables/ghost.h"
@@ -21,7 +22,7 @@ constexpr const char* kDetails =
 void CreateFolderOrFail(const std::string& folder)
 {
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    std::filesystem::create_directories(PathFromNarrow(folder), error);
     if (error)
         throw OperationFailed("cannot create the folder " + folder + ": " + error.message());
 }

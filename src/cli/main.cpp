@@ -2,12 +2,10 @@
 #include "base/temporary_files.h"
 #include "cli/command.h"
 
-#include <string>
-#include <vector>
-
 int main(int argc, char** argv)
 {
     IgnoreFileSizeLimitSignal();
+    PrintUtf8OnTheConsole();
     RemoveTemporaryFilesOnInterrupt();
     CommandLine commands;
     AddTableCommands(commands);
@@ -18,5 +16,5 @@ int main(int argc, char** argv)
 #ifdef HUELOOM_WITH_ANALYSIS
     AddAnalysisCommands(commands);
 #endif
-    return commands.Run(std::vector<std::string>(argv + 1, argv + argc));
+    return commands.Run(CommandLineArguments(argc, argv));
 }

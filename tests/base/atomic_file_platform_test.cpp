@@ -15,12 +15,18 @@
 #endif
 
 // The atomic write on the platform's own file system: replacing a file that
-// another program holds open or that is read-only, and folders named beyond
-// ASCII, whose narrow text on Windows is in the system's code page.
+// another program holds open or that is read-only, folders named beyond
+// ASCII, and devices, which are written through.
 
 namespace {
 
 namespace fs = std::filesystem;
+
+#ifdef _WIN32
+constexpr bool kOnWindows = true;
+#else
+constexpr bool kOnWindows = false;
+#endif
 
 const std::vector<std::uint8_t> kEarlier(300, 0xAB);
 const std::vector<std::uint8_t> kLater(5000, 0x11);
@@ -120,9 +126,15 @@ TEST(AtomicFileOnThePlatform, ReplacingAFileHeldOpenElsewhereIsDoneOrReportedNev
     }
 }
 
-// On Windows a read-only file refuses to be replaced; elsewhere the folder's
-// permissions decide. Either way nothing is lost.
-TEST(AtomicFileOnThePlatform, ReplacingAReadOnlyFileIsDoneOrReportedNeverLost)
+bool IsReadOnly(const fs::path& path)
+{
+    return (fs::status(path).permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
+// A rename replaces a read-only file where its folder may be written to, and
+// the new file keeps the earlier one's mode. Windows refuses to move over a
+// read-only file, so there the writer does what the rename does elsewhere.
+TEST(AtomicFileOnThePlatform, AReadOnlyFileIsReplacedAndStaysReadOnly)
 {
     TempDir dir;
     const fs::path target = dir.path() / "pal0-1.dat";
@@ -130,14 +142,52 @@ TEST(AtomicFileOnThePlatform, ReplacingAReadOnlyFileIsDoneOrReportedNeverLost)
     fs::permissions(target, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     const FileResult outcome = WriteFileAtomically(NarrowPath(target), kLater);
-    ExpectReplacedOrReportedWithTheEarlierFileWhole(outcome, target);
+    EXPECT_TRUE(outcome) << outcome.Reason();
+    EXPECT_EQ(ReadAllAt(target), kLater);
+    EXPECT_TRUE(IsReadOnly(target));
+    EXPECT_EQ(FolderListing(dir.path()), std::vector<fs::path>{target.filename()});
     fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
 }
 
-// A modder's folder may well be called "Café €". On Windows the narrow path
-// is in the code page, while std::filesystem's own conversions take UTF-8:
-// the temporary name must be built through NarrowPath and PathFromNarrow, or
-// it is looked for in a folder that does not exist.
+// When Windows refuses the move all the same (another program holds the file
+// without sharing it), the read-only file is whole and read-only still.
+TEST(AtomicFileOnThePlatform, AReadOnlyFileThatCannotBeReplacedStaysAsItWas)
+{
+    if (!kOnWindows)
+        GTEST_SKIP() << "elsewhere an open file never stops a rename";
+    TempDir dir;
+    const fs::path target = dir.path() / "pal0-1.dat";
+    ASSERT_TRUE(WriteFileAtomically(NarrowPath(target), kEarlier));
+    fs::permissions(target, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    {
+        HeldOpen held(target, HoldCase{"shared for reading only", false, false});
+        ASSERT_TRUE(held.IsOpen());
+        const FileResult outcome = WriteFileAtomically(NarrowPath(target), kLater);
+        ExpectReplacedOrReportedWithTheEarlierFileWhole(outcome, target);
+    }
+    EXPECT_TRUE(IsReadOnly(target));
+    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+}
+
+// A device is written through as it stands: nothing is put beside it.
+TEST(AtomicFileOnThePlatform, TheNullDeviceIsWrittenThrough)
+{
+    TempDir dir;
+    ScopedCurrentDir cwd(dir.path());
+    for (const char* device :
+         kOnWindows ? std::vector<const char*>{"NUL", "nul"} : std::vector<const char*>{"/dev/null"}) {
+        SCOPED_TRACE(device);
+        const FileResult outcome = WriteFileAtomically(device, kLater);
+        EXPECT_TRUE(outcome) << outcome.Reason();
+        EXPECT_TRUE(fs::is_empty(dir.path()));
+    }
+}
+
+// A modder's folder may well be called "Café €". On Windows a path made from
+// a std::string reads it byte for byte: the temporary name must be built
+// through NarrowPath and PathFromNarrow, or it is looked for in a folder that
+// does not exist.
 TEST(AtomicFileOnThePlatform, WritesAndReplacesInAFolderNamedBeyondAscii)
 {
     TempDir dir;

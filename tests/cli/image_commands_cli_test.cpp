@@ -12,6 +12,13 @@
 // The ImageCommandsWithDecodedImage and WithDecodedImage/ImageRejection tests
 // read 24-bit BMP inputs written by the project's own writer.
 
+// The system's reason when a file is renamed over the current folder.
+#ifdef _WIN32
+#define kRenameOverTheFolderItself "Is a directory"
+#else
+#define kRenameOverTheFolderItself "Device or resource busy"
+#endif
+
 namespace {
 
 void WritePalette(const std::string& path, const CPalette& palette)
@@ -125,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     "Warning: sky.dat is 262144 bytes long, expected 294912.\n"
                     "EasyBMP Error: Cannot open file . for output.\n",
-                    "hueloom-cli: could not write .: Device or resource busy\n"},
+                    "hueloom-cli: could not write .: " kRenameOverTheFolderItself "\n"},
         FailureCase{"ExportWithAMissingPalette",
                     {"export", "bigfade", "--palette", "none.dat", "--table", "sky.dat", "-o", "new.bmp"},
                     1,

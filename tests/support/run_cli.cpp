@@ -30,7 +30,7 @@ std::string Slurp(const std::string& path)
 }
 
 #ifdef _WIN32
-// The program reads its arguments in the system's code page, as main's argv.
+// The program reads its arguments as the UTF-16 command line.
 std::wstring Widen(const std::string& text)
 {
     return PathFromNarrow(text).wstring();
@@ -60,8 +60,8 @@ std::wstring QuotedArgument(const std::wstring& arg)
 HANDLE InheritableOutputFile(const std::string& path)
 {
     SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
-    return CreateFileW(std::filesystem::path(path).wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
-                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileW(Widen(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 int RunAndWait(const std::string& binary, const std::vector<std::string>& args, const std::filesystem::path& folder,
