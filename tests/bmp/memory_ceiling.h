@@ -27,12 +27,21 @@ inline constexpr std::int64_t kDecodeMemoryCeiling = std::int64_t(150) << 20;
 // The exit status of a child that decodes as the decode command does.
 enum CeilingStatus { kAsExpected = 0, kOtherOutcome = 1, kWriteFailed = 2, kThrew = 3 };
 
-#ifdef _WIN32
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's allocator keeps freed blocks in quarantine and pads every
+// block, so it takes far more than the program would: its figure is no
+// measure of the decoder's. The normal suite checks the ceiling.
+#define HUELOOM_SKIP_WITHOUT_MEMORY_CEILING()                                                                          \
+    GTEST_SKIP() << "under AddressSanitizer memory use is the sanitizer's, not the decoder's"
+#elif defined(_WIN32)
 #define HUELOOM_SKIP_WITHOUT_MEMORY_CEILING() GTEST_SKIP() << "Windows has no address-space limit for a child"
 #else
 #define HUELOOM_SKIP_WITHOUT_MEMORY_CEILING()                                                                          \
     do {                                                                                                               \
     } while (false)
+#endif
+
+#ifndef _WIN32
 
 inline std::int64_t AddressSpaceBytes()
 {
