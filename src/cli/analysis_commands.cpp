@@ -4,10 +4,14 @@
 #include "base/file_read.h"
 #include "base/log.h"
 #include "cli/command.h"
+#include "cli/command_line.h"
 #include "tables/ghost.h"
 #include "tables/table_kind.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -38,7 +42,8 @@ constexpr const char* kReportDetails =
     "and the ten cells farthest from their targets. Then the palette "
     "check: entries held twice (the later ones are never chosen), entries no fade, ghost or cliff cell uses, "
     "entries nearer than CIEDE2000 1.00, and whether entries 0 to 111 and 112 to 127 hold the colours of the "
-    "given BigFade and sky images. Nothing is written.";
+    "given BigFade and sky images. With --json standard output holds the JSON object alone: warnings go to "
+    "standard error, and a byte of a file name that is not UTF-8 is given as U+FFFD. Nothing is written.";
 
 constexpr const char* kCompareDetails =
     "Regenerates the table from PAL and prints how many bytes differ and where the first ten lie, in the game's "
@@ -133,8 +138,46 @@ void RunInspect(const Arguments& args)
     LogPrintf("%s", InspectionText(*cell).c_str());
 }
 
+// While a report prints JSON, standard output holds the JSON alone: warnings
+// and failures go to standard error, one "hueloom-cli: warning: ..." (or
+// "hueloom-cli: ...") line for each line logged.
+class ProblemsToStandardError {
+public:
+    ProblemsToStandardError() : previous_(CurrentLogSink())
+    {
+        SetLogSink([previous = previous_](LogSeverity severity, std::string_view text) {
+            if (severity == LogSeverity::Info)
+                previous ? previous(severity, text) : WriteLogToStandardOutput(text);
+            else
+                PrintProblemLines(severity, text);
+        });
+    }
+    ~ProblemsToStandardError() { SetLogSink(previous_); }
+    ProblemsToStandardError(const ProblemsToStandardError&) = delete;
+    ProblemsToStandardError& operator=(const ProblemsToStandardError&) = delete;
+
+private:
+    static void PrintProblemLines(LogSeverity severity, std::string_view text)
+    {
+        constexpr std::string_view kOwnPrefix = "Warning: ";
+        while (!text.empty()) {
+            const std::size_t end = std::min(text.find('\n'), text.size());
+            std::string_view line = text.substr(0, end);
+            text.remove_prefix(std::min(end + 1, text.size()));
+            if (line.substr(0, kOwnPrefix.size()) == kOwnPrefix)
+                line.remove_prefix(kOwnPrefix.size());
+            PrintErrorLine((severity == LogSeverity::Warning ? "warning: " : "") + std::string(line));
+        }
+    }
+
+    LogSink previous_;
+};
+
 void RunReport(const Arguments& args)
 {
+    std::optional<ProblemsToStandardError> jsonOnlyOnStandardOutput;
+    if (args.Flag("--json"))
+        jsonOnlyOnStandardOutput.emplace();
     const std::uint8_t opacity = static_cast<std::uint8_t>(args.Number("--opacity", kDefaultGhostOpacity));
     const std::string& path = args.Value("--palette");
     const CPalette palette = LoadPaletteOrFail(path);

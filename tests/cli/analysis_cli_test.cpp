@@ -278,6 +278,48 @@ TEST_F(AnalysisCli, ReportInTextAndJson)
     EXPECT_FALSE(check["skyRange"].toObject()["checked"].toBool());
 }
 
+// With --json standard output is the JSON object alone, whatever is warned.
+TEST_F(AnalysisCli, ReportJsonSendsWarningsToStandardError)
+{
+    std::vector<std::uint8_t> shortPalette = ReadAll(dir_.File("pal.dat"));
+    shortPalette.resize(700);
+    WriteAll(dir_.File("short.dat"), shortPalette);
+    const CliRun run = Run({"report", "--palette", "short.dat", "--json"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << run.out;
+    EXPECT_EQ(document.object()["palette"].toString(), "short.dat");
+    EXPECT_EQ(run.err, "hueloom-cli: warning: short.dat is 700 bytes long, expected 1024.\n");
+}
+
+#ifndef _WIN32
+// A name is any bytes on POSIX; the JSON holds valid UTF-8 all the same.
+TEST_F(AnalysisCli, ReportJsonGivesNamesAsValidUtf8)
+{
+    const struct {
+        const char* name;
+        std::string file;
+        QString shown;
+    } cases[] = {
+        {"UTF-8 kept", "pal-\xce\xa9.dat", QString::fromUtf8("pal-\xce\xa9.dat")},
+        {"a stray byte", "pal-\xff.dat", QString::fromUtf8("pal-\xef\xbf\xbd.dat")},
+        {"a sequence cut short", "pal-\xce.dat", QString::fromUtf8("pal-\xef\xbf\xbd.dat")},
+        {"an overlong form", "pal-\xc0\xaf.dat", QString::fromUtf8("pal-\xef\xbf\xbd\xef\xbf\xbd.dat")},
+        {"a surrogate", "pal-\xed\xa0\x80.dat", QString::fromUtf8("pal-\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd.dat")},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        fs::copy_file(dir_.File("pal.dat"), fs::path(dir_.path()) / row.file, fs::copy_options::overwrite_existing);
+        const CliRun run = Run({"report", "--palette", row.file, "--json"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(QByteArray::fromStdString(run.out).isValidUtf8());
+        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(run.out));
+        EXPECT_EQ(document.object()["palette"].toString(), row.shown);
+    }
+}
+#endif
+
 TEST_F(AnalysisCli, ReportChecksTheRangesAgainstTheImagesGiven)
 {
     BMP sky;
