@@ -71,8 +71,11 @@ std::optional<std::uint8_t> OpacityOrUsage(const Arguments& args, TableKind kind
     return static_cast<std::uint8_t>(args.Number("--opacity", kDefaultGhostOpacity));
 }
 
+// The number text gives in digits alone, or -1 ("-0" is no cell).
 int WholeNumber(const std::string& text)
 {
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
     int value = -1;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
