@@ -115,6 +115,9 @@ TableFile ReadTableOrFail(const std::string& path, TableKind kind)
     TableFile file{std::vector<std::uint8_t>(ShapeOf(kind).Bytes()), 0};
     const FilePrefixRead read = ReadFilePrefix(path, file.bytes);
     RequireRead(read.result, "table");
+    if (read.fileSize == 0)
+        throw OperationFailed(path + " is empty: 0 of the " + std::to_string(file.bytes.size()) + " bytes of a " +
+                              TableKindName(kind) + " table");
     WarnIfUnexpectedSize(path, read.fileSize, file.bytes.size());
     file.length = read.fileSize;
     file.bytes.resize(std::min<std::uint64_t>(file.bytes.size(), read.fileSize));

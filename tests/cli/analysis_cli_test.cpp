@@ -244,6 +244,28 @@ TEST_F(AnalysisCli, CompareOfAShortFileSaysItsLength)
                        "0 of 1000 bytes differ\n");
 }
 
+// An empty file is no table at any opacity; reading it would find every one.
+TEST_F(AnalysisCli, AnEmptyTableFileIsRefused)
+{
+    WriteAll(dir_.File("empty.dat"), {});
+    const CallCase cases[] = {
+        {"compare ghost", {"compare", "--kind", "ghost"}, "empty.dat is empty: 0 of the 65536 bytes of a ghost table"},
+        {"compare fade", {"compare", "--kind", "fade"}, "empty.dat is empty: 0 of the 16384 bytes of a fade table"},
+        {"inspect ghost",
+         {"inspect", "--kind", "ghost", "--at", "0,0"},
+         "empty.dat is empty: 0 of the 65536 bytes of a ghost table"},
+    };
+    for (const CallCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> args = row.args;
+        args.insert(args.end(), {"--palette", "pal.dat", "--table", "empty.dat"});
+        const CliRun run = Run(args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "hueloom-cli: " + std::string(row.expected) + "\n");
+    }
+}
+
 TEST_F(AnalysisCli, ReportInTextAndJson)
 {
     const CliRun text = Run({"report", "--palette", "pal.dat", "--opacity", "37"});
