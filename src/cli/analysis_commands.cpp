@@ -5,7 +5,10 @@
 #include "base/log.h"
 #include "cli/command.h"
 #include "cli/command_line.h"
+#include "imageio/image_file_decoder.h"
+#include "tables/bigfade.h"
 #include "tables/ghost.h"
+#include "tables/sky.h"
 #include "tables/table_kind.h"
 
 #include <algorithm>
@@ -144,6 +147,19 @@ void RunInspect(const Arguments& args)
     LogPrintf("%s", InspectionText(*cell).c_str());
 }
 
+// A picture the report checks a range against, read as its import reads it:
+// one that cannot be such a picture is refused from its header, before its
+// colours are counted.
+std::shared_ptr<const Image> CheckedPictureOrFail(const std::optional<std::string>& path, ImageSize required)
+{
+    if (!path)
+        return nullptr;
+    ImageFileDecode decoded = DecodeImageFile(*path, required);
+    if (!decoded.image)
+        throw OperationFailed(decoded.error);
+    return std::move(decoded.image);
+}
+
 // While a report prints JSON, standard output holds the JSON alone: warnings
 // and failures go to standard error, one "hueloom-cli: warning: ..." (or
 // "hueloom-cli: ...") line for each line logged.
@@ -189,12 +205,10 @@ void RunReport(const Arguments& args)
     const CPalette palette = LoadPaletteOrFail(path);
     if (const auto preset = args.Optional("--colours"))
         LoadAlphaPresetOrFail(*preset);
-    std::shared_ptr<const Image> bigFade;
-    if (const auto image = args.Optional("--bigfade"))
-        bigFade = DecodeImageOrFail(*image);
-    std::shared_ptr<const Image> sky;
-    if (const auto image = args.Optional("--sky"))
-        sky = DecodeImageOrFail(*image);
+    const std::shared_ptr<const Image> bigFade =
+        CheckedPictureOrFail(args.Optional("--bigfade"), ImageSize{kBigFadeWidth, kBigFadeHeight});
+    const std::shared_ptr<const Image> sky =
+        CheckedPictureOrFail(args.Optional("--sky"), ImageSize{kSkySide, kSkySide});
     const QualityReport report = MakeQualityReport(palette, opacity, CheckBitmaps{bigFade.get(), sky.get()});
     const std::string text = args.Flag("--json") ? QualityReportJson(report, path) : QualityReportText(report, path);
     LogPrintf("%s", text.c_str());

@@ -1,3 +1,4 @@
+#include "bmp/bmp_file_builder.h"
 #include "bmp/bmp_writer.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -351,9 +353,11 @@ TEST_F(AnalysisCli, ReportJsonGivesNamesAsValidUtf8)
 TEST_F(AnalysisCli, ReportChecksTheRangesAgainstTheImagesGiven)
 {
     BMP sky;
-    sky.SetSize(2, 1);
+    sky.SetSize(kSkySide, kSkySide);
     const RGB inRange = palette_.entries[120];
-    sky.SetPixel(0, 0, RGBApixel{inRange.b, inRange.g, inRange.r, 0});
+    for (int y = 0; y < kSkySide; ++y)
+        for (int x = 0; x < kSkySide; ++x)
+            sky.SetPixel(x, y, RGBApixel{inRange.b, inRange.g, inRange.r, 0});
     sky.SetPixel(1, 0, RGBApixel{3, 2, 1, 0});
     ASSERT_TRUE(sky.WriteToFile(dir_.File("sky.bmp")));
     const CliRun run = Run({"report", "--palette", "pal.dat", "--sky", "sky.bmp"});
@@ -365,6 +369,38 @@ TEST_F(AnalysisCli, ReportChecksTheRangesAgainstTheImagesGiven)
     const CliRun refused = Run({"report", "--palette", "pal.dat", "--bigfade", "nothing.bmp"});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.err.rfind("hueloom-cli: nothing.bmp", 0), 0u) << refused.err;
+}
+
+// The report's pictures are checked as imports check them: one of another
+// size is refused from its header, before a pixel is decoded.
+TEST_F(AnalysisCli, ReportRefusesAPictureOfTheWrongSize)
+{
+    BmpLayout huge; // 4096 x 4096 in 1080 bytes: RLE8 that ends at once
+    huge.width = huge.height = 4096;
+    huge.bits = 8;
+    huge.compression = 1;
+    huge.palette.assign(256, 0x102030);
+    huge.pixels = {0, 1};
+    WriteAll(dir_.File("huge.bmp"), BuildBmp(huge));
+    BMP small;
+    small.SetSize(2, 1);
+    ASSERT_TRUE(small.WriteToFile(dir_.File("small.bmp")));
+    const CallCase cases[] = {
+        {"huge BigFade", {"--bigfade", "huge.bmp"}, "huge.bmp: Invalid bitmap! Width and height have to be 256x1152!"},
+        {"huge sky", {"--sky", "huge.bmp"}, "huge.bmp: Invalid bitmap! Width and height have to be 512x512!"},
+        {"small sky", {"--sky", "small.bmp"}, "small.bmp: Invalid bitmap! Width and height have to be 512x512!"},
+    };
+    for (const CallCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> args = {"report", "--palette", "pal.dat"};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        const auto start = std::chrono::steady_clock::now();
+        const CliRun run = Run(args);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "hueloom-cli: " + std::string(row.expected) + "\n");
+    }
 }
 
 // Inspecting, reporting and comparing read their files and write none.
