@@ -6,6 +6,8 @@
 
 #include "core_entries.h"
 
+#include "bmp/bmp_reader.h"
+#include "bmp/bmp_writer.h"
 #include "imageio/image_file_decoder.h"
 #include "tables/bigfade_import.h"
 #include "tables/cliff_bitmap.h"
@@ -83,6 +85,40 @@ inline std::string ImageOther(Bytes bytes, const std::filesystem::path& scratch)
     if (std::string problem = CheckDecode(decoded, path); !problem.empty())
         return problem;
     return decoded.image ? UseImage(decoded.image) : std::string();
+}
+
+// What hueloom-cli decode does with any picture: decoded, written as a 24-bit
+// BMP with alpha dropped, and that BMP read back by the strict reader, which
+// must give the same colours.
+inline std::string Decode(Bytes bytes, const std::filesystem::path& scratch)
+{
+    ScopedLogCapture quiet;
+    const std::string path = SaveInput(bytes, scratch);
+    const ImageFileDecode decoded = DecodeImageFile(path);
+    if (std::string problem = CheckDecode(decoded, path); !problem.empty() || !decoded.image)
+        return problem;
+    const Image& image = *decoded.image;
+    BMP bmp;
+    bmp.SetSize(image.Width(), image.Height());
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const RGB colour = RgbOf(image.Pixel(x, y));
+            bmp.SetPixel(x, y, RGBApixel{colour.b, colour.g, colour.r, 0});
+        }
+    }
+    const std::string out = (scratch / "decoded.bmp").string();
+    if (!bmp.WriteToFile(out))
+        return "the decoded picture was not written";
+    const BmpDecode written = DecodeBmpFile(out);
+    if (!written)
+        return "the written BMP is refused: " + written.error;
+    if (written.image->Width() != image.Width() || written.image->Height() != image.Height())
+        return "the written BMP is of another size";
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            if (RgbOf(written.image->Pixel(x, y)) != RgbOf(image.Pixel(x, y)))
+                return "the written BMP holds other colours";
+    return {};
 }
 
 } // namespace fuzz

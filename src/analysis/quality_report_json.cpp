@@ -1,13 +1,47 @@
 #include "analysis/quality_report.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
+// The length of the valid UTF-8 sequence at the start of text, or 0 when
+// its first byte starts none (a stray continuation byte, an overlong form, a
+// surrogate, a code point past U+10FFFF, a sequence cut short).
+std::size_t Utf8SequenceLength(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    const std::size_t length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                               : lead >= 0xe0 && lead <= 0xef ? 3
+                               : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                              : 0;
+    if (length == 0 || text.size() < length)
+        return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((byte(i) & 0xc0) != 0x80)
+            return 0;
+    const bool overlong = (lead == 0xe0 && byte(1) < 0xa0) || (lead == 0xf0 && byte(1) < 0x90);
+    const bool outOfRange = (lead == 0xed && byte(1) >= 0xa0) || (lead == 0xf4 && byte(1) >= 0x90);
+    return overlong || outOfRange ? 0 : length;
+}
+
+// A JSON string of text. JSON text is UTF-8, but a file name is any bytes:
+// each byte that is not part of valid UTF-8 becomes U+FFFD.
 std::string Quoted(const std::string& text)
 {
+    constexpr const char* kReplacementCharacter = "\xef\xbf\xbd";
     std::string quoted = "\"";
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        const std::size_t length = Utf8SequenceLength(std::string_view(text).substr(at));
+        if (length == 0) {
+            quoted += kReplacementCharacter;
+            ++at;
+            continue;
+        }
         if (c == '"' || c == '\\') {
             quoted += '\\';
             quoted += c;
@@ -16,8 +50,9 @@ std::string Quoted(const std::string& text)
             std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
             quoted += escape;
         } else {
-            quoted += c;
+            quoted.append(text, at, length);
         }
+        at += length;
     }
     return quoted + "\"";
 }

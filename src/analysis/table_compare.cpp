@@ -253,7 +253,8 @@ std::string ComparisonText(const TableComparison& comparison)
     std::string text = std::string(TableKindTitle(comparison.kind)) + " table";
     if (comparison.kind == TableKind::Ghost) {
         text += " at opacity " + std::to_string(comparison.opacity);
-        if (comparison.found)
+        // Over no bytes every opacity matches: nothing was found.
+        if (comparison.found && comparison.fileBytes > 0)
             text += FoundText(*comparison.found);
     }
     text += "\n";

@@ -5,6 +5,12 @@
 #include <cstring>
 #include <filesystem>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 constexpr std::size_t kStreamChunkBytes = 64 * 1024;
@@ -29,6 +35,7 @@ bool MemoryByteSource::Read(std::uint64_t offset, std::span<std::uint8_t> dest)
     return true;
 }
 
+#ifdef _WIN32
 std::unique_ptr<FileByteSource> FileByteSource::Open(const std::string& path, std::string& error)
 {
     std::error_code ignored;
@@ -49,6 +56,50 @@ std::unique_ptr<FileByteSource> FileByteSource::Open(const std::string& path, st
     }
     return std::unique_ptr<FileByteSource>(new FileByteSource(file, static_cast<std::uint64_t>(size)));
 }
+#else
+namespace {
+
+// Why a file of this type cannot be read piece by piece; empty for a regular
+// file. A FIFO is refused too: its bytes cannot be read again.
+std::string RefusalOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return CannotOpen(EISDIR);
+    if (S_ISFIFO(mode))
+        return "cannot be opened: it is a FIFO, not a file";
+    if (S_ISSOCK(mode))
+        return "cannot be opened: it is a socket, not a file";
+    return "cannot be opened: it is a device, not a file";
+}
+
+} // namespace
+
+// Opened without waiting, so that a FIFO nobody writes to never blocks, and
+// refused unless it is a regular file.
+std::unique_ptr<FileByteSource> FileByteSource::Open(const std::string& path, std::string& error)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat status { };
+    if (fd < 0 || fstat(fd, &status) != 0) {
+        error = CannotOpen(errno);
+        if (fd >= 0)
+            close(fd);
+        return nullptr;
+    }
+    error = RefusalOf(status.st_mode);
+    std::FILE* file =
+        error.empty() && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 ? fdopen(fd, "rb") : nullptr;
+    if (!file) {
+        if (error.empty())
+            error = CannotOpen(errno);
+        close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<FileByteSource>(new FileByteSource(file, static_cast<std::uint64_t>(status.st_size)));
+}
+#endif
 
 FileByteSource::~FileByteSource()
 {

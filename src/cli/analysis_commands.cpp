@@ -4,10 +4,17 @@
 #include "base/file_read.h"
 #include "base/log.h"
 #include "cli/command.h"
+#include "cli/command_line.h"
+#include "imageio/image_file_decoder.h"
+#include "tables/bigfade.h"
 #include "tables/ghost.h"
+#include "tables/sky.h"
 #include "tables/table_kind.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -38,7 +45,8 @@ constexpr const char* kReportDetails =
     "and the ten cells farthest from their targets. Then the palette "
     "check: entries held twice (the later ones are never chosen), entries no fade, ghost or cliff cell uses, "
     "entries nearer than CIEDE2000 1.00, and whether entries 0 to 111 and 112 to 127 hold the colours of the "
-    "given BigFade and sky images. Nothing is written.";
+    "given BigFade and sky images. With --json standard output holds the JSON object alone: warnings go to "
+    "standard error, and a byte of a file name that is not UTF-8 is given as U+FFFD. Nothing is written.";
 
 constexpr const char* kCompareDetails =
     "Regenerates the table from PAL and prints how many bytes differ and where the first ten lie, in the game's "
@@ -66,8 +74,11 @@ std::optional<std::uint8_t> OpacityOrUsage(const Arguments& args, TableKind kind
     return static_cast<std::uint8_t>(args.Number("--opacity", kDefaultGhostOpacity));
 }
 
+// The number text gives in digits alone, or -1 ("-0" is no cell).
 int WholeNumber(const std::string& text)
 {
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
     int value = -1;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
@@ -107,6 +118,9 @@ TableFile ReadTableOrFail(const std::string& path, TableKind kind)
     TableFile file{std::vector<std::uint8_t>(ShapeOf(kind).Bytes()), 0};
     const FilePrefixRead read = ReadFilePrefix(path, file.bytes);
     RequireRead(read.result, "table");
+    if (read.fileSize == 0)
+        throw OperationFailed(path + " is empty: 0 of the " + std::to_string(file.bytes.size()) + " bytes of a " +
+                              TableKindName(kind) + " table");
     WarnIfUnexpectedSize(path, read.fileSize, file.bytes.size());
     file.length = read.fileSize;
     file.bytes.resize(std::min<std::uint64_t>(file.bytes.size(), read.fileSize));
@@ -133,19 +147,68 @@ void RunInspect(const Arguments& args)
     LogPrintf("%s", InspectionText(*cell).c_str());
 }
 
+// A picture the report checks a range against, read as its import reads it:
+// one that cannot be such a picture is refused from its header, before its
+// colours are counted.
+std::shared_ptr<const Image> CheckedPictureOrFail(const std::optional<std::string>& path, ImageSize required)
+{
+    if (!path)
+        return nullptr;
+    ImageFileDecode decoded = DecodeImageFile(*path, required);
+    if (!decoded.image)
+        throw OperationFailed(decoded.error);
+    return std::move(decoded.image);
+}
+
+// While a report prints JSON, standard output holds the JSON alone: warnings
+// and failures go to standard error, one "hueloom-cli: warning: ..." (or
+// "hueloom-cli: ...") line for each line logged.
+class ProblemsToStandardError {
+public:
+    ProblemsToStandardError() : previous_(CurrentLogSink())
+    {
+        SetLogSink([previous = previous_](LogSeverity severity, std::string_view text) {
+            if (severity == LogSeverity::Info)
+                previous ? previous(severity, text) : WriteLogToStandardOutput(text);
+            else
+                PrintProblemLines(severity, text);
+        });
+    }
+    ~ProblemsToStandardError() { SetLogSink(previous_); }
+    ProblemsToStandardError(const ProblemsToStandardError&) = delete;
+    ProblemsToStandardError& operator=(const ProblemsToStandardError&) = delete;
+
+private:
+    static void PrintProblemLines(LogSeverity severity, std::string_view text)
+    {
+        constexpr std::string_view kOwnPrefix = "Warning: ";
+        while (!text.empty()) {
+            const std::size_t end = std::min(text.find('\n'), text.size());
+            std::string_view line = text.substr(0, end);
+            text.remove_prefix(std::min(end + 1, text.size()));
+            if (line.substr(0, kOwnPrefix.size()) == kOwnPrefix)
+                line.remove_prefix(kOwnPrefix.size());
+            PrintErrorLine((severity == LogSeverity::Warning ? "warning: " : "") + std::string(line));
+        }
+    }
+
+    LogSink previous_;
+};
+
 void RunReport(const Arguments& args)
 {
+    std::optional<ProblemsToStandardError> jsonOnlyOnStandardOutput;
+    if (args.Flag("--json"))
+        jsonOnlyOnStandardOutput.emplace();
     const std::uint8_t opacity = static_cast<std::uint8_t>(args.Number("--opacity", kDefaultGhostOpacity));
     const std::string& path = args.Value("--palette");
     const CPalette palette = LoadPaletteOrFail(path);
     if (const auto preset = args.Optional("--colours"))
         LoadAlphaPresetOrFail(*preset);
-    std::shared_ptr<const Image> bigFade;
-    if (const auto image = args.Optional("--bigfade"))
-        bigFade = DecodeImageOrFail(*image);
-    std::shared_ptr<const Image> sky;
-    if (const auto image = args.Optional("--sky"))
-        sky = DecodeImageOrFail(*image);
+    const std::shared_ptr<const Image> bigFade =
+        CheckedPictureOrFail(args.Optional("--bigfade"), ImageSize{kBigFadeWidth, kBigFadeHeight});
+    const std::shared_ptr<const Image> sky =
+        CheckedPictureOrFail(args.Optional("--sky"), ImageSize{kSkySide, kSkySide});
     const QualityReport report = MakeQualityReport(palette, opacity, CheckBitmaps{bigFade.get(), sky.get()});
     const std::string text = args.Flag("--json") ? QualityReportJson(report, path) : QualityReportText(report, path);
     LogPrintf("%s", text.c_str());

@@ -184,6 +184,12 @@ TEST(TableCompare, FileOfAnotherLengthIsNeverIdentical)
                                         "0 of 16384 bytes differ\n");
     EXPECT_EQ(ComparisonText(CompareTable(TableKind::Fade, palette, fade, fade.size(), std::nullopt)),
               "Fade table\nidentical to the table the palette gives\n");
+    // Over no bytes every opacity matches; none is said to reproduce the file.
+    const TableComparison emptyGhost = CompareTable(TableKind::Ghost, palette, {}, 0, std::nullopt);
+    EXPECT_FALSE(emptyGhost.Identical());
+    EXPECT_EQ(ComparisonText(emptyGhost), "Ghost table at opacity 0\n"
+                                          "the file is 0 bytes long, the table 65536\n"
+                                          "0 of 0 bytes differ\n");
 }
 
 } // namespace

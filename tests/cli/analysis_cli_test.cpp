@@ -1,3 +1,4 @@
+#include "bmp/bmp_file_builder.h"
 #include "bmp/bmp_writer.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -167,6 +169,12 @@ TEST_F(AnalysisCli, WrongValuesAreUsageErrors)
         {"negative",
          {"inspect", "--kind", "fade", "--table", "t", "--at", "-1,2"},
          "--at takes a cell as X,Y, two whole numbers, not '-1,2'; see hueloom-cli inspect --help"},
+        {"negative zero",
+         {"inspect", "--kind", "fade", "--table", "t", "--at", "-0,0"},
+         "--at takes a cell as X,Y, two whole numbers, not '-0,0'; see hueloom-cli inspect --help"},
+        {"a sign on the row",
+         {"inspect", "--kind", "fade", "--table", "t", "--at", "0,+1"},
+         "--at takes a cell as X,Y, two whole numbers, not '0,+1'; see hueloom-cli inspect --help"},
         {"outside the cliff table",
          {"inspect", "--kind", "cliff", "--table", "t", "--at", "128,0"},
          "--at 128,0 lies outside the cliff table, which is 128 x 64; see hueloom-cli inspect --help"},
@@ -238,6 +246,28 @@ TEST_F(AnalysisCli, CompareOfAShortFileSaysItsLength)
                        "0 of 1000 bytes differ\n");
 }
 
+// An empty file is no table at any opacity; reading it would find every one.
+TEST_F(AnalysisCli, AnEmptyTableFileIsRefused)
+{
+    WriteAll(dir_.File("empty.dat"), {});
+    const CallCase cases[] = {
+        {"compare ghost", {"compare", "--kind", "ghost"}, "empty.dat is empty: 0 of the 65536 bytes of a ghost table"},
+        {"compare fade", {"compare", "--kind", "fade"}, "empty.dat is empty: 0 of the 16384 bytes of a fade table"},
+        {"inspect ghost",
+         {"inspect", "--kind", "ghost", "--at", "0,0"},
+         "empty.dat is empty: 0 of the 65536 bytes of a ghost table"},
+    };
+    for (const CallCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> args = row.args;
+        args.insert(args.end(), {"--palette", "pal.dat", "--table", "empty.dat"});
+        const CliRun run = Run(args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "hueloom-cli: " + std::string(row.expected) + "\n");
+    }
+}
+
 TEST_F(AnalysisCli, ReportInTextAndJson)
 {
     const CliRun text = Run({"report", "--palette", "pal.dat", "--opacity", "37"});
@@ -278,12 +308,56 @@ TEST_F(AnalysisCli, ReportInTextAndJson)
     EXPECT_FALSE(check["skyRange"].toObject()["checked"].toBool());
 }
 
+// With --json standard output is the JSON object alone, whatever is warned.
+TEST_F(AnalysisCli, ReportJsonSendsWarningsToStandardError)
+{
+    std::vector<std::uint8_t> shortPalette = ReadAll(dir_.File("pal.dat"));
+    shortPalette.resize(700);
+    WriteAll(dir_.File("short.dat"), shortPalette);
+    const CliRun run = Run({"report", "--palette", "short.dat", "--json"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << run.out;
+    EXPECT_EQ(document.object()["palette"].toString(), "short.dat");
+    EXPECT_EQ(run.err, "hueloom-cli: warning: short.dat is 700 bytes long, expected 1024.\n");
+}
+
+#ifndef _WIN32
+// A name is any bytes on POSIX; the JSON holds valid UTF-8 all the same.
+TEST_F(AnalysisCli, ReportJsonGivesNamesAsValidUtf8)
+{
+    const struct {
+        const char* name;
+        std::string file;
+        QString shown;
+    } cases[] = {
+        {"UTF-8 kept", "pal-\xce\xa9.dat", QString::fromUtf8("pal-\xce\xa9.dat")},
+        {"a stray byte", "pal-\xff.dat", QString::fromUtf8("pal-\xef\xbf\xbd.dat")},
+        {"a sequence cut short", "pal-\xce.dat", QString::fromUtf8("pal-\xef\xbf\xbd.dat")},
+        {"an overlong form", "pal-\xc0\xaf.dat", QString::fromUtf8("pal-\xef\xbf\xbd\xef\xbf\xbd.dat")},
+        {"a surrogate", "pal-\xed\xa0\x80.dat", QString::fromUtf8("pal-\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd.dat")},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        fs::copy_file(dir_.File("pal.dat"), fs::path(dir_.path()) / row.file, fs::copy_options::overwrite_existing);
+        const CliRun run = Run({"report", "--palette", row.file, "--json"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(QByteArray::fromStdString(run.out).isValidUtf8());
+        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(run.out));
+        EXPECT_EQ(document.object()["palette"].toString(), row.shown);
+    }
+}
+#endif
+
 TEST_F(AnalysisCli, ReportChecksTheRangesAgainstTheImagesGiven)
 {
     BMP sky;
-    sky.SetSize(2, 1);
+    sky.SetSize(kSkySide, kSkySide);
     const RGB inRange = palette_.entries[120];
-    sky.SetPixel(0, 0, RGBApixel{inRange.b, inRange.g, inRange.r, 0});
+    for (int y = 0; y < kSkySide; ++y)
+        for (int x = 0; x < kSkySide; ++x)
+            sky.SetPixel(x, y, RGBApixel{inRange.b, inRange.g, inRange.r, 0});
     sky.SetPixel(1, 0, RGBApixel{3, 2, 1, 0});
     ASSERT_TRUE(sky.WriteToFile(dir_.File("sky.bmp")));
     const CliRun run = Run({"report", "--palette", "pal.dat", "--sky", "sky.bmp"});
@@ -295,6 +369,38 @@ TEST_F(AnalysisCli, ReportChecksTheRangesAgainstTheImagesGiven)
     const CliRun refused = Run({"report", "--palette", "pal.dat", "--bigfade", "nothing.bmp"});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.err.rfind("hueloom-cli: nothing.bmp", 0), 0u) << refused.err;
+}
+
+// The report's pictures are checked as imports check them: one of another
+// size is refused from its header, before a pixel is decoded.
+TEST_F(AnalysisCli, ReportRefusesAPictureOfTheWrongSize)
+{
+    BmpLayout huge; // 4096 x 4096 in 1080 bytes: RLE8 that ends at once
+    huge.width = huge.height = 4096;
+    huge.bits = 8;
+    huge.compression = 1;
+    huge.palette.assign(256, 0x102030);
+    huge.pixels = {0, 1};
+    WriteAll(dir_.File("huge.bmp"), BuildBmp(huge));
+    BMP small;
+    small.SetSize(2, 1);
+    ASSERT_TRUE(small.WriteToFile(dir_.File("small.bmp")));
+    const CallCase cases[] = {
+        {"huge BigFade", {"--bigfade", "huge.bmp"}, "huge.bmp: Invalid bitmap! Width and height have to be 256x1152!"},
+        {"huge sky", {"--sky", "huge.bmp"}, "huge.bmp: Invalid bitmap! Width and height have to be 512x512!"},
+        {"small sky", {"--sky", "small.bmp"}, "small.bmp: Invalid bitmap! Width and height have to be 512x512!"},
+    };
+    for (const CallCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> args = {"report", "--palette", "pal.dat"};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        const auto start = std::chrono::steady_clock::now();
+        const CliRun run = Run(args);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "hueloom-cli: " + std::string(row.expected) + "\n");
+    }
 }
 
 // Inspecting, reporting and comparing read their files and write none.

@@ -24,12 +24,20 @@ struct FuzzTarget {
 };
 
 const FuzzTarget kTargets[] = {
-    {"palette", fuzz::PaletteFile},  {"fade", fuzz::FadeFile},
-    {"ghost", fuzz::GhostFile},      {"cliff", fuzz::CliffFile},
-    {"alpha", fuzz::AlphaFile},      {"bigfade", fuzz::BigFadeFile},
-    {"sky", fuzz::SkyFile},          {"preset", fuzz::AlphaPreset},
-    {"image_bmp", fuzz::ImageBmp},   {"image_other", fuzz::ImageOther},
+    {"palette", fuzz::PaletteFile},
+    {"fade", fuzz::FadeFile},
+    {"ghost", fuzz::GhostFile},
+    {"cliff", fuzz::CliffFile},
+    {"alpha", fuzz::AlphaFile},
+    {"bigfade", fuzz::BigFadeFile},
+    {"sky", fuzz::SkyFile},
+    {"preset", fuzz::AlphaPreset},
+    {"image_bmp", fuzz::ImageBmp},
+    {"image_other", fuzz::ImageOther},
     {"bmp_writer", fuzz::BmpWriter},
+    // The decode target starts from the pictures of the two image targets.
+    {"image_bmp", fuzz::Decode},
+    {"image_other", fuzz::Decode},
 };
 
 const fs::path kTestsFolder = fs::path(__FILE__).parent_path().parent_path();

@@ -8,8 +8,16 @@
 #include <QImageReader>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <future>
 #include <optional>
 #include <string>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -267,5 +275,53 @@ TEST(ImageFileDecoder, DecodesAPictureOfTheRequiredSize)
     EXPECT_FALSE(broken.wrongSize);
     EXPECT_EQ(broken.error, DecodeImageFile(dir.File("missing.png")).error);
 }
+
+#ifndef _WIN32
+
+// Within seconds, or a failed test: opening a picture must never wait for a
+// writer that may never come.
+template <typename Result> Result Within(const std::function<Result()>& step)
+{
+    std::future<Result> done = std::async(std::launch::async, step);
+    if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "opening the picture blocks";
+        std::abort(); // the blocked thread cannot be taken back
+    }
+    return done.get();
+}
+
+// A FIFO, a pipe or a device is no picture: refused at once, saying what it
+// is, before the Qt readers (which would wait on it) are reached.
+TEST(ImageFileDecoder, RefusesAFifoADeviceAndAPipeAtOnce)
+{
+    TempDir dir;
+    ASSERT_EQ(mkfifo(dir.File("fifo.png").c_str(), 0600), 0);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const std::string pipePath = "/dev/fd/" + std::to_string(ends[0]);
+    const struct {
+        const char* name;
+        std::string path;
+        const char* reason;
+    } rows[] = {
+        {"a FIFO nobody writes to", dir.File("fifo.png"), "cannot be opened: it is a FIFO, not a file"},
+        {"a pipe whose writer stays", pipePath, "cannot be opened: it is a FIFO, not a file"},
+        {"a device", "/dev/null", "cannot be opened: it is a device, not a file"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string expected = row.path + ": " + row.reason;
+        EXPECT_EQ(Within<ImageFileDecode>([&] { return DecodeImageFile(row.path); }).error, expected);
+        EXPECT_EQ(Within<ImageFileDecode>([&] {
+                      return DecodeImageFile(row.path, ImageSize{512, 512});
+                  }).error,
+                  expected);
+        EXPECT_EQ(Within<ImageFileProbe>([&] { return ProbeImageFile(row.path); }).error, expected);
+    }
+    close(ends[0]);
+    close(ends[1]);
+}
+
+#endif
 
 } // namespace
