@@ -3,9 +3,26 @@
 #include "base/atomic_file.h"
 #include "base/file_read.h"
 #include "base/log.h"
+#include "base/platform.h"
+
+#include <filesystem>
 
 // Palette file: 256 records of 4 bytes, no header.
 //   byte 4i+0 red, 4i+1 green, 4i+2 blue, 4i+3 zero when written, ignored when read.
+
+namespace {
+
+// A folder exists, so "ensure the following file exists" would mislead.
+void LogLoadFailure(const std::string& file)
+{
+    std::error_code ignored;
+    if (std::filesystem::is_directory(PathFromNarrow(file), ignored))
+        LogFailure("Failed to load the color palette: %s is a folder, not a palette file\n", file.c_str());
+    else
+        LogFailure("Failed to load the color palette, ensure the following file exists:\n    %s\n", file.c_str());
+}
+
+} // namespace
 
 FileResult CPalette::Load(const std::string& file)
 {
@@ -13,7 +30,7 @@ FileResult CPalette::Load(const std::string& file)
     std::array<std::uint8_t, kPaletteFileBytes> records = PaletteFileBytes(*this);
     const FilePrefixRead read = ReadFilePrefix(file, records);
     if (!read.result) {
-        LogFailure("Failed to load the color palette, ensure the following file exists:\n    %s\n", file.c_str());
+        LogLoadFailure(file);
         return read.result;
     }
     WarnIfUnexpectedSize(file, read.fileSize, kPaletteFileBytes);

@@ -105,7 +105,8 @@ TEST(PaletteFile, AFolderIsNoPaletteFile)
     ScopedLogCapture log;
     EXPECT_FALSE(palette.Load(dir.path().string()));
     EXPECT_EQ(log.Text(),
-              "Failed to load the color palette, ensure the following file exists:\n    " + dir.path().string() + "\n");
+              "Failed to load the color palette: " + dir.path().string() + " is a folder, not a palette file\n");
+    EXPECT_EQ(palette.entries, Numbered().entries);
 }
 
 TEST(PaletteFile, GeneratePaletteReportsSuccessOnlyWhenWritten)

@@ -558,9 +558,8 @@ TEST_F(AlphaTabTest, ADirectoryForAGameFileIsLoggedAndChangesNoTable)
     log.Clear();
     Click("ctrlCreateAlphaDat");
     Click("ctrlCreateAlphaBitmap");
-    EXPECT_EQ(log.Text(), "Failed to load the color palette, ensure the following file exists:\n    " +
-                              GetCurrentDir() +
-                              "input-files/pal0-d.dat\n"
+    EXPECT_EQ(log.Text(), "Failed to load the color palette: " + GetCurrentDir() +
+                              "input-files/pal0-d.dat is a folder, not a palette file\n"
                               "Failed to load the alpha table, ensure the following file exists:\n    al0-f.dat\n");
     EXPECT_TRUE(std::all_of(g_Alpha.table.begin(), g_Alpha.table.end(), [](std::uint8_t b) { return b == 5; }));
     EXPECT_EQ(g_Palette.entries, palette.entries);
