@@ -1,5 +1,7 @@
 #include "bmp/bmp_byte_source.h"
 
+#include "base/platform.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -39,22 +41,22 @@ bool MemoryByteSource::Read(std::uint64_t offset, std::span<std::uint8_t> dest)
 std::unique_ptr<FileByteSource> FileByteSource::Open(const std::string& path, std::string& error)
 {
     std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
+    if (std::filesystem::is_directory(PathFromNarrow(path), ignored)) {
         error = CannotOpen(EISDIR);
         return nullptr;
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = OpenForReading(path);
     if (!file) {
         error = CannotOpen(errno);
         return nullptr;
     }
-    const long size = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
-    if (size < 0) {
+    const std::optional<std::uint64_t> size = LengthOfFile(file);
+    if (!size) {
         error = CannotOpen(errno);
         std::fclose(file);
         return nullptr;
     }
-    return std::unique_ptr<FileByteSource>(new FileByteSource(file, static_cast<std::uint64_t>(size)));
+    return std::unique_ptr<FileByteSource>(new FileByteSource(file, *size));
 }
 #else
 namespace {
@@ -110,7 +112,7 @@ bool FileByteSource::Read(std::uint64_t offset, std::span<std::uint8_t> dest)
 {
     if (!FitsIn(size_, offset, dest.size()))
         return false;
-    if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0)
+    if (!SeekInFile(file_, offset))
         return false;
     return std::fread(dest.data(), 1, dest.size(), file_) == dest.size();
 }

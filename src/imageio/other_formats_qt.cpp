@@ -19,6 +19,17 @@
 
 namespace {
 
+// The core's narrow names are UTF-8 on Windows and the file system's own
+// bytes elsewhere.
+QString QtPathOf(const std::string& path)
+{
+#ifdef _WIN32
+    return QString::fromStdString(path);
+#else
+    return QFile::decodeName(path.c_str());
+#endif
+}
+
 // Pixels converted to ARGB at a time (whole rows, at least one), so that no
 // second full-size copy of the picture is ever made. Qt converts a piece of
 // fewer than 2^17 pixels on the calling thread; a larger one it spreads over
@@ -200,7 +211,7 @@ ImageFileDecode DecodeOtherFormat(const std::string& path)
 {
     const QuietDecoders quiet;
     QImageReader::setAllocationLimit(kQtDecodeLimitMegabytes);
-    QImageReader reader(QFile::decodeName(path.c_str()));
+    QImageReader reader(QtPathOf(path));
     reader.setDecideFormatFromContent(true);
     if (const std::string problem = SizeProblem(path, reader); !problem.empty())
         return RefusedImageFile(path, problem);
@@ -225,7 +236,7 @@ ImageFileDecode DecodeOtherFormat(const std::string& path)
 ImageFileProbe ProbeOtherFormat(const std::string& path)
 {
     const QuietDecoders quiet;
-    QImageReader reader(QFile::decodeName(path.c_str()));
+    QImageReader reader(QtPathOf(path));
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (!size.isValid())
