@@ -10,6 +10,7 @@
 #pragma GCC diagnostic ignored "-Wstringop-overflow"
 #endif
 #include "../tests/bmp/bmp_file_builder.h"
+#include "../tests/bmp/costly_bmps.h"
 #include "../tests/bmp/memory_ceiling.h"
 #include "bmp/bmp_reader.h"
 
@@ -41,45 +42,6 @@ private:
     std::string path_;
 };
 
-BmpLayout Rle8(int width, int height, Bytes data)
-{
-    BmpLayout layout;
-    layout.width = width;
-    layout.height = height;
-    layout.bits = 8;
-    layout.compression = 1;
-    layout.palette.assign(256, 0x336699);
-    layout.pixels = std::move(data);
-    return layout;
-}
-
-Bytes FullRuns(int width, int height)
-{
-    Bytes data;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; x += 255) {
-            data.push_back(std::uint8_t(std::min(255, width - x)));
-            data.push_back(0x21);
-        }
-        data.push_back(0);
-        data.push_back(0);
-    }
-    data.push_back(0);
-    data.push_back(1);
-    return data;
-}
-
-BmpLayout OneBit(int width, int height)
-{
-    BmpLayout layout;
-    layout.width = width;
-    layout.height = height;
-    layout.bits = 1;
-    layout.palette = {0x000000, 0xFFFFFF};
-    layout.pixels.assign(((std::size_t(width) + 31) / 32 * 4) * height, 0x5A);
-    return layout;
-}
-
 void BM_DecodeAndWrite(benchmark::State& state, const Bytes& file)
 {
     const ScratchFile in(".bmp", file);
@@ -94,13 +56,12 @@ void BM_DecodeAndWrite(benchmark::State& state, const Bytes& file)
     }
 }
 
-const Bytes kEndOfBitmap = {0, 0, 0, 1};
 
-BENCHMARK_CAPTURE(BM_DecodeAndWrite, Rle8OneRowEndCodesOnly, BuildBmp(Rle8(16777216, 1, kEndOfBitmap)))
+BENCHMARK_CAPTURE(BM_DecodeAndWrite, Rle8OneRowEndCodesOnly, BuildBmp(Rle(8, 16777216, 1, kEndOfBitmap)))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DecodeAndWrite, Rle8OneColumnEndCodesOnly, BuildBmp(Rle8(1, 16777216, kEndOfBitmap)))
+BENCHMARK_CAPTURE(BM_DecodeAndWrite, Rle8OneColumnEndCodesOnly, BuildBmp(Rle(8, 1, 16777216, kEndOfBitmap)))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DecodeAndWrite, Rle8FullRuns4096, BuildBmp(Rle8(4096, 4096, FullRuns(4096, 4096))))
+BENCHMARK_CAPTURE(BM_DecodeAndWrite, Rle8FullRuns4096, BuildBmp(Rle(8, 4096, 4096, FullRuns(4096, 4096))))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DecodeAndWrite, OneBitRowOfAMegabyte, BuildBmp(OneBit(8386560, 1)))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DecodeAndWrite, OneBitColumnOfAMegabyte, BuildBmp(OneBit(1, 262000)))
