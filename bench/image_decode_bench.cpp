@@ -56,7 +56,6 @@ void BM_DecodeAndWrite(benchmark::State& state, const Bytes& file)
     }
 }
 
-
 BENCHMARK_CAPTURE(BM_DecodeAndWrite, Rle8OneRowEndCodesOnly, BuildBmp(Rle(8, 16777216, 1, kEndOfBitmap)))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DecodeAndWrite, Rle8OneColumnEndCodesOnly, BuildBmp(Rle(8, 1, 16777216, kEndOfBitmap)))
