@@ -76,18 +76,6 @@ void MoveMouse(PictureBox& box, QPointF at)
     QApplication::sendEvent(&box, &move);
 }
 
-// Runs the event loop until the label's refresh has come; no fixed wait.
-testing::AssertionResult Refreshed(SummaryLabel* label)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (label->Pending() && clock.elapsed() < 10000)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (label->Pending())
-        return testing::AssertionFailure() << label->objectName().toStdString() << " was never refreshed";
-    return testing::AssertionSuccess();
-}
-
 // Entries on a coarse grid of the colour cube, every one distinct.
 CPalette GridPalette()
 {
@@ -467,7 +455,7 @@ TEST_F(AnalysisWindowTest, TheGhostSummaryFollowsUpdatePreviewAfterTheHandlerHas
     OpenWithPalette();
     ShowPage("tabPage5");
     auto* summary = Find<SummaryLabel>("ctrlGhostQuality");
-    ASSERT_TRUE(Refreshed(summary));
+    ASSERT_TRUE(SummaryRefreshed(summary));
     EXPECT_EQ(summary->text(), SummaryOf(TableKind::Ghost, g_Ghost.table, 66)) << "the load step's table";
     QString last = summary->text();
     for (const int opacity : {40, 80}) {
@@ -476,7 +464,7 @@ TEST_F(AnalysisWindowTest, TheGhostSummaryFollowsUpdatePreviewAfterTheHandlerHas
         Click("ctrlGhostUpdatePreview");
         EXPECT_TRUE(summary->Pending()) << "the handler returns first; the line follows";
         EXPECT_EQ(summary->text(), last);
-        ASSERT_TRUE(Refreshed(summary));
+        ASSERT_TRUE(SummaryRefreshed(summary));
         EXPECT_EQ(summary->text(),
                   SummaryOf(TableKind::Ghost, GhostAt(g_Palette, std::uint8_t(opacity)), std::uint8_t(opacity)));
         EXPECT_TRUE(summary->text().startsWith(QStringLiteral("Ghost: 65536 cells, ")));
@@ -546,7 +534,7 @@ TEST_F(AnalysisWindowTest, EverySummaryLineFollowsWhatChangesItsTable)
         SCOPED_TRACE(row.name);
         row.act();
         auto* label = Find<SummaryLabel>(row.label);
-        ASSERT_TRUE(Refreshed(label));
+        ASSERT_TRUE(SummaryRefreshed(label));
         EXPECT_EQ(label->text(), row.expected());
     }
 }
@@ -560,7 +548,7 @@ TEST_F(AnalysisWindowTest, ThePaletteCheckLineNamesDuplicatesUnusedEntriesAndNea
     ASSERT_TRUE(WritePaletteFile(palette, File("pal.dat")));
     Open();
     auto* line = Find<SummaryLabel>("ctrlPaletteCheck");
-    ASSERT_TRUE(Refreshed(line));
+    ASSERT_TRUE(SummaryRefreshed(line));
     const NearestColorSearch search(palette.Bytes());
     const Bytes fade = RegenerateTable(TableKind::Fade, palette, 66, search);
     const Bytes ghost = RegenerateTable(TableKind::Ghost, palette, 66, search);
@@ -575,7 +563,7 @@ TEST_F(AnalysisWindowTest, ThePaletteCheckLineNamesDuplicatesUnusedEntriesAndNea
 
     ASSERT_TRUE(WritePaletteFile(GridPalette(), File("grid.dat")));
     Load("ctrlLoadPalette", "grid.dat");
-    ASSERT_TRUE(Refreshed(line));
+    ASSERT_TRUE(SummaryRefreshed(line));
     EXPECT_TRUE(line->text().startsWith(QStringLiteral("Palette check: no duplicate entries, ")))
         << line->text().toStdString();
 }
