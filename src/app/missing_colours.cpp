@@ -5,6 +5,7 @@
 #include "tables/bigfade.h"
 #include "tables/sky.h"
 
+#include <optional>
 #include <unordered_set>
 
 namespace {
@@ -32,11 +33,17 @@ MissingColours Count(const PictureRule& rule, const CPalette& palette, const Ima
         held.insert(Key(palette.entries[static_cast<std::size_t>(i)]));
     std::unordered_set<std::uint32_t> seen;
     MissingColours count;
-    // Alpha plays no part in the lookup, so colours differing only in it are one.
+    // Alpha plays no part in the lookup, so colours differing only in it are
+    // one. A pixel like the one before it is no new colour: pictures are
+    // mostly runs, and this spares most hash lookups.
+    std::optional<std::uint32_t> previous;
     for (std::uint32_t pixel : bitmap.Pixels()) {
         const std::uint32_t colour = Key(RgbOf(pixel));
-        if (!seen.insert(colour).second)
+        if (colour == previous || !seen.insert(colour).second) {
+            previous = colour;
             continue;
+        }
+        previous = colour;
         ++count.total;
         count.missing += held.count(colour) == 0;
     }
