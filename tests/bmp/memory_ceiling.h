@@ -73,6 +73,14 @@ inline int RunUnderMemoryCeiling(std::int64_t ceiling, const std::function<int()
         return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
+#else
+// Windows has no fork and no address-space limit; the tests skip before
+// they would call this.
+inline int RunUnderMemoryCeiling(std::int64_t, const std::function<int()>&)
+{
+    ADD_FAILURE() << "a memory ceiling needs fork and RLIMIT_AS";
+    return -1;
+}
 #endif
 
 // Writes the picture as the decode command does: each pixel set in a BMP,
