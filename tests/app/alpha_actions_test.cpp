@@ -162,7 +162,10 @@ TEST_F(AlphaActions, GenerateWritesThePairedNameFromThePaletteFile)
     const std::pair<const char*, const char*> cases[] = {
         {"pal0-x-1.dat", "al0-x-1.dat"},
         {"pal0-..dat", "al0-..dat"},
+#ifndef _WIN32
+        // Windows drops the dots that end a name.
         {"pal0-..", "al0-.."},
+#endif
     };
     for (const auto& [palette, alpha] : cases) {
         SCOPED_TRACE(palette);

@@ -258,7 +258,11 @@ TEST_F(CommandLineCli, AControlCharacterInANameIsShownEscapedSoTheErrorStaysOneL
         SCOPED_TRACE(row.name);
         const CliRun run = RunCli({"generate", "fade", "--palette", "pal.dat", "-o", row.out}, dir_.path());
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, "hueloom-cli: could not write " + row.shown + ": No such file or directory\n");
+        // The reason is the system's (Windows calls such a name invalid);
+        // the name is shown escaped and the line is one line.
+        const std::string start = "hueloom-cli: could not write " + row.shown + ": ";
+        EXPECT_EQ(run.err.substr(0, start.size()), start) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
 }
 

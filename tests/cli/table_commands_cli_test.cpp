@@ -394,7 +394,10 @@ TEST_F(AlphaAllCli, TheErrorLineNamesTheFirstFailureWithItsReason)
     for (const AlphaAllFailureCase& row : cases) {
         SCOPED_TRACE(row.name);
         TempDir folder;
-        fs::copy(dir_.path(), folder.path(), fs::copy_options::recursive);
+        // Entry by entry: a copy of a folder into one that exists is refused
+        // by some systems' libraries (mingw).
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir_.path()))
+            fs::copy(entry.path(), folder.path() / entry.path().filename(), fs::copy_options::recursive);
         row.arrange(folder.path());
         const CliRun run = RunCli(row.args, folder.path());
         EXPECT_EQ(run.exitCode, 1);
