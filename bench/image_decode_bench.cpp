@@ -52,7 +52,7 @@ void BM_DecodeAndWrite(benchmark::State& state, const Bytes& file)
             state.SkipWithError(decoded.error.c_str());
             break;
         }
-        benchmark::DoNotOptimize(WriteAsDecodeCommand(*decoded.image, out.path()));
+        benchmark::DoNotOptimize(WriteImageAsBmp(*decoded.image, out.path()).Ok());
     }
 }
 

@@ -98,16 +98,8 @@ inline std::string Decode(Bytes bytes, const std::filesystem::path& scratch)
     if (std::string problem = CheckDecode(decoded, path); !problem.empty() || !decoded.image)
         return problem;
     const Image& image = *decoded.image;
-    BMP bmp;
-    bmp.SetSize(image.Width(), image.Height());
-    for (int y = 0; y < image.Height(); ++y) {
-        for (int x = 0; x < image.Width(); ++x) {
-            const RGB colour = RgbOf(image.Pixel(x, y));
-            bmp.SetPixel(x, y, RGBApixel{colour.b, colour.g, colour.r, 0});
-        }
-    }
     const std::string out = (scratch / "decoded.bmp").string();
-    if (!bmp.WriteToFile(out))
+    if (!WriteImageAsBmp(image, out))
         return "the decoded picture was not written";
     const BmpDecode written = DecodeBmpFile(out);
     if (!written)

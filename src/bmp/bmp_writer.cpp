@@ -192,3 +192,16 @@ FileResult BMP::WriteToFile(const std::string& path) const
     }
     return file.Result();
 }
+
+FileResult WriteImageAsBmp(const Image& image, const std::string& path)
+{
+    BMP bmp;
+    bmp.SetSize(image.Width(), image.Height());
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const RGB colour = RgbOf(image.Pixel(x, y));
+            bmp.SetPixel(x, y, RGBApixel{colour.b, colour.g, colour.r, 0});
+        }
+    }
+    return bmp.WriteToFile(path);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/file_result.h"
+#include "bmp/image.h"
 
 #include <cstdint>
 #include <string>
@@ -59,3 +60,7 @@ private:
 
     std::size_t Offset(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 };
+
+// Writes the pixels of a decoded picture as a 24-bit BMP, alpha dropped: what
+// an import sees of it, as hueloom-cli decode shows it.
+FileResult WriteImageAsBmp(const Image& image, const std::string& path);

@@ -71,7 +71,7 @@ TEST(BmpDecodeCeiling, NoSmallFileTakesMoreThanTheCeiling)
                 return decoded.error == row.reason ? kAsExpected : kOtherOutcome;
             if (decoded.image->Width() != row.width || decoded.image->Height() != row.height)
                 return kOtherOutcome;
-            return WriteAsDecodeCommand(*decoded.image, dir.File("out.bmp")) ? kAsExpected : kWriteFailed;
+            return WriteImageAsBmp(*decoded.image, dir.File("out.bmp")).Ok() ? kAsExpected : kWriteFailed;
         });
         EXPECT_EQ(status, kAsExpected);
     }

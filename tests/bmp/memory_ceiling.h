@@ -82,17 +82,3 @@ inline int RunUnderMemoryCeiling(std::int64_t, const std::function<int()>&)
     return -1;
 }
 #endif
-
-// Writes the picture as the decode command does: each pixel set in a BMP,
-// alpha dropped.
-inline bool WriteAsDecodeCommand(const Image& image, const std::string& path)
-{
-    BMP bmp;
-    bmp.SetSize(image.Width(), image.Height());
-    for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x) {
-            const RGB colour = RgbOf(image.Pixel(x, y));
-            bmp.SetPixel(x, y, RGBApixel{colour.b, colour.g, colour.r, 0});
-        }
-    return bmp.WriteToFile(path).Ok();
-}

@@ -76,7 +76,7 @@ TEST(DecodeCeiling, NoSmallFileTakesMoreThanTheCeiling)
                 return row.accepted ? kOtherOutcome : kAsExpected;
             if (!row.accepted)
                 return kOtherOutcome;
-            return WriteAsDecodeCommand(*decoded.image, dir.File("out.bmp")) ? kAsExpected : kWriteFailed;
+            return WriteImageAsBmp(*decoded.image, dir.File("out.bmp")).Ok() ? kAsExpected : kWriteFailed;
         });
         EXPECT_EQ(status, kAsExpected);
     }
