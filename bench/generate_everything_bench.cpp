@@ -38,11 +38,19 @@ void PrepareState()
     g_Cliff.Generate(g_Palette);
 }
 
-// The seven files of Generate everything with both bitmaps, without dialogs.
-void GenerateEverythingWithBothBitmaps(benchmark::State& state)
+// The seven files of Generate everything with both bitmaps, without dialogs,
+// into a folder under base. On a disk the time includes syncing the files
+// and their folder; in memory (tmpfs) a sync costs nothing, so the difference
+// between the two is what durability costs.
+void GenerateEverythingWithBothBitmaps(benchmark::State& state, const fs::path& base)
 {
+    std::error_code error;
+    if (!fs::is_directory(base, error)) {
+        state.SkipWithError(("no folder " + base.string()).c_str());
+        return;
+    }
     PrepareState();
-    const fs::path folder = fs::temp_directory_path() / ("hueloom-bench-" + std::to_string(getpid()));
+    const fs::path folder = base / ("hueloom-bench-" + std::to_string(getpid()));
     fs::create_directories(folder);
     ScopedLogCapture quiet;
     for (auto _ : state) {
@@ -52,6 +60,7 @@ void GenerateEverythingWithBothBitmaps(benchmark::State& state)
     }
     fs::remove_all(folder);
 }
-BENCHMARK(GenerateEverythingWithBothBitmaps)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GenerateEverythingWithBothBitmaps, OnDisk, fs::temp_directory_path())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GenerateEverythingWithBothBitmaps, InMemory, fs::path("/dev/shm"))->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "app/missing_colours.h"
+#include "base/log.h"
 #include "base/platform.h"
 #include "base/work_folders.h"
 
@@ -28,6 +29,14 @@ std::string WithSeparator(std::string folder)
 // Every file name of the steps, in their order, before the index.
 constexpr const char* kFilePrefixes[] = {"bigf0-", "sky0-", "pal0-", "al0-", "fade0-", "ghost0-", "cliff0-"};
 
+// A file its step wrote whose replacement failed when the batch ended.
+void DropFailedFile(EverythingOutcome& outcome, const std::string& folder, const FileResult& failure)
+{
+    LogFailure("%s\n", CouldNotWriteLine(failure).c_str());
+    outcome.allWritten = false;
+    std::erase_if(outcome.files, [&](const std::string& name) { return folder + name == failure.Path(); });
+}
+
 } // namespace
 
 std::optional<std::string> IndexRefusal(const std::string& index)
@@ -49,8 +58,8 @@ EverythingOutcome GenerateEverything(const EverythingRequest& request,
     }
     const std::string folder = WithSeparator(request.outputFolder);
     const std::string& index = request.index;
-    // The folder is synced once, after the last file, not after each.
-    const ScopedFolderSyncs folderSyncs;
+    // The files reach the disk together, after the last step.
+    ScopedWriteBatch batch;
     EverythingOutcome outcome;
     outcome.allWritten = true;
     // Notes the file of one step by its name, when it was written.
@@ -78,6 +87,8 @@ EverythingOutcome GenerateEverything(const EverythingRequest& request,
     step("fade0-", [](const std::string& path) { return g_Fade.Generate(path, g_Palette); });
     step("ghost0-", [&request](const std::string& path) { return g_Ghost.Generate(path, g_Palette, request.opacity); });
     step("cliff0-", [](const std::string& path) { return g_Cliff.Generate(path); });
+    for (const FileResult& failure : batch.Finish())
+        DropFailedFile(outcome, folder, failure);
     return outcome;
 }
 

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/platform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -339,14 +341,31 @@ bool AtomicFileWriter::Commit()
 {
     if (!file_)
         return false;
-    // A replacing file goes to the disk before the rename, so that a crash
-    // leaves the earlier file or the new one, never an empty one.
-    const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_) && (temporary_.empty() || SyncToDisk(file_));
-    const std::string flushError = SystemReason();
+    if (std::fflush(file_) != 0 || std::ferror(file_))
+        return Fail(FileStep::Write, SystemReason());
+    ScopedWriteBatch* batch = temporary_.empty() ? nullptr : ScopedWriteBatch::Current();
+    if (!batch)
+        return Replace();
+    // The one failure of a rename a writer can foresee is told now, while
+    // its own step is reported, not when the batch ends.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(PathFromNarrow(replaced_), ignored))
+        return Fail(FileStep::Rename, std::strerror(EISDIR));
+    batch->Take(target_, std::exchange(temporary_, {}), replaced_, std::exchange(file_, nullptr),
+                std::move(registered_));
+    return true;
+}
+
+// A replacing file goes to the disk before the rename, so that a crash
+// leaves the earlier file or the new one, never an empty one.
+bool AtomicFileWriter::Replace()
+{
+    const bool synced = temporary_.empty() || SyncToDisk(file_);
+    const std::string syncError = SystemReason();
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
-    if (!flushed || !closed)
-        return Fail(FileStep::Write, flushed ? SystemReason() : flushError);
+    if (!synced || !closed)
+        return Fail(FileStep::Write, synced ? SystemReason() : syncError);
     if (temporary_.empty())
         return true;
     std::string error;
@@ -354,7 +373,7 @@ bool AtomicFileWriter::Commit()
         return Fail(FileStep::Rename, error);
     registered_.Forget();
     temporary_.clear();
-    ScopedFolderSyncs::SyncFolderOf(replaced_);
+    SyncFolderOf(replaced_);
     return true;
 }
 
@@ -381,35 +400,113 @@ void AtomicFileWriter::Discard()
 
 namespace {
 
-thread_local ScopedFolderSyncs* g_folderSyncs = nullptr;
+thread_local ScopedWriteBatch* g_writeBatch = nullptr;
+
+#ifdef __linux__
+// Starts the disk writes of a file without waiting for them, so that the
+// syncs after it find the data already on its way and the system can end
+// them all with one flush.
+void StartWriting(std::FILE* file)
+{
+    (void)sync_file_range(fileno(file), 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+#else
+void StartWriting(std::FILE*)
+{
+}
+#endif
+
+// Syncs the folder of each path, each folder once.
+void SyncFoldersOnce(const std::vector<std::string>& paths)
+{
+    std::vector<std::string> folders;
+    for (const std::string& path : paths) {
+        const std::string folder = NarrowPath(PathFromNarrow(path).parent_path());
+        if (std::find(folders.begin(), folders.end(), folder) != folders.end())
+            continue;
+        folders.push_back(folder);
+        SyncFolderOf(path);
+    }
+}
+
+void RemoveQuietly(const std::string& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(PathFromNarrow(path), ignored);
+}
 
 } // namespace
 
-ScopedFolderSyncs::ScopedFolderSyncs() : outer_(g_folderSyncs)
+struct ScopedWriteBatch::Pending {
+    std::string target;
+    std::string temporary;
+    std::string replaced;
+    std::FILE* file;
+    RegisteredTemporary registered; // removed if the process is interrupted
+};
+
+ScopedWriteBatch::ScopedWriteBatch() : outer_(g_writeBatch)
 {
-    g_folderSyncs = this;
+    g_writeBatch = this;
 }
 
-ScopedFolderSyncs::~ScopedFolderSyncs()
+ScopedWriteBatch::~ScopedWriteBatch()
 {
-    g_folderSyncs = outer_;
-    for (const std::string& folder : folders_)
-        ::SyncFolderOf(folder);
-}
-
-void ScopedFolderSyncs::SyncFolderOf(const std::string& path)
-{
-    if (!g_folderSyncs) {
-        ::SyncFolderOf(path);
+    if (finished_)
         return;
+    for (const FileResult& failure : Finish())
+        LogFailure("%s\n", CouldNotWriteLine(failure).c_str());
+}
+
+ScopedWriteBatch* ScopedWriteBatch::Current()
+{
+    return g_writeBatch;
+}
+
+void ScopedWriteBatch::Take(std::string target, std::string temporary, std::string replaced, std::FILE* file,
+                            RegisteredTemporary registered)
+{
+    pending_.push_back(
+        Pending{std::move(target), std::move(temporary), std::move(replaced), file, std::move(registered)});
+}
+
+std::vector<FileResult> ScopedWriteBatch::Finish()
+{
+    finished_ = true;
+    if (g_writeBatch == this)
+        g_writeBatch = outer_;
+    std::vector<FileResult> failures;
+    // Each failed file is left out of the later passes, its temporary
+    // file removed and its earlier file untouched.
+    const auto fail = [&failures](Pending& pending, FileStep step, std::string reason) {
+        failures.push_back(FileResult::Failed(pending.target, step, std::move(reason)));
+        RemoveQuietly(pending.temporary);
+        pending.registered.Forget();
+        pending.temporary.clear();
+    };
+    for (Pending& pending : pending_)
+        StartWriting(pending.file);
+    for (Pending& pending : pending_) {
+        const bool synced = SyncToDisk(pending.file);
+        const std::string syncError = SystemReason();
+        if (std::fclose(pending.file) != 0 || !synced)
+            fail(pending, FileStep::Write, synced ? SystemReason() : syncError);
     }
-    std::vector<std::string>& folders = g_folderSyncs->folders_;
-    // Any file of the folder stands for it: the folder is what is synced.
-    const std::string folder = NarrowPath(PathFromNarrow(path).parent_path());
-    for (const std::string& known : folders)
-        if (NarrowPath(PathFromNarrow(known).parent_path()) == folder)
-            return;
-    folders.push_back(path);
+    std::vector<std::string> replaced;
+    for (Pending& pending : pending_) {
+        std::string error;
+        if (pending.temporary.empty())
+            continue;
+        if (!MoveOver(pending.temporary, pending.replaced, error)) {
+            fail(pending, FileStep::Rename, error);
+            continue;
+        }
+        pending.registered.Forget();
+        replaced.push_back(pending.replaced);
+    }
+    SyncFoldersOnce(replaced);
+    pending_.clear();
+    return failures;
 }
 
 FileResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes)

@@ -48,7 +48,8 @@ public:
     [[nodiscard]] bool Open();
     // Appends bytes; false when fewer than all were written.
     [[nodiscard]] bool Write(const void* data, std::size_t size);
-    // Flushes, closes and renames over the file to replace.
+    // Flushes, closes and renames over the file to replace; in a write
+    // batch, flushes and leaves the rest to the batch (ScopedWriteBatch).
     [[nodiscard]] bool Commit();
 
     // Done, or the step that failed (Open: the temporary or direct file
@@ -59,6 +60,7 @@ public:
 
 private:
     bool Fail(FileStep step, std::string reason);
+    bool Replace();
     void Discard();
 
     std::string target_;
@@ -69,24 +71,38 @@ private:
     FileResult result_;
 };
 
-// While one lives, the writers of this thread sync the folder of a replaced
-// file once, when it ends, instead of after every rename: a set of files
-// written into one folder (Generate everything) then costs one folder sync.
-// Each file's data is still on the disk before its rename, so a crash in
-// between leaves the earlier file or the new one, never an empty one.
-class ScopedFolderSyncs {
+// While one lives, the writers of this thread leave their finished files to
+// it, and it ends them together: the data of all of them goes to the disk in
+// one flush instead of one per file, then each is renamed over its target in
+// the order written, then each folder is synced once. A set of files written
+// into one folder (Generate everything) then costs two flushes of the disk,
+// not two per file. Each file's data is still on the disk before its rename,
+// so a crash leaves the earlier file or the new one, never an empty one; a
+// crash before the end leaves every earlier file as it was.
+class ScopedWriteBatch {
 public:
-    ScopedFolderSyncs();
-    ~ScopedFolderSyncs();
-    ScopedFolderSyncs(const ScopedFolderSyncs&) = delete;
-    ScopedFolderSyncs& operator=(const ScopedFolderSyncs&) = delete;
+    ScopedWriteBatch();
+    // Finishes the batch if Finish did not, logging each failure.
+    ~ScopedWriteBatch();
+    ScopedWriteBatch(const ScopedWriteBatch&) = delete;
+    ScopedWriteBatch& operator=(const ScopedWriteBatch&) = delete;
 
-    // Syncs the folder at once, or when the scope of this thread ends.
-    static void SyncFolderOf(const std::string& path);
+    // Syncs, renames and syncs the folders; the files that could not be
+    // replaced, each with the step and the reason (their earlier files are
+    // left as they were). Later writes of this thread are no longer batched.
+    [[nodiscard]] std::vector<FileResult> Finish();
 
 private:
-    std::vector<std::string> folders_;
-    ScopedFolderSyncs* outer_;
+    friend class AtomicFileWriter;
+    struct Pending;
+    // The batch of this thread, if one is open.
+    static ScopedWriteBatch* Current();
+    void Take(std::string target, std::string temporary, std::string replaced, std::FILE* file,
+              RegisteredTemporary registered);
+
+    std::vector<Pending> pending_;
+    ScopedWriteBatch* outer_;
+    bool finished_ = false;
 };
 
 // Writes bytes to path through AtomicFileWriter.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 // The temporary files this process has open, so that none is left behind
 // when it is stopped: the atomic writer registers each file it creates and
@@ -25,6 +26,9 @@ public:
     ~RegisteredTemporary() { Forget(); }
     RegisteredTemporary(const RegisteredTemporary&) = delete;
     RegisteredTemporary& operator=(const RegisteredTemporary&) = delete;
+    // The registration goes with the file to a new owner.
+    RegisteredTemporary(RegisteredTemporary&& other) noexcept : slot_(std::exchange(other.slot_, -1)) { }
+    RegisteredTemporary& operator=(RegisteredTemporary&&) = delete;
 
     void Register(const std::string& path);
     // The file was renamed or removed: nothing is left to clean up.

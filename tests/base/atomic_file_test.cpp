@@ -465,20 +465,82 @@ TEST(AtomicFile, AnInterruptRemovesTheTemporaryFilesStillOpen)
 
 namespace {
 
-TEST(AtomicFile, WritesInAScopeOfFolderSyncsLandAsAnyOther)
+// A batch replaces its files only when it ends, all of them, in order; a
+// file it cannot replace is named with its step and reason, and its earlier
+// file stays.
+TEST(AtomicFile, AWriteBatchReplacesItsFilesWhenItEnds)
+{
+    struct Row {
+        const char* name;
+        // Done between the writes and the end of the batch.
+        std::function<void(const TempDir&)> meanwhile;
+        std::vector<std::string> failedFiles;
+        std::vector<std::uint8_t> bOnDisk; // what b.dat holds afterwards; empty: a folder
+    } rows[] = {
+        {"every file replaced", [](const TempDir&) {}, {}, kLater},
+        {"a folder put in the way before the end",
+         [](const TempDir& dir) {
+             std::filesystem::remove(dir.File("b.dat"));
+             std::filesystem::create_directory(dir.File("b.dat"));
+         },
+         {"b.dat"},
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        WriteAll(dir.File("a.dat"), kEarlier);
+        WriteAll(dir.File("b.dat"), kEarlier);
+        ScopedWriteBatch batch;
+        ASSERT_TRUE(WriteFileAtomically(dir.File("a.dat"), kLater));
+        ASSERT_TRUE(WriteFileAtomically(dir.File("b.dat"), kLater));
+        ASSERT_TRUE(WriteFileAtomically(dir.File("c.dat"), kLater));
+        EXPECT_EQ(ReadAll(dir.File("a.dat")), kEarlier) << "nothing is replaced before the end";
+        row.meanwhile(dir);
+        const std::vector<FileResult> failures = batch.Finish();
+        std::vector<std::string> failed;
+        for (const FileResult& failure : failures) {
+            failed.push_back(std::filesystem::path(failure.Path()).filename().string());
+            EXPECT_EQ(failure.Step(), FileStep::Rename);
+            EXPECT_EQ(failure.Reason(), "Is a directory");
+        }
+        EXPECT_EQ(failed, row.failedFiles);
+        EXPECT_EQ(ReadAll(dir.File("a.dat")), kLater);
+        EXPECT_EQ(ReadAll(dir.File("c.dat")), kLater);
+        if (!row.bOnDisk.empty()) {
+            EXPECT_EQ(ReadAll(dir.File("b.dat")), row.bOnDisk);
+        }
+        EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{"a.dat", "b.dat", "c.dat"}))
+            << "no temporary file is left";
+        EXPECT_TRUE(WriteFileAtomically(dir.File("a.dat"), kEarlier)) << "later writes are not batched";
+        EXPECT_EQ(ReadAll(dir.File("a.dat")), kEarlier);
+    }
+}
+
+TEST(AtomicFile, AWriteBatchRefusesAFolderInTheWayAtOnce)
 {
     TempDir dir;
-    WriteAll(dir.File("a.dat"), kEarlier);
+    std::filesystem::create_directory(dir.File("blocked.dat"));
+    ScopedWriteBatch batch;
+    const FileResult result = WriteFileAtomically(dir.File("blocked.dat"), kLater);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.Reason(), "Is a directory");
+    EXPECT_TRUE(batch.Finish().empty());
+    EXPECT_EQ(FolderListing(dir.path()), std::vector<std::string>{"blocked.dat"});
+}
+
+TEST(AtomicFile, AnInnerWriteBatchEndsOnlyItsOwnFiles)
+{
+    TempDir dir;
+    ScopedWriteBatch outer;
+    ASSERT_TRUE(WriteFileAtomically(dir.File("a.dat"), kLater));
     {
-        const ScopedFolderSyncs outer;
-        ASSERT_TRUE(WriteFileAtomically(dir.File("a.dat"), kLater));
-        {
-            const ScopedFolderSyncs inner;
-            ASSERT_TRUE(WriteFileAtomically(dir.File("b.dat"), kLater));
-        }
-        EXPECT_EQ(ReadAll(dir.File("a.dat")), kLater) << "renamed at once; only the folder's sync waits";
+        ScopedWriteBatch inner;
+        ASSERT_TRUE(WriteFileAtomically(dir.File("b.dat"), kLater));
     }
+    EXPECT_EQ(FolderListing(dir.path()).size(), 2u) << "b.dat and a.dat's temporary file";
     EXPECT_EQ(ReadAll(dir.File("b.dat")), kLater);
+    EXPECT_TRUE(outer.Finish().empty());
     EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{"a.dat", "b.dat"}));
 }
 
