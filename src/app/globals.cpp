@@ -22,6 +22,11 @@ ImportOutcome ImportBigFadeBitmap(std::shared_ptr<const Image> image)
     return ImportBigFadeBitmap(std::move(image), g_BigFadeImport);
 }
 
+ImportOutcome RejectBigFadeBitmapForSize()
+{
+    return RejectBigFadeBitmapForSize(g_BigFadeImport);
+}
+
 std::string AddBigFadeColorsToPalette()
 {
     return AddBigFadeColorsToPalette(g_BigFadeImport, g_Palette, g_Fade);
@@ -30,6 +35,11 @@ std::string AddBigFadeColorsToPalette()
 ImportOutcome ImportSkyBitmap(std::shared_ptr<const Image> image)
 {
     return ImportSkyBitmap(std::move(image), g_SkyImport);
+}
+
+ImportOutcome RejectSkyBitmapForSize()
+{
+    return RejectSkyBitmapForSize(g_SkyImport);
 }
 
 std::string AddSkyColorsToPalette()

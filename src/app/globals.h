@@ -42,6 +42,8 @@ extern std::optional<std::vector<std::uint32_t>>& g_SkyColors;
 // The imports and Add to Palette actions on the program's state: Add to
 // Palette writes g_Palette and rebuilds g_Fade.
 [[nodiscard]] ImportOutcome ImportBigFadeBitmap(std::shared_ptr<const Image> image);
+[[nodiscard]] ImportOutcome RejectBigFadeBitmapForSize();
 [[nodiscard]] std::string AddBigFadeColorsToPalette();
 [[nodiscard]] ImportOutcome ImportSkyBitmap(std::shared_ptr<const Image> image);
+[[nodiscard]] ImportOutcome RejectSkyBitmapForSize();
 [[nodiscard]] std::string AddSkyColorsToPalette();

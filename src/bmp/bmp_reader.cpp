@@ -465,9 +465,12 @@ BmpProbe ProbeBmp(std::span<const std::uint8_t> bytes)
 
 BmpProbe ProbeBmp(ByteSource& source)
 {
+    // The headers alone: pixel data that is short or broken is the decode's
+    // to refuse, so that a use needing one size can refuse another at once.
     try {
-        const Layout layout = ReadLayout(source);
-        return {layout.width, layout.height, {}};
+        const InfoHeader info = ReadInfoHeader(source);
+        CheckDimensions(info, CodingOf(info) == Coding::Rle);
+        return {static_cast<int>(info.width), static_cast<int>(info.height < 0 ? -info.height : info.height), {}};
     } catch (const BmpRefusal& refusal) {
         return {0, 0, refusal.what()};
     }

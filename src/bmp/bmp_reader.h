@@ -36,7 +36,8 @@ BmpDecode DecodeBmp(std::span<const std::uint8_t> bytes);
 // From a source already open, for a caller that looked at its first bytes.
 BmpDecode DecodeBmp(ByteSource& source);
 
-// Checks the headers (and palette) without decoding the pixels.
+// Gives the size from the headers, checked as the decode checks them,
+// without reading the palette or the pixels.
 BmpProbe ProbeBmpFile(const std::string& path);
 BmpProbe ProbeBmp(std::span<const std::uint8_t> bytes);
 BmpProbe ProbeBmp(ByteSource& source);

@@ -2,6 +2,7 @@
 #include "app/missing_colours.h"
 #include "base/log.h"
 #include "cli/command.h"
+#include "imageio/image_file_decoder.h"
 #include "tables/table_kind.h"
 
 #include <functional>
@@ -14,6 +15,7 @@ namespace {
 struct ImageTableKind {
     const TableDescriptor& table;
     std::function<ImportOutcome(std::shared_ptr<const Image>)> import;
+    std::function<ImportOutcome()> rejectForSize;
     std::function<std::string()> addColors;
     std::function<FileResult(const std::string& file)> load;
     std::function<FileResult(const std::string& out)> exportThroughPalette;
@@ -26,6 +28,7 @@ const ImageTableKind& BigFadeKind()
     static const ImageTableKind kind{
         Describe(TableKind::BigFade),
         [](std::shared_ptr<const Image> image) { return ImportBigFadeBitmap(std::move(image)); },
+        [] { return RejectBigFadeBitmapForSize(); },
         [] { return AddBigFadeColorsToPalette(); },
         [](const std::string& file) { return g_BigFade.Load(file); },
         [](const std::string& out) { return g_BigFade.Export(out, g_Palette.entries); },
@@ -39,6 +42,7 @@ const ImageTableKind& SkyKind()
     static const ImageTableKind kind{
         Describe(TableKind::Sky),
         [](std::shared_ptr<const Image> image) { return ImportSkyBitmap(std::move(image)); },
+        [] { return RejectSkyBitmapForSize(); },
         [] { return AddSkyColorsToPalette(); },
         [](const std::string& file) { return g_Sky.Load(file); },
         [](const std::string& out) { return g_Sky.Export(out, g_Palette.entries); },
@@ -56,9 +60,21 @@ OperationFailed Refusal(const ImportOutcome& outcome, const std::string& imagePa
     return OperationFailed(outcome.message);
 }
 
+// The picture for kind's import: one of another size is refused from its
+// header, before its pixels are decoded.
+std::shared_ptr<const Image> DecodeForImportOrFail(const ImageTableKind& kind, const std::string& imagePath)
+{
+    ImageFileDecode decoded = DecodeImageFile(imagePath, {kind.table.shape.width, kind.table.shape.height});
+    if (decoded.wrongSize)
+        throw Refusal(kind.rejectForSize(), imagePath);
+    if (!decoded.image)
+        throw OperationFailed(decoded.error);
+    return std::move(decoded.image);
+}
+
 ImportOutcome ImportOrFail(const ImageTableKind& kind, const std::string& imagePath)
 {
-    ImportOutcome outcome = kind.import(DecodeImageOrFail(imagePath));
+    ImportOutcome outcome = kind.import(DecodeForImportOrFail(kind, imagePath));
     if (outcome.result != ImportResult::Accepted)
         throw Refusal(outcome, imagePath);
     return outcome;
@@ -105,7 +121,7 @@ void RunGenerate(const ImageTableKind& kind, const Arguments& args)
     const bool addColors = args.Flag("--add-colours");
     g_Palette = LoadPaletteOrFail(args.Value("--palette"));
 
-    const std::shared_ptr<const Image> image = DecodeImageOrFail(imagePath);
+    const std::shared_ptr<const Image> image = DecodeForImportOrFail(kind, imagePath);
     const ImportOutcome outcome = kind.import(image);
     // As in the window: a table is generated only from an image of its size;
     // the colour count matters only when the colours are to be added.

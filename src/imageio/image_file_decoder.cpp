@@ -20,10 +20,11 @@ bool IsSize(int width, int height, ImageSize size)
     return width == size.width && height == size.height;
 }
 
-ImageFileDecode WrongSize(const std::string& path, ImageSize required)
+ImageFileDecode WrongSize(const std::string& path, ImageSize required, ImageSize found)
 {
     ImageFileDecode refusal = RefusedImageFile(path, WrongSizeOutcome(required.width, required.height).message);
     refusal.wrongSize = true;
+    refusal.found = found;
     return refusal;
 }
 
@@ -58,10 +59,10 @@ ImageFileDecode DecodeImageFile(const std::string& path, ImageSize required)
     // A header that gives no size leaves the check to the decoded picture.
     const ImageFileProbe probe = ProbeImageFile(path);
     if (probe && !IsSize(probe.width, probe.height, required))
-        return WrongSize(path, required);
+        return WrongSize(path, required, {probe.width, probe.height});
     ImageFileDecode decoded = DecodeImageFile(path);
     if (decoded.image && !IsSize(decoded.image->Width(), decoded.image->Height(), required))
-        return WrongSize(path, required);
+        return WrongSize(path, required, {decoded.image->Width(), decoded.image->Height()});
     return decoded;
 }
 

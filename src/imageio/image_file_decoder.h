@@ -5,12 +5,18 @@
 #include <memory>
 #include <string>
 
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+
 struct ImageFileDecode {
     std::shared_ptr<const Image> image; // none when the file was refused
     std::string error;                  // "<file>: <reason>" when refused
     // Refused because it is not the size its use needs; the reason is then
     // the import's own "Invalid bitmap! Width and height have to be WxH!".
     bool wrongSize = false;
+    ImageSize found{}; // the picture's size, for a wrongSize refusal
 };
 
 // A picture's size as its header gives it, or why it cannot be read.
@@ -19,11 +25,6 @@ struct ImageFileProbe {
     int height = 0;
     std::string error; // "<file>: <reason>" when refused; empty otherwise
     explicit operator bool() const { return error.empty(); }
-};
-
-struct ImageSize {
-    int width = 0;
-    int height = 0;
 };
 
 // Decodes a user's picture: BMP files with the core's strict reader, other

@@ -36,13 +36,17 @@ std::size_t DarkestColorPosition(const std::vector<RGB>& colors)
     return position;
 }
 
+ImportOutcome RejectBigFadeBitmapForSize(BigFadeImport& state)
+{
+    state.bitmap.reset();
+    return WrongSizeOutcome(kBigFadeWidth, kBigFadeHeight);
+}
+
 ImportOutcome ImportBigFadeBitmap(std::shared_ptr<const Image> image, BigFadeImport& state)
 {
+    if (image->Width() != kBigFadeWidth || image->Height() != kBigFadeHeight)
+        return RejectBigFadeBitmapForSize(state);
     state.bitmap = std::move(image);
-    if (state.bitmap->Width() != kBigFadeWidth || state.bitmap->Height() != kBigFadeHeight) {
-        state.bitmap.reset();
-        return WrongSizeOutcome(kBigFadeWidth, kBigFadeHeight);
-    }
 
     state.colors.clear();
     std::vector<RGB> colors = RgbOfEach(DistinctColorsByColumn(*state.bitmap));

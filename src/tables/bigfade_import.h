@@ -31,6 +31,11 @@ struct BigFadeImport {
 // by column. image must not be null.
 [[nodiscard]] ImportOutcome ImportBigFadeBitmap(std::shared_ptr<const Image> image, BigFadeImport& state);
 
+// The refusal of a picture that is not 256 x 1152, known from its header
+// before its pixels are decoded: the state is left as an import of it leaves
+// it, with no bitmap.
+[[nodiscard]] ImportOutcome RejectBigFadeBitmapForSize(BigFadeImport& state);
+
 // Add to Palette: copies entries 0-111 of the staging palette into palette
 // and rebuilds fade from it. Returns the message for the user when there are
 // no accepted colours (and changes nothing), else an empty string.

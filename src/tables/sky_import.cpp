@@ -19,13 +19,17 @@ std::string FewColorsWarning(int missing)
 
 } // namespace
 
+ImportOutcome RejectSkyBitmapForSize(SkyImport& state)
+{
+    state.bitmap.reset();
+    return WrongSizeOutcome(kSkySide, kSkySide);
+}
+
 ImportOutcome ImportSkyBitmap(std::shared_ptr<const Image> image, SkyImport& state)
 {
+    if (image->Width() != kSkySide || image->Height() != kSkySide)
+        return RejectSkyBitmapForSize(state);
     state.bitmap = std::move(image);
-    if (state.bitmap->Width() != kSkySide || state.bitmap->Height() != kSkySide) {
-        state.bitmap.reset();
-        return WrongSizeOutcome(kSkySide, kSkySide);
-    }
 
     state.colors = DistinctColorsByColumn(*state.bitmap);
     const int count = static_cast<int>(state.colors->size());

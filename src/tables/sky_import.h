@@ -33,6 +33,11 @@ inline constexpr RGB kSkyFillColor{255, 0, 255};
 // warning. image must not be null.
 [[nodiscard]] ImportOutcome ImportSkyBitmap(std::shared_ptr<const Image> image, SkyImport& state);
 
+// The refusal of a picture that is not 512 x 512, known from its header
+// before its pixels are decoded: the state is left as an import of it leaves
+// it, with no bitmap.
+[[nodiscard]] ImportOutcome RejectSkyBitmapForSize(SkyImport& state);
+
 // Add to Palette: copies entries 112-127 of the staging palette into palette
 // and rebuilds fade from it. Returns the message for the user when there is
 // nothing to add (and changes nothing), else an empty string.

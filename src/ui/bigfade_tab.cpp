@@ -134,12 +134,12 @@ void BigFadeTab::ctrlLoadBigFadeBitmap_Click()
 
 void BigFadeTab::ImportBitmapFile(const std::string& path)
 {
-    std::shared_ptr<const Image> image = DecodeOrReport(prompts_, path);
-    if (!image)
+    ImportPicture picture = DecodeForImport(prompts_, path, {kBigFadeWidth, kBigFadeHeight});
+    if (picture.Refused())
         return;
-    const QSize pixels(image->Width(), image->Height());
-    const ImportOutcome outcome = ImportBigFadeBitmap(std::move(image));
-    LogRefusal("BigFade bitmap", path, pixels, outcome);
+    const ImportOutcome outcome =
+        picture.wrongSize ? RejectBigFadeBitmapForSize() : ImportBigFadeBitmap(std::move(picture.image));
+    LogRefusal("BigFade bitmap", path, picture.pixels, outcome);
     // Whatever the outcome the source may have changed; the size follows it.
     FitPreviewToZoom();
     const QString count = QStringLiteral("Colors: %1").arg(outcome.colorCount);

@@ -19,12 +19,17 @@ bool IsPictureName(const QString& path)
 
 } // namespace
 
-std::shared_ptr<const Image> DecodeOrReport(Prompts& prompts, const std::string& path)
+ImportPicture DecodeForImport(Prompts& prompts, const std::string& path, ImageSize required)
 {
-    ImageFileDecode decoded = DecodeImageFile(path);
-    if (!decoded.image)
+    ImageFileDecode decoded = DecodeImageFile(path, required);
+    if (decoded.wrongSize)
+        return {nullptr, true, QSize(decoded.found.width, decoded.found.height)};
+    if (!decoded.image) {
         prompts.Error(QString::fromStdString(decoded.error));
-    return std::move(decoded.image);
+        return {};
+    }
+    const QSize pixels(decoded.image->Width(), decoded.image->Height());
+    return {std::move(decoded.image), false, pixels};
 }
 
 void SetTextColour(QLabel& label, const QColor& colour)

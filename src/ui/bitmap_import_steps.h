@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bmp/image.h"
+#include "imageio/image_file_decoder.h"
 #include "tables/image_import.h"
 
 #include <QSize>
@@ -18,9 +19,17 @@ class QWidget;
 
 // What the tabs share for their table files and imported bitmaps.
 
-// The decoded picture of path; none, after an error box naming the file and
-// why it cannot be read, when the decoder refuses it.
-std::shared_ptr<const Image> DecodeOrReport(Prompts& prompts, const std::string& path);
+// A picture for an import that takes one size: decoded; or, with wrongSize,
+// of another size, known from its header before its pixels are decoded and
+// left to the import's own refusal; or neither, after an error box naming
+// the file and why it cannot be read.
+struct ImportPicture {
+    std::shared_ptr<const Image> image;
+    bool wrongSize = false;
+    QSize pixels; // of the picture, decoded or not
+    bool Refused() const { return !image && !wrongSize; }
+};
+ImportPicture DecodeForImport(Prompts& prompts, const std::string& path, ImageSize required);
 
 // The colour a count label's text is drawn in.
 void SetTextColour(QLabel& label, const QColor& colour);

@@ -80,12 +80,12 @@ void SkyTab::ctrlLoadSkyBitmap_Click()
 
 void SkyTab::ImportBitmapFile(const std::string& path)
 {
-    std::shared_ptr<const Image> image = DecodeOrReport(prompts_, path);
-    if (!image)
+    ImportPicture picture = DecodeForImport(prompts_, path, {kSkySide, kSkySide});
+    if (picture.Refused())
         return;
-    const QSize pixels(image->Width(), image->Height());
-    const ImportOutcome outcome = ImportSkyBitmap(std::move(image));
-    LogRefusal("sky bitmap", path, pixels, outcome);
+    const ImportOutcome outcome =
+        picture.wrongSize ? RejectSkyBitmapForSize() : ImportSkyBitmap(std::move(picture.image));
+    LogRefusal("sky bitmap", path, picture.pixels, outcome);
     switch (outcome.result) {
     case ImportResult::RejectedForSize:
         prompts_.Error(QString::fromStdString(outcome.message));

@@ -384,6 +384,9 @@ TEST(BmpReaderProbe, GivesTheSizeFromTheHeadersWithoutReadingThePixels)
     ASSERT_TRUE(probe) << probe.error;
     EXPECT_EQ(probe.width, 3);
     EXPECT_EQ(probe.height, 2);
+    const BmpProbe cutShort = ProbeBmp(Truncated(BuildBmp(Direct(24, 300, {}, {})), 100));
+    ASSERT_TRUE(cutShort) << "the pixels are the decode's to refuse: " << cutShort.error;
+    EXPECT_EQ(cutShort.width, 300);
 }
 
 TEST(BmpReaderProbe, RefusesWhatTheHeadersShow)

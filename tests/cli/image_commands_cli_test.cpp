@@ -213,6 +213,9 @@ struct RejectionCase {
     int colors;
     bool addColors;
     std::string err;
+    // Only the first half of the file: a picture of the wrong size is
+    // refused from its header before its pixels are read.
+    bool truncated = false;
 };
 
 void PrintTo(const RejectionCase& row, std::ostream* out)
@@ -226,6 +229,11 @@ TEST_P(ImageRejection, ExitsWithTheImportMessageAndWritesNothing)
 {
     const RejectionCase& row = GetParam();
     WriteStripedBitmap(Path("in.bmp"), row.width, row.height, DistinctColors(row.colors));
+    if (row.truncated) {
+        std::vector<std::uint8_t> bytes = ReadAll(Path("in.bmp"));
+        bytes.resize(bytes.size() / 2);
+        WriteAll(Path("in.bmp"), bytes);
+    }
     WriteAll(Path("out.dat"), {1, 2, 3});
     std::vector<std::string> args{row.command, row.table, "--image", "in.bmp", "--palette", "pal.dat", "-o", "out.dat"};
     if (row.addColors)
@@ -256,7 +264,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RejectionCase{"GenerateBigFadeWrongSizeNamesTheFile", "generate", "bigfade", 1152, 256, 112, false,
                                   "in.bmp: Invalid bitmap! Width and height have to be 256x1152!"},
                     RejectionCase{"GenerateSkyWrongSizeNamesTheFile", "generate", "sky", 512, 511, 16, true,
-                                  "in.bmp: Invalid bitmap! Width and height have to be 512x512!"}),
+                                  "in.bmp: Invalid bitmap! Width and height have to be 512x512!"},
+                    RejectionCase{"ImportBigFadeTruncatedWrongSizeIsRefusedForItsSize", "import", "bigfade", 512, 512,
+                                  16, false, "in.bmp: Invalid bitmap! Width and height have to be 256x1152!", true},
+                    RejectionCase{"GenerateSkyTruncatedWrongSizeIsRefusedForItsSize", "generate", "sky", 256, 1152, 112,
+                                  true, "in.bmp: Invalid bitmap! Width and height have to be 512x512!", true}),
     testing::PrintToStringParamName());
 
 TEST_F(ImageCommandsWithDecodedImage, GenerateBigFadeFindsTheColoursOnlyWhenAdded)

@@ -209,10 +209,20 @@ struct SizeCase {
 };
 
 // Files whose decode is slow or large, and whose header gives their size.
+// The headers of an uncompressed 24-bit BMP of width x height, and no pixels.
+Bytes TruncatedBmp(int width, int height)
+{
+    BmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    return BuildBmp(layout);
+}
+
 const std::vector<SizeCase>& SizeCases()
 {
     static const std::vector<SizeCase> cases = {
         {"RLE BMP", "rle.bmp", EmptyRle(2048, 2048), 2048, 2048},
+        {"BMP whose pixel data is cut short", "short.bmp", TruncatedBmp(300, 200), 300, 200},
         {"PNG", "flat.png", crafted::Encode(crafted::Flat(300, 1152, QImage::Format_RGB32), "png"), 300, 1152},
         {"progressive JPEG with a repeated scan", "scans.jpg",
          crafted::RepeatedScans(crafted::Encode(crafted::Flat(2048, 2048, QImage::Format_RGB32), "jpeg", true), 3000),

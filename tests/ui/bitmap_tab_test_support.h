@@ -120,18 +120,23 @@ inline void DragAndDrop(QWidget& window, const QString& path)
 struct BadBitmap {
     const char* name;
     std::string path;
-    bool decodes; // the decoder reads it; the import refuses its size
+    bool wrongSize; // refused for its size, known from its header, whether its pixels decode or not
 };
 
-// Writes the bad bitmaps into folder: an empty file, a truncated and an
-// oversized bitmap, a folder, a missing file, bytes no decoder reads and a
-// 10 x 10 bitmap.
-inline std::vector<BadBitmap> MakeBadBitmaps(const TempDir& folder)
+// Writes the bad bitmaps into folder: an empty file, a truncated bitmap of
+// the tab's width x height and an oversized one, a folder, a missing file,
+// bytes no decoder reads, a 10 x 10 bitmap and a truncated one.
+inline std::vector<BadBitmap> MakeBadBitmaps(const TempDir& folder, int width, int height)
 {
+    const auto writeTruncated = [&folder](const std::string& from, const std::string& to) {
+        Bytes bytes = ReadAll(folder.File(from));
+        bytes.resize(bytes.size() / 2);
+        WriteAll(folder.File(to), bytes);
+    };
     WriteBitmapFile(folder.File("wrong-size.bmp"), Image(10, 10));
-    Bytes truncated = ReadAll(folder.File("wrong-size.bmp"));
-    truncated.resize(truncated.size() / 2);
-    WriteAll(folder.File("truncated.bmp"), truncated);
+    writeTruncated("wrong-size.bmp", "truncated-wrong-size.bmp");
+    WriteBitmapFile(folder.File("right-size.bmp"), Image(width, height));
+    writeTruncated("right-size.bmp", "truncated.bmp");
     BmpLayout huge;
     huge.width = 100000;
     huge.height = 100000;
@@ -140,10 +145,14 @@ inline std::vector<BadBitmap> MakeBadBitmaps(const TempDir& folder)
     WriteAll(folder.File("noise.bmp"), Bytes(300, 0x5a));
     std::filesystem::create_directory(folder.path() / "folder.bmp");
     return {
-        {"empty", folder.File("empty.bmp"), false},          {"truncated", folder.File("truncated.bmp"), false},
-        {"oversized", folder.File("oversized.bmp"), false},  {"a folder", folder.File("folder.bmp"), false},
-        {"missing", folder.File("missing.bmp"), false},      {"undecodable", folder.File("noise.bmp"), false},
+        {"empty", folder.File("empty.bmp"), false},
+        {"truncated", folder.File("truncated.bmp"), false},
+        {"oversized", folder.File("oversized.bmp"), false},
+        {"a folder", folder.File("folder.bmp"), false},
+        {"missing", folder.File("missing.bmp"), false},
+        {"undecodable", folder.File("noise.bmp"), false},
         {"wrong size", folder.File("wrong-size.bmp"), true},
+        {"truncated, of a wrong size", folder.File("truncated-wrong-size.bmp"), true},
     };
 }
 
@@ -252,10 +261,10 @@ protected:
     // Each bad bitmap, after an image of the tab's size was imported, gets
     // one error box (naming the file when it cannot be decoded) and changes
     // nothing but the image a size rejection clears.
-    void ExpectBadBitmapsRefused(const std::shared_ptr<const Image>& imported)
+    void ExpectBadBitmapsRefused(const std::shared_ptr<const Image> imported)
     {
         const TempDir bad;
-        for (const BadBitmap& row : MakeBadBitmaps(bad)) {
+        for (const BadBitmap& row : MakeBadBitmaps(bad, tab_.width, tab_.height)) {
             SCOPED_TRACE(row.name);
             tab_.bitmap = imported;
             const State before = Now();
@@ -263,10 +272,10 @@ protected:
             Import(QString::fromStdString(row.path));
             ASSERT_EQ(prompts.Boxes().size(), 1u);
             const QString box = prompts.Boxes()[0];
-            EXPECT_TRUE(row.decodes || box.startsWith(QString::fromStdString("error: " + row.path + ": ")))
+            EXPECT_TRUE(row.wrongSize || box.startsWith(QString::fromStdString("error: " + row.path + ": ")))
                 << box.toStdString();
             State expected = before;
-            if (row.decodes)
+            if (row.wrongSize)
                 expected.bitmap = nullptr;
             EXPECT_TRUE(Now() == expected);
         }
