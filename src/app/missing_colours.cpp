@@ -3,6 +3,7 @@
 #include "app/globals.h"
 
 #include "tables/bigfade.h"
+#include "tables/exact_color_lookup.h"
 #include "tables/sky.h"
 
 #include <optional>
@@ -21,29 +22,25 @@ struct PictureRule {
 constexpr PictureRule kBigFadeRule{"BigFade bitmap", 0, kBigFadeColours - 1, "exactly 112"};
 constexpr PictureRule kSkyRule{"sky bitmap", kSkyFirstEntry, kSkyFirstEntry + kSkyColours - 1, "at most 16"};
 
-std::uint32_t Key(RGB colour)
-{
-    return (std::uint32_t(colour.r) << 16) | (std::uint32_t(colour.g) << 8) | colour.b;
-}
-
 MissingColours Count(const PictureRule& rule, const CPalette& palette, const Image& bitmap)
 {
     std::unordered_set<std::uint32_t> held;
     for (int i = rule.first; i <= rule.last; ++i)
-        held.insert(Key(palette.entries[static_cast<std::size_t>(i)]));
+        held.insert(ColourKey(palette.entries[static_cast<std::size_t>(i)]));
     std::unordered_set<std::uint32_t> seen;
     MissingColours count;
     // Alpha plays no part in the lookup, so colours differing only in it are
-    // one. A pixel like the one before it is no new colour: pictures are
-    // mostly runs, and this spares most hash lookups.
-    std::optional<std::uint32_t> previous;
+    // one. A colour among the recent ones was seen: that spares most hash
+    // lookups.
+    RecentColours recent;
     for (std::uint32_t pixel : bitmap.Pixels()) {
-        const std::uint32_t colour = Key(RgbOf(pixel));
-        if (colour == previous || !seen.insert(colour).second) {
-            previous = colour;
+        const std::uint32_t colour = ColourKey(RgbOf(pixel));
+        const std::size_t slot = RecentColours::SlotOf(colour);
+        if (recent.Holds(slot, colour))
             continue;
-        }
-        previous = colour;
+        recent.Put(slot, colour, 0);
+        if (!seen.insert(colour).second)
+            continue;
         ++count.total;
         count.missing += held.count(colour) == 0;
     }

@@ -79,4 +79,19 @@ TEST(MissingColours, OnlyTheTablesRangeCounts)
               "3 of the 16 colours of the sky bitmap are not in the palette: press Add to Palette first.");
 }
 
+// More colours than the counter keeps at hand: each is still counted once.
+TEST(MissingColours, CountsEachColourOfAManyColouredPictureOnce)
+{
+    Image bitmap(kBigFadeWidth, kBigFadeHeight);
+    CPalette palette;
+    for (int y = 0; y < kBigFadeHeight; ++y)
+        for (int x = 0; x < kBigFadeWidth; ++x)
+            bitmap.SetPixel(x, y, Argb(RGB{std::uint8_t(y / 8), std::uint8_t(x), std::uint8_t(7 * y)}));
+    for (int i = 0; i < kBigFadeColours; ++i)
+        palette.entries[std::size_t(i)] = RGB{0, std::uint8_t(i), 0};
+    const MissingColours count = CountBigFadeColoursMissing(palette, bitmap);
+    EXPECT_EQ(count.total, 256 * 1152);
+    EXPECT_EQ(count.missing, 256 * 1152 - kBigFadeColours);
+}
+
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 TEST(BigFade, ExportWithNoTableLoadedIsEntryZeroEverywhere)
@@ -51,8 +53,13 @@ TEST(BigFade, GenerateGivesEveryPixelItsPlainBigFadeLookup)
     palette.entries[9] = palette.entries[5];
     palette.entries[112] = RGB{1, 2, 3};
     palette.entries[200] = RGB{4, 5, 6};
-    const std::vector<std::uint32_t> candidates = WithEntryPixels(
-        {MakeArgb(255, 1, 2, 3), MakeArgb(255, 4, 5, 6), MakeArgb(255, 9, 9, 9)}, palette.entries, 0, 112, 0);
+    // Thousands of colours in no entry share the lookup's slots with the
+    // entries' colours.
+    std::vector<std::uint32_t> others{MakeArgb(255, 1, 2, 3), MakeArgb(255, 4, 5, 6), MakeArgb(255, 9, 9, 9)};
+    std::mt19937 random(3);
+    for (int i = 0; i < 5000; ++i)
+        others.push_back(MakeArgb(255, std::uint8_t(random()), std::uint8_t(random()), std::uint8_t(random())));
+    const std::vector<std::uint32_t> candidates = WithEntryPixels(others, palette.entries, 0, 112, 0);
     const Image image = RandomImage(kBigFadeWidth, kBigFadeHeight, candidates, 112);
 
     const std::vector<std::uint8_t> written =
