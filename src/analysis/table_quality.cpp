@@ -12,12 +12,6 @@
 
 namespace {
 
-// The per-cell figures of a whole table, kept flat for the ranking.
-struct CellDistances {
-    std::vector<std::int32_t> squared;
-    std::vector<double> deltaE;
-};
-
 constexpr std::uint32_t kNoPair = 0xFFFFFFFF;
 
 // The distinct pairs of shown target and stored byte among a table's cells.
@@ -29,6 +23,8 @@ public:
         : slots_(std::bit_ceil(std::max<std::size_t>(2 * most, 16)), kEmpty),
           mask_(slots_.size() - 1)
     {
+        shown_.reserve(most);
+        bytes_.reserve(most);
     }
 
     // The index of the pair, taken in as a new one when it is not there yet.
@@ -79,41 +75,59 @@ std::vector<double> PairDeltaE(const DistinctPairs& pairs, const std::array<LabC
     return deltaE;
 }
 
-// Every cell's distances; a cell whose shown target is its stored colour has
-// ΔE 0 without asking.
-CellDistances DistancesOf(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
-                          std::uint8_t opacity, const LabConverter& converter)
+// The per-cell figures of a whole table. A cell's ΔE is its pair's; a cell
+// whose shown target is its stored colour has no pair and ΔE 0.
+class CellDistances {
+public:
+    CellDistances(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table, std::uint8_t opacity,
+                  const LabConverter& converter);
+
+    std::size_t Cells() const { return squared_.size(); }
+    std::int32_t Squared(std::size_t cell) const { return squared_[cell]; }
+    double DeltaE(std::size_t cell) const
+    {
+        return pairOfCell_[cell] == kNoPair ? 0.0 : pairDeltaE_[pairOfCell_[cell]];
+    }
+    std::span<const std::int32_t> AllSquared() const { return squared_; }
+
+private:
+    std::vector<std::int32_t> squared_;
+    std::vector<std::uint32_t> pairOfCell_;
+    std::vector<double> pairDeltaE_;
+};
+
+CellDistances::CellDistances(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
+                             std::uint8_t opacity, const LabConverter& converter)
+    : squared_(table.size()),
+      pairOfCell_(table.size())
 {
-    CellDistances distances{std::vector<std::int32_t>(table.size()), std::vector<double>(table.size(), 0.0)};
-    std::vector<std::uint32_t> pairOfCell(table.size(), kNoPair);
+    const TableDescriptor& described = Describe(kind);
+    const std::size_t width = static_cast<std::size_t>(described.shape.width);
     DistinctPairs pairs(table.size());
     for (std::size_t offset = 0; offset < table.size(); ++offset) {
-        const Target target = CellTarget(kind, palette, offset, opacity);
+        const Target target = described.target(palette, offset % width, offset / width, opacity);
         const RGB colour = palette.entries[table[offset]];
-        distances.squared[offset] = SquaredDistance(target, colour);
+        squared_[offset] = SquaredDistance(target, colour);
         const RGB shown = ClampedTarget(target);
-        if (shown != colour)
-            pairOfCell[offset] = pairs.IndexOf(shown, table[offset]);
+        pairOfCell_[offset] = shown == colour ? kNoPair : pairs.IndexOf(shown, table[offset]);
     }
     std::array<LabColour, kPaletteEntries> paletteLab;
     converter.ToLab(palette.entries, paletteLab);
-    const std::vector<double> pairDeltaE = PairDeltaE(pairs, paletteLab, converter);
-    for (std::size_t offset = 0; offset < table.size(); ++offset)
-        if (pairOfCell[offset] != kNoPair)
-            distances.deltaE[offset] = pairDeltaE[pairOfCell[offset]];
-    return distances;
+    pairDeltaE_ = PairDeltaE(pairs, paletteLab, converter);
 }
 
 std::vector<std::uint32_t> WorstCells(const CellDistances& distances)
 {
-    std::vector<std::uint32_t> cells(distances.squared.size());
+    std::vector<std::uint32_t> cells(distances.Cells());
     std::iota(cells.begin(), cells.end(), 0u);
     const std::size_t count = std::min(kWorstCellCount, cells.size());
     std::partial_sort(cells.begin(), cells.begin() + count, cells.end(), [&](std::uint32_t x, std::uint32_t y) {
-        if (distances.deltaE[x] != distances.deltaE[y])
-            return distances.deltaE[x] > distances.deltaE[y];
-        if (distances.squared[x] != distances.squared[y])
-            return distances.squared[x] > distances.squared[y];
+        const double deltaEx = distances.DeltaE(x);
+        const double deltaEy = distances.DeltaE(y);
+        if (deltaEx != deltaEy)
+            return deltaEx > deltaEy;
+        if (distances.Squared(x) != distances.Squared(y))
+            return distances.Squared(x) > distances.Squared(y);
         return x < y;
     });
     cells.resize(count);
@@ -133,18 +147,23 @@ TableQuality MeasureTable(TableKind kind, const CPalette& palette, std::span<con
 {
     if (!IsMadeFromPalette(kind) || table.size() != ShapeOf(kind).Bytes())
         throw std::invalid_argument("MeasureTable takes a whole fade, ghost, cliff or alpha table");
-    const CellDistances distances = DistancesOf(kind, palette, table, opacity, converter);
+    const CellDistances distances(kind, palette, table, opacity, converter);
 
     TableQuality quality;
     quality.kind = kind;
     quality.opacity = opacity;
     quality.cells = table.size();
-    quality.exactCells = static_cast<std::size_t>(std::count(distances.squared.begin(), distances.squared.end(), 0));
-    quality.meanSquaredDistance =
-        std::accumulate(distances.squared.begin(), distances.squared.end(), 0.0) / double(quality.cells);
-    quality.maxSquaredDistance = *std::max_element(distances.squared.begin(), distances.squared.end());
-    quality.meanDeltaE = std::accumulate(distances.deltaE.begin(), distances.deltaE.end(), 0.0) / double(quality.cells);
-    quality.maxDeltaE = *std::max_element(distances.deltaE.begin(), distances.deltaE.end());
+    const std::span<const std::int32_t> squared = distances.AllSquared();
+    quality.exactCells = static_cast<std::size_t>(std::count(squared.begin(), squared.end(), 0));
+    quality.meanSquaredDistance = std::accumulate(squared.begin(), squared.end(), 0.0) / double(quality.cells);
+    quality.maxSquaredDistance = *std::max_element(squared.begin(), squared.end());
+    // Summed cell by cell in table order, as the figure has always been.
+    double deltaESum = 0;
+    for (std::size_t cell = 0; cell < quality.cells; ++cell) {
+        deltaESum += distances.DeltaE(cell);
+        quality.maxDeltaE = std::max(quality.maxDeltaE, distances.DeltaE(cell));
+    }
+    quality.meanDeltaE = deltaESum / double(quality.cells);
     const int width = ShapeOf(kind).width;
     for (const std::uint32_t offset : WorstCells(distances))
         quality.worst.push_back(*InspectCell(kind, palette, table, static_cast<int>(offset % width),
