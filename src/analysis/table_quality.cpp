@@ -104,12 +104,14 @@ CellDistances::CellDistances(TableKind kind, const CPalette& palette, std::span<
     const TableDescriptor& described = Describe(kind);
     const std::size_t width = static_cast<std::size_t>(described.shape.width);
     DistinctPairs pairs(table.size());
-    for (std::size_t offset = 0; offset < table.size(); ++offset) {
-        const Target target = described.target(palette, offset % width, offset / width, opacity);
-        const RGB colour = palette.entries[table[offset]];
-        squared_[offset] = SquaredDistance(target, colour);
-        const RGB shown = ClampedTarget(target);
-        pairOfCell_[offset] = shown == colour ? kNoPair : pairs.IndexOf(shown, table[offset]);
+    for (std::size_t y = 0, offset = 0; offset < table.size(); ++y) {
+        for (std::size_t x = 0; x < width; ++x, ++offset) {
+            const Target target = described.target(palette, x, y, opacity);
+            const RGB colour = palette.entries[table[offset]];
+            squared_[offset] = SquaredDistance(target, colour);
+            const RGB shown = ClampedTarget(target);
+            pairOfCell_[offset] = shown == colour ? kNoPair : pairs.IndexOf(shown, table[offset]);
+        }
     }
     std::array<LabColour, kPaletteEntries> paletteLab;
     converter.ToLab(palette.entries, paletteLab);
