@@ -59,7 +59,10 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
-// ΔE of every pair, the shown targets of a slice converted in one call.
+// Pairs converted to Lab at a time: few enough to stay in the first-level cache.
+constexpr std::size_t kPairsPerBlock = 256;
+
+// ΔE of every pair, each thread taking a slice, block by block.
 std::vector<double> PairDeltaE(const DistinctPairs& pairs, const std::array<LabColour, kPaletteEntries>& paletteLab,
                                const LabConverter& converter)
 {
@@ -67,10 +70,13 @@ std::vector<double> PairDeltaE(const DistinctPairs& pairs, const std::array<LabC
     const std::size_t slices = WorkerCount();
     ParallelFor(slices, [&](std::size_t k) {
         const Slice slice = SliceOf(pairs.Count(), slices, k);
-        std::vector<LabColour> shownLab(slice.end - slice.begin);
-        converter.ToLab(pairs.Shown().subspan(slice.begin, shownLab.size()), shownLab);
-        for (std::size_t pair = slice.begin; pair < slice.end; ++pair)
-            deltaE[pair] = DeltaE2000(shownLab[pair - slice.begin], paletteLab[pairs.ByteOf(pair)]);
+        std::array<LabColour, kPairsPerBlock> shownLab;
+        for (std::size_t begin = slice.begin; begin < slice.end; begin += kPairsPerBlock) {
+            const std::size_t count = std::min(kPairsPerBlock, slice.end - begin);
+            converter.ToLab(pairs.Shown().subspan(begin, count), shownLab);
+            for (std::size_t pair = begin; pair < begin + count; ++pair)
+                deltaE[pair] = DeltaE2000(shownLab[pair - begin], paletteLab[pairs.ByteOf(pair)]);
+        }
     });
     return deltaE;
 }
