@@ -14,6 +14,23 @@ namespace {
 
 constexpr std::uint32_t kNoPair = 0xFFFFFFFF;
 
+// A cell's shown target and stored byte as one number: red, green and blue
+// above the byte.
+std::uint32_t PairKey(RGB shown, std::uint8_t byte)
+{
+    return std::uint32_t(shown.r) << 24 | std::uint32_t(shown.g) << 16 | std::uint32_t(shown.b) << 8 | byte;
+}
+
+RGB ShownOf(std::uint32_t key)
+{
+    return RGB{std::uint8_t(key >> 24), std::uint8_t(key >> 16), std::uint8_t(key >> 8)};
+}
+
+std::uint8_t ByteOf(std::uint32_t key)
+{
+    return static_cast<std::uint8_t>(key);
+}
+
 // The distinct pairs of shown target and stored byte among a table's cells.
 // Many cells share one (repeated palette colours, alpha blocks of one effect
 // colour), and each pair needs its ΔE only once.
@@ -27,17 +44,19 @@ public:
         bytes_.reserve(most);
     }
 
+    // The table is larger than the caches, so a lookup asks for its slot a
+    // few cells ahead.
+    void Prefetch(std::uint32_t key) const { __builtin_prefetch(&slots_[FirstSlot(key)]); }
+
     // The index of the pair, taken in as a new one when it is not there yet.
-    std::uint32_t IndexOf(RGB shown, std::uint8_t byte)
+    std::uint32_t IndexOf(std::uint32_t key)
     {
-        const std::uint32_t key =
-            std::uint32_t(shown.r) << 24 | std::uint32_t(shown.g) << 16 | std::uint32_t(shown.b) << 8 | byte;
-        for (std::size_t slot = (key * 0x9E3779B1u) & mask_;; slot = (slot + 1) & mask_) {
+        for (std::size_t slot = FirstSlot(key);; slot = (slot + 1) & mask_) {
             if (slots_[slot] == kEmpty) {
                 const std::uint32_t pair = static_cast<std::uint32_t>(shown_.size());
                 slots_[slot] = std::uint64_t(key) << 32 | pair;
-                shown_.push_back(shown);
-                bytes_.push_back(byte);
+                shown_.push_back(ShownOf(key));
+                bytes_.push_back(::ByteOf(key));
                 return pair;
             }
             if (slots_[slot] >> 32 == key)
@@ -53,11 +72,16 @@ private:
     // A slot holds a pair's key above its index; no index reaches 2^32 - 1.
     static constexpr std::uint64_t kEmpty = ~std::uint64_t(0);
 
+    std::size_t FirstSlot(std::uint32_t key) const { return (key * 0x9E3779B1u) & mask_; }
+
     std::vector<std::uint64_t> slots_;
     std::size_t mask_;
     std::vector<RGB> shown_; // by pair
     std::vector<std::uint8_t> bytes_;
 };
+
+// How many cells ahead a pair's slot is asked for.
+constexpr std::size_t kPrefetchDistance = 16;
 
 // Pairs converted to Lab at a time: few enough to stay in the first-level cache.
 constexpr std::size_t kPairsPerBlock = 256;
@@ -109,15 +133,22 @@ CellDistances::CellDistances(TableKind kind, const CPalette& palette, std::span<
 {
     const TableDescriptor& described = Describe(kind);
     const std::size_t width = static_cast<std::size_t>(described.shape.width);
-    DistinctPairs pairs(table.size());
+    // First every cell's key, then its pair, so that the pairs' slots can be
+    // asked for ahead.
+    std::vector<std::uint32_t>& keyOfCell = pairOfCell_;
     for (std::size_t y = 0, offset = 0; offset < table.size(); ++y) {
         for (std::size_t x = 0; x < width; ++x, ++offset) {
             const Target target = described.target(palette, x, y, opacity);
-            const RGB colour = palette.entries[table[offset]];
-            squared_[offset] = SquaredDistance(target, colour);
-            const RGB shown = ClampedTarget(target);
-            pairOfCell_[offset] = shown == colour ? kNoPair : pairs.IndexOf(shown, table[offset]);
+            squared_[offset] = SquaredDistance(target, palette.entries[table[offset]]);
+            keyOfCell[offset] = PairKey(ClampedTarget(target), table[offset]);
         }
+    }
+    DistinctPairs pairs(table.size());
+    for (std::size_t cell = 0; cell < table.size(); ++cell) {
+        if (cell + kPrefetchDistance < table.size())
+            pairs.Prefetch(keyOfCell[cell + kPrefetchDistance]);
+        const std::uint32_t key = keyOfCell[cell];
+        pairOfCell_[cell] = palette.entries[ByteOf(key)] == ShownOf(key) ? kNoPair : pairs.IndexOf(key);
     }
     std::array<LabColour, kPaletteEntries> paletteLab;
     converter.ToLab(palette.entries, paletteLab);
