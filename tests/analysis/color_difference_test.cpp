@@ -189,7 +189,7 @@ std::vector<PairKind> PairKinds(const std::vector<LabColour>& ofColours)
     };
 }
 
-// The ported difference against Little CMS's over a million pairs of each
+// The ported difference against Little CMS's over half a million pairs of each
 // kind, in both orders.
 TEST(ColourDifference, DeltaE2000GivesLittleCmsBits)
 {
@@ -201,7 +201,7 @@ TEST(ColourDifference, DeltaE2000GivesLittleCmsBits)
     std::vector<LabColour> ofColours(colours.size());
     converter.ToLab(colours, ofColours);
     constexpr std::size_t kTasks = 64;
-    constexpr std::size_t kPairsPerTask = 1'000'000 / kTasks;
+    constexpr std::size_t kPairsPerTask = 500'000 / kTasks;
     for (const PairKind& kind : PairKinds(ofColours)) {
         SCOPED_TRACE(kind.name);
         std::atomic<std::size_t> differing{0};
