@@ -5,6 +5,7 @@
 // time is wall-clock time, the CPU time that of the whole process.
 
 #include "analysis/cell_targets.h"
+#include "analysis/color_difference.h"
 #include "analysis/parallel.h"
 #include "analysis/quality_report.h"
 #include "analysis/table_compare.h"
@@ -14,6 +15,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,6 +52,51 @@ void BM_GhostOpacitySearch(benchmark::State& state, const std::string& name, boo
     const std::vector<std::uint8_t> file = GhostFile(palette, madeByTheGenerator);
     OnThreads(state, threads, [&] { benchmark::DoNotOptimize(FindGhostOpacity(palette, file)); });
 }
+
+// The two steps every measured cell needs, each by the analysis's own steps
+// and by Little CMS (the reference they give the bits of), over 65536
+// colours: one plane of the colour cube.
+std::vector<RGB> OnePlaneOfColours()
+{
+    std::vector<RGB> colours(256 * 256);
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        colours[i] = RGB{std::uint8_t(i >> 8), 128, std::uint8_t(i)};
+    return colours;
+}
+
+void BM_LabConversion(benchmark::State& state, bool byLittleCms)
+{
+    const LabConverter converter;
+    const std::vector<RGB> colours = OnePlaneOfColours();
+    std::vector<LabColour> labs(colours.size());
+    for (auto _ : state) {
+        if (byLittleCms)
+            converter.ToLabByLittleCms(colours, labs);
+        else
+            converter.ToLab(colours, labs);
+        benchmark::DoNotOptimize(labs.data());
+    }
+}
+
+void BM_DeltaE2000(benchmark::State& state, bool byLittleCms)
+{
+    const LabConverter converter;
+    const std::vector<RGB> colours = OnePlaneOfColours();
+    std::vector<LabColour> labs(colours.size());
+    converter.ToLab(colours, labs);
+    const LabColour against = converter.ToLab(RGB{200, 60, 30});
+    for (auto _ : state) {
+        double sum = 0;
+        for (const LabColour& lab : labs)
+            sum += byLittleCms ? DeltaE2000ByLittleCms(lab, against) : DeltaE2000(lab, against);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+BENCHMARK_CAPTURE(BM_LabConversion, own_steps, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LabConversion, by_little_cms, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeltaE2000, own_steps, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeltaE2000, by_little_cms, true)->Unit(benchmark::kMillisecond);
 
 // Registers the benchmark twice, on one thread and on all.
 template <typename Function, typename... Arguments>

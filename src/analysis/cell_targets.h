@@ -3,6 +3,7 @@
 #include "analysis/table_kind.h"
 #include "palette/palette.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -16,11 +17,22 @@ class NearestColorSearch;
 Target CellTarget(TableKind kind, const CPalette& palette, std::size_t offset, std::uint8_t opacity);
 
 // The distance the colour search compares: the sum of squared differences.
-std::int32_t SquaredDistance(const Target& target, RGB colour);
+// Inline, as the analysis takes it for every cell of every table.
+inline std::int32_t SquaredDistance(const Target& target, RGB colour)
+{
+    const std::int32_t dr = target[0] - colour.r;
+    const std::int32_t dg = target[1] - colour.g;
+    const std::int32_t db = target[2] - colour.b;
+    return dr * dr + dg * dg + db * db;
+}
 
 // The target brought into the colour cube, the nearest colour a screen can
 // show; the ΔE figures compare this with the chosen colour.
-RGB ClampedTarget(const Target& target);
+inline RGB ClampedTarget(const Target& target)
+{
+    const auto clamp = [](std::int32_t c) { return static_cast<std::uint8_t>(std::clamp(c, 0, 255)); };
+    return RGB{clamp(target[0]), clamp(target[1]), clamp(target[2])};
+}
 
 // A palette-derived table as its descriptor's generator makes it from the
 // palette, with the given search (built from the same palette).

@@ -2,16 +2,58 @@
 
 #include <lcms2.h>
 
+#include <cmath>
 #include <stdexcept>
 
 static_assert(sizeof(RGB) == 3, "the transform reads three bytes per colour");
+
+namespace {
+
+// XYZ as the pipeline carries it between stages, 0 to 1 for 0 to this.
+constexpr double kMaxEncodableXyz = 1.0 + 32767.0 / 32768.0;
+
+// Reads the sRGB profile's tone curves and colorants as the transform's
+// pipeline holds them: each channel's curve at byte / 255, and the colorant
+// matrix scaled into the pipeline's XYZ range.
+bool ReadSrgbStages(cmsHPROFILE srgb, std::array<std::array<float, 256>, 3>& linear, std::array<double, 9>& toXyz)
+{
+    const cmsTagSignature curveTags[] = {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag};
+    const cmsTagSignature colorantTags[] = {cmsSigRedColorantTag, cmsSigGreenColorantTag, cmsSigBlueColorantTag};
+    const double scale = 1 / kMaxEncodableXyz;
+    for (int channel = 0; channel < 3; ++channel) {
+        const auto* curve = static_cast<const cmsToneCurve*>(cmsReadTag(srgb, curveTags[channel]));
+        const auto* colorant = static_cast<const cmsCIEXYZ*>(cmsReadTag(srgb, colorantTags[channel]));
+        if (!curve || !colorant)
+            return false;
+        for (int byte = 0; byte < 256; ++byte) {
+            float v = static_cast<float>(byte);
+            v /= 255.0F;
+            linear[channel][byte] = cmsEvalToneCurveFloat(curve, v);
+        }
+        toXyz[0 + channel] = colorant->X * scale;
+        toXyz[3 + channel] = colorant->Y * scale;
+        toXyz[6 + channel] = colorant->Z * scale;
+    }
+    return true;
+}
+
+// The Lab function of a ratio to the white.
+double LabF(double t)
+{
+    const double limit = (24.0 / 116.0) * (24.0 / 116.0) * (24.0 / 116.0);
+    if (t <= limit)
+        return (841.0 / 108.0) * t + (16.0 / 116.0);
+    return std::pow(t, 1.0 / 3.0);
+}
+
+} // namespace
 
 LabConverter::LabConverter() : context_(cmsCreateContext(nullptr, nullptr)), transform_(nullptr)
 {
     cmsContext context = static_cast<cmsContext>(context_);
     cmsHPROFILE srgb = cmsCreate_sRGBProfileTHR(context);
     cmsHPROFILE lab = cmsCreateLab4ProfileTHR(context, nullptr);
-    if (srgb && lab)
+    if (srgb && lab && ReadSrgbStages(srgb, linear_, toXyz_))
         transform_ = cmsCreateTransformTHR(context, srgb, TYPE_RGB_8, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC,
                                            cmsFLAGS_NOCACHE);
     // The transform keeps what it needs of the profiles.
@@ -24,6 +66,8 @@ LabConverter::LabConverter() : context_(cmsCreateContext(nullptr, nullptr)), tra
             cmsDeleteContext(context);
         throw std::runtime_error("Little CMS could not build the sRGB to CIELAB transform");
     }
+    const cmsCIEXYZ* white = cmsD50_XYZ();
+    white_ = {white->X, white->Y, white->Z};
 }
 
 LabConverter::~LabConverter()
@@ -39,15 +83,12 @@ LabColour LabConverter::ToLab(RGB colour) const
     return lab;
 }
 
-void LabConverter::ToLab(std::span<const RGB> colours, std::span<LabColour> labs) const
+namespace {
+
+// Little CMS leaves a and b of a grey a few millionths off 0, which gives
+// the grey a hue and moves its ΔE against a coloured target.
+void ClearHueOfGreys(std::span<const RGB> colours, std::span<LabColour> labs)
 {
-    if (labs.size() < colours.size())
-        throw std::invalid_argument("LabConverter::ToLab: fewer Lab colours than colours");
-    if (!colours.empty())
-        cmsDoTransform(static_cast<cmsHTRANSFORM>(transform_), colours.data(), labs.data(),
-                       static_cast<cmsUInt32Number>(colours.size()));
-    // Little CMS leaves a and b of a grey a few millionths off 0, which gives
-    // the grey a hue and moves its ΔE against a coloured target.
     for (std::size_t i = 0; i < colours.size(); ++i) {
         if (colours[i].r == colours[i].g && colours[i].g == colours[i].b) {
             labs[i].a = 0;
@@ -56,7 +97,141 @@ void LabConverter::ToLab(std::span<const RGB> colours, std::span<LabColour> labs
     }
 }
 
+} // namespace
+
+void LabConverter::ToLab(std::span<const RGB> colours, std::span<LabColour> labs) const
+{
+    if (labs.size() < colours.size())
+        throw std::invalid_argument("LabConverter::ToLab: fewer Lab colours than colours");
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        labs[i] = LabOfColour(colours[i]);
+    ClearHueOfGreys(colours, labs);
+}
+
+void LabConverter::ToLabByLittleCms(std::span<const RGB> colours, std::span<LabColour> labs) const
+{
+    if (labs.size() < colours.size())
+        throw std::invalid_argument("LabConverter::ToLabByLittleCms: fewer Lab colours than colours");
+    if (!colours.empty())
+        cmsDoTransform(static_cast<cmsHTRANSFORM>(transform_), colours.data(), labs.data(),
+                       static_cast<cmsUInt32Number>(colours.size()));
+    ClearHueOfGreys(colours, labs);
+}
+
+// The stages of the float pipeline: the tone curves, the matrix summed in
+// double and stored as float, XYZ to Lab in double stored as float in the
+// pipeline's 0 to 1 range, then unpacked to Lab in double. Every rounding to
+// float is the pipeline's own.
+LabColour LabConverter::LabOfColour(RGB colour) const
+{
+    const float linear[3] = {linear_[0][colour.r], linear_[1][colour.g], linear_[2][colour.b]};
+    float xyz[3];
+    for (int row = 0; row < 3; ++row) {
+        double sum = 0;
+        for (int column = 0; column < 3; ++column)
+            sum += linear[column] * toXyz_[3 * row + column];
+        xyz[row] = static_cast<float>(sum);
+    }
+    const double fx = LabF(xyz[0] * kMaxEncodableXyz / white_[0]);
+    const double fy = LabF(xyz[1] * kMaxEncodableXyz / white_[1]);
+    const double fz = LabF(xyz[2] * kMaxEncodableXyz / white_[2]);
+    const double L = 116.0 * fy - 16.0;
+    const double a = 500.0 * (fx - fy);
+    const double b = 200.0 * (fy - fz);
+    const float encodedL = static_cast<float>(L / 100.0);
+    const float encodedA = static_cast<float>((a + 128.0) / 255.0);
+    const float encodedB = static_cast<float>((b + 128.0) / 255.0);
+    return {encodedL * 100.0, encodedA * 255.0 - 128.0, encodedB * 255.0 - 128.0};
+}
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// 25 to the 7th, exact in a double.
+constexpr double kTwentyFiveToTheSeventh = 6103515625.0;
+
+double Radians(double degrees)
+{
+    return (degrees * kPi) / 180.;
+}
+
+// The hue angle in degrees, 0 to 360, and 0 where a = b = 0.
+double HueDegrees(double b, double a)
+{
+    double h = a == 0 && b == 0 ? 0 : std::atan2(b, a);
+    h *= (180. / kPi);
+    while (h > 360.)
+        h -= 360.;
+    while (h < 0)
+        h += 360.;
+    return h;
+}
+
+double Square(double v)
+{
+    return v * v;
+}
+
+} // namespace
+
+// The steps of cmsCIE2000DeltaE in its order; x is its first colour, y the
+// second. Divisions by the weights are left out: each weight is 1, and a
+// division by 1 changes no bit.
 double DeltaE2000(const LabColour& x, const LabColour& y)
+{
+    const double C = std::sqrt(Square(x.a) + Square(x.b));
+    const double Cs = std::sqrt(Square(y.a) + Square(y.b));
+
+    const double meanCToTheSeventh = std::pow((C + Cs) / 2, 7.0);
+    const double G = 0.5 * (1 - std::sqrt(meanCToTheSeventh / (meanCToTheSeventh + kTwentyFiveToTheSeventh)));
+
+    const double aP = (1 + G) * x.a;
+    const double bP = x.b;
+    const double cP = std::sqrt(Square(aP) + Square(bP));
+    const double hP = HueDegrees(bP, aP);
+
+    const double aPs = (1 + G) * y.a;
+    const double bPs = y.b;
+    const double cPs = std::sqrt(Square(aPs) + Square(bPs));
+    const double hPs = HueDegrees(bPs, aPs);
+
+    const double meanCP = (cP + cPs) / 2;
+
+    const double hueSum = hPs + hP;
+    const double hueDifference = hPs - hP;
+
+    const double meanHue = std::fabs(hueDifference) <= 180.000001 ? (hueSum) / 2
+                           : (hueSum) < 360                       ? (hueSum + 360) / 2
+                                                                  : (hueSum - 360) / 2;
+
+    const double deltaHue = (hueDifference) <= -180.000001 ? (hueDifference + 360)
+                            : (hueDifference) > 180        ? (hueDifference - 360)
+                                                           : (hueDifference);
+    const double deltaL = (y.L - x.L);
+    const double deltaC = (cPs - cP);
+
+    const double deltaH = 2 * std::sqrt(cPs * cP) * std::sin(Radians(deltaHue) / 2);
+
+    const double T = 1 - 0.17 * std::cos(Radians(meanHue - 30)) + 0.24 * std::cos(Radians(2 * meanHue)) +
+                     0.32 * std::cos(Radians(3 * meanHue + 6)) - 0.2 * std::cos(Radians(4 * meanHue - 63));
+
+    const double Sl = 1 + (0.015 * Square((y.L + x.L) / 2 - 50)) / std::sqrt(20 + Square((y.L + x.L) / 2 - 50));
+
+    const double Sc = 1 + 0.045 * (cP + cPs) / 2;
+    const double Sh = 1 + 0.015 * ((cPs + cP) / 2) * T;
+
+    const double deltaTheta = 30 * std::exp(-Square(((meanHue - 275) / 25)));
+
+    const double meanCPToTheSeventh = std::pow(meanCP, 7.0);
+    const double Rc = 2 * std::sqrt((meanCPToTheSeventh) / (meanCPToTheSeventh + kTwentyFiveToTheSeventh));
+
+    const double Rt = -std::sin(2 * Radians(deltaTheta)) * Rc;
+
+    return std::sqrt(Square(deltaL / Sl) + Square(deltaC / Sc) + Square(deltaH / Sh) +
+                     Rt * (deltaC / Sc) * (deltaH / Sh));
+}
+
+double DeltaE2000ByLittleCms(const LabColour& x, const LabColour& y)
 {
     const cmsCIELab first{x.L, x.a, x.b};
     const cmsCIELab second{y.L, y.a, y.b};

@@ -2,6 +2,7 @@
 
 #include "base/rgb.h"
 
+#include <array>
 #include <span>
 #include <type_traits>
 
@@ -16,8 +17,8 @@ struct LabColour {
 static_assert(std::is_standard_layout_v<LabColour> && sizeof(LabColour) == 3 * sizeof(double),
               "Little CMS writes three doubles per Lab colour");
 
-// Converts sRGB colours to CIELAB through Little CMS (the sRGB profile to the
-// Lab profile, relative colorimetric). The transform keeps no cache, so
+// Converts sRGB colours to CIELAB, giving the bits Little CMS gives (the sRGB
+// profile to the Lab profile, relative colorimetric). Keeps no cache, so
 // several threads may convert through one converter at once. Throws
 // std::runtime_error when Little CMS cannot build the transform.
 class LabConverter {
@@ -28,14 +29,28 @@ public:
     LabConverter& operator=(const LabConverter&) = delete;
 
     LabColour ToLab(RGB colour) const;
-    // Converts colours[i] into labs[i]; labs must be as long as colours. One
-    // call for many colours costs far less than one call per colour.
+    // Converts colours[i] into labs[i]; labs must be as long as colours.
     void ToLab(std::span<const RGB> colours, std::span<LabColour> labs) const;
+    // The same through Little CMS's own transform, several times slower:
+    // the reference ToLab is checked against, bit for bit, for every colour.
+    void ToLabByLittleCms(std::span<const RGB> colours, std::span<LabColour> labs) const;
 
 private:
+    // ToLab follows the stages of the transform's float pipeline, with the
+    // curve, the matrix and the white point taken from Little CMS.
+    LabColour LabOfColour(RGB colour) const;
+
     void* context_;
     void* transform_;
+    std::array<std::array<float, 256>, 3> linear_{}; // each channel's tone curve at each byte value
+    std::array<double, 9> toXyz_{};                  // the colorant matrix, row by row, scaled as the pipeline has it
+    std::array<double, 3> white_{};                  // the D50 white
 };
 
-// CIEDE2000 colour difference with the weights 1, 1, 1, by Little CMS.
+// CIEDE2000 colour difference with the weights 1, 1, 1: the bits Little CMS's
+// cmsCIE2000DeltaE gives, by the same steps in the same order and the same
+// math library calls, each power computed once where Little CMS computes it
+// twice.
 double DeltaE2000(const LabColour& x, const LabColour& y);
+// The same by Little CMS itself: the reference DeltaE2000 is checked against.
+double DeltaE2000ByLittleCms(const LabColour& x, const LabColour& y);

@@ -12,13 +12,24 @@
 
 namespace {
 
-// The per-cell figures of a whole table, kept flat for the ranking.
-struct CellDistances {
-    std::vector<std::int32_t> squared;
-    std::vector<double> deltaE;
-};
-
 constexpr std::uint32_t kNoPair = 0xFFFFFFFF;
+
+// A cell's shown target and stored byte as one number: red, green and blue
+// above the byte.
+std::uint32_t PairKey(RGB shown, std::uint8_t byte)
+{
+    return std::uint32_t(shown.r) << 24 | std::uint32_t(shown.g) << 16 | std::uint32_t(shown.b) << 8 | byte;
+}
+
+RGB ShownOf(std::uint32_t key)
+{
+    return RGB{std::uint8_t(key >> 24), std::uint8_t(key >> 16), std::uint8_t(key >> 8)};
+}
+
+std::uint8_t ByteOf(std::uint32_t key)
+{
+    return static_cast<std::uint8_t>(key);
+}
 
 // The distinct pairs of shown target and stored byte among a table's cells.
 // Many cells share one (repeated palette colours, alpha blocks of one effect
@@ -29,19 +40,23 @@ public:
         : slots_(std::bit_ceil(std::max<std::size_t>(2 * most, 16)), kEmpty),
           mask_(slots_.size() - 1)
     {
+        shown_.reserve(most);
+        bytes_.reserve(most);
     }
 
+    // The table is larger than the caches, so a lookup asks for its slot a
+    // few cells ahead.
+    void Prefetch(std::uint32_t key) const { __builtin_prefetch(&slots_[FirstSlot(key)]); }
+
     // The index of the pair, taken in as a new one when it is not there yet.
-    std::uint32_t IndexOf(RGB shown, std::uint8_t byte)
+    std::uint32_t IndexOf(std::uint32_t key)
     {
-        const std::uint32_t key =
-            std::uint32_t(shown.r) << 24 | std::uint32_t(shown.g) << 16 | std::uint32_t(shown.b) << 8 | byte;
-        for (std::size_t slot = (key * 0x9E3779B1u) & mask_;; slot = (slot + 1) & mask_) {
+        for (std::size_t slot = FirstSlot(key);; slot = (slot + 1) & mask_) {
             if (slots_[slot] == kEmpty) {
                 const std::uint32_t pair = static_cast<std::uint32_t>(shown_.size());
                 slots_[slot] = std::uint64_t(key) << 32 | pair;
-                shown_.push_back(shown);
-                bytes_.push_back(byte);
+                shown_.push_back(ShownOf(key));
+                bytes_.push_back(::ByteOf(key));
                 return pair;
             }
             if (slots_[slot] >> 32 == key)
@@ -57,13 +72,21 @@ private:
     // A slot holds a pair's key above its index; no index reaches 2^32 - 1.
     static constexpr std::uint64_t kEmpty = ~std::uint64_t(0);
 
+    std::size_t FirstSlot(std::uint32_t key) const { return (key * 0x9E3779B1u) & mask_; }
+
     std::vector<std::uint64_t> slots_;
     std::size_t mask_;
     std::vector<RGB> shown_; // by pair
     std::vector<std::uint8_t> bytes_;
 };
 
-// ΔE of every pair, the shown targets of a slice converted in one call.
+// How many cells ahead a pair's slot is asked for.
+constexpr std::size_t kPrefetchDistance = 16;
+
+// Pairs converted to Lab at a time: few enough to stay in the first-level cache.
+constexpr std::size_t kPairsPerBlock = 256;
+
+// ΔE of every pair, each thread taking a slice, block by block.
 std::vector<double> PairDeltaE(const DistinctPairs& pairs, const std::array<LabColour, kPaletteEntries>& paletteLab,
                                const LabConverter& converter)
 {
@@ -71,49 +94,79 @@ std::vector<double> PairDeltaE(const DistinctPairs& pairs, const std::array<LabC
     const std::size_t slices = WorkerCount();
     ParallelFor(slices, [&](std::size_t k) {
         const Slice slice = SliceOf(pairs.Count(), slices, k);
-        std::vector<LabColour> shownLab(slice.end - slice.begin);
-        converter.ToLab(pairs.Shown().subspan(slice.begin, shownLab.size()), shownLab);
-        for (std::size_t pair = slice.begin; pair < slice.end; ++pair)
-            deltaE[pair] = DeltaE2000(shownLab[pair - slice.begin], paletteLab[pairs.ByteOf(pair)]);
+        std::array<LabColour, kPairsPerBlock> shownLab;
+        for (std::size_t begin = slice.begin; begin < slice.end; begin += kPairsPerBlock) {
+            const std::size_t count = std::min(kPairsPerBlock, slice.end - begin);
+            converter.ToLab(pairs.Shown().subspan(begin, count), shownLab);
+            for (std::size_t pair = begin; pair < begin + count; ++pair)
+                deltaE[pair] = DeltaE2000(shownLab[pair - begin], paletteLab[pairs.ByteOf(pair)]);
+        }
     });
     return deltaE;
 }
 
-// Every cell's distances; a cell whose shown target is its stored colour has
-// ΔE 0 without asking.
-CellDistances DistancesOf(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
-                          std::uint8_t opacity, const LabConverter& converter)
+// The per-cell figures of a whole table. A cell's ΔE is its pair's; a cell
+// whose shown target is its stored colour has no pair and ΔE 0.
+class CellDistances {
+public:
+    CellDistances(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table, std::uint8_t opacity,
+                  const LabConverter& converter);
+
+    std::size_t Cells() const { return squared_.size(); }
+    std::int32_t Squared(std::size_t cell) const { return squared_[cell]; }
+    double DeltaE(std::size_t cell) const
+    {
+        return pairOfCell_[cell] == kNoPair ? 0.0 : pairDeltaE_[pairOfCell_[cell]];
+    }
+    std::span<const std::int32_t> AllSquared() const { return squared_; }
+
+private:
+    std::vector<std::int32_t> squared_;
+    std::vector<std::uint32_t> pairOfCell_;
+    std::vector<double> pairDeltaE_;
+};
+
+CellDistances::CellDistances(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
+                             std::uint8_t opacity, const LabConverter& converter)
+    : squared_(table.size()),
+      pairOfCell_(table.size())
 {
-    CellDistances distances{std::vector<std::int32_t>(table.size()), std::vector<double>(table.size(), 0.0)};
-    std::vector<std::uint32_t> pairOfCell(table.size(), kNoPair);
+    const TableDescriptor& described = Describe(kind);
+    const std::size_t width = static_cast<std::size_t>(described.shape.width);
+    // First every cell's key, then its pair, so that the pairs' slots can be
+    // asked for ahead.
+    std::vector<std::uint32_t>& keyOfCell = pairOfCell_;
+    for (std::size_t y = 0, offset = 0; offset < table.size(); ++y) {
+        for (std::size_t x = 0; x < width; ++x, ++offset) {
+            const Target target = described.target(palette, x, y, opacity);
+            squared_[offset] = SquaredDistance(target, palette.entries[table[offset]]);
+            keyOfCell[offset] = PairKey(ClampedTarget(target), table[offset]);
+        }
+    }
     DistinctPairs pairs(table.size());
-    for (std::size_t offset = 0; offset < table.size(); ++offset) {
-        const Target target = CellTarget(kind, palette, offset, opacity);
-        const RGB colour = palette.entries[table[offset]];
-        distances.squared[offset] = SquaredDistance(target, colour);
-        const RGB shown = ClampedTarget(target);
-        if (shown != colour)
-            pairOfCell[offset] = pairs.IndexOf(shown, table[offset]);
+    for (std::size_t cell = 0; cell < table.size(); ++cell) {
+        if (cell + kPrefetchDistance < table.size())
+            pairs.Prefetch(keyOfCell[cell + kPrefetchDistance]);
+        const std::uint32_t key = keyOfCell[cell];
+        pairOfCell_[cell] = palette.entries[ByteOf(key)] == ShownOf(key) ? kNoPair : pairs.IndexOf(key);
     }
     std::array<LabColour, kPaletteEntries> paletteLab;
     converter.ToLab(palette.entries, paletteLab);
-    const std::vector<double> pairDeltaE = PairDeltaE(pairs, paletteLab, converter);
-    for (std::size_t offset = 0; offset < table.size(); ++offset)
-        if (pairOfCell[offset] != kNoPair)
-            distances.deltaE[offset] = pairDeltaE[pairOfCell[offset]];
-    return distances;
+    pairDeltaE_ = PairDeltaE(pairs, paletteLab, converter);
 }
 
 std::vector<std::uint32_t> WorstCells(const CellDistances& distances)
 {
-    std::vector<std::uint32_t> cells(distances.squared.size());
+    std::vector<std::uint32_t> cells(distances.Cells());
     std::iota(cells.begin(), cells.end(), 0u);
     const std::size_t count = std::min(kWorstCellCount, cells.size());
     std::partial_sort(cells.begin(), cells.begin() + count, cells.end(), [&](std::uint32_t x, std::uint32_t y) {
-        if (distances.deltaE[x] != distances.deltaE[y])
-            return distances.deltaE[x] > distances.deltaE[y];
-        if (distances.squared[x] != distances.squared[y])
-            return distances.squared[x] > distances.squared[y];
+        const double deltaEx = distances.DeltaE(x);
+        const double deltaEy = distances.DeltaE(y);
+        if (deltaEx != deltaEy)
+            return deltaEx > deltaEy;
+        if (distances.Squared(x) != distances.Squared(y))
+            return distances.Squared(x) > distances.Squared(y);
         return x < y;
     });
     cells.resize(count);
@@ -133,18 +186,23 @@ TableQuality MeasureTable(TableKind kind, const CPalette& palette, std::span<con
 {
     if (!IsMadeFromPalette(kind) || table.size() != ShapeOf(kind).Bytes())
         throw std::invalid_argument("MeasureTable takes a whole fade, ghost, cliff or alpha table");
-    const CellDistances distances = DistancesOf(kind, palette, table, opacity, converter);
+    const CellDistances distances(kind, palette, table, opacity, converter);
 
     TableQuality quality;
     quality.kind = kind;
     quality.opacity = opacity;
     quality.cells = table.size();
-    quality.exactCells = static_cast<std::size_t>(std::count(distances.squared.begin(), distances.squared.end(), 0));
-    quality.meanSquaredDistance =
-        std::accumulate(distances.squared.begin(), distances.squared.end(), 0.0) / double(quality.cells);
-    quality.maxSquaredDistance = *std::max_element(distances.squared.begin(), distances.squared.end());
-    quality.meanDeltaE = std::accumulate(distances.deltaE.begin(), distances.deltaE.end(), 0.0) / double(quality.cells);
-    quality.maxDeltaE = *std::max_element(distances.deltaE.begin(), distances.deltaE.end());
+    const std::span<const std::int32_t> squared = distances.AllSquared();
+    quality.exactCells = static_cast<std::size_t>(std::count(squared.begin(), squared.end(), 0));
+    quality.meanSquaredDistance = std::accumulate(squared.begin(), squared.end(), 0.0) / double(quality.cells);
+    quality.maxSquaredDistance = *std::max_element(squared.begin(), squared.end());
+    // Summed cell by cell in table order, as the figure has always been.
+    double deltaESum = 0;
+    for (std::size_t cell = 0; cell < quality.cells; ++cell) {
+        deltaESum += distances.DeltaE(cell);
+        quality.maxDeltaE = std::max(quality.maxDeltaE, distances.DeltaE(cell));
+    }
+    quality.meanDeltaE = deltaESum / double(quality.cells);
     const int width = ShapeOf(kind).width;
     for (const std::uint32_t offset : WorstCells(distances))
         quality.worst.push_back(*InspectCell(kind, palette, table, static_cast<int>(offset % width),

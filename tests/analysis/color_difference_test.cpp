@@ -1,7 +1,17 @@
 #include "analysis/color_difference.h"
 
+#include "analysis/parallel.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,6 +91,130 @@ TEST(ColourDifference, DeltaE2000)
         SCOPED_TRACE(row.name);
         EXPECT_NEAR(DeltaE2000(row.x, row.y), row.expected, 1e-4);
         EXPECT_NEAR(DeltaE2000(row.y, row.x), row.expected, 1e-4);
+    }
+}
+
+bool SameBits(double x, double y)
+{
+    return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+}
+
+bool SameBits(const LabColour& x, const LabColour& y)
+{
+    return SameBits(x.L, y.L) && SameBits(x.a, y.a) && SameBits(x.b, y.b);
+}
+
+// The converter's own steps against Little CMS's transform over the whole
+// colour cube, one red value per task.
+TEST(ColourDifference, ConversionGivesLittleCmsBitsForEveryColour)
+{
+    const LabConverter converter;
+    std::atomic<std::size_t> differing{0};
+    std::atomic<std::uint32_t> firstDiffering{0xFFFFFFFF};
+    ParallelFor(256, [&](std::size_t red) {
+        std::vector<RGB> colours(256 * 256);
+        for (std::size_t i = 0; i < colours.size(); ++i)
+            colours[i] = RGB{std::uint8_t(red), std::uint8_t(i >> 8), std::uint8_t(i)};
+        std::vector<LabColour> fast(colours.size());
+        std::vector<LabColour> reference(colours.size());
+        converter.ToLab(colours, fast);
+        converter.ToLabByLittleCms(colours, reference);
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            if (!SameBits(fast[i], reference[i])) {
+                ++differing;
+                firstDiffering = std::min<std::uint32_t>(firstDiffering, std::uint32_t(red << 16 | i));
+            }
+        }
+    });
+    EXPECT_EQ(differing, 0u) << "first at 0x" << std::hex << firstDiffering;
+}
+
+// Pairs of Lab colours of one kind, made from a seeded random source.
+struct PairKind {
+    const char* name;
+    std::function<std::pair<LabColour, LabColour>(std::mt19937_64&)> make;
+};
+
+std::vector<PairKind> PairKinds(const std::vector<LabColour>& ofColours)
+{
+    const auto lightness = [](std::mt19937_64& random) { return std::uniform_real_distribution(0.0, 100.0)(random); };
+    const auto axis = [](std::mt19937_64& random) { return std::uniform_real_distribution(-128.0, 128.0)(random); };
+    const auto anyLab = [=](std::mt19937_64& random) {
+        return LabColour{lightness(random), axis(random), axis(random)};
+    };
+    const auto ofColour = [&ofColours](std::mt19937_64& random) { return ofColours[random() % ofColours.size()]; };
+    // A hue a hair above or below 0 (= 360) degrees.
+    const auto nearRedAxis = [=](std::mt19937_64& random) {
+        const double tiny = std::uniform_real_distribution(-1e-9, 1e-9)(random);
+        return LabColour{lightness(random), std::abs(axis(random)), tiny};
+    };
+    return {
+        {"any Lab colours", [=](auto& random) { return std::pair(anyLab(random), anyLab(random)); }},
+        {"Lab of sRGB colours", [=](auto& random) { return std::pair(ofColour(random), ofColour(random)); }},
+        {"a grey and a colour",
+         [=](auto& random) {
+             return std::pair(LabColour{lightness(random), 0, 0}, anyLab(random));
+         }},
+        {"a colour and a grey",
+         [=](auto& random) {
+             return std::pair(ofColour(random), LabColour{lightness(random), 0, 0});
+         }},
+        {"two greys",
+         [=](auto& random) {
+             return std::pair(LabColour{lightness(random), 0, 0}, LabColour{lightness(random), 0, 0});
+         }},
+        {"hues around 0 and 360 degrees",
+         [=](auto& random) { return std::pair(nearRedAxis(random), nearRedAxis(random)); }},
+        {"opposite hues",
+         [=](auto& random) {
+             const LabColour x = anyLab(random);
+             const double scale = std::uniform_real_distribution(0.5, 2.0)(random);
+             return std::pair(x, LabColour{lightness(random), -x.a * scale, -x.b * scale});
+         }},
+        {"on the a and b axes",
+         [=](auto& random) {
+             return std::pair(LabColour{lightness(random), 0, axis(random)},
+                              LabColour{lightness(random), axis(random), 0});
+         }},
+        {"a colour and itself",
+         [=](auto& random) {
+             const LabColour x = ofColour(random);
+             return std::pair(x, x);
+         }},
+        {"a colour and one a hair away",
+         [=](auto& random) {
+             const LabColour x = anyLab(random);
+             return std::pair(x, LabColour{x.L, x.a + 1e-7, x.b - 1e-7});
+         }},
+    };
+}
+
+// The ported difference against Little CMS's over half a million pairs of each
+// kind, in both orders.
+TEST(ColourDifference, DeltaE2000GivesLittleCmsBits)
+{
+    const LabConverter converter;
+    std::vector<RGB> colours(1 << 16);
+    std::mt19937 pick(3);
+    for (RGB& colour : colours)
+        colour = RGB{std::uint8_t(pick()), std::uint8_t(pick()), std::uint8_t(pick())};
+    std::vector<LabColour> ofColours(colours.size());
+    converter.ToLab(colours, ofColours);
+    constexpr std::size_t kTasks = 64;
+    constexpr std::size_t kPairsPerTask = 500'000 / kTasks;
+    for (const PairKind& kind : PairKinds(ofColours)) {
+        SCOPED_TRACE(kind.name);
+        std::atomic<std::size_t> differing{0};
+        ParallelFor(kTasks, [&](std::size_t task) {
+            std::mt19937_64 random(task);
+            for (std::size_t n = 0; n < kPairsPerTask; ++n) {
+                const auto [x, y] = kind.make(random);
+                if (!SameBits(DeltaE2000(x, y), DeltaE2000ByLittleCms(x, y)) ||
+                    !SameBits(DeltaE2000(y, x), DeltaE2000ByLittleCms(y, x)))
+                    ++differing;
+            }
+        });
+        EXPECT_EQ(differing, 0u);
     }
 }
 

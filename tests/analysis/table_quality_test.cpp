@@ -74,11 +74,11 @@ TEST(TableQuality, GhostOfOneGreyIsExactEverywhere)
 }
 
 // The figures over the whole table are the inspector's figures of each cell,
-// and the worst cells are ranked by them.
+// bit for bit, and the worst cells are ranked by them.
 TEST(TableQuality, FiguresAreTheInspectorsFiguresOfEveryCell)
 {
     for (const NamedPalette& checked : CheckedPalettes()) {
-        for (const TableKind kind : {TableKind::Cliff, TableKind::Fade}) {
+        for (const TableKind kind : kPaletteTableKinds) {
             SCOPED_TRACE(checked.name + ", " + TableKindName(kind));
             const std::vector<std::uint8_t> table = RegenerateTable(kind, checked.palette, 66);
             const TableQuality quality = MeasureTable(kind, checked.palette, table, 66);
@@ -97,8 +97,8 @@ TEST(TableQuality, FiguresAreTheInspectorsFiguresOfEveryCell)
                 ASSERT_LE(cell.target->deltaE, quality.maxDeltaE) << offset;
             }
             EXPECT_EQ(quality.exactCells, exact);
-            EXPECT_DOUBLE_EQ(quality.meanDeltaE, deltaESum / double(table.size()));
-            EXPECT_DOUBLE_EQ(quality.meanSquaredDistance, squaredSum / double(table.size()));
+            EXPECT_EQ(quality.meanDeltaE, deltaESum / double(table.size()));
+            EXPECT_EQ(quality.meanSquaredDistance, squaredSum / double(table.size()));
             ASSERT_FALSE(quality.worst.empty());
             EXPECT_EQ(quality.worst.front().target->deltaE, quality.maxDeltaE);
             for (std::size_t k = 1; k < quality.worst.size(); ++k)
