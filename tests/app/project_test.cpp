@@ -278,10 +278,14 @@ TEST_F(ProjectTest, ApplyingReplacesThePicturesAndColoursTheProjectDoesNotName)
 {
     ASSERT_EQ(ImportSkyBitmap(StripedImage(512, 512, DistinctColors(16))).result, ImportResult::Accepted);
     alpha_table_colours.fill(1);
+    g_Fade.table.fill(3);
 
     ASSERT_EQ(ApplyProject(Minimal(), ProjectFile()), std::nullopt);
 
     EXPECT_EQ(g_Palette.entries, RampsPalette().entries);
+    CFade fade;
+    fade.UpdateTable(RampsPalette());
+    EXPECT_EQ(g_Fade.table, fade.table);
     EXPECT_FALSE(g_BigFadeBitmap);
     EXPECT_FALSE(g_SkyBitmap);
     EXPECT_EQ(alpha_table_colours, kBuiltInAlphaColours);
@@ -327,10 +331,14 @@ TEST_F(ProjectTest, WithoutAddedColoursThePaletteStaysAsItsFileHasIt)
     project.bigfade = ProjectPicture{"many.bmp"}; // refused for its colours, held all the same
     project.sky = ProjectPicture{"sky.bmp"};
     project.addColours = false;
+    g_Fade.table.fill(3);
 
     ASSERT_EQ(ApplyProject(project, ProjectFile()), std::nullopt);
 
     EXPECT_EQ(g_Palette.entries, RampsPalette().entries);
+    CFade fade;
+    fade.UpdateTable(RampsPalette());
+    EXPECT_EQ(g_Fade.table, fade.table);
     ASSERT_TRUE(g_BigFadeBitmap);
     EXPECT_EQ(g_BigFadeBitmap->Width(), 256);
     EXPECT_TRUE(g_BigFadeColors.empty());
