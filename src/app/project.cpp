@@ -77,8 +77,9 @@ public:
     {
         if (!root.is_object())
             Refuse("not a project: the file holds no JSON object");
-        RejectUnknownKeys(root, kKeys, "");
+        // A later format may have keys of its own: its number is the news.
         CheckFormat(root);
+        RejectUnknownKeys(root, kKeys, "");
         Project project;
         project.palette = RequiredText(root, "palette", "palette");
         RequireFile("palette", project.palette, kPaletteFileBytes);

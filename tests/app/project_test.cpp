@@ -204,6 +204,8 @@ TEST_F(ProjectTest, ABadProjectIsRefusedWithOneMessageNamingTheKeyOrTheFile)
         {"no object", "[1]", project + "not a project: the file holds no JSON object"},
         {"format 2", R"({"format": 2, "palette": "pal.dat"})",
          project + "\"format\" is 2; this version of Hueloom reads format 1"},
+        {"a later format with keys of its own", R"({"format": 2, "palette": "pal.dat", "layers": []})",
+         project + "\"format\" is 2; this version of Hueloom reads format 1"},
         {"format missing", R"({"palette": "pal.dat"})", project + "\"format\" is missing"},
         {"format as a text", R"({"format": "1", "palette": "pal.dat"})",
          project + "\"format\" must be the whole number 1"},
