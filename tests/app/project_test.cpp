@@ -269,11 +269,36 @@ TEST_F(ProjectTest, ABadProjectIsRefusedWithOneMessageNamingTheKeyOrTheFile)
 
 TEST_F(ProjectTest, AProjectFileThatCannotBeReadIsNamed)
 {
-    const ProjectRead read = ReadProject(dir_.path() / "none.hueloom");
+    WriteText(dir_.path() / "huge.hueloom", std::string(16 * 1024 * 1024 + 1, ' '));
+    const struct {
+        const char* name;
+        fs::path file;
+        std::string message; // its start
+    } rows[] = {
+        {"missing", dir_.path() / "none.hueloom",
+         "cannot read the project " + NarrowPath(dir_.path() / "none.hueloom")},
+        {"a folder", dir_.path() / "folder", "cannot read the project " + NarrowPath(dir_.path() / "folder")},
+        {"far too large", dir_.path() / "huge.hueloom",
+         NarrowPath(dir_.path() / "huge.hueloom") + ": not a project: 16777217 bytes is far too large"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProjectRead read = ReadProject(row.file);
+        EXPECT_FALSE(read.project);
+        EXPECT_EQ(read.refusal.rfind(row.message, 0), 0u) << read.refusal;
+    }
+}
 
-    EXPECT_FALSE(read.project);
-    EXPECT_EQ(read.refusal.rfind("cannot read the project " + NarrowPath(dir_.path() / "none.hueloom") + ": ", 0), 0u)
-        << read.refusal;
+TEST_F(ProjectTest, ALargeWindowStateIsReadWhole)
+{
+    Project project = Minimal();
+    project.window = nlohmann::json{{"notes", std::string(200 * 1024, 'x')}};
+    ASSERT_TRUE(WriteProject(project, ProjectFile()));
+
+    const ProjectRead read = ReadProject(ProjectFile());
+
+    ASSERT_TRUE(read.project) << read.refusal;
+    EXPECT_EQ(*read.project, project);
 }
 
 TEST_F(ProjectTest, ApplyingReplacesThePicturesAndColoursTheProjectDoesNotName)
