@@ -293,6 +293,18 @@ fs::path ProjectPath(const fs::path& projectFile, const std::string& written)
     return ProjectFolder(projectFile) / PathFromNarrow(written);
 }
 
+std::string RelativeToProject(const fs::path& projectFile, const fs::path& file)
+{
+    std::error_code error;
+    const fs::path target = fs::absolute(file, error).lexically_normal();
+    const fs::path folder = fs::absolute(projectFile, error).lexically_normal().parent_path();
+    const fs::path relative = target.lexically_relative(folder);
+    std::string text = NarrowPath(relative.empty() ? target : relative);
+    if constexpr (fs::path::preferred_separator == '\\')
+        std::replace(text.begin(), text.end(), '\\', '/');
+    return text;
+}
+
 ProjectRead ReadProject(const fs::path& file)
 {
     ProjectRead read;

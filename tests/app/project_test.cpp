@@ -191,6 +191,27 @@ TEST_F(ProjectTest, PathsAreRelativeToTheProjectsFolder)
     EXPECT_EQ(ProjectPath(dir_.path() / "sub" / "mod.hueloom", "../pal.dat"), dir_.path() / "sub" / ".." / "pal.dat");
 }
 
+TEST_F(ProjectTest, AFileIsNamedRelativeToTheProjectsFolder)
+{
+    const fs::path project = dir_.path() / "mod" / "mod.hueloom";
+    const struct {
+        const char* name;
+        fs::path file;
+        std::string written;
+    } rows[] = {
+        {"beside it", dir_.path() / "mod" / "pal.dat", "pal.dat"},
+        {"in a folder below", dir_.path() / "mod" / "art" / "sky.bmp", "art/sky.bmp"},
+        {"in the folder above", dir_.path() / "pal.dat", "../pal.dat"},
+        {"by a path with dots", dir_.path() / "mod" / "art" / ".." / "pal.dat", "pal.dat"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string written = RelativeToProject(project, row.file);
+        EXPECT_EQ(written, row.written);
+        EXPECT_EQ(ProjectPath(project, written).lexically_normal(), row.file.lexically_normal());
+    }
+}
+
 TEST_F(ProjectTest, ABadProjectIsRefusedWithOneMessageNamingTheKeyOrTheFile)
 {
     const std::string project = NarrowPath(ProjectFile()) + ": ";
