@@ -15,6 +15,7 @@ void AddPaletteCommands(CommandLine& commands);
 void AddImageCommands(CommandLine& commands);
 void AddDecodeCommand(CommandLine& commands);
 void AddEverythingCommand(CommandLine& commands);
+void AddBuildCommand(CommandLine& commands);
 // Built only where Little CMS is found (HUELOOM_WITH_ANALYSIS).
 void AddAnalysisCommands(CommandLine& commands);
 
@@ -45,6 +46,10 @@ void LoadAlphaPresetOrFail(const std::string& path);
 // warning goes to the log. OperationFailed with the refusal otherwise.
 void ImportBigFadeColoursOrFail(const std::string& imagePath);
 void ImportSkyColoursOrFail(const std::string& imagePath);
+
+// Creates a folder to write into, and those above it; OperationFailed with
+// the system's reason when it cannot.
+void CreateFolderOrFail(const std::string& folder);
 
 // The help texts of the options most commands take.
 inline constexpr const char* kPaletteHelp = "the palette file to read (1024 bytes, as the game keeps it)";
