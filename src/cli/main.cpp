@@ -13,6 +13,7 @@ int main(int argc, char** argv)
     AddImageCommands(commands);
     AddDecodeCommand(commands);
     AddEverythingCommand(commands);
+    AddLookCommand(commands);
 #ifdef HUELOOM_WITH_ANALYSIS
     AddAnalysisCommands(commands);
 #endif
