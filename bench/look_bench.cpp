@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -33,6 +34,23 @@ Image ScenePicture(int side)
     return picture;
 }
 
+// The enlarged scene with every component shifted by up to 12 either way, as
+// a photograph's grain: most pixels a colour of their own, neighbours alike.
+Image GrainyPicture(int side)
+{
+    Image picture = ScenePicture(side);
+    std::uint32_t state = 12345;
+    const auto shifted = [&](int value) {
+        state = state * 1664525u + 1013904223u;
+        return std::uint8_t(std::clamp(value + int(state >> 24) % 25 - 12, 0, 255));
+    };
+    for (std::uint32_t& pixel : picture.Pixels()) {
+        const RGB c = RgbOf(pixel);
+        pixel = MakeArgb(255, shifted(c.r), shifted(c.g), shifted(c.b));
+    }
+    return picture;
+}
+
 // Argument: the sample palette, 0 ramps, 1 random.
 CPalette Palette(const benchmark::State& state)
 {
@@ -43,6 +61,14 @@ void BM_RemapScene1024(benchmark::State& state)
 {
     const CPalette palette = Palette(state);
     const Image picture = ScenePicture(1024);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RemapToPalette(picture, palette));
+}
+
+void BM_RemapGrainy1024(benchmark::State& state)
+{
+    const CPalette palette = Palette(state);
+    const Image picture = GrainyPicture(1024);
     for (auto _ : state)
         benchmark::DoNotOptimize(RemapToPalette(picture, palette));
 }
@@ -76,6 +102,7 @@ void BM_ComposeAllLayers512(benchmark::State& state)
 }
 
 BENCHMARK(BM_RemapScene1024)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemapGrainy1024)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemapAllDistinct1024)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComposeAllLayers512)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -53,7 +53,7 @@ public:
             const Candidate& candidate = candidates_[at];
             if (candidate.nearest > bestDistance)
                 break;
-            const int distance = SquaredDistance(colour, palette_[candidate.index]);
+            const int distance = SquaredDistance(colour, candidate.colour);
             if (distance < bestDistance || (distance == bestDistance && candidate.index < best)) {
                 bestDistance = distance;
                 best = candidate.index;
@@ -69,11 +69,12 @@ private:
     static constexpr std::size_t kAxisTerms = 3 * kPerAxis * kPaletteEntries;
 
     struct Range {
-        std::size_t first = 0;
-        std::size_t count = 0; // 0 until made: every cell holds at least one entry
+        std::uint32_t first = 0;
+        std::uint32_t count = 0; // 0 until made: every cell holds at least one entry
     };
     struct Candidate {
         int nearest; // the squared distance from the cell to the entry
+        RGB colour;
         std::uint8_t index;
     };
 
@@ -91,11 +92,11 @@ private:
         int bound = INT_MAX;
         for (int i = 0; i < kPaletteEntries; ++i)
             bound = std::min(bound, distance(farthest_, i));
-        Range range{candidates_.size(), 0};
+        Range range{static_cast<std::uint32_t>(candidates_.size()), 0};
         for (int i = 0; i < kPaletteEntries; ++i)
             if (const int nearest = distance(nearest_, i); nearest <= bound)
-                candidates_.push_back({nearest, static_cast<std::uint8_t>(i)});
-        range.count = candidates_.size() - range.first;
+                candidates_.push_back({nearest, palette_[i], static_cast<std::uint8_t>(i)});
+        range.count = static_cast<std::uint32_t>(candidates_.size() - range.first);
         std::stable_sort(candidates_.begin() + range.first, candidates_.end(),
                          [](const Candidate& a, const Candidate& b) { return a.nearest < b.nearest; });
         return range;
