@@ -32,8 +32,7 @@ namespace {
 
 // How often the window looks for changes made in the main window.
 constexpr int kFollowMilliseconds = 150;
-// The width of each reduced picture of the strip, at most.
-constexpr int kStripPictureWidth = 96;
+constexpr int kStripHeight = 96;
 constexpr int kStripGap = 4;
 
 // The picture shown when none was chosen: the BigFade bitmap, as much of it
@@ -156,6 +155,8 @@ LookWindow::LookWindow(Prompts& prompts, GhostOpacity ghostOpacity, QWidget* par
     RebuildAlpha();
     UseOver(std::make_shared<Image>(BuiltInShape()));
     UseScene(DefaultScene(), false);
+    // Room for a 512 x 512 scene, the size of the game's sky, beside the controls.
+    resize(1000, 720);
     follow_ = new QTimer(this);
     follow_->setInterval(kFollowMilliseconds);
     connect(follow_, &QTimer::timeout, this, &LookWindow::FollowChanges);
@@ -192,7 +193,7 @@ QWidget* LookWindow::BuildSceneColumn()
     ctrlLookInspector->setTextInteractionFlags(Qt::TextSelectableByMouse);
     stack->addWidget(ctrlLookInspector);
     ctrlLookStrip = new PictureBox("ctrlLookStrip", column);
-    ctrlLookStrip->setMinimumHeight(kStripPictureWidth);
+    ctrlLookStrip->setFixedHeight(kStripHeight);
     ctrlLookStrip->SetPaintHandler([this](PictureBox& box, QPainter& painter) { PaintStrip(box, painter); });
     stack->addWidget(ctrlLookStrip);
     return column;
@@ -435,11 +436,13 @@ void LookWindow::PaintScene(PictureBox& box, QPainter& painter) const
     DrawFittedCentred(painter, box, ToQImage(Shown(), g_Palette.entries));
 }
 
-// The scene at reduced size lit at each level of the strip, side by side.
+// The scene at reduced size lit at each level of the strip, side by side,
+// every eighth as wide as the box allows.
 void LookWindow::PaintStrip(PictureBox& box, QPainter& painter) const
 {
     painter.fillRect(box.rect(), box.palette().window());
-    const int step = std::max(1, (scene_.width + kStripPictureWidth - 1) / kStripPictureWidth);
+    const int room = std::max(1, (box.width() - (kLookStripLevels - 1) * kStripGap) / kLookStripLevels);
+    const int step = std::max({1, (scene_.width + room - 1) / room, (scene_.height + box.height() - 1) / box.height()});
     const IndexImage reduced = Reduced(scene_, step);
     const double ratio = PaintRatio(painter);
     for (int n = 0; n < kLookStripLevels; ++n) {
