@@ -21,7 +21,10 @@ int SquaredDistance(RGB a, RGB b)
 // first, so a search stops at the first entry that cannot come as near as
 // the best found; equally near entries go to the lower index, which gives
 // the plain scan's answer. A cell's list is made when a colour first falls
-// in it, so a picture pays only for the cells it uses.
+// in it, so a picture pays only for the cells it uses. Before any search,
+// a colour's block of 4 x 4 x 4 is asked whether one entry alone is the
+// nearest to all of it, which is decided once per block from the cell's
+// list by the same reasoning.
 class CellSearch {
 public:
     explicit CellSearch(const PaletteEntries& palette) : palette_(palette), nearest_(kAxisTerms), farthest_(kAxisTerms)
@@ -43,10 +46,69 @@ public:
 
     std::uint8_t Find(RGB colour)
     {
+        std::uint16_t& known =
+            blocks_[(std::size_t(colour.r / kBlock) * kBlocksPerAxis + colour.g / kBlock) * kBlocksPerAxis +
+                    colour.b / kBlock];
+        if (known == kUndecided)
+            known = DecideBlock(colour);
+        return known == kMixed ? SearchCell(colour) : static_cast<std::uint8_t>(known);
+    }
+
+private:
+    struct Range {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0; // 0 until made: every cell holds at least one entry
+    };
+    struct Candidate {
+        int nearest; // the squared distance from the cell to the entry
+        RGB colour;
+        std::uint8_t index;
+    };
+
+    Range& RangeOf(RGB colour)
+    {
         const int r = colour.r / kSide, g = colour.g / kSide, b = colour.b / kSide;
         Range& range = ranges_[(r * kPerAxis + g) * kPerAxis + b];
         if (range.count == 0)
             range = FillCell(r, g, b);
+        return range;
+    }
+
+    // The entry of the cell's candidates that alone can be the nearest to
+    // every colour of the small block holding colour, or kMixed.
+    std::uint16_t DecideBlock(RGB colour)
+    {
+        const Range range = RangeOf(colour);
+        const int low[3] = {colour.r / kBlock * kBlock, colour.g / kBlock * kBlock, colour.b / kBlock * kBlock};
+        const auto distances = [&](const Candidate& c) {
+            const int value[3] = {c.colour.r, c.colour.g, c.colour.b};
+            int nearest = 0, farthest = 0;
+            for (int axis = 0; axis < 3; ++axis) {
+                const int high = low[axis] + kBlock - 1;
+                const int outside = std::max({0, low[axis] - value[axis], value[axis] - high});
+                const int across = std::max(value[axis] - low[axis], high - value[axis]);
+                nearest += outside * outside;
+                farthest += across * across;
+            }
+            return std::pair{nearest, farthest};
+        };
+        int bound = INT_MAX;
+        for (std::uint32_t at = range.first; at < range.first + range.count; ++at)
+            bound = std::min(bound, distances(candidates_[at]).second);
+        std::uint16_t sole = kMixed;
+        for (std::uint32_t at = range.first; at < range.first + range.count; ++at) {
+            if (distances(candidates_[at]).first > bound)
+                continue;
+            if (sole != kMixed)
+                return kMixed;
+            sole = candidates_[at].index;
+        }
+        return sole;
+    }
+
+    std::uint8_t SearchCell(RGB colour)
+    {
+        const Range& range = RangeOf(colour);
         std::uint8_t best = 0;
         int bestDistance = INT_MAX;
         for (std::size_t at = range.first; at < range.first + range.count; ++at) {
@@ -62,21 +124,17 @@ public:
         return best;
     }
 
-private:
     static constexpr int kSide = 16; // values per cell along each axis
     static constexpr int kPerAxis = 256 / kSide;
     static constexpr int kCells = kPerAxis * kPerAxis * kPerAxis;
     static constexpr std::size_t kAxisTerms = 3 * kPerAxis * kPaletteEntries;
 
-    struct Range {
-        std::uint32_t first = 0;
-        std::uint32_t count = 0; // 0 until made: every cell holds at least one entry
-    };
-    struct Candidate {
-        int nearest; // the squared distance from the cell to the entry
-        RGB colour;
-        std::uint8_t index;
-    };
+    // Blocks of 4 x 4 x 4 colours, most of which have one nearest entry for
+    // all their colours: that entry, kMixed, or kUndecided until asked.
+    static constexpr int kBlock = 4;
+    static constexpr int kBlocksPerAxis = 256 / kBlock;
+    static constexpr std::uint16_t kUndecided = 256;
+    static constexpr std::uint16_t kMixed = 257;
 
     static int Component(RGB colour, int axis) { return axis == 0 ? colour.r : (axis == 1 ? colour.g : colour.b); }
     static std::size_t Term(int axis, int slab, int entry)
@@ -109,10 +167,13 @@ private:
     std::vector<int> farthest_;
     std::vector<Range> ranges_ = std::vector<Range>(kCells);
     std::vector<Candidate> candidates_;
+    std::vector<std::uint16_t> blocks_ =
+        std::vector<std::uint16_t>(std::size_t(kBlocksPerAxis) * kBlocksPerAxis * kBlocksPerAxis, kUndecided);
 };
 
-// The colours met so far and their indices, in a table of fixed size: a
-// picture repeats its colours, so most pixels are answered here.
+// The colours met so far and their indices, in a small table that stays in
+// the processor's cache: a picture repeats its colours, so most pixels are
+// answered here.
 class RemapCache {
 public:
     explicit RemapCache(CellSearch& search) : search_(search) { }
@@ -129,7 +190,7 @@ public:
     }
 
 private:
-    static constexpr int kBits = 16;
+    static constexpr int kBits = 12;
     struct Slot {
         std::uint32_t key = 0; // the colour + 1; 0 for an empty slot
         std::uint8_t index = 0;

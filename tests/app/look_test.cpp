@@ -165,14 +165,15 @@ TEST(RemapToPalette, ThePalettesOwnColoursMapToTheirLowestIndex)
     }
 }
 
-// Colours off the palette: a lattice through the whole cube, every value
-// beside a border of the search's cells, and random colours.
+// Colours off the palette: a lattice through the whole cube that falls at
+// every place within the search's blocks and cells, every value beside a
+// border of its cells, and random colours.
 std::vector<RGB> ColoursOffThePalette()
 {
     std::vector<RGB> colours;
-    for (int r = 0; r < 256; r += 17)
-        for (int g = 0; g < 256; g += 15)
-            for (int b = 0; b < 256; b += 13)
+    for (int r = 0; r < 256; r += 5)
+        for (int g = 0; g < 256; g += 5)
+            for (int b = 0; b < 256; b += 5)
                 colours.push_back({std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)});
     const int borders[] = {0, 15, 16, 31, 32, 127, 128, 239, 240, 255};
     for (int r : borders)
