@@ -154,6 +154,10 @@ TEST_F(LookWindowTest, ExportPictureIsWhatTheCommandLineWrites)
 TEST_F(LookWindowTest, OpeningRefusesUnreadableAndOversizedPictures)
 {
     WriteAll(File("junk.bmp"), {'n', 'o', 't', ' ', 'a', ' ', 'b', 'm', 'p'});
+    BmpLayout empty;
+    empty.width = 0;
+    empty.height = 0;
+    WriteAll(File("empty.bmp"), BuildBmp(empty));
     ASSERT_TRUE(WriteImageAsBmp(Image(1025, 4), File("wide.bmp")));
     ASSERT_TRUE(WriteImageAsBmp(Image(700, 700), File("large.bmp")));
     ASSERT_TRUE(WriteImageAsBmp(Image(20, 10), File("small.bmp")));
@@ -167,6 +171,7 @@ TEST_F(LookWindowTest, OpeningRefusesUnreadableAndOversizedPictures)
     } rows[] = {
         {"cancelled", &LookWindow::ctrlLookOpenScene, std::nullopt, {}},
         {"unreadable", &LookWindow::ctrlLookOpenScene, QFile("junk.bmp"), QStringLiteral("error: ")},
+        {"0 x 0", &LookWindow::ctrlLookOpenScene, QFile("empty.bmp"), QStringLiteral("error: ")},
         {"oversized", &LookWindow::ctrlLookOpenScene, QFile("wide.bmp"),
          QStringLiteral("error: %1: The picture is 1025 x 4 pixels; the Look preview takes at most 1024 x 1024.")
              .arg(QFile("wide.bmp"))},
