@@ -239,6 +239,19 @@ TEST_F(LookWindowTest, ItFollowsTheGhostTablesOpacityAndThePalette)
     EXPECT_TRUE(Eventually([&] { return look.Shown().indices == scene.indices; }));
 }
 
+TEST_F(LookWindowTest, TheBigFadeBitmapIsTheSceneUntilAPictureIsChosen)
+{
+    LookWindow& look = OpenLook();
+    EXPECT_EQ(look.Shown().width, BuiltInScene().Width()) << "no bitmap: the built-in scene";
+    g_BigFadeBitmap = std::make_shared<Image>(kBigFadeWidth, kBigFadeHeight);
+    ASSERT_TRUE(Eventually([&] { return look.Shown().width == kBigFadeWidth; }));
+    EXPECT_EQ(look.Shown().height, kLookMaxSide) << "its first 1024 rows";
+    look.ctrlLookBuiltInScene->click();
+    g_BigFadeBitmap = std::make_shared<Image>(kBigFadeWidth, kBigFadeHeight);
+    look.FollowChanges();
+    EXPECT_EQ(look.Shown().width, BuiltInScene().Width()) << "a chosen scene stays";
+}
+
 // Sends a mouse event with the left button held (or not) at a scene pixel.
 void Mouse(PictureBox* box, QEvent::Type type, QPoint pixel, bool held)
 {
