@@ -102,11 +102,13 @@ bool EndsWithPng(const std::string& path)
 }
 
 // PNG through Qt, written to a temporary file beside the target and renamed
-// over it, as every other file is written.
-bool WritePng(const QImage& image, const std::string& path)
+// over it, as every other file is written. Why it failed, or nothing.
+std::optional<QString> WritePng(const QImage& image, const std::string& path)
 {
     QSaveFile file(QString::fromStdString(path));
-    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+    if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit())
+        return std::nullopt;
+    return QStringLiteral("Could not write %1: %2").arg(QString::fromStdString(path), file.errorString());
 }
 
 } // namespace
@@ -323,14 +325,15 @@ void LookWindow::ctrlLookBuiltInShape_Click()
 
 void LookWindow::ctrlLookExport_Click()
 {
+    // A bare name gets the last pattern's extension: a BMP unless .png is typed.
     const auto path = AskSavePath(prompts_, {QStringLiteral("Export Picture"), QStringLiteral("Picture|*.png *.bmp"),
                                              CurrentFolder(), QStringLiteral("look.bmp")});
     if (!path)
         return;
     const IndexImage shown = Shown();
     if (EndsWithPng(*path)) {
-        if (!WritePng(ToQImage(shown, g_Palette.entries), *path))
-            prompts_.Error(QStringLiteral("Could not write %1.").arg(QString::fromStdString(*path)));
+        if (const auto failure = WritePng(ToQImage(shown, g_Palette.entries), *path))
+            prompts_.Error(*failure);
         return;
     }
     const FileResult written = WriteImageAsBmp(LookPicture(shown, g_Palette), *path);

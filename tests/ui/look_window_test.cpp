@@ -211,11 +211,15 @@ TEST_F(LookWindowTest, ExportWritesPngThroughQtWithTheBmpsPixels)
     ASSERT_FALSE(png.isNull());
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), bmp.convertToFormat(QImage::Format_RGB32));
 
-    prompts.AnswerFile(QFile("missing-folder/look.bmp"));
-    look.ctrlLookExport->click();
-    ASSERT_EQ(prompts.Boxes().size(), 1u);
-    EXPECT_TRUE(prompts.Boxes()[0].startsWith(QStringLiteral("error: Could not write")))
-        << prompts.Boxes()[0].toStdString();
+    for (const char* name : {"missing-folder/look.bmp", "missing-folder/look.png"}) {
+        SCOPED_TRACE(name);
+        prompts.calls.clear();
+        prompts.AnswerFile(QFile(name));
+        look.ctrlLookExport->click();
+        ASSERT_EQ(prompts.Boxes().size(), 1u);
+        EXPECT_TRUE(prompts.Boxes()[0].startsWith(QStringLiteral("error: Could not write %1: ").arg(QFile(name))))
+            << prompts.Boxes()[0].toStdString();
+    }
 }
 
 TEST_F(LookWindowTest, ItFollowsTheGhostTablesOpacityAndThePalette)
