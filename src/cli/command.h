@@ -16,6 +16,7 @@ void AddImageCommands(CommandLine& commands);
 void AddDecodeCommand(CommandLine& commands);
 void AddEverythingCommand(CommandLine& commands);
 void AddBuildCommand(CommandLine& commands);
+void AddLookCommand(CommandLine& commands);
 // Built only where Little CMS is found (HUELOOM_WITH_ANALYSIS).
 void AddAnalysisCommands(CommandLine& commands);
 

@@ -216,6 +216,13 @@ CommandOptions& CommandOptions::Text(const std::string& name, const std::string&
     return *this;
 }
 
+CommandOptions& CommandOptions::OptionalText(const std::string& name, const std::string& placeholder,
+                                             const std::string& description)
+{
+    Value(name, placeholder, description, "a value");
+    return *this;
+}
+
 CommandOptions& CommandOptions::OptionalNumber(const std::string& name, const std::string& placeholder, int low,
                                                int high, const std::string& description)
 {
@@ -240,6 +247,15 @@ CommandOptions& CommandOptions::Together(const std::string& first, const std::st
     CLI::Option* b = command_.get_option(second);
     a->needs(b);
     b->needs(a);
+    return *this;
+}
+
+CommandOptions& CommandOptions::Together(std::initializer_list<std::string> names)
+{
+    for (const std::string& first : names)
+        for (const std::string& second : names)
+            if (first != second)
+                command_.get_option(first)->needs(command_.get_option(second));
     return *this;
 }
 

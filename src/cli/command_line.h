@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -75,6 +76,8 @@ public:
     CommandOptions& Positional(const std::string& name, const std::string& placeholder, const std::string& description);
     // A required value taken as it is given (the command checks it itself).
     CommandOptions& Text(const std::string& name, const std::string& placeholder, const std::string& description);
+    CommandOptions& OptionalText(const std::string& name, const std::string& placeholder,
+                                 const std::string& description);
     // A whole number in [low, high].
     CommandOptions& OptionalNumber(const std::string& name, const std::string& placeholder, int low, int high,
                                    const std::string& description);
@@ -82,6 +85,8 @@ public:
     // Two optional options that are given both or neither; shown in one
     // pair of brackets.
     CommandOptions& Together(const std::string& first, const std::string& second);
+    // Any number of optional options given all or none.
+    CommandOptions& Together(std::initializer_list<std::string> names);
     // Paragraphs of the command's help below its summary.
     CommandOptions& Details(const std::string& text);
 

@@ -14,6 +14,7 @@ int main(int argc, char** argv)
     AddDecodeCommand(commands);
     AddEverythingCommand(commands);
     AddBuildCommand(commands);
+    AddLookCommand(commands);
 #ifdef HUELOOM_WITH_ANALYSIS
     AddAnalysisCommands(commands);
 #endif

@@ -14,6 +14,7 @@
 #include "ui/global_forms.h"
 #include "ui/log_history.h"
 #include "ui/log_pane.h"
+#include "ui/look_window.h"
 #include "ui/palette_tab.h"
 #include "ui/prompts.h"
 #include "ui/sky_tab.h"
@@ -23,6 +24,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -85,11 +87,35 @@ void MainForm::BuildTabs()
     tabControl1->addTab(tabPage6, QStringLiteral("Cliff"));
     tabControl1->addTab(tabPage8, QStringLiteral("About"));
     connect(tabControl1, &QTabWidget::currentChanged, this, &MainForm::tabControl1_SelectedIndexChanged);
+    AddLookButtons();
     // The log button shows on every tab and keeps its G.
     for (int i = 0; i < tabControl1->count(); ++i)
         GiveAccessKeys(tabControl1->widget(i), QStringLiteral("G"));
     tabPage4->ghostOpacity = [this] { return tabPage5->Opacity(); };
     tabPage4->cliffStale = [this] { return tabPage6->TableIsStale(); };
+}
+
+void MainForm::AddLookButtons()
+{
+    const auto add = [this](QWidget* parent, const char* name) {
+        QPushButton* button = MakeButton(parent, name, "Look…");
+        connect(button, &QPushButton::clicked, this, &MainForm::ShowLook);
+        return button;
+    };
+    tabPage4->Place(add(tabPage4, "ctrlLookFromPalette"), QRect(502, 440, 256, 37), Anchor::TopLeftRight);
+    tabPage7->Place(add(tabPage7, "ctrlLookFromFade"), QRect(8, 468, 233, 37));
+    tabPage5->Place(add(tabPage5, "ctrlLookFromGhost"), QRect(8, 439, 242, 37));
+    add(tabPage1->groupBox1, "ctrlLookFromAlpha")->setGeometry(547, 55, 119, 23);
+}
+
+void MainForm::ShowLook()
+{
+    if (!look_)
+        look_ = new LookWindow(
+            prompts_, [this] { return tabPage5->TableOpacity(); }, this);
+    look_->show();
+    look_->raise();
+    look_->activateWindow();
 }
 
 void MainForm::WirePaletteButtons()

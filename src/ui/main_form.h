@@ -10,6 +10,7 @@ class CliffTab;
 class FadeTab;
 class GhostTab;
 class LogPane;
+class LookWindow;
 class PaletteTab;
 class Prompts;
 class QSplitter;
@@ -50,6 +51,8 @@ public:
     // Shows or hides the log pane: the window grows by the pane's height, no
     // taller than the screen allows, and gives that height back when hidden.
     void ShowLog(bool shown);
+    // Opens the Look window, or brings the one that is open to the front.
+    void ShowLook();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,6 +62,8 @@ protected:
 
 private:
     void BuildTabs();
+    // A "Look…" button on each tab whose data the Look window shows.
+    void AddLookButtons();
     void WirePaletteButtons();
     void WirePaletteChanges();
     void BuildLogPane();
@@ -70,6 +75,7 @@ private:
     int AvailableHeight() const;
 
     Prompts& prompts_;
+    LookWindow* look_ = nullptr;
     bool loaded_ = false;
     int logHeight_ = 150; // the pane's height while the program runs
 };

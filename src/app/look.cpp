@@ -1,0 +1,455 @@
+#include "app/look.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+int SquaredDistance(RGB a, RGB b)
+{
+    const int dr = int(a.r) - int(b.r);
+    const int dg = int(a.g) - int(b.g);
+    const int db = int(a.b) - int(b.b);
+    return dr * dr + dg * dg + db * db;
+}
+
+// The colour cube cut into 16 x 16 x 16 cells; each cell keeps every entry
+// that is the nearest (or ties with it) for some colour of the cell: an
+// entry whose nearest distance to the cell is beyond another entry's
+// farthest distance can never win there. They are kept nearest to the cell
+// first, so a search stops at the first entry that cannot come as near as
+// the best found; equally near entries go to the lower index, which gives
+// the plain scan's answer. A cell's list is made when a colour first falls
+// in it, so a picture pays only for the cells it uses. Before any search,
+// a colour's block of 4 x 4 x 4 is asked whether one entry alone is the
+// nearest to all of it, which is decided once per block from the cell's
+// list by the same reasoning.
+class CellSearch {
+public:
+    explicit CellSearch(const PaletteEntries& palette) : palette_(palette), nearest_(kAxisTerms), farthest_(kAxisTerms)
+    {
+        for (int axis = 0; axis < 3; ++axis) {
+            for (int slab = 0; slab < kPerAxis; ++slab) {
+                const int low = slab * kSide;
+                const int high = low + kSide - 1;
+                for (int i = 0; i < kPaletteEntries; ++i) {
+                    const int value = Component(palette[i], axis);
+                    const int outside = value < low ? low - value : (value > high ? value - high : 0);
+                    const int across = std::max(value - low, high - value);
+                    nearest_[Term(axis, slab, i)] = outside * outside;
+                    farthest_[Term(axis, slab, i)] = across * across;
+                }
+            }
+        }
+    }
+
+    std::uint8_t Find(RGB colour)
+    {
+        std::uint16_t& known =
+            blocks_[(std::size_t(colour.r / kBlock) * kBlocksPerAxis + colour.g / kBlock) * kBlocksPerAxis +
+                    colour.b / kBlock];
+        if (known == kUndecided)
+            known = DecideBlock(colour);
+        return known == kMixed ? SearchCell(colour) : static_cast<std::uint8_t>(known);
+    }
+
+private:
+    struct Range {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0; // 0 until made: every cell holds at least one entry
+    };
+    struct Candidate {
+        int nearest; // the squared distance from the cell to the entry
+        RGB colour;
+        std::uint8_t index;
+    };
+
+    Range& RangeOf(RGB colour)
+    {
+        const int r = colour.r / kSide, g = colour.g / kSide, b = colour.b / kSide;
+        Range& range = ranges_[(r * kPerAxis + g) * kPerAxis + b];
+        if (range.count == 0)
+            range = FillCell(r, g, b);
+        return range;
+    }
+
+    // The entry of the cell's candidates that alone can be the nearest to
+    // every colour of the small block holding colour, or kMixed.
+    std::uint16_t DecideBlock(RGB colour)
+    {
+        const Range range = RangeOf(colour);
+        const int low[3] = {colour.r / kBlock * kBlock, colour.g / kBlock * kBlock, colour.b / kBlock * kBlock};
+        const auto distances = [&](const Candidate& c) {
+            const int value[3] = {c.colour.r, c.colour.g, c.colour.b};
+            int nearest = 0, farthest = 0;
+            for (int axis = 0; axis < 3; ++axis) {
+                const int high = low[axis] + kBlock - 1;
+                const int outside = std::max({0, low[axis] - value[axis], value[axis] - high});
+                const int across = std::max(value[axis] - low[axis], high - value[axis]);
+                nearest += outside * outside;
+                farthest += across * across;
+            }
+            return std::pair{nearest, farthest};
+        };
+        int bound = INT_MAX;
+        for (std::uint32_t at = range.first; at < range.first + range.count; ++at)
+            bound = std::min(bound, distances(candidates_[at]).second);
+        std::uint16_t sole = kMixed;
+        for (std::uint32_t at = range.first; at < range.first + range.count; ++at) {
+            if (distances(candidates_[at]).first > bound)
+                continue;
+            if (sole != kMixed)
+                return kMixed;
+            sole = candidates_[at].index;
+        }
+        return sole;
+    }
+
+    std::uint8_t SearchCell(RGB colour)
+    {
+        const Range& range = RangeOf(colour);
+        std::uint8_t best = 0;
+        int bestDistance = INT_MAX;
+        for (std::size_t at = range.first; at < range.first + range.count; ++at) {
+            const Candidate& candidate = candidates_[at];
+            if (candidate.nearest > bestDistance)
+                break;
+            const int distance = SquaredDistance(colour, candidate.colour);
+            if (distance < bestDistance || (distance == bestDistance && candidate.index < best)) {
+                bestDistance = distance;
+                best = candidate.index;
+            }
+        }
+        return best;
+    }
+
+    static constexpr int kSide = 16; // values per cell along each axis
+    static constexpr int kPerAxis = 256 / kSide;
+    static constexpr int kCells = kPerAxis * kPerAxis * kPerAxis;
+    static constexpr std::size_t kAxisTerms = 3 * kPerAxis * kPaletteEntries;
+
+    // Blocks of 4 x 4 x 4 colours, most of which have one nearest entry for
+    // all their colours: that entry, kMixed, or kUndecided until asked.
+    static constexpr int kBlock = 4;
+    static constexpr int kBlocksPerAxis = 256 / kBlock;
+    static constexpr std::uint16_t kUndecided = 256;
+    static constexpr std::uint16_t kMixed = 257;
+
+    static int Component(RGB colour, int axis) { return axis == 0 ? colour.r : (axis == 1 ? colour.g : colour.b); }
+    static std::size_t Term(int axis, int slab, int entry)
+    {
+        return (std::size_t(axis) * kPerAxis + slab) * kPaletteEntries + entry;
+    }
+
+    Range FillCell(int r, int g, int b)
+    {
+        const auto distance = [&](const std::vector<int>& terms, int i) {
+            return terms[Term(0, r, i)] + terms[Term(1, g, i)] + terms[Term(2, b, i)];
+        };
+        int bound = INT_MAX;
+        for (int i = 0; i < kPaletteEntries; ++i)
+            bound = std::min(bound, distance(farthest_, i));
+        Range range{static_cast<std::uint32_t>(candidates_.size()), 0};
+        for (int i = 0; i < kPaletteEntries; ++i)
+            if (const int nearest = distance(nearest_, i); nearest <= bound)
+                candidates_.push_back({nearest, palette_[i], static_cast<std::uint8_t>(i)});
+        range.count = static_cast<std::uint32_t>(candidates_.size() - range.first);
+        std::stable_sort(candidates_.begin() + range.first, candidates_.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.nearest < b.nearest; });
+        return range;
+    }
+
+    const PaletteEntries palette_;
+    // Per axis, slab of cells and entry: the squared distance from the
+    // entry's component to the slab's nearest and farthest value.
+    std::vector<int> nearest_;
+    std::vector<int> farthest_;
+    std::vector<Range> ranges_ = std::vector<Range>(kCells);
+    std::vector<Candidate> candidates_;
+    std::vector<std::uint16_t> blocks_ =
+        std::vector<std::uint16_t>(std::size_t(kBlocksPerAxis) * kBlocksPerAxis * kBlocksPerAxis, kUndecided);
+};
+
+// The colours met so far and their indices, in a small table that stays in
+// the processor's cache: a picture repeats its colours, so most pixels are
+// answered here.
+class RemapCache {
+public:
+    explicit RemapCache(CellSearch& search) : search_(search) { }
+
+    std::uint8_t Find(RGB colour)
+    {
+        const std::uint32_t key = (std::uint32_t(colour.r) << 16) | (std::uint32_t(colour.g) << 8) | colour.b;
+        Slot& slot = slots_[(key * 2654435761u) >> (32 - kBits)];
+        if (slot.key != key + 1) {
+            slot.key = key + 1;
+            slot.index = search_.Find(colour);
+        }
+        return slot.index;
+    }
+
+private:
+    static constexpr int kBits = 12;
+    struct Slot {
+        std::uint32_t key = 0; // the colour + 1; 0 for an empty slot
+        std::uint8_t index = 0;
+    };
+
+    CellSearch& search_;
+    std::vector<Slot> slots_ = std::vector<Slot>(std::size_t(1) << kBits);
+};
+
+template <class Visit> void ForDisc(const IndexImage& scene, LookPoint centre, int radius, Visit visit)
+{
+    const std::int64_t r2 = std::int64_t(radius) * radius;
+    const int top = std::max(0, centre.y - radius);
+    const int bottom = std::min(scene.height - 1, centre.y + radius);
+    for (int y = top; y <= bottom; ++y) {
+        const std::int64_t dy = y - centre.y;
+        const int left = std::max(0, centre.x - radius);
+        const int right = std::min(scene.width - 1, centre.x + radius);
+        for (int x = left; x <= right; ++x) {
+            const std::int64_t dx = x - centre.x;
+            if (dx * dx + dy * dy <= r2)
+                visit(scene.Offset(x, y));
+        }
+    }
+}
+
+bool InDisc(LookPoint centre, int radius, int x, int y)
+{
+    const std::int64_t dx = x - centre.x;
+    const std::int64_t dy = y - centre.y;
+    return dx * dx + dy * dy <= std::int64_t(radius) * radius;
+}
+
+// The index of over laid on scene pixel (x, y), if over covers it.
+std::optional<std::uint8_t> OverAt(const IndexImage& over, LookPoint at, int x, int y)
+{
+    const int ox = x - at.x;
+    const int oy = y - at.y;
+    if (!over.Contains(ox, oy) || !over.covers[over.Offset(ox, oy)])
+        return std::nullopt;
+    return over.At(ox, oy);
+}
+
+std::string SizeText(int width, int height)
+{
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+} // namespace
+
+std::uint8_t NearestPaletteIndex(const PaletteEntries& palette, RGB colour)
+{
+    std::uint8_t best = 0;
+    int bestDistance = INT_MAX;
+    for (int i = 0; i < kPaletteEntries; ++i) {
+        const int distance = SquaredDistance(colour, palette[i]);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = static_cast<std::uint8_t>(i);
+        }
+    }
+    return best;
+}
+
+IndexImage RemapToPalette(const Image& image, const CPalette& palette)
+{
+    IndexImage mapped{image.Width(), image.Height(), {}, {}};
+    const std::vector<std::uint32_t>& pixels = image.Pixels();
+    mapped.indices.resize(pixels.size());
+    mapped.covers.resize(pixels.size());
+    CellSearch search(palette.entries);
+    RemapCache cache(search);
+    for (std::size_t at = 0; at < pixels.size(); ++at) {
+        mapped.indices[at] = cache.Find(RgbOf(pixels[at]));
+        mapped.covers[at] = (pixels[at] >> 24) != 0;
+    }
+    return mapped;
+}
+
+std::optional<std::string> LookPictureRefusal(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return "The picture is " + SizeText(width, height) + " pixels: there is nothing to show.";
+    if (width > kLookMaxSide || height > kLookMaxSide)
+        return "The picture is " + SizeText(width, height) + " pixels; the Look preview takes at most " +
+               SizeText(kLookMaxSide, kLookMaxSide) + ".";
+    return std::nullopt;
+}
+
+void ApplyFade(IndexImage& scene, const FadeTable& fade, int level)
+{
+    for (std::uint8_t& index : scene.indices)
+        index = LitIndex(fade, level, index);
+}
+
+void ApplyGhost(IndexImage& scene, const IndexImage& over, LookPoint at, const GhostTable& ghost)
+{
+    const int left = std::max(0, at.x);
+    const int right = std::min(scene.width, at.x + over.width);
+    const int top = std::max(0, at.y);
+    const int bottom = std::min(scene.height, at.y + over.height);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const std::size_t from = over.Offset(x - at.x, y - at.y);
+            if (!over.covers[from])
+                continue;
+            std::uint8_t& under = scene.indices[scene.Offset(x, y)];
+            under = GhostIndex(ghost, under, over.indices[from]);
+        }
+    }
+}
+
+void ApplyAlpha(IndexImage& scene, const AlphaTable& alpha, int effect, int level, LookPoint centre, int radius)
+{
+    ForDisc(scene, centre, radius,
+            [&](std::size_t at) { scene.indices[at] = AlphaIndex(alpha, effect, level, scene.indices[at]); });
+}
+
+std::optional<std::string> LookLayersRefusal(const IndexImage& scene, const LookLayers& layers)
+{
+    const std::string sceneSize = " the scene (" + SizeText(scene.width, scene.height) + ")";
+    if (layers.ghost) {
+        const IndexImage& over = *layers.ghost->over;
+        if (over.width > scene.width || over.height > scene.height)
+            return "The picture laid over (" + SizeText(over.width, over.height) + ") is larger than" + sceneSize + ".";
+        if (!scene.Contains(layers.ghost->at.x, layers.ghost->at.y))
+            return "The picture laid over starts at " + std::to_string(layers.ghost->at.x) + "," +
+                   std::to_string(layers.ghost->at.y) + ", outside" + sceneSize + ".";
+    }
+    if (layers.alpha) {
+        const LookAlpha& alpha = *layers.alpha;
+        if (!scene.Contains(alpha.centre.x, alpha.centre.y))
+            return "The alpha disc's centre " + std::to_string(alpha.centre.x) + "," + std::to_string(alpha.centre.y) +
+                   " is outside" + sceneSize + ".";
+        if (alpha.effect < 1 || alpha.effect > kAlphaEffectColours || alpha.level < 0 || alpha.level >= kAlphaLevels ||
+            alpha.radius < 0)
+            return std::string(
+                "The alpha effect needs a colour #1 to #16, a level 0 to 15 and a radius of at least 0.");
+    }
+    if (layers.light && (layers.light->level < 0 || layers.light->level >= int(kFadeRows)))
+        return std::string("The light needs a fade level 0 to 63.");
+    return std::nullopt;
+}
+
+IndexImage ComposeLook(const IndexImage& scene, const LookLayers& layers)
+{
+    IndexImage shown = scene;
+    if (layers.light)
+        ApplyFade(shown, *layers.light->fade, layers.light->level);
+    if (layers.ghost)
+        ApplyGhost(shown, *layers.ghost->over, layers.ghost->at, *layers.ghost->ghost);
+    if (layers.alpha) {
+        const LookAlpha& a = *layers.alpha;
+        ApplyAlpha(shown, *a.alpha, a.effect, a.level, a.centre, a.radius);
+    }
+    return shown;
+}
+
+LookTrace TraceLookPixel(const IndexImage& scene, const LookLayers& layers, int x, int y)
+{
+    LookTrace trace;
+    trace.scene = scene.At(x, y);
+    std::uint8_t index = trace.scene;
+    if (layers.light) {
+        trace.afterLight = LitIndex(*layers.light->fade, layers.light->level, index);
+        index = *trace.afterLight;
+    }
+    const std::optional<std::uint8_t> over =
+        layers.ghost ? OverAt(*layers.ghost->over, layers.ghost->at, x, y) : std::nullopt;
+    if (over) {
+        trace.afterGhost = GhostIndex(*layers.ghost->ghost, index, *over);
+        index = *trace.afterGhost;
+    }
+    if (layers.alpha && InDisc(layers.alpha->centre, layers.alpha->radius, x, y))
+        trace.afterAlpha = AlphaIndex(*layers.alpha->alpha, layers.alpha->effect, layers.alpha->level, index);
+    return trace;
+}
+
+Image LookPicture(const IndexImage& shown, const CPalette& palette)
+{
+    Image picture(shown.width, shown.height);
+    std::vector<std::uint32_t>& pixels = picture.Pixels();
+    for (std::size_t at = 0; at < pixels.size(); ++at) {
+        const RGB& c = palette.entries[shown.indices[at]];
+        pixels[at] = MakeArgb(255, c.r, c.g, c.b);
+    }
+    return picture;
+}
+
+namespace {
+
+// A repeatable value 0-255 for a position: the ground's grain.
+std::uint8_t Grain(int x, int y)
+{
+    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<std::uint8_t>(h >> 24);
+}
+
+std::uint8_t Mix(int from, int to, int step, int steps)
+{
+    return static_cast<std::uint8_t>(from + (to - from) * step / steps);
+}
+
+void PaintSkyAndGround(Image& scene, int horizon)
+{
+    for (int y = 0; y < scene.Height(); ++y) {
+        for (int x = 0; x < scene.Width(); ++x) {
+            if (y < horizon) {
+                scene.SetPixel(
+                    x, y, MakeArgb(255, Mix(20, 150, y, horizon), Mix(40, 200, y, horizon), Mix(120, 255, y, horizon)));
+                continue;
+            }
+            const int grain = Grain(x / 2, y / 2) / 4; // coarse grain, 0-63
+            const bool path = std::abs(x - scene.Width() / 2 - (y - horizon) / 3) < 24;
+            const RGB ground =
+                path ? RGB{std::uint8_t(120 + grain), std::uint8_t(90 + grain), std::uint8_t(50 + grain / 2)}
+                     : RGB{std::uint8_t(40 + grain / 2), std::uint8_t(110 + grain), std::uint8_t(30 + grain / 3)};
+            scene.SetPixel(x, y, MakeArgb(255, ground.r, ground.g, ground.b));
+        }
+    }
+}
+
+void FillDisc(Image& image, int cx, int cy, int radius, std::uint32_t argb)
+{
+    for (int y = std::max(0, cy - radius); y <= std::min(image.Height() - 1, cy + radius); ++y)
+        for (int x = std::max(0, cx - radius); x <= std::min(image.Width() - 1, cx + radius); ++x)
+            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius)
+                image.SetPixel(x, y, argb);
+}
+
+void FillRect(Image& image, int left, int top, int width, int height, std::uint32_t argb)
+{
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x)
+            image.SetPixel(x, y, argb);
+}
+
+} // namespace
+
+Image BuiltInScene()
+{
+    Image scene(512, 512);
+    PaintSkyAndGround(scene, 200);
+    FillDisc(scene, 420, 70, 36, MakeArgb(255, 255, 220, 0));       // sun
+    FillRect(scene, 60, 250, 90, 90, MakeArgb(255, 220, 20, 20));   // red house
+    FillRect(scene, 80, 215, 50, 35, MakeArgb(255, 140, 0, 160));   // its roof
+    FillDisc(scene, 380, 360, 50, MakeArgb(255, 0, 200, 220));      // pond
+    FillRect(scene, 200, 420, 120, 40, MakeArgb(255, 255, 120, 0)); // field
+    FillRect(scene, 40, 440, 60, 50, MakeArgb(255, 255, 255, 255)); // snow
+    return scene;
+}
+
+Image BuiltInShape()
+{
+    Image shape(96, 96);
+    FillDisc(shape, 48, 48, 44, MakeArgb(255, 255, 255, 255));
+    FillDisc(shape, 48, 48, 36, MakeArgb(255, 230, 40, 200));
+    FillDisc(shape, 48, 34, 12, MakeArgb(255, 255, 230, 60));
+    FillRect(shape, 24, 58, 48, 10, MakeArgb(255, 30, 30, 200));
+    return shape;
+}
