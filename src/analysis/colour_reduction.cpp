@@ -1,0 +1,301 @@
+#include "analysis/colour_reduction.h"
+
+#include "analysis/color_difference.h"
+
+#include <libimagequant.h>
+#include <omp.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Pixels = std::vector<std::uint32_t>;
+
+// A colour and the number of pixels that carry it.
+struct ColourCount {
+    std::uint32_t colour = 0;
+    std::size_t pixels = 0;
+};
+
+// The distinct values of pixels in ascending order, with their counts.
+std::vector<ColourCount> CountColours(const Pixels& pixels)
+{
+    Pixels sorted = pixels;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<ColourCount> counts;
+    for (const std::uint32_t colour : sorted) {
+        if (counts.empty() || counts.back().colour != colour)
+            counts.push_back({colour, 0});
+        ++counts.back().pixels;
+    }
+    return counts;
+}
+
+std::size_t PositionOf(const std::vector<ColourCount>& counts, std::uint32_t colour)
+{
+    const auto at =
+        std::lower_bound(counts.begin(), counts.end(), colour,
+                         [](const ColourCount& entry, std::uint32_t value) { return entry.colour < value; });
+    return static_cast<std::size_t>(at - counts.begin());
+}
+
+bool Holds(const std::vector<ColourCount>& counts, std::uint32_t colour)
+{
+    const std::size_t at = PositionOf(counts, colour);
+    return at < counts.size() && counts[at].colour == colour;
+}
+
+// libimagequant's threads each sum their share of the colours, so the
+// number of threads would change the palette: one thread, for the same
+// bytes on every machine. The caller's setting comes back afterwards.
+class SingleThreaded {
+public:
+    SingleThreaded() : threads_(omp_get_max_threads()) { omp_set_num_threads(1); }
+    ~SingleThreaded() { omp_set_num_threads(threads_); }
+    SingleThreaded(const SingleThreaded&) = delete;
+    SingleThreaded& operator=(const SingleThreaded&) = delete;
+
+private:
+    int threads_;
+};
+
+template <typename T, void (*Destroy)(T*)> struct LiqDeleter {
+    void operator()(T* object) const { Destroy(object); }
+};
+using LiqAttr = std::unique_ptr<liq_attr, LiqDeleter<liq_attr, liq_attr_destroy>>;
+using LiqImage = std::unique_ptr<liq_image, LiqDeleter<liq_image, liq_image_destroy>>;
+using LiqResult = std::unique_ptr<liq_result, LiqDeleter<liq_result, liq_result_destroy>>;
+
+std::vector<liq_color> AsLiqColours(const Pixels& pixels)
+{
+    std::vector<liq_color> colours(pixels.size());
+    std::transform(pixels.begin(), pixels.end(), colours.begin(), [](std::uint32_t argb) {
+        return liq_color{std::uint8_t(argb >> 16), std::uint8_t(argb >> 8), std::uint8_t(argb),
+                         std::uint8_t(argb >> 24)};
+    });
+    return colours;
+}
+
+// libimagequant's palette and remapping of the picture; nothing, with the
+// reason, when it fails.
+std::optional<Pixels> Quantise(const Image& image, int maxColours, double dither, std::string& message)
+{
+    const SingleThreaded oneThread;
+    const std::vector<liq_color> source = AsLiqColours(image.Pixels());
+    const LiqAttr attr(liq_attr_create());
+    liq_set_max_colors(attr.get(), maxColours);
+    liq_set_speed(attr.get(), kReductionSpeed);
+    const LiqImage picture(liq_image_create_rgba(attr.get(), source.data(), image.Width(), image.Height(), 0));
+    liq_result* quantised = nullptr;
+    if (!picture || liq_image_quantize(picture.get(), attr.get(), &quantised) != LIQ_OK) {
+        message = "libimagequant could not reduce the picture's colours";
+        return std::nullopt;
+    }
+    const LiqResult result(quantised);
+    liq_set_dithering_level(result.get(), static_cast<float>(dither));
+    std::vector<unsigned char> indices(source.size());
+    if (liq_write_remapped_image(result.get(), picture.get(), indices.data(), indices.size()) != LIQ_OK) {
+        message = "libimagequant could not remap the picture to its palette";
+        return std::nullopt;
+    }
+    const liq_palette* palette = liq_get_palette(result.get());
+    Pixels reduced(indices.size());
+    std::transform(indices.begin(), indices.end(), reduced.begin(), [palette](unsigned char index) {
+        const liq_color& c = palette->entries[index];
+        return MakeArgb(c.a, c.r, c.g, c.b);
+    });
+    return reduced;
+}
+
+// Each distinct pair of a source colour and the colour it became, with the
+// number of pixels that made that change.
+struct Change {
+    std::uint64_t pair = 0; // source in the high half, result in the low
+    std::size_t pixels = 0;
+};
+
+std::uint32_t SourceOf(const Change& change)
+{
+    return std::uint32_t(change.pair >> 32);
+}
+
+std::uint32_t ResultOf(const Change& change)
+{
+    return std::uint32_t(change.pair);
+}
+
+// Compares a change's source with a colour, for searches by source.
+struct BySource {
+    bool operator()(const Change& change, std::uint32_t colour) const { return SourceOf(change) < colour; }
+    bool operator()(std::uint32_t colour, const Change& change) const { return colour < SourceOf(change); }
+};
+
+std::vector<Change> CountChanges(const Pixels& source, const Pixels& reduced)
+{
+    std::vector<std::uint64_t> pairs(source.size());
+    for (std::size_t i = 0; i < source.size(); ++i)
+        pairs[i] = (std::uint64_t(source[i]) << 32) | reduced[i];
+    std::sort(pairs.begin(), pairs.end());
+    std::vector<Change> changes;
+    for (const std::uint64_t pair : pairs) {
+        if (changes.empty() || changes.back().pair != pair)
+            changes.push_back({pair, 0});
+        ++changes.back().pixels;
+    }
+    return changes;
+}
+
+// The changes whose source is colour: one range, as they are sorted by source.
+std::pair<std::vector<Change>::const_iterator, std::vector<Change>::const_iterator>
+ChangesFrom(const std::vector<Change>& changes, std::uint32_t colour)
+{
+    return std::equal_range(changes.begin(), changes.end(), colour, BySource{});
+}
+
+// The source colours the result lacks, the most used first.
+std::vector<ColourCount> MissingColoursByUse(const std::vector<ColourCount>& sourceColours,
+                                             const std::vector<ColourCount>& results)
+{
+    std::vector<ColourCount> missing;
+    for (const ColourCount& colour : sourceColours)
+        if (!Holds(results, colour.colour))
+            missing.push_back(colour);
+    std::stable_sort(missing.begin(), missing.end(),
+                     [](const ColourCount& x, const ColourCount& y) { return x.pixels > y.pixels; });
+    return missing;
+}
+
+// The source colours to give their own pixels back, sorted: the most used
+// the result lacks, each only where every colour it fed keeps pixels from
+// another source, so that each adds one colour and loses none.
+std::vector<std::uint32_t> ColoursToSplitOff(const std::vector<ColourCount>& sourceColours, const Pixels& source,
+                                             const Pixels& reduced, int wanted)
+{
+    const std::vector<Change> changes = CountChanges(source, reduced);
+    const std::vector<ColourCount> results = CountColours(reduced);
+    // For every result colour, how many source colours still feed it.
+    std::vector<std::size_t> feeders(results.size(), 0);
+    const auto feedersOf = [&](const Change& change) -> std::size_t& {
+        return feeders[PositionOf(results, ResultOf(change))];
+    };
+    std::for_each(changes.begin(), changes.end(), [&](const Change& change) { ++feedersOf(change); });
+
+    std::vector<std::uint32_t> split;
+    int colours = static_cast<int>(results.size());
+    for (const ColourCount& candidate : MissingColoursByUse(sourceColours, results)) {
+        if (colours >= wanted)
+            break;
+        const auto [first, last] = ChangesFrom(changes, candidate.colour);
+        if (!std::all_of(first, last, [&](const Change& change) { return feedersOf(change) > 1; }))
+            continue;
+        std::for_each(first, last, [&](const Change& change) { --feedersOf(change); });
+        split.push_back(candidate.colour);
+        ++colours;
+    }
+    std::sort(split.begin(), split.end());
+    return split;
+}
+
+// libimagequant may use fewer colours than allowed (close colours merged, a
+// palette entry no pixel took, transparent pixels made one), and the imports
+// need the exact count: the most used missing source colours are split off
+// the colours they merged into.
+void SplitUntilExactly(const std::vector<ColourCount>& sourceColours, const Pixels& source, Pixels& reduced, int wanted)
+{
+    const std::vector<std::uint32_t> split = ColoursToSplitOff(sourceColours, source, reduced, wanted);
+    for (std::size_t i = 0; i < source.size(); ++i)
+        if (std::binary_search(split.begin(), split.end(), source[i]))
+            reduced[i] = source[i];
+}
+
+// The mean and the largest ΔE2000 over all pixels, each distinct change
+// converted once.
+void MeasureDifference(const Pixels& source, const Pixels& reduced, ColourReduction& reduction)
+{
+    const std::vector<Change> changes = CountChanges(source, reduced);
+    std::vector<RGB> colours;
+    colours.reserve(2 * changes.size());
+    for (const Change& change : changes) {
+        colours.push_back(RgbOf(SourceOf(change)));
+        colours.push_back(RgbOf(ResultOf(change)));
+    }
+    std::vector<LabColour> labs(colours.size());
+    const LabConverter converter;
+    converter.ToLab(colours, labs);
+    double sum = 0;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const double difference = DeltaE2000(labs[2 * i], labs[2 * i + 1]);
+        sum += difference * static_cast<double>(changes[i].pixels);
+        reduction.maxDeltaE = std::max(reduction.maxDeltaE, difference);
+    }
+    reduction.meanDeltaE = sum / static_cast<double>(source.size());
+}
+
+std::optional<std::string> SettingsRefusal(const Image& image, int maxColours, double dither)
+{
+    if (image.Width() <= 0 || image.Height() <= 0)
+        return "the picture is empty: it has no pixels to reduce";
+    if (static_cast<std::int64_t>(image.Width()) * image.Height() > kMaxImagePixels)
+        return "the picture is larger than 4096 x 4096 pixels, the most Hueloom reduces";
+    if (maxColours < 2 || maxColours > 256)
+        return "the number of colours must be from 2 to 256, not " + std::to_string(maxColours);
+    if (!(dither >= 0 && dither <= 1))
+        return "the dithering level must be from 0 to 1";
+    return std::nullopt;
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string TwoDecimals(double value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
+    return std::string(text, end);
+}
+
+} // namespace
+
+std::optional<ColourReduction> ReduceColours(const Image& image, int maxColours, double dither, std::string& message)
+{
+    const auto start = std::chrono::steady_clock::now();
+    if (const std::optional<std::string> refusal = SettingsRefusal(image, maxColours, dither)) {
+        message = *refusal;
+        return std::nullopt;
+    }
+    const std::vector<ColourCount> sourceColours = CountColours(image.Pixels());
+    ColourReduction reduction;
+    reduction.coloursBefore = static_cast<int>(sourceColours.size());
+    if (reduction.coloursBefore <= maxColours) {
+        reduction.image = std::make_shared<const Image>(image);
+        reduction.coloursAfter = reduction.coloursBefore;
+        reduction.milliseconds = MillisecondsSince(start);
+        return reduction;
+    }
+    std::optional<Pixels> reduced = Quantise(image, maxColours, dither, message);
+    if (!reduced)
+        return std::nullopt;
+    SplitUntilExactly(sourceColours, image.Pixels(), *reduced, maxColours);
+    MeasureDifference(image.Pixels(), *reduced, reduction);
+    auto result = std::make_shared<Image>(image.Width(), image.Height());
+    result->Pixels() = std::move(*reduced);
+    reduction.coloursAfter = static_cast<int>(CountColours(result->Pixels()).size());
+    reduction.image = std::move(result);
+    reduction.milliseconds = MillisecondsSince(start);
+    return reduction;
+}
+
+std::string ReductionSummary(const ColourReduction& reduction)
+{
+    return "Reduced from " + std::to_string(reduction.coloursBefore) + " to " + std::to_string(reduction.coloursAfter) +
+           " colours: ΔE2000 mean " + TwoDecimals(reduction.meanDeltaE) + ", max " + TwoDecimals(reduction.maxDeltaE);
+}
