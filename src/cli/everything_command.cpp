@@ -36,10 +36,11 @@ void RunEverything(const Arguments& args)
     g_Palette = LoadPaletteOrFail(args.Value("--palette"));
     if (const auto preset = args.Optional("--colours"))
         LoadAlphaPresetOrFail(*preset);
+    const ReductionChoice reduction = ReductionChosen(args);
     if (const auto bigfade = args.Optional("--bigfade"))
-        ImportBigFadeColoursOrFail(*bigfade);
+        ImportBigFadeColoursOrFail(*bigfade, reduction);
     if (const auto sky = args.Optional("--sky"))
-        ImportSkyColoursOrFail(*sky);
+        ImportSkyColoursOrFail(*sky, reduction);
     g_Cliff.Generate(g_Palette);
 
     const std::string folder = args.Optional("--out").value_or(kOutputFolder);
@@ -66,5 +67,6 @@ void AddEverythingCommand(CommandLine& commands)
                         "the ghost opacity in percent, 0 to 100 (default " + std::to_string(kDefaultGhostOpacity) + ")")
         .OptionalPath("--colours", "PRESET", kColoursHelp)
         .OptionalPath("--out", "DIR", "the folder to write into (default output-files)")
+        .With(AddReductionOptions)
         .Details(kDetails);
 }

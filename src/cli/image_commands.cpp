@@ -13,6 +13,7 @@ namespace {
 // window's actions do.
 struct ImageTableKind {
     const TableDescriptor& table;
+    int colours; // what --reduce reduces a picture to
     std::function<ImportOutcome(std::shared_ptr<const Image>)> import;
     std::function<std::string()> addColors;
     std::function<FileResult(const std::string& file)> load;
@@ -25,6 +26,7 @@ const ImageTableKind& BigFadeKind()
 {
     static const ImageTableKind kind{
         Describe(TableKind::BigFade),
+        kBigFadeColours,
         [](std::shared_ptr<const Image> image) { return ImportBigFadeBitmap(std::move(image)); },
         [] { return AddBigFadeColorsToPalette(); },
         [](const std::string& file) { return g_BigFade.Load(file); },
@@ -38,6 +40,7 @@ const ImageTableKind& SkyKind()
 {
     static const ImageTableKind kind{
         Describe(TableKind::Sky),
+        kSkyColours,
         [](std::shared_ptr<const Image> image) { return ImportSkyBitmap(std::move(image)); },
         [] { return AddSkyColorsToPalette(); },
         [](const std::string& file) { return g_Sky.Load(file); },
@@ -56,9 +59,9 @@ OperationFailed Refusal(const ImportOutcome& outcome, const std::string& imagePa
     return OperationFailed(outcome.message);
 }
 
-ImportOutcome ImportOrFail(const ImageTableKind& kind, const std::string& imagePath)
+ImportOutcome ImportOrFail(const ImageTableKind& kind, const std::string& imagePath, const ReductionChoice& reduction)
 {
-    ImportOutcome outcome = kind.import(DecodeImageOrFail(imagePath));
+    ImportOutcome outcome = kind.import(ReducedForImport(DecodeImageOrFail(imagePath), kind.colours, reduction));
     if (outcome.result != ImportResult::Accepted)
         throw Refusal(outcome, imagePath);
     return outcome;
@@ -77,9 +80,9 @@ void AddColorsOrFail(const ImageTableKind& kind)
         throw OperationFailed(message);
 }
 
-void ImportColoursOrFail(const ImageTableKind& kind, const std::string& imagePath)
+void ImportColoursOrFail(const ImageTableKind& kind, const std::string& imagePath, const ReductionChoice& reduction)
 {
-    LogWarning(ImportOrFail(kind, imagePath));
+    LogWarning(ImportOrFail(kind, imagePath, reduction));
     AddColorsOrFail(kind);
 }
 
@@ -89,7 +92,7 @@ void RunImport(const ImageTableKind& kind, const Arguments& args)
     if (const auto palette = args.Optional("--palette"))
         g_Palette = LoadPaletteOrFail(*palette);
 
-    const ImportOutcome outcome = ImportOrFail(kind, args.Value("--image"));
+    const ImportOutcome outcome = ImportOrFail(kind, args.Value("--image"), ReductionChosen(args));
     LogPrintf("Accepted: %d colors\n", outcome.colorCount);
     LogWarning(outcome);
     if (out) {
@@ -105,7 +108,8 @@ void RunGenerate(const ImageTableKind& kind, const Arguments& args)
     const bool addColors = args.Flag("--add-colours");
     g_Palette = LoadPaletteOrFail(args.Value("--palette"));
 
-    const std::shared_ptr<const Image> image = DecodeImageOrFail(imagePath);
+    const std::shared_ptr<const Image> image =
+        ReducedForImport(DecodeImageOrFail(imagePath), kind.colours, ReductionChosen(args));
     const ImportOutcome outcome = kind.import(image);
     // As in the window: a table is generated only from an image of its size;
     // the colour count matters only when the colours are to be added.
@@ -142,7 +146,8 @@ void AddCommandsFor(const ImageTableKind& kind, CommandLine& commands)
         .Path("--image", "IMG", image)
         .OptionalPath("--palette", "PAL", "the palette to add the colours to")
         .OptionalPath("-o", "NEWPAL", "the palette file to write, PAL with the colours added")
-        .Together("--palette", "-o");
+        .Together("--palette", "-o")
+        .With(AddReductionOptions);
     commands
         .Add("generate " + name,
              named + " table of IMG looked up in PAL; --add-colours imports IMG and adds its colours to "
@@ -151,6 +156,7 @@ void AddCommandsFor(const ImageTableKind& kind, CommandLine& commands)
         .Path("--palette", "PAL", kPaletteHelp)
         .Path("--image", "IMG", image)
         .Flag("--add-colours", "import IMG and add its colours to PAL first, as Add to Palette does")
+        .With(AddReductionOptions)
         .Path("-o", "OUT",
               "the " + named + " table to write (" + std::to_string(kind.table.Bytes()) + " bytes, one per pixel)");
     commands
@@ -163,14 +169,14 @@ void AddCommandsFor(const ImageTableKind& kind, CommandLine& commands)
 
 } // namespace
 
-void ImportBigFadeColoursOrFail(const std::string& imagePath)
+void ImportBigFadeColoursOrFail(const std::string& imagePath, const ReductionChoice& reduction)
 {
-    ImportColoursOrFail(BigFadeKind(), imagePath);
+    ImportColoursOrFail(BigFadeKind(), imagePath, reduction);
 }
 
-void ImportSkyColoursOrFail(const std::string& imagePath)
+void ImportSkyColoursOrFail(const std::string& imagePath, const ReductionChoice& reduction)
 {
-    ImportColoursOrFail(SkyKind(), imagePath);
+    ImportColoursOrFail(SkyKind(), imagePath, reduction);
 }
 
 void AddImageCommands(CommandLine& commands)
