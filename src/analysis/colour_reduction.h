@@ -24,6 +24,9 @@ struct ColourReduction {
     // over all pixels and the largest.
     double meanDeltaE = 0;
     double maxDeltaE = 0;
+    // The time of the reduction itself; measuring its cost afterwards (a
+    // Lab conversion per distinct colour and a ΔE2000 per distinct change,
+    // as much again on a photo) is not counted.
     double milliseconds = 0;
 };
 

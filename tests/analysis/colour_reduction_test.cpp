@@ -10,6 +10,7 @@
 #include "tables/sky_import.h"
 
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include <algorithm>
 #include <vector>
@@ -125,6 +126,24 @@ TEST(ColourReduction, ColoursTheLibraryMergesAreSplitBackToTheExactCount)
             ExpectImportAccepts(112, reduction.image);
         }
     }
+}
+
+// libimagequant shares its work among OpenMP threads, and how many there
+// are would change its sums: the caller's setting must not change a byte,
+// and comes back unchanged.
+TEST(ColourReduction, TheCallersThreadCountChangesNoByte)
+{
+    const Image source = PhotoLike(256, 1152);
+    const int callers = omp_get_max_threads();
+    const std::vector<std::uint32_t> alone = ReduceOrFail(source, 112).image->Pixels();
+    for (const int threads : {2, 8, 16}) {
+        SCOPED_TRACE(threads);
+        omp_set_num_threads(threads);
+        EXPECT_EQ(ReduceOrFail(source, 112, 0.5).image->Pixels(), ReduceOrFail(source, 112, 0.5).image->Pixels());
+        EXPECT_EQ(ReduceOrFail(source, 112).image->Pixels(), alone);
+        EXPECT_EQ(omp_get_max_threads(), threads);
+    }
+    omp_set_num_threads(callers);
 }
 
 TEST(ColourReduction, APictureThatFitsComesBackUnchanged)
