@@ -9,7 +9,6 @@
 #include <array>
 #include <charconv>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <numeric>
@@ -71,9 +70,9 @@ bool Holds(const std::vector<ColourCount>& counts, std::uint32_t colour)
     return at < counts.size() && counts[at].colour == colour;
 }
 
-// libimagequant's threads each sum their share of the colours, so the
-// number of threads would change the palette: one thread, for the same
-// bytes on every machine. The caller's setting comes back afterwards.
+// libimagequant's threads each sum a share of the colours in floating
+// point, and how the shares fall could change the palette: one thread, for
+// the same bytes on every machine. The caller's setting comes back after.
 class SingleThreaded {
 public:
     SingleThreaded() : threads_(omp_get_max_threads()) { omp_set_num_threads(1); }
@@ -153,6 +152,10 @@ std::optional<Remapping> Quantise(const Image& image, int maxColours, double dit
     const SingleThreaded oneThread;
     const std::vector<liq_color> source = AsLiqColours(image.Pixels());
     const LiqAttr attr(liq_attr_create());
+    if (!attr) {
+        message = "libimagequant could not start: out of memory";
+        return std::nullopt;
+    }
     liq_set_max_colors(attr.get(), maxColours);
     liq_set_speed(attr.get(), kReductionSpeed);
     const LiqImage picture(liq_image_create_rgba(attr.get(), source.data(), image.Width(), image.Height(), 0));
