@@ -86,7 +86,9 @@ public:
     // Two optional options that are given both or neither; shown in one
     // pair of brackets.
     CommandOptions& Together(const std::string& first, const std::string& second);
-    // Lets another unit add its options in the chain, where they belong.
+    // Lets another unit add its options in the chain. Options that only some
+    // builds have go last, so that the usage line of a build without them
+    // begins the same.
     CommandOptions& With(void (*add)(CommandOptions& options))
     {
         add(*this);

@@ -156,9 +156,9 @@ void AddCommandsFor(const ImageTableKind& kind, CommandLine& commands)
         .Path("--palette", "PAL", kPaletteHelp)
         .Path("--image", "IMG", image)
         .Flag("--add-colours", "import IMG and add its colours to PAL first, as Add to Palette does")
-        .With(AddReductionOptions)
         .Path("-o", "OUT",
-              "the " + named + " table to write (" + std::to_string(kind.table.Bytes()) + " bytes, one per pixel)");
+              "the " + named + " table to write (" + std::to_string(kind.table.Bytes()) + " bytes, one per pixel)")
+        .With(AddReductionOptions);
     commands
         .Add("export " + name, "draws a " + named + " table file as a 24-bit BMP through PAL",
              [&kind](const Arguments& args) { RunExport(kind, args); })
