@@ -33,10 +33,10 @@ void RunEverything(const Arguments& args)
     if (const std::optional<std::string> refusal = IndexRefusal(index))
         throw UsageError(*refusal);
     const int opacity = args.Number("--opacity", kDefaultGhostOpacity);
+    const ReductionChoice reduction = ReductionChosen(args);
     g_Palette = LoadPaletteOrFail(args.Value("--palette"));
     if (const auto preset = args.Optional("--colours"))
         LoadAlphaPresetOrFail(*preset);
-    const ReductionChoice reduction = ReductionChosen(args);
     if (const auto bigfade = args.Optional("--bigfade"))
         ImportBigFadeColoursOrFail(*bigfade, reduction);
     if (const auto sky = args.Optional("--sky"))

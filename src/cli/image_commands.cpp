@@ -89,10 +89,11 @@ void ImportColoursOrFail(const ImageTableKind& kind, const std::string& imagePat
 void RunImport(const ImageTableKind& kind, const Arguments& args)
 {
     const std::optional<std::string> out = args.Optional("-o");
+    const ReductionChoice reduction = ReductionChosen(args);
     if (const auto palette = args.Optional("--palette"))
         g_Palette = LoadPaletteOrFail(*palette);
 
-    const ImportOutcome outcome = ImportOrFail(kind, args.Value("--image"), ReductionChosen(args));
+    const ImportOutcome outcome = ImportOrFail(kind, args.Value("--image"), reduction);
     LogPrintf("Accepted: %d colors\n", outcome.colorCount);
     LogWarning(outcome);
     if (out) {
@@ -106,10 +107,10 @@ void RunGenerate(const ImageTableKind& kind, const Arguments& args)
     const std::string& imagePath = args.Value("--image");
     const std::string& out = args.Value("-o");
     const bool addColors = args.Flag("--add-colours");
+    const ReductionChoice reduction = ReductionChosen(args);
     g_Palette = LoadPaletteOrFail(args.Value("--palette"));
 
-    const std::shared_ptr<const Image> image =
-        ReducedForImport(DecodeImageOrFail(imagePath), kind.colours, ReductionChosen(args));
+    const std::shared_ptr<const Image> image = ReducedForImport(DecodeImageOrFail(imagePath), kind.colours, reduction);
     const ImportOutcome outcome = kind.import(image);
     // As in the window: a table is generated only from an image of its size;
     // the colour count matters only when the colours are to be added.

@@ -52,8 +52,12 @@ void AddReductionOptions(CommandOptions& options)
 
 ReductionChoice ReductionChosen(const Arguments& args)
 {
-    if (!args.Flag("--reduce"))
+    if (!args.Flag("--reduce")) {
+        // Alone it would be ignored, and the modder left wondering.
+        if (args.Optional("--dither"))
+            throw UsageError("--dither works only with --reduce");
         return std::nullopt;
+    }
     return args.RealNumber("--dither", 0);
 }
 

@@ -80,6 +80,9 @@ TEST_F(ReduceCli, OutOfRangeSettingsAreUsageErrors)
         {"dither above 1", {"reduce", "--image", "sky.bmp", "--colours", "16", "--dither", "1.5", "-o", "out.bmp"}},
         {"dither a word", {"reduce", "--image", "sky.bmp", "--colours", "16", "--dither", "some", "-o", "out.bmp"}},
         {"dither on import", {"import", "sky", "--image", "sky.bmp", "--reduce", "--dither", "-0.5"}},
+        // Refused before any file is read.
+        {"dither without reduce",
+         {"generate", "sky", "--palette", "missing.dat", "--image", "sky.bmp", "--dither", "0.5", "-o", "out.bmp"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
