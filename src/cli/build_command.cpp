@@ -50,7 +50,8 @@ LoadedProject LoadProjectOrFail(const std::string& path)
         throw OperationFailed(read.refusal);
     if (const std::optional<std::string> refusal = IndexRefusal(read.project->index))
         throw OperationFailed(path + ": \"index\": " + *refusal);
-    if (const std::optional<std::string> refusal = ApplyProject(*read.project, file, {}, DecodeProjectPicture))
+    if (const std::optional<std::string> refusal =
+            ApplyProject(*read.project, file, ProjectPictureReducer(), DecodeProjectPicture))
         throw OperationFailed(*refusal);
     return {std::move(*read.project), file};
 }

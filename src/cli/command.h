@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/project.h"
+
 #include "base/file_result.h"
 #include "bmp/image.h"
 #include "cli/command_line.h"
 #include "palette/palette.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 // Each group of commands lives in its own unit and adds its commands to the
@@ -19,8 +22,28 @@ void AddBuildCommand(CommandLine& commands);
 void AddLookCommand(CommandLine& commands);
 // Built only where Little CMS is found (HUELOOM_WITH_ANALYSIS).
 void AddAnalysisCommands(CommandLine& commands);
+// Built only where libimagequant is found too (HUELOOM_WITH_REDUCTION).
+void AddReduceCommand(CommandLine& commands);
 
 // What several commands share.
+
+// What --reduce [--dither LEVEL] ask of an import: the dithering level, or
+// nothing when the picture is to be imported as it is.
+using ReductionChoice = std::optional<double>;
+
+// Adds --reduce and --dither to a command that imports a BigFade or sky
+// picture; where the reduction is not built, adds nothing.
+void AddReductionOptions(CommandOptions& options);
+// What the options ask; always nothing where the reduction is not built.
+ReductionChoice ReductionChosen(const Arguments& args);
+// image reduced to colours when reduction is chosen and it holds more, with
+// the figures on the log; else image itself. OperationFailed when the
+// reduction fails.
+std::shared_ptr<const Image> ReducedForImport(std::shared_ptr<const Image> image, int colours,
+                                              const ReductionChoice& reduction);
+// What reduces a project's pictures marked "reduce"; none where the
+// reduction is not built, and such a project is then refused.
+PictureReducer ProjectPictureReducer();
 
 // Loads a palette file, as the window does; OperationFailed when it cannot be
 // opened (the palette's own message is on the log).
@@ -45,8 +68,8 @@ void LoadAlphaPresetOrFail(const std::string& path);
 // Imports the image as the BigFade (or sky) bitmap and adds its colours to
 // g_Palette, as the window's Load Bitmap and Add to Palette do; the sky's
 // warning goes to the log. OperationFailed with the refusal otherwise.
-void ImportBigFadeColoursOrFail(const std::string& imagePath);
-void ImportSkyColoursOrFail(const std::string& imagePath);
+void ImportBigFadeColoursOrFail(const std::string& imagePath, const ReductionChoice& reduction);
+void ImportSkyColoursOrFail(const std::string& imagePath, const ReductionChoice& reduction);
 
 // Creates a folder to write into, and those above it; OperationFailed with
 // the system's reason when it cannot.

@@ -25,6 +25,25 @@ std::optional<int> WholeNumberIn(const std::string& text, int low, int high)
     return value;
 }
 
+// A decimal number such as 0.5 in [low, high]; from_chars reads it the same
+// under every locale.
+std::optional<double> RealNumberIn(const std::string& text, double low, double high)
+{
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (error != std::errc() || stop != end || !(value >= low && value <= high))
+        return std::nullopt;
+    return value;
+}
+
+// 0, 1, 0.5: a bound as a user would write it.
+std::string ShortNumber(double value)
+{
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
 UsageError Usage(const CLI::App& app, const std::string& message)
 {
     return UsageError(message + "; see " + HelpCall(app));
@@ -170,6 +189,13 @@ int Arguments::Number(const std::string& option, int fallback) const
                 : fallback;
 }
 
+double Arguments::RealNumber(const std::string& option, double fallback) const
+{
+    const std::optional<std::string> text = Optional(option);
+    return text ? RealNumberIn(*text, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()).value()
+                : fallback;
+}
+
 CLI::Option& CommandOptions::Value(const std::string& name, const std::string& placeholder,
                                    const std::string& description, const std::string& needs)
 {
@@ -229,6 +255,26 @@ CommandOptions& CommandOptions::OptionalNumber(const std::string& name, const st
     const std::string range = "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
     Value(name, placeholder, description, range).check(Check(command_, [=](const std::string& value) {
         if (WholeNumberIn(value, low, high))
+            return std::optional<std::string>();
+        return std::optional<std::string>(name + " takes " + range + ", not '" + value + "'");
+    }));
+    return *this;
+}
+
+CommandOptions& CommandOptions::Number(const std::string& name, const std::string& placeholder, int low, int high,
+                                       const std::string& description)
+{
+    OptionalNumber(name, placeholder, low, high, description);
+    command_.get_option(name)->required();
+    return *this;
+}
+
+CommandOptions& CommandOptions::OptionalRealNumber(const std::string& name, const std::string& placeholder, double low,
+                                                   double high, const std::string& description)
+{
+    const std::string range = "a number from " + ShortNumber(low) + " to " + ShortNumber(high);
+    Value(name, placeholder, description, range).check(Check(command_, [=](const std::string& value) {
+        if (RealNumberIn(value, low, high))
             return std::optional<std::string>();
         return std::optional<std::string>(name + " takes " + range + ", not '" + value + "'");
     }));

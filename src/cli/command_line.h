@@ -49,6 +49,8 @@ public:
     bool Flag(const std::string& flag) const;
     // A whole-number option, already checked against its range.
     int Number(const std::string& option, int fallback) const;
+    // A decimal number option, already checked against its range.
+    double RealNumber(const std::string& option, double fallback) const;
 
 private:
     const CLI::App& command_;
@@ -81,12 +83,25 @@ public:
     // A whole number in [low, high].
     CommandOptions& OptionalNumber(const std::string& name, const std::string& placeholder, int low, int high,
                                    const std::string& description);
+    CommandOptions& Number(const std::string& name, const std::string& placeholder, int low, int high,
+                           const std::string& description);
+    // A decimal number such as 0.5 in [low, high].
+    CommandOptions& OptionalRealNumber(const std::string& name, const std::string& placeholder, double low, double high,
+                                       const std::string& description);
     CommandOptions& Flag(const std::string& name, const std::string& description);
     // Two optional options that are given both or neither; shown in one
     // pair of brackets.
     CommandOptions& Together(const std::string& first, const std::string& second);
     // Any number of optional options given all or none.
     CommandOptions& Together(std::initializer_list<std::string> names);
+    // Lets another unit add its options in the chain. Options that only some
+    // builds have go last, so that the usage line of a build without them
+    // begins the same.
+    CommandOptions& With(void (*add)(CommandOptions& options))
+    {
+        add(*this);
+        return *this;
+    }
     // Paragraphs of the command's help below its summary.
     CommandOptions& Details(const std::string& text);
 

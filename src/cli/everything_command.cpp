@@ -21,13 +21,14 @@ void RunEverything(const Arguments& args)
     if (const std::optional<std::string> refusal = IndexRefusal(index))
         throw UsageError(*refusal);
     const int opacity = args.Number("--opacity", kDefaultGhostOpacity);
+    const ReductionChoice reduction = ReductionChosen(args);
     g_Palette = LoadPaletteOrFail(args.Value("--palette"));
     if (const auto preset = args.Optional("--colours"))
         LoadAlphaPresetOrFail(*preset);
     if (const auto bigfade = args.Optional("--bigfade"))
-        ImportBigFadeColoursOrFail(*bigfade);
+        ImportBigFadeColoursOrFail(*bigfade, reduction);
     if (const auto sky = args.Optional("--sky"))
-        ImportSkyColoursOrFail(*sky);
+        ImportSkyColoursOrFail(*sky, reduction);
     g_Cliff.Generate(g_Palette);
 
     const std::string folder = args.Optional("--out").value_or(kOutputFolder);
@@ -54,5 +55,6 @@ void AddEverythingCommand(CommandLine& commands)
                         "the ghost opacity in percent, 0 to 100 (default " + std::to_string(kDefaultGhostOpacity) + ")")
         .OptionalPath("--colours", "PRESET", kColoursHelp)
         .OptionalPath("--out", "DIR", "the folder to write into (default output-files)")
+        .With(AddReductionOptions)
         .Details(kDetails);
 }

@@ -14,6 +14,7 @@ namespace {
 // window's actions do.
 struct ImageTableKind {
     const TableDescriptor& table;
+    int colours; // what --reduce reduces a picture to
     std::function<ImportOutcome(std::shared_ptr<const Image>)> import;
     std::function<ImportOutcome()> rejectForSize;
     std::function<std::string()> addColors;
@@ -27,6 +28,7 @@ const ImageTableKind& BigFadeKind()
 {
     static const ImageTableKind kind{
         Describe(TableKind::BigFade),
+        kBigFadeColours,
         [](std::shared_ptr<const Image> image) { return ImportBigFadeBitmap(std::move(image)); },
         [] { return RejectBigFadeBitmapForSize(); },
         [] { return AddBigFadeColorsToPalette(); },
@@ -41,6 +43,7 @@ const ImageTableKind& SkyKind()
 {
     static const ImageTableKind kind{
         Describe(TableKind::Sky),
+        kSkyColours,
         [](std::shared_ptr<const Image> image) { return ImportSkyBitmap(std::move(image)); },
         [] { return RejectSkyBitmapForSize(); },
         [] { return AddSkyColorsToPalette(); },
@@ -72,9 +75,10 @@ std::shared_ptr<const Image> DecodeForImportOrFail(const ImageTableKind& kind, c
     return std::move(decoded.image);
 }
 
-ImportOutcome ImportOrFail(const ImageTableKind& kind, const std::string& imagePath)
+ImportOutcome ImportOrFail(const ImageTableKind& kind, const std::string& imagePath, const ReductionChoice& reduction)
 {
-    ImportOutcome outcome = kind.import(DecodeForImportOrFail(kind, imagePath));
+    ImportOutcome outcome =
+        kind.import(ReducedForImport(DecodeForImportOrFail(kind, imagePath), kind.colours, reduction));
     if (outcome.result != ImportResult::Accepted)
         throw Refusal(outcome, imagePath);
     return outcome;
@@ -93,19 +97,20 @@ void AddColorsOrFail(const ImageTableKind& kind)
         throw OperationFailed(message);
 }
 
-void ImportColoursOrFail(const ImageTableKind& kind, const std::string& imagePath)
+void ImportColoursOrFail(const ImageTableKind& kind, const std::string& imagePath, const ReductionChoice& reduction)
 {
-    LogWarning(ImportOrFail(kind, imagePath));
+    LogWarning(ImportOrFail(kind, imagePath, reduction));
     AddColorsOrFail(kind);
 }
 
 void RunImport(const ImageTableKind& kind, const Arguments& args)
 {
     const std::optional<std::string> out = args.Optional("-o");
+    const ReductionChoice reduction = ReductionChosen(args);
     if (const auto palette = args.Optional("--palette"))
         g_Palette = LoadPaletteOrFail(*palette);
 
-    const ImportOutcome outcome = ImportOrFail(kind, args.Value("--image"));
+    const ImportOutcome outcome = ImportOrFail(kind, args.Value("--image"), reduction);
     LogPrintf("Accepted: %d colors\n", outcome.colorCount);
     LogWarning(outcome);
     if (out) {
@@ -119,9 +124,11 @@ void RunGenerate(const ImageTableKind& kind, const Arguments& args)
     const std::string& imagePath = args.Value("--image");
     const std::string& out = args.Value("-o");
     const bool addColors = args.Flag("--add-colours");
+    const ReductionChoice reduction = ReductionChosen(args);
     g_Palette = LoadPaletteOrFail(args.Value("--palette"));
 
-    const std::shared_ptr<const Image> image = DecodeForImportOrFail(kind, imagePath);
+    const std::shared_ptr<const Image> image =
+        ReducedForImport(DecodeForImportOrFail(kind, imagePath), kind.colours, reduction);
     const ImportOutcome outcome = kind.import(image);
     // As in the window: a table is generated only from an image of its size;
     // the colour count matters only when the colours are to be added.
@@ -158,7 +165,8 @@ void AddCommandsFor(const ImageTableKind& kind, CommandLine& commands)
         .Path("--image", "IMG", image)
         .OptionalPath("--palette", "PAL", "the palette to add the colours to")
         .OptionalPath("-o", "NEWPAL", "the palette file to write, PAL with the colours added")
-        .Together("--palette", "-o");
+        .Together("--palette", "-o")
+        .With(AddReductionOptions);
     commands
         .Add("generate " + name,
              named + " table of IMG looked up in PAL; --add-colours imports IMG and adds its colours to "
@@ -168,7 +176,8 @@ void AddCommandsFor(const ImageTableKind& kind, CommandLine& commands)
         .Path("--image", "IMG", image)
         .Flag("--add-colours", "import IMG and add its colours to PAL first, as Add to Palette does")
         .Path("-o", "OUT",
-              "the " + named + " table to write (" + std::to_string(kind.table.Bytes()) + " bytes, one per pixel)");
+              "the " + named + " table to write (" + std::to_string(kind.table.Bytes()) + " bytes, one per pixel)")
+        .With(AddReductionOptions);
     commands
         .Add("export " + name, "draws a " + named + " table file as a 24-bit BMP through PAL",
              [&kind](const Arguments& args) { RunExport(kind, args); })
@@ -179,14 +188,14 @@ void AddCommandsFor(const ImageTableKind& kind, CommandLine& commands)
 
 } // namespace
 
-void ImportBigFadeColoursOrFail(const std::string& imagePath)
+void ImportBigFadeColoursOrFail(const std::string& imagePath, const ReductionChoice& reduction)
 {
-    ImportColoursOrFail(BigFadeKind(), imagePath);
+    ImportColoursOrFail(BigFadeKind(), imagePath, reduction);
 }
 
-void ImportSkyColoursOrFail(const std::string& imagePath)
+void ImportSkyColoursOrFail(const std::string& imagePath, const ReductionChoice& reduction)
 {
-    ImportColoursOrFail(SkyKind(), imagePath);
+    ImportColoursOrFail(SkyKind(), imagePath, reduction);
 }
 
 void AddImageCommands(CommandLine& commands)

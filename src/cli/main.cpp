@@ -12,6 +12,9 @@ int main(int argc, char** argv)
     AddPaletteCommands(commands);
     AddImageCommands(commands);
     AddDecodeCommand(commands);
+#ifdef HUELOOM_WITH_REDUCTION
+    AddReduceCommand(commands);
+#endif
     AddEverythingCommand(commands);
     AddBuildCommand(commands);
     AddLookCommand(commands);

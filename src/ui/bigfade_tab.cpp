@@ -4,9 +4,11 @@
 #include "app/missing_colours.h"
 #include "ui/bitmap_import_steps.h"
 #include "ui/controls.h"
+#include "ui/link_label.h"
 #include "ui/paths.h"
 #include "ui/picture_box.h"
 #include "ui/prompts.h"
+#include "ui/reduction_panel.h"
 #include "ui/sharp_drawing.h"
 #include "ui/table_analysis.h"
 #include "ui/table_images.h"
@@ -75,6 +77,9 @@ BigFadeTab::BigFadeTab(Prompts& prompts) : DesignPage("tabPage2", 3), prompts_(p
     Place(ctrlBigFadeShowWaterStart, QRect(QPoint(177, 309), ctrlBigFadeShowWaterStart->size()), Anchor::BottomLeft);
     ctrlColorsFoundText = MakeLabel(this, "ctrlColorsFoundText", QStringLiteral("Colors Found: 0"));
     Place(ctrlColorsFoundText, QRect(QPoint(8, 338), ctrlColorsFoundText->size()), Anchor::BottomLeft);
+    // Made here, so that Tab reaches them where the eye does: after the check
+    // boxes above, before the buttons below.
+    PlaceReductionControls();
     ctrlLoadBigFade = PlaceButton(this, 361, "ctrlLoadBigFade", "Load BigFade");
     ctrlLoadBigFadeBitmap = PlaceButton(this, 404, "ctrlLoadBigFadeBitmap", "Load BigFade Bitmap");
     ctrlBigFadeGeneratePal = PlaceButton(this, 447, "ctrlBigFadeGeneratePal", "Add to Palette");
@@ -109,6 +114,16 @@ BigFadeTab::BigFadeTab(Prompts& prompts) : DesignPage("tabPage2", 3), prompts_(p
             &BigFadeTab::ctrlBigFadeShowBeachStart_CheckedChanged);
 }
 
+void BigFadeTab::PlaceReductionControls()
+{
+    reduction_ = new ReductionPanel(this, prompts_, kBigFadeColours, QStringLiteral("BigFade"));
+    // Two lines over the bottom of the colour preview, whose seven rows of
+    // colours leave it empty there.
+    Place(reduction_->figures, QRect(8, 237, 298, 28));
+    Place(reduction_->dither, QRect(QPoint(96, 336), reduction_->dither->size()), Anchor::BottomLeft);
+    Place(reduction_->saveReduced, QRect(QPoint(160, 338), reduction_->saveReduced->sizeHint()), Anchor::BottomLeft);
+}
+
 void BigFadeTab::ctrlLoadBigFade_Click()
 {
     if (auto path = AskOpenPath(prompts_,
@@ -121,6 +136,7 @@ void BigFadeTab::LoadBigFadeFile(const std::string& path)
     (void)g_BigFade.Load(path);
     // Loading drops the image, also when the file could not be opened.
     g_BigFadeBitmap.reset();
+    reduction_->Imported(g_BigFadeBitmap);
     FitPreviewToZoom();
     ctrlBigFadeSrcBitmap->update();
 }
@@ -134,11 +150,15 @@ void BigFadeTab::ctrlLoadBigFadeBitmap_Click()
 
 void BigFadeTab::ImportBitmapFile(const std::string& path)
 {
-    ImportPicture picture = DecodeForImport(prompts_, path, {kBigFadeWidth, kBigFadeHeight});
-    if (picture.Refused())
-        return;
-    const ImportOutcome outcome =
-        picture.wrongSize ? RejectBigFadeBitmapForSize() : ImportBigFadeBitmap(std::move(picture.image));
+    PictureForImport picture = DecodeForImport(prompts_, path, {kBigFadeWidth, kBigFadeHeight});
+    if (!picture.Refused())
+        ImportPicture(std::move(picture), path);
+}
+
+void BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path)
+{
+    const ImportOutcome outcome = picture.wrongSize ? RejectBigFadeBitmapForSize() : ImportBigFadeBitmap(picture.image);
+    reduction_->Imported(g_BigFadeBitmap);
     LogRefusal("BigFade bitmap", path, picture.pixels, outcome);
     // Whatever the outcome the source may have changed; the size follows it.
     FitPreviewToZoom();
@@ -150,8 +170,9 @@ void BigFadeTab::ImportBitmapFile(const std::string& path)
         break;
     case ImportResult::TooManyColors:
         ctrlColorsFoundText->setText(count);
-        prompts_.Error(message);
         SetTextColour(*ctrlColorsFoundText, Qt::red);
+        if (std::shared_ptr<const Image> reduced = reduction_->OfferReduction(std::move(picture.image), message))
+            ImportPicture(PictureForImport::Decoded(std::move(reduced)), path);
         break;
     case ImportResult::TooFewColors:
         ctrlColorsFoundText->setText(count);
@@ -235,7 +256,8 @@ QString BigFadeTab::InspectBigFadeAt(QPointF point, double ratio) const
     if (!cell)
         return {};
     if (g_BigFadeBitmap)
-        return BitmapPixelTip(TableKind::BigFade, *g_BigFadeBitmap, *cell);
+        return BitmapPixelTip(TableKind::BigFade, *g_BigFadeBitmap, *cell) +
+               reduction_->ChangeAt(g_BigFadeBitmap, *cell);
     return CellTip(TableKind::BigFade, g_BigFade.table, *cell, 0, converter_);
 }
 

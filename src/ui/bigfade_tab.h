@@ -1,13 +1,18 @@
 #pragma once
 
 #include "analysis/color_difference.h"
+#include "ui/bitmap_import_steps.h"
 #include "ui/design_page.h"
 
+#include "bmp/image.h"
+
+#include <memory>
 #include <string>
 
 class PictureBox;
 class Prompts;
 class QCheckBox;
+class ReductionPanel;
 class QLabel;
 class QPainter;
 class QPushButton;
@@ -53,7 +58,11 @@ public:
     static constexpr int kBeachStartRow = 150;
 
 private:
+    void PlaceReductionControls();
     void ImportBitmapFile(const std::string& path);
+    // Imports a decoded picture of path; one with too many colours gets the
+    // offer to reduce it, and the reduced picture is imported in its place.
+    void ImportPicture(PictureForImport picture, const std::string& path);
     void LoadBigFadeFile(const std::string& path);
     // Gives the preview the size of its source at the current zoom, so that
     // its panel scrolls; with no source it keeps its last size.
@@ -62,4 +71,5 @@ private:
 
     Prompts& prompts_;
     LabConverter converter_;
+    ReductionPanel* reduction_;
 };

@@ -19,7 +19,13 @@ bool IsPictureName(const QString& path)
 
 } // namespace
 
-ImportPicture DecodeForImport(Prompts& prompts, const std::string& path, ImageSize required)
+PictureForImport PictureForImport::Decoded(std::shared_ptr<const Image> image)
+{
+    const QSize pixels(image->Width(), image->Height());
+    return {std::move(image), false, pixels};
+}
+
+PictureForImport DecodeForImport(Prompts& prompts, const std::string& path, ImageSize required)
 {
     ImageFileDecode decoded = DecodeImageFile(path, required);
     if (decoded.wrongSize)
@@ -28,8 +34,7 @@ ImportPicture DecodeForImport(Prompts& prompts, const std::string& path, ImageSi
         prompts.Error(QString::fromStdString(decoded.error));
         return {};
     }
-    const QSize pixels(decoded.image->Width(), decoded.image->Height());
-    return {std::move(decoded.image), false, pixels};
+    return PictureForImport::Decoded(std::move(decoded.image));
 }
 
 void SetTextColour(QLabel& label, const QColor& colour)

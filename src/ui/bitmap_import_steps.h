@@ -23,13 +23,14 @@ class QWidget;
 // of another size, known from its header before its pixels are decoded and
 // left to the import's own refusal; or neither, after an error box naming
 // the file and why it cannot be read.
-struct ImportPicture {
+struct PictureForImport {
     std::shared_ptr<const Image> image;
     bool wrongSize = false;
     QSize pixels; // of the picture, decoded or not
     bool Refused() const { return !image && !wrongSize; }
+    static PictureForImport Decoded(std::shared_ptr<const Image> image);
 };
-ImportPicture DecodeForImport(Prompts& prompts, const std::string& path, ImageSize required);
+PictureForImport DecodeForImport(Prompts& prompts, const std::string& path, ImageSize required);
 
 // The colour a count label's text is drawn in.
 void SetTextColour(QLabel& label, const QColor& colour);

@@ -34,6 +34,9 @@ public:
     // A question with two answers, the action ("Replace") and Cancel: true
     // when the action was chosen.
     virtual bool Ask(const QString& text, const QString& action) = 0;
+    // An error box that offers one way out ("Reduce to 112 colours") beside
+    // OK: true when the offer was chosen.
+    virtual bool ErrorWithOffer(const QString& text, const QString& offer) = 0;
     // The colour chosen in the picker, or nothing when cancelled.
     virtual std::optional<QColor> PickColour(const QColor& start) = 0;
     // Opens a page in the desktop's default browser.

@@ -99,6 +99,16 @@ bool QtPrompts::Ask(const QString& text, const QString& action)
     return box.clickedButton() == chosen;
 }
 
+bool QtPrompts::ErrorWithOffer(const QString& text, const QString& offer)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Hueloom"), text, QMessageBox::NoButton, parent_);
+    QPushButton* chosen = box.addButton(offer, QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == chosen;
+}
+
 std::optional<QColor> QtPrompts::PickColour(const QColor& start)
 {
     const QColor chosen = QColorDialog::getColor(start, parent_);

@@ -4,13 +4,16 @@
 #include "app/missing_colours.h"
 #include "ui/bitmap_import_steps.h"
 #include "ui/controls.h"
+#include "ui/link_label.h"
 #include "ui/paths.h"
 #include "ui/picture_box.h"
 #include "ui/prompts.h"
+#include "ui/reduction_panel.h"
 #include "ui/sharp_drawing.h"
 #include "ui/table_analysis.h"
 #include "ui/table_images.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -41,6 +44,8 @@ SkyTab::SkyTab(Prompts& prompts) : DesignPage("tabPage3"), prompts_(prompts)
     Place(ctrlSkyPic, QRect(256, 11, 512, 512));
     ctrlColorsFoundSky = MakeLabel(this, "ctrlColorsFoundSky", QStringLiteral("Colors Found: 0"));
     Place(ctrlColorsFoundSky, QRect(QPoint(8, 321), ctrlColorsFoundSky->size()), Anchor::BottomLeft);
+    // Made before the buttons, so that Tab reaches them first, as the eye does.
+    PlaceReductionControls();
     ctrlLoadSky = PlaceButton(this, 337, "ctrlLoadSky", "Load Sky");
     ctrlLoadSkyBitmap = PlaceButton(this, 385, "ctrlLoadSkyBitmap", "Load Sky Bitmap");
     ctrlSkyGeneratePal = PlaceButton(this, 433, "ctrlSkyGeneratePal", "Add to Palette");
@@ -56,6 +61,14 @@ SkyTab::SkyTab(Prompts& prompts) : DesignPage("tabPage3"), prompts_(prompts)
     connect(ctrlExportSky, &QPushButton::clicked, this, &SkyTab::ctrlExportSky_Click);
 }
 
+void SkyTab::PlaceReductionControls()
+{
+    reduction_ = new ReductionPanel(this, prompts_, kSkyColours, QStringLiteral("Sky"));
+    Place(reduction_->dither, QRect(QPoint(8, 272), reduction_->dither->size()), Anchor::BottomLeft);
+    Place(reduction_->saveReduced, QRect(QPoint(96, 274), reduction_->saveReduced->sizeHint()), Anchor::BottomLeft);
+    Place(reduction_->figures, QRect(8, 291, 246, 28), Anchor::BottomLeft);
+}
+
 void SkyTab::ctrlLoadSky_Click()
 {
     if (auto path =
@@ -68,6 +81,7 @@ void SkyTab::LoadSkyFile(const std::string& path)
     (void)g_Sky.Load(path);
     // Loading drops the image, also when the file could not be opened.
     g_SkyBitmap.reset();
+    reduction_->Imported(g_SkyBitmap);
     ctrlSkyPic->update();
 }
 
@@ -80,17 +94,26 @@ void SkyTab::ctrlLoadSkyBitmap_Click()
 
 void SkyTab::ImportBitmapFile(const std::string& path)
 {
-    ImportPicture picture = DecodeForImport(prompts_, path, {kSkySide, kSkySide});
-    if (picture.Refused())
-        return;
-    const ImportOutcome outcome =
-        picture.wrongSize ? RejectSkyBitmapForSize() : ImportSkyBitmap(std::move(picture.image));
+    PictureForImport picture = DecodeForImport(prompts_, path, {kSkySide, kSkySide});
+    if (!picture.Refused())
+        ImportPicture(std::move(picture), path);
+}
+
+void SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
+{
+    const ImportOutcome outcome = picture.wrongSize ? RejectSkyBitmapForSize() : ImportSkyBitmap(picture.image);
+    reduction_->Imported(g_SkyBitmap);
     LogRefusal("sky bitmap", path, picture.pixels, outcome);
     switch (outcome.result) {
     case ImportResult::RejectedForSize:
         prompts_.Error(QString::fromStdString(outcome.message));
         break;
     case ImportResult::TooManyColors:
+        SetTextColour(*ctrlColorsFoundSky, Qt::red);
+        if (std::shared_ptr<const Image> reduced =
+                reduction_->OfferReduction(std::move(picture.image), QString::fromStdString(outcome.message)))
+            ImportPicture(PictureForImport::Decoded(std::move(reduced)), path);
+        break;
     case ImportResult::TooFewColors: // a sky import never has too few
         prompts_.Error(QString::fromStdString(outcome.message));
         SetTextColour(*ctrlColorsFoundSky, Qt::red);
@@ -157,7 +180,7 @@ QString SkyTab::InspectSkyAt(QPointF point, double ratio) const
     if (!cell)
         return {};
     if (g_SkyBitmap)
-        return BitmapPixelTip(TableKind::Sky, *g_SkyBitmap, *cell);
+        return BitmapPixelTip(TableKind::Sky, *g_SkyBitmap, *cell) + reduction_->ChangeAt(g_SkyBitmap, *cell);
     return CellTip(TableKind::Sky, g_Sky.table, *cell, 0, converter_);
 }
 

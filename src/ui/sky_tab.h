@@ -1,13 +1,18 @@
 #pragma once
 
 #include "analysis/color_difference.h"
+#include "ui/bitmap_import_steps.h"
 #include "ui/design_page.h"
 
+#include "bmp/image.h"
+
+#include <memory>
 #include <string>
 
 class PictureBox;
 class Prompts;
 class QLabel;
+class ReductionPanel;
 class QPainter;
 class QPushButton;
 
@@ -39,10 +44,15 @@ public:
     QString Takes() const override;
 
 private:
+    void PlaceReductionControls();
     void ImportBitmapFile(const std::string& path);
+    // Imports a decoded picture of path; one with too many colours gets the
+    // offer to reduce it, and the reduced picture is imported in its place.
+    void ImportPicture(PictureForImport picture, const std::string& path);
     void LoadSkyFile(const std::string& path);
     QString InspectSkyAt(QPointF point, double ratio) const;
 
     Prompts& prompts_;
     LabConverter converter_;
+    ReductionPanel* reduction_;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 
 // How hueloom-cli takes its words: what is a usage error, what asks for
@@ -301,8 +302,14 @@ TEST_F(CommandLineCli, HelpIsPrintedWhereverItIsAskedForAndRunsNothing)
 TEST_F(CommandLineCli, GroupHelpListsOnlyItsOwnCommands)
 {
     const CliRun run = RunCli({"import", "--help"}, dir_.path());
-    EXPECT_NE(run.out.find("\n  import bigfade --image IMG [--palette PAL -o NEWPAL]\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\n  import sky --image IMG [--palette PAL -o NEWPAL]\n"), std::string::npos) << run.out;
+    // Where the reduction is built, its options end the line.
+    const std::string reduction = R"(( \[--reduce\] \[--dither LEVEL\])?)";
+    EXPECT_TRUE(std::regex_search(
+        run.out, std::regex(R"(\n  import bigfade --image IMG \[--palette PAL -o NEWPAL\])" + reduction + "\n")))
+        << run.out;
+    EXPECT_TRUE(std::regex_search(
+        run.out, std::regex(R"(\n  import sky --image IMG \[--palette PAL -o NEWPAL\])" + reduction + "\n")))
+        << run.out;
     EXPECT_EQ(run.out.find("generate"), std::string::npos) << run.out;
 }
 

@@ -18,13 +18,18 @@ inline std::vector<std::string> ListedUsageLines(const std::string& help)
 }
 
 // How many commands the help should list: 22, and inspect, report and
-// compare where Little CMS was found to build them.
+// compare where Little CMS was found to build them, and reduce where
+// libimagequant was found too.
 inline std::size_t ExpectedCommandCount(const std::vector<std::string>& usages)
 {
-    for (const std::string& usage : usages)
+    std::size_t count = 22;
+    for (const std::string& usage : usages) {
         if (usage.rfind("report ", 0) == 0)
-            return 25;
-    return 22;
+            count += 3;
+        if (usage.rfind("reduce ", 0) == 0)
+            count += 1;
+    }
+    return count;
 }
 
 // "generate fade" of "generate fade --palette PAL -o OUT", word by word.

@@ -12,7 +12,7 @@
 // and a dialog nobody scripted fails the test.
 class FakePrompts : public Prompts {
 public:
-    enum class Kind { Open, Save, Error, Warning, Question, Colour, Page, AboutQt, Text };
+    enum class Kind { Open, Save, Error, Warning, Question, Colour, Page, AboutQt, Text, Offer };
 
     struct Call {
         Kind kind;
@@ -20,7 +20,7 @@ public:
         QString text;              // boxes and text windows
         QColor colour;             // the picker's starting colour
         QUrl page;
-        QString action; // a question's answer other than Cancel
+        QString action; // a question's answer other than Cancel, an error box's offer
     };
 
     ~FakePrompts() override
@@ -28,6 +28,7 @@ public:
         EXPECT_TRUE(files_.empty()) << files_.size() << " scripted file answers were never asked for";
         EXPECT_TRUE(colours_.empty()) << colours_.size() << " scripted colours were never asked for";
         EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted answers were never asked for";
+        EXPECT_TRUE(offers_.empty()) << offers_.size() << " scripted offers were never made";
     }
 
     // The next file dialog chooses path; nothing cancels it.
@@ -35,6 +36,9 @@ public:
     void AnswerColour(std::optional<QColor> colour) { colours_.push_back(colour); }
     // The next question is answered with its action (true) or Cancel.
     void AnswerQuestion(bool act) { answers_.push_back(act); }
+    // The next error box with an offer is answered with it (true) or OK. One
+    // nobody scripted gets OK, as a plain error box would.
+    void AnswerOffer(bool take) { offers_.push_back(take); }
 
     std::optional<QString> OpenFile(const FileDialogRequest& request) override { return NextFile(Kind::Open, request); }
     std::optional<QString> SaveFile(const FileDialogRequest& request) override { return NextFile(Kind::Save, request); }
@@ -49,6 +53,15 @@ public:
         }
         const bool answer = answers_.front();
         answers_.pop_front();
+        return answer;
+    }
+    bool ErrorWithOffer(const QString& text, const QString& offer) override
+    {
+        calls.push_back({Kind::Offer, {}, text, {}, {}, offer});
+        if (offers_.empty())
+            return false;
+        const bool answer = offers_.front();
+        offers_.pop_front();
         return answer;
     }
     std::optional<QColor> PickColour(const QColor& start) override
@@ -74,7 +87,7 @@ public:
     {
         std::vector<QString> boxes;
         for (const Call& call : calls) {
-            if (call.kind == Kind::Error)
+            if (call.kind == Kind::Error || call.kind == Kind::Offer)
                 boxes.push_back(QStringLiteral("error: ") + call.text);
             else if (call.kind == Kind::Warning)
                 boxes.push_back(QStringLiteral("warning: ") + call.text);
@@ -106,6 +119,7 @@ private:
     std::deque<FileAnswer> files_;
     std::deque<std::optional<QColor>> colours_;
     std::deque<bool> answers_;
+    std::deque<bool> offers_;
 };
 
 inline void PrintTo(const QString& text, std::ostream* out)

@@ -44,6 +44,11 @@ public:
         std::fprintf(stderr, "question: %s\n", qPrintable(text));
         return true;
     }
+    bool ErrorWithOffer(const QString& text, const QString&) override
+    {
+        std::fprintf(stderr, "error box: %s\n", qPrintable(text));
+        return false;
+    }
     std::optional<QColor> PickColour(const QColor&) override { return std::nullopt; }
     void OpenPage(const QUrl&) override { }
     void AboutQt() override { }

@@ -1,0 +1,86 @@
+// The colour reduction against its goals, on one core: a 256 x 1152 picture
+// to 112 colours in under 150 ms, a 512 x 512 one to 16 in under 100 ms, and
+// no slower than ImageMagick's `convert -colors` on the same picture, which
+// runs beside it (its time includes writing and reading its files; where
+// it is missing its benchmarks say so and skip). Each run also reports the
+// mean ΔE2000 ("meanDeltaE") so that speed and quality read side by side.
+
+#include "analysis/color_difference.h"
+#include "analysis/colour_reduction.h"
+#include "support/imagemagick.h"
+#include "support/reduction_pictures.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+double MeanDeltaE(const Image& source, const Image& reduced)
+{
+    const LabConverter converter;
+    double sum = 0;
+    for (std::size_t i = 0; i < source.Pixels().size(); ++i)
+        sum += DeltaE2000(converter.ToLab(RgbOf(source.Pixels()[i])), converter.ToLab(RgbOf(reduced.Pixels()[i])));
+    return sum / static_cast<double>(source.Pixels().size());
+}
+
+void BM_Reduce(benchmark::State& state, const ReductionPicture& picture, int width, int height, int colours)
+{
+    const Image source = picture.make(width, height);
+    std::string message;
+    std::optional<ColourReduction> reduction;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reduction = ReduceColours(source, colours, 0, message));
+    if (!reduction) {
+        state.SkipWithError(message.c_str());
+        return;
+    }
+    state.counters["meanDeltaE"] = reduction->meanDeltaE;
+    // The reduction alone, without measuring what it cost.
+    state.counters["reductionMs"] = reduction->milliseconds;
+}
+
+void BM_ImageMagick(benchmark::State& state, const ReductionPicture& picture, int width, int height, int colours)
+{
+    if (!ImageMagickFound()) {
+        state.SkipWithError("ImageMagick's convert is not installed (Debian package imagemagick)");
+        return;
+    }
+    const Image source = picture.make(width, height);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    std::shared_ptr<const Image> reduced;
+    for (auto _ : state)
+        reduced = ReduceWithImageMagick(source, colours, folder);
+    if (!reduced) {
+        state.SkipWithError("convert failed");
+        return;
+    }
+    state.counters["meanDeltaE"] = MeanDeltaE(source, *reduced);
+}
+
+[[maybe_unused]] const bool registered = [] {
+    struct Goal {
+        int width;
+        int height;
+        int colours;
+    };
+    for (const Goal goal : {Goal{256, 1152, 112}, Goal{512, 512, 16}}) {
+        for (const ReductionPicture& picture : ReductionPictures()) {
+            const std::string name = picture.name + "/" + std::to_string(goal.width) + "x" +
+                                     std::to_string(goal.height) + "/" + std::to_string(goal.colours);
+            benchmark::RegisterBenchmark(("BM_Reduce/" + name).c_str(), BM_Reduce, picture, goal.width, goal.height,
+                                         goal.colours)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+            benchmark::RegisterBenchmark(("BM_ImageMagick/" + name).c_str(), BM_ImageMagick, picture, goal.width,
+                                         goal.height, goal.colours)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->Iterations(3);
+        }
+    }
+    return true;
+}();
+
+} // namespace

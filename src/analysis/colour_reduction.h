@@ -1,0 +1,42 @@
+#pragma once
+
+#include "bmp/image.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// Colour reduction by libimagequant, so that any painted picture can become
+// a BigFade (exactly 112 colours) or sky (at most 16) picture.
+
+// The speed setting handed to libimagequant, 1 (slowest, best) to 10: the
+// fastest that still matches a plain median-cut quantiser's error on
+// painted and photo-like pictures.
+inline constexpr int kReductionSpeed = 10;
+
+// A reduced picture and what the reduction cost. Colours are counted as the
+// imports count them: distinct ARGB values.
+struct ColourReduction {
+    std::shared_ptr<const Image> image;
+    int coloursBefore = 0;
+    int coloursAfter = 0;
+    // CIEDE2000 between every source pixel and the pixel it became: the mean
+    // over all pixels and the largest.
+    double meanDeltaE = 0;
+    double maxDeltaE = 0;
+    // The time of the reduction itself; measuring its cost afterwards (a
+    // Lab conversion per distinct colour and a ΔE2000 per distinct change,
+    // as much again on a photo) is not counted.
+    double milliseconds = 0;
+};
+
+// Reduces image to maxColours colours (2 to 256) with libimagequant at
+// dithering level dither (0, none, to 1). A picture with more colours comes
+// back with exactly maxColours; one with no more comes back unchanged (the
+// same pixels, ΔE 0). The same picture and settings give the same pixels on
+// every run. Nothing, with the reason in message, for an empty picture, one
+// beyond kMaxImagePixels, settings out of range, or a failure of the library.
+std::optional<ColourReduction> ReduceColours(const Image& image, int maxColours, double dither, std::string& message);
+
+// "Reduced from 4399 to 112 colours: ΔE2000 mean 1.84, max 9.20"
+std::string ReductionSummary(const ColourReduction& reduction);

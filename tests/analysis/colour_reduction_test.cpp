@@ -1,0 +1,246 @@
+#include "analysis/colour_reduction.h"
+
+#include "analysis/color_difference.h"
+#include "support/imagemagick.h"
+#include "support/reduction_pictures.h"
+#include "support/temp_dir.h"
+#include "tables/bigfade.h"
+#include "tables/bigfade_import.h"
+#include "tables/sky.h"
+#include "tables/sky_import.h"
+
+#include <gtest/gtest.h>
+#include <omp.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::size_t DistinctColours(const Image& image)
+{
+    std::vector<std::uint32_t> pixels = image.Pixels();
+    std::sort(pixels.begin(), pixels.end());
+    return static_cast<std::size_t>(std::unique(pixels.begin(), pixels.end()) - pixels.begin());
+}
+
+// The figures the plain way: every pixel converted and compared on its own.
+struct Difference {
+    double mean = 0;
+    double max = 0;
+};
+
+Difference PlainDifference(const Image& source, const Image& reduced)
+{
+    const LabConverter converter;
+    Difference difference;
+    double sum = 0;
+    for (std::size_t i = 0; i < source.Pixels().size(); ++i) {
+        const double e =
+            DeltaE2000(converter.ToLab(RgbOf(source.Pixels()[i])), converter.ToLab(RgbOf(reduced.Pixels()[i])));
+        sum += e;
+        difference.max = std::max(difference.max, e);
+    }
+    difference.mean = sum / static_cast<double>(source.Pixels().size());
+    return difference;
+}
+
+ColourReduction ReduceOrFail(const Image& image, int colours, double dither = 0)
+{
+    std::string message;
+    std::optional<ColourReduction> reduction = ReduceColours(image, colours, dither, message);
+    EXPECT_TRUE(reduction) << message;
+    return reduction ? *reduction : ColourReduction{};
+}
+
+// The import a target is for accepts what the reduction made of a picture
+// of its size.
+void ExpectImportAccepts(int colours, std::shared_ptr<const Image> reduced)
+{
+    CPalette staging;
+    if (colours == kBigFadeColours) {
+        BigFadeImport state(staging);
+        EXPECT_EQ(ImportBigFadeBitmap(std::move(reduced), state).result, ImportResult::Accepted);
+    } else if (colours == kSkyColours) {
+        SkyImport state(staging);
+        EXPECT_EQ(ImportSkyBitmap(std::move(reduced), state).result, ImportResult::Accepted);
+    }
+}
+
+struct Target {
+    int colours;
+    int width;
+    int height;
+};
+
+TEST(ColourReduction, EveryPictureComesBackWithExactlyTheColoursAskedAndItsTrueFigures)
+{
+    const Target targets[] = {{112, 256, 1152}, {16, 512, 512}, {2, 96, 64}, {256, 160, 128}};
+    for (const ReductionPicture& picture : ReductionPictures()) {
+        for (const Target& target : targets) {
+            SCOPED_TRACE(picture.name + " to " + std::to_string(target.colours));
+            const Image source = picture.make(target.width, target.height);
+            const ColourReduction reduction = ReduceOrFail(source, target.colours);
+            ASSERT_TRUE(reduction.image);
+            const int expected = std::min<int>(target.colours, static_cast<int>(DistinctColours(source)));
+            EXPECT_EQ(reduction.coloursBefore, static_cast<int>(DistinctColours(source)));
+            EXPECT_EQ(reduction.coloursAfter, expected);
+            EXPECT_EQ(static_cast<int>(DistinctColours(*reduction.image)), expected);
+            EXPECT_EQ(ReduceOrFail(source, target.colours).image->Pixels(), reduction.image->Pixels());
+            const Difference plain = PlainDifference(source, *reduction.image);
+            EXPECT_NEAR(reduction.meanDeltaE, plain.mean, 1e-9);
+            EXPECT_EQ(reduction.maxDeltaE, plain.max);
+            EXPECT_GE(reduction.milliseconds, 0);
+            ExpectImportAccepts(target.colours, reduction.image);
+        }
+    }
+}
+
+// Pictures on which libimagequant uses far fewer colours than allowed: 125
+// colours a step or two from mid-grey, which it merges, and colours that
+// differ only where the pixels are fully transparent, which it makes one.
+// The split has to make up the count.
+TEST(ColourReduction, ColoursTheLibraryMergesAreSplitBackToTheExactCount)
+{
+    const auto cell = [](int x, int y) { return x / 16 + (y / 64) * 16; };
+    const Image nearGrey = PictureOf(256, 1152, [&](int x, int y) {
+        const int k = cell(x, y) % 125;
+        return MakeArgb(255, std::uint8_t(126 + k % 5), std::uint8_t(126 + k / 5 % 5), std::uint8_t(126 + k / 25));
+    });
+    const Image halfTransparent = PictureOf(256, 1152, [&](int x, int y) {
+        const int k = cell(x, y) % 200;
+        return MakeArgb(x < 128 ? 0 : 255, std::uint8_t(k), std::uint8_t(255 - k), std::uint8_t(k / 2));
+    });
+    const struct {
+        const char* name;
+        const Image& picture;
+    } rows[] = {{"near grey", nearGrey}, {"half transparent", halfTransparent}};
+    for (const auto& row : rows) {
+        for (const double dither : {0.0, 1.0}) {
+            SCOPED_TRACE(std::string(row.name) + ", dither " + std::to_string(dither));
+            const ColourReduction reduction = ReduceOrFail(row.picture, 112, dither);
+            ASSERT_TRUE(reduction.image);
+            EXPECT_EQ(DistinctColours(*reduction.image), 112u);
+            EXPECT_EQ(reduction.coloursAfter, 112);
+            EXPECT_NEAR(reduction.meanDeltaE, PlainDifference(row.picture, *reduction.image).mean, 1e-9);
+            ExpectImportAccepts(112, reduction.image);
+        }
+    }
+}
+
+// libimagequant shares its work among OpenMP threads, and how many there
+// are would change its sums: the caller's setting must not change a byte,
+// and comes back unchanged.
+TEST(ColourReduction, TheCallersThreadCountChangesNoByte)
+{
+    const Image source = PhotoLike(256, 1152);
+    const int callers = omp_get_max_threads();
+    const std::vector<std::uint32_t> alone = ReduceOrFail(source, 112).image->Pixels();
+    for (const int threads : {2, 8, 16}) {
+        SCOPED_TRACE(threads);
+        omp_set_num_threads(threads);
+        EXPECT_EQ(ReduceOrFail(source, 112, 0.5).image->Pixels(), ReduceOrFail(source, 112, 0.5).image->Pixels());
+        EXPECT_EQ(ReduceOrFail(source, 112).image->Pixels(), alone);
+        EXPECT_EQ(omp_get_max_threads(), threads);
+    }
+    omp_set_num_threads(callers);
+}
+
+TEST(ColourReduction, APictureThatFitsComesBackUnchanged)
+{
+    const Image source = PictureOf(
+        256, 1152, [](int x, int y) { return MakeArgb(255, std::uint8_t(x % 7 * 30), std::uint8_t(y % 5 * 50), 9); });
+    for (const int colours : {35, 112, 256}) {
+        SCOPED_TRACE(colours);
+        const ColourReduction reduction = ReduceOrFail(source, colours);
+        ASSERT_TRUE(reduction.image);
+        EXPECT_EQ(reduction.image->Pixels(), source.Pixels());
+        EXPECT_EQ(reduction.coloursBefore, 35);
+        EXPECT_EQ(reduction.coloursAfter, 35);
+        EXPECT_EQ(reduction.meanDeltaE, 0);
+        EXPECT_EQ(reduction.maxDeltaE, 0);
+    }
+}
+
+TEST(ColourReduction, DitheringMixesColoursButKeepsTheCount)
+{
+    const Image source = SmoothGradients(512, 512);
+    const ColourReduction flat = ReduceOrFail(source, 16, 0);
+    const ColourReduction dithered = ReduceOrFail(source, 16, 1);
+    ASSERT_TRUE(flat.image && dithered.image);
+    EXPECT_NE(flat.image->Pixels(), dithered.image->Pixels());
+    EXPECT_EQ(DistinctColours(*dithered.image), 16u);
+    EXPECT_EQ(ReduceOrFail(source, 16, 1).image->Pixels(), dithered.image->Pixels());
+}
+
+TEST(ColourReduction, BadInputsGiveAMessageOrAnUnchangedPicture)
+{
+    struct Row {
+        std::string name;
+        std::function<Image()> make;
+        int colours;
+        double dither;
+        bool reduced;
+    };
+    const Row rows[] = {
+        {"empty", [] { return Image(0, 0); }, 112, 0, false},
+        {"no rows", [] { return Image(40, 0); }, 112, 0, false},
+        {"one colour", [] { return PictureOf(64, 64, [](int, int) { return 0xFF336699u; }); }, 112, 0, true},
+        {"one colour asked", [] { return SmoothGradients(32, 32); }, 1, 0, false},
+        {"257 colours asked", [] { return SmoothGradients(32, 32); }, 257, 0, false},
+        {"dither above 1", [] { return SmoothGradients(32, 32); }, 16, 1.5, false},
+        {"dither below 0", [] { return SmoothGradients(32, 32); }, 16, -0.1, false},
+        {"dither not a number", [] { return SmoothGradients(32, 32); }, 16, std::nan(""), false},
+        {"larger than the limit", [] { return Image(4097, 4096); }, 112, 0, false},
+        {"4096 x 4096, every colour once",
+         [] {
+             Image image(4096, 4096);
+             for (std::size_t i = 0; i < image.Pixels().size(); ++i)
+                 image.Pixels()[i] = 0xFF000000u | static_cast<std::uint32_t>(i);
+             return image;
+         },
+         112, 0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Image source = row.make();
+        std::string message;
+        const std::optional<ColourReduction> reduction = ReduceColours(source, row.colours, row.dither, message);
+        EXPECT_EQ(reduction.has_value(), row.reduced);
+        if (!reduction) {
+            EXPECT_FALSE(message.empty());
+            continue;
+        }
+        EXPECT_EQ(reduction->coloursAfter, std::min(reduction->coloursBefore, row.colours));
+        EXPECT_EQ(static_cast<int>(DistinctColours(*reduction->image)), reduction->coloursAfter);
+    }
+}
+
+TEST(ColourReduction, SummaryReadsAsTheTabShowsIt)
+{
+    ColourReduction reduction;
+    reduction.coloursBefore = 4399;
+    reduction.coloursAfter = 112;
+    reduction.meanDeltaE = 1.8375;
+    reduction.maxDeltaE = 9.2;
+    EXPECT_EQ(ReductionSummary(reduction), "Reduced from 4399 to 112 colours: ΔE2000 mean 1.84, max 9.20");
+}
+
+// The quality goal: on every test picture the mean error is no worse than
+// ImageMagick's `-colors 112 +dither`.
+TEST(ColourReduction, MeanErrorIsNoWorseThanImageMagicksOnEveryTestPicture)
+{
+    if (!ImageMagickFound())
+        GTEST_SKIP() << "ImageMagick's convert is not installed (Debian package imagemagick); nothing to compare with";
+    const TempDir folder;
+    for (const ReductionPicture& picture : ReductionPictures()) {
+        SCOPED_TRACE(picture.name);
+        const Image source = picture.make(256, 1152);
+        const std::shared_ptr<const Image> theirs = ReduceWithImageMagick(source, 112, folder.path());
+        ASSERT_TRUE(theirs);
+        const ColourReduction ours = ReduceOrFail(source, 112);
+        EXPECT_LE(ours.meanDeltaE, PlainDifference(source, *theirs).mean);
+    }
+}
+
+} // namespace
