@@ -113,7 +113,8 @@ void BigFadeTab::ctrlLoadBigFade_Click()
 {
     if (auto path = AskOpenPath(prompts_,
                                 {QStringLiteral("Open BigFade"), QStringLiteral("BigFade|*.dat"), CurrentFolder(), {}}))
-        LoadBigFadeFile(*path);
+        Step(QStringLiteral("Load BigFade"), {StatePart::BigFadeTable, StatePart::BigFadeImport},
+             [&] { LoadBigFadeFile(*path); });
 }
 
 void BigFadeTab::LoadBigFadeFile(const std::string& path)
@@ -129,7 +130,7 @@ void BigFadeTab::ctrlLoadBigFadeBitmap_Click()
 {
     if (auto path = AskOpenPath(
             prompts_, {QStringLiteral("Open BigFade Bitmap"), QStringLiteral("Bitmap|*.bmp"), CurrentFolder(), {}}))
-        ImportBitmapFile(*path);
+        Step(QStringLiteral("Load BigFade Bitmap"), {StatePart::BigFadeImport}, [&] { ImportBitmapFile(*path); });
 }
 
 void BigFadeTab::ImportBitmapFile(const std::string& path)
@@ -168,10 +169,12 @@ void BigFadeTab::ImportBitmapFile(const std::string& path)
 
 void BigFadeTab::ctrlBigFadeGeneratePal_Click()
 {
-    if (const std::string message = AddBigFadeColorsToPalette(); !message.empty())
-        prompts_.Error(QString::fromStdString(message));
-    else
-        emit paletteChanged();
+    Step(QStringLiteral("Add to Palette"), {StatePart::Palette, StatePart::Fade}, [this] {
+        if (const std::string message = AddBigFadeColorsToPalette(); !message.empty())
+            prompts_.Error(QString::fromStdString(message));
+        else
+            emit paletteChanged();
+    });
 }
 
 void BigFadeTab::ctrlBigFadeExport_Click()

@@ -23,6 +23,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -31,6 +32,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -45,9 +47,29 @@ QString DraggedFile(const QMimeData* data)
     return data->urls().first().toLocalFile();
 }
 
+QToolButton* MakeCornerButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(text);
+    return button;
+}
+
+// Undo or Redo: usable while there is such a step, named in its tooltip.
+void FollowStack(QToolButton* button, const QString& verb, const QString& stepName, bool possible)
+{
+    button->setEnabled(possible);
+    button->setToolTip(possible ? verb + QLatin1Char(' ') + stepName
+                                : QStringLiteral("Nothing to %1").arg(verb.toLower()));
+}
+
 } // namespace
 
-MainForm::MainForm(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(prompts)
+MainForm::MainForm(Prompts& prompts, QWidget* parent)
+    : QWidget(parent),
+      undoStack(new QUndoStack(this)),
+      prompts_(prompts),
+      steps_(*this, *undoStack)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Hueloom"));
@@ -57,6 +79,7 @@ MainForm::MainForm(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts
     BuildLogPane();
     WirePaletteButtons();
     WirePaletteChanges();
+    BuildUndo();
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
     resize(kClientWidth, kClientHeight);
@@ -113,6 +136,23 @@ void MainForm::WirePaletteChanges()
     connect(tabPage4, &PaletteTab::everythingGenerated, this, &MainForm::AfterEverythingGenerated);
 }
 
+void MainForm::BuildUndo()
+{
+    // A hundred steps at most: an imported picture's table is 288 KB a copy.
+    undoStack->setUndoLimit(100);
+    for (int i = 0; i < tabControl1->count(); ++i)
+        if (auto* page = qobject_cast<DesignPage*>(tabControl1->widget(i)))
+            page->SetStepRunner([this](const QString& name, StateParts parts, const std::function<void()>& action) {
+                steps_.Perform(name, parts, action);
+            });
+    const auto shortcut = [this](const QKeySequence& keys, void (QUndoStack::*act)()) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, undoStack, act);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &QUndoStack::undo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &QUndoStack::redo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &QUndoStack::redo);
+}
+
 void MainForm::AfterEverythingGenerated(std::uint8_t ghostOpacity)
 {
     tabPage5->NoteTableOpacity(ghostOpacity);
@@ -140,12 +180,7 @@ void MainForm::BuildLogPane()
     ctrlSplitter->setStretchFactor(0, 1);
     ctrlSplitter->setStretchFactor(1, 0);
     ctrlLog->hide();
-    ctrlShowLog = new QToolButton(this);
-    ctrlShowLog->setObjectName(QStringLiteral("ctrlShowLog"));
-    ctrlShowLog->setText(QStringLiteral("Lo&g"));
-    ctrlShowLog->setToolTip(QStringLiteral("Show or hide the log"));
-    ctrlShowLog->setCheckable(true);
-    tabControl1->setCornerWidget(ctrlShowLog, Qt::TopRightCorner);
+    BuildCorner();
     connect(ctrlShowLog, &QToolButton::toggled, this, &MainForm::ShowLog);
     // A failure comes into view by itself: the user may have no terminal.
     connect(ctrlLog, &LogPane::failureLogged, ctrlShowLog, [this] { ctrlShowLog->setChecked(true); });
@@ -156,6 +191,32 @@ void MainForm::BuildLogPane()
     stack->addWidget(ctrlSplitter);
     if (const LogHistory* history = LogHistory::Current())
         ctrlLog->ShowEarlierLines(*history);
+}
+
+void MainForm::BuildCorner()
+{
+    auto* corner = new QWidget(this);
+    corner->setObjectName(QStringLiteral("ctrlCorner"));
+    auto* row = new QHBoxLayout(corner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    ctrlUndo = MakeCornerButton(corner, "ctrlUndo", QStringLiteral("Undo"));
+    ctrlRedo = MakeCornerButton(corner, "ctrlRedo", QStringLiteral("Redo"));
+    ctrlShowLog = MakeCornerButton(corner, "ctrlShowLog", QStringLiteral("Lo&g"));
+    ctrlShowLog->setToolTip(QStringLiteral("Show or hide the log"));
+    ctrlShowLog->setCheckable(true);
+    for (QToolButton* button : {ctrlUndo, ctrlRedo, ctrlShowLog})
+        row->addWidget(button);
+    tabControl1->setCornerWidget(corner, Qt::TopRightCorner);
+    connect(ctrlUndo, &QToolButton::clicked, undoStack, &QUndoStack::undo);
+    connect(ctrlRedo, &QToolButton::clicked, undoStack, &QUndoStack::redo);
+    const auto follow = [this] {
+        FollowStack(ctrlUndo, QStringLiteral("Undo"), undoStack->undoText(), undoStack->canUndo());
+        FollowStack(ctrlRedo, QStringLiteral("Redo"), undoStack->redoText(), undoStack->canRedo());
+    };
+    connect(undoStack, &QUndoStack::indexChanged, this, follow);
+    connect(undoStack, &QUndoStack::cleanChanged, this, follow);
+    follow();
 }
 
 int MainForm::AvailableHeight() const
@@ -221,6 +282,8 @@ void MainForm::MainForm_Load()
     tabPage1->LoadStep();
     // The figures of the first tables follow once the window shows.
     TellPagesOfPaletteChange();
+    // The start is no step: there is nothing before it.
+    undoStack->clear();
 }
 
 void MainForm::tabControl1_SelectedIndexChanged(int index)
@@ -254,7 +317,9 @@ void MainForm::dropEvent(QDropEvent* event)
                 .arg(QDir::toNativeSeparators(path), tabControl1->tabText(tabControl1->currentIndex()), page->Takes()));
         return;
     }
-    const QString refusal = page->DropFile(path);
+    QString refusal;
+    steps_.Perform(QStringLiteral("Drop %1").arg(QFileInfo(path).fileName()), StateParts::All(),
+                   [&] { refusal = page->DropFile(path); });
     if (!refusal.isEmpty())
         prompts_.Error(refusal);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/undo_steps.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -15,6 +17,7 @@ class Prompts;
 class QSplitter;
 class QTabWidget;
 class QToolButton;
+class QUndoStack;
 class SkyTab;
 
 // The main window: one tab per data kind and a last tab that only opens the
@@ -38,7 +41,11 @@ public:
     GhostTab* tabPage5;
     CliffTab* tabPage6;
     QWidget* tabPage8;
+    QToolButton* ctrlUndo;
+    QToolButton* ctrlRedo;
     QToolButton* ctrlShowLog;
+    // Every change of the program's state the window makes, to undo and redo.
+    QUndoStack* undoStack;
     QSplitter* ctrlSplitter; // the tabs above, the log pane below
     LogPane* ctrlLog;
 
@@ -50,6 +57,8 @@ public:
     // Shows or hides the log pane: the window grows by the pane's height, no
     // taller than the screen allows, and gives that height back when hidden.
     void ShowLog(bool shown);
+    // Every page that shows figures of the palette works them out again.
+    void TellPagesOfPaletteChange();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -61,15 +70,17 @@ private:
     void BuildTabs();
     void WirePaletteButtons();
     void WirePaletteChanges();
+    void BuildUndo();
     void BuildLogPane();
-    // Every page that shows figures of the palette works them out again.
-    void TellPagesOfPaletteChange();
+    // The buttons beside the tabs: Undo, Redo and Log.
+    void BuildCorner();
     // Generate everything replaced tables: every view of them follows.
     void AfterEverythingGenerated(std::uint8_t ghostOpacity);
     // The height the window may take on its screen, without its frame.
     int AvailableHeight() const;
 
     Prompts& prompts_;
+    UndoSteps steps_;
     bool loaded_ = false;
     int logHeight_ = 150; // the pane's height while the program runs
 };
