@@ -5,7 +5,7 @@ HUELOOM_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 HUELOOM_BUILD="${HUELOOM_BUILD:-$HUELOOM_ROOT/build}"
 
 # Debian packages the build and the tests need.
-HUELOOM_PACKAGES=(cmake g++ make pkgconf qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev liblcms2-dev libcli11-dev)
+HUELOOM_PACKAGES=(cmake g++ make pkgconf qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev liblcms2-dev libcli11-dev nlohmann-json3-dev)
 
 hueloom_missing_packages() {
     local missing=() package

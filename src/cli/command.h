@@ -15,6 +15,7 @@ void AddPaletteCommands(CommandLine& commands);
 void AddImageCommands(CommandLine& commands);
 void AddDecodeCommand(CommandLine& commands);
 void AddEverythingCommand(CommandLine& commands);
+void AddBuildCommand(CommandLine& commands);
 // Built only where Little CMS is found (HUELOOM_WITH_ANALYSIS).
 void AddAnalysisCommands(CommandLine& commands);
 

@@ -197,6 +197,18 @@ CommandOptions& CommandOptions::OptionalPath(const std::string& name, const std:
     return *this;
 }
 
+CommandOptions& CommandOptions::Positional(const std::string& name, const std::string& placeholder,
+                                           const std::string& description)
+{
+    Value(name, placeholder, description, "a file")
+        .required()
+        ->check(Check(command_, [placeholder](const std::string& value) {
+            return value.empty() ? std::optional<std::string>(placeholder + " is a path, not an empty text")
+                                 : std::nullopt;
+        }));
+    return *this;
+}
+
 CommandOptions& CommandOptions::Text(const std::string& name, const std::string& placeholder,
                                      const std::string& description)
 {
@@ -373,7 +385,8 @@ const CLI::App& CommandLine::CommandToRun(const std::vector<CLI::App*>& chain, c
         throw Usage(last, CommandPath(last) + " needs a command");
     for (const CLI::Option* option : last.get_options()) {
         if (option->get_required() && option->count() == 0)
-            throw Usage(last, "missing option " + option->get_name());
+            throw Usage(last, option->get_positional() ? "missing " + option->get_type_name()
+                                                       : "missing option " + option->get_name());
         for (const CLI::Option* partner : option->get_needs())
             if (option->count() > 0 && partner->count() == 0)
                 throw Usage(last, option->get_name() + " and " + partner->get_name() + " go together");

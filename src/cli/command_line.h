@@ -70,6 +70,9 @@ public:
     CommandOptions& Path(const std::string& name, const std::string& placeholder, const std::string& description);
     CommandOptions& OptionalPath(const std::string& name, const std::string& placeholder,
                                  const std::string& description);
+    // A required file given as a bare word, shown by its placeholder
+    // ("PROJECT"); the command reads it by name.
+    CommandOptions& Positional(const std::string& name, const std::string& placeholder, const std::string& description);
     // A required value taken as it is given (the command checks it itself).
     CommandOptions& Text(const std::string& name, const std::string& placeholder, const std::string& description);
     // A whole number in [low, high].

@@ -22,9 +22,11 @@ bool IsFlag(const CLI::Option& option)
     return option.get_items_expected_max() == 0;
 }
 
-// "--palette PAL", or "--bitmap" for a flag.
+// "--palette PAL", "--bitmap" for a flag, "PROJECT" for a bare word.
 std::string OptionWords(const CLI::Option& option)
 {
+    if (option.get_positional())
+        return option.get_type_name();
     return IsFlag(option) ? option.get_name() : option.get_name() + " " + option.get_type_name();
 }
 

@@ -13,6 +13,7 @@ int main(int argc, char** argv)
     AddImageCommands(commands);
     AddDecodeCommand(commands);
     AddEverythingCommand(commands);
+    AddBuildCommand(commands);
 #ifdef HUELOOM_WITH_ANALYSIS
     AddAnalysisCommands(commands);
 #endif

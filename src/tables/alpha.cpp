@@ -7,16 +7,7 @@
 #include "palette/color_search.h"
 #include "tables/table_kind.h"
 
-std::array<std::uint8_t, kAlphaColourBytes> alpha_table_colours = {
-    245, 49,  37,  // #1
-    247, 175, 0,   // #2
-    245, 223, 204, // #3
-    0,   255, 0,   // #4
-    0,   0,   255, // #5
-    251, 215, 51,  // #6
-    145, 105, 70,  // #7
-    175, 185, 255, // #8; #9 to #16 and the seventeenth triple start black
-};
+std::array<std::uint8_t, kAlphaColourBytes> alpha_table_colours = kBuiltInAlphaColours;
 
 namespace {
 

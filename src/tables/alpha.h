@@ -18,6 +18,19 @@ inline constexpr int kAlphaSide = 256;
 static_assert(kAlphaBytes == std::size_t(kAlphaSide) * kAlphaSide);
 inline constexpr std::size_t kAlphaColourBytes = 51;
 
+// The colours the program starts with; a project without a preset gets
+// them back.
+inline constexpr std::array<std::uint8_t, kAlphaColourBytes> kBuiltInAlphaColours = {
+    245, 49,  37,  // #1
+    247, 175, 0,   // #2
+    245, 223, 204, // #3
+    0,   255, 0,   // #4
+    0,   0,   255, // #5
+    251, 215, 51,  // #6
+    145, 105, 70,  // #7
+    175, 185, 255, // #8; #9 to #16 and the seventeenth triple start black
+};
+
 // Seventeen red, green, blue triples; the first sixteen are the effect
 // colours, the seventeenth only travels with presets.
 extern std::array<std::uint8_t, kAlphaColourBytes> alpha_table_colours;

@@ -17,14 +17,14 @@ inline std::vector<std::string> ListedUsageLines(const std::string& help)
     return lines;
 }
 
-// How many commands the help should list: 20, and inspect, report and
+// How many commands the help should list: 21, and inspect, report and
 // compare where Little CMS was found to build them.
 inline std::size_t ExpectedCommandCount(const std::vector<std::string>& usages)
 {
     for (const std::string& usage : usages)
         if (usage.rfind("report ", 0) == 0)
-            return 23;
-    return 20;
+            return 24;
+    return 21;
 }
 
 // "generate fade" of "generate fade --palette PAL -o OUT", word by word.

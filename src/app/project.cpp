@@ -1,0 +1,321 @@
+#include "app/project.h"
+
+#include "app/generate_everything.h"
+#include "base/atomic_file.h"
+#include "base/platform.h"
+#include "palette/palette.h"
+#include "tables/alpha.h"
+#include "tables/cliff.h"
+
+#include <cstdio>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Json = nlohmann::json;
+
+// A project file is a few hundred bytes; anything far larger is no project
+// and is not read into memory.
+constexpr std::uint64_t kMaxProjectBytes = 16 * 1024 * 1024;
+
+constexpr const char* kKeys[] = {"format", "palette", "bigfade", "sky",   "add_colours",
+                                 "cliff",  "opacity", "colours", "index", "window"};
+constexpr const char* kPictureKeys[] = {"file", "reduce", "dither"};
+
+// Thrown inside the reader with the one message of a refusal.
+struct Refusal {
+    std::string message;
+};
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::string ReadProjectText(const fs::path& file)
+{
+    const std::string path = NarrowPath(file);
+    const std::unique_ptr<std::FILE, FileCloser> stream(OpenForReading(path));
+    if (!stream)
+        throw Refusal{ReadFailureText("project", FileResult::Failed(path, FileStep::Open, SystemReason()))};
+    const std::optional<std::uint64_t> length = LengthOfFile(stream.get());
+    if (length && *length > kMaxProjectBytes)
+        throw Refusal{path + ": not a project: " + std::to_string(*length) + " bytes is far too large"};
+    std::string text;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0;)
+        text.append(buffer, got);
+    if (std::ferror(stream.get()))
+        throw Refusal{ReadFailureText("project", FileResult::Failed(path, FileStep::Read, SystemReason()))};
+    return text;
+}
+
+// The part of a library message after its "[json.exception...] " tag.
+std::string WithoutTag(const std::string& what)
+{
+    const std::size_t end = what.find("] ");
+    return end == std::string::npos ? what : what.substr(end + 2);
+}
+
+template <std::size_t N> bool IsOneOf(const std::string& key, const char* const (&keys)[N])
+{
+    for (const char* known : keys)
+        if (key == known)
+            return true;
+    return false;
+}
+
+// Reads the keys of one project file; each refusal names the file and the key.
+class ProjectReader {
+public:
+    explicit ProjectReader(const fs::path& file) : file_(file), shown_(NarrowPath(file)) { }
+
+    Project Read(const Json& root) const
+    {
+        if (!root.is_object())
+            Refuse("not a project: the file holds no JSON object");
+        RejectUnknownKeys(root, kKeys, "");
+        CheckFormat(root);
+        Project project;
+        project.palette = RequiredText(root, "palette", "palette");
+        RequireFile("palette", project.palette, kPaletteFileBytes);
+        project.bigfade = Picture(root, "bigfade");
+        project.sky = Picture(root, "sky");
+        if (const Json* value = Find(root, "add_colours"))
+            project.addColours = Boolean(*value, "add_colours");
+        ReadCliff(root, project);
+        if (const Json* value = Find(root, "opacity"))
+            project.opacity = WholeNumberIn(*value, "opacity", 0, 100);
+        if (const Json* value = Find(root, "colours")) {
+            project.colours = Text(*value, "colours");
+            RequireFile("colours", *project.colours, kAlphaColourBytes);
+        }
+        if (const Json* value = Find(root, "index"))
+            project.index = Index(*value);
+        if (const Json* value = Find(root, "window")) {
+            if (!value->is_object())
+                Refuse("\"window\" must be an object");
+            project.window = *value;
+        }
+        return project;
+    }
+
+private:
+    [[noreturn]] void Refuse(const std::string& what) const { throw Refusal{shown_ + ": " + what}; }
+
+    static const Json* Find(const Json& object, const char* key)
+    {
+        const auto found = object.find(key);
+        return found == object.end() ? nullptr : &*found;
+    }
+
+    template <std::size_t N>
+    void RejectUnknownKeys(const Json& object, const char* const (&keys)[N], const std::string& within) const
+    {
+        for (const auto& [key, value] : object.items())
+            if (!IsOneOf(key, keys))
+                Refuse("unknown key \"" + within + key + "\"");
+    }
+
+    void CheckFormat(const Json& root) const
+    {
+        const Json* format = Find(root, "format");
+        if (!format)
+            Refuse("\"format\" is missing");
+        if (!format->is_number_integer())
+            Refuse("\"format\" must be the whole number " + std::to_string(kProjectFormat));
+        if (*format != kProjectFormat)
+            Refuse("\"format\" is " + format->dump() + "; this version of Hueloom reads format " +
+                   std::to_string(kProjectFormat));
+    }
+
+    std::string Text(const Json& value, const std::string& key) const
+    {
+        if (!value.is_string())
+            Refuse("\"" + key + "\" must be a text");
+        return value.get<std::string>();
+    }
+
+    // shownKey: the key as a message names it, "bigfade.file" within a picture.
+    std::string RequiredText(const Json& object, const char* key, const std::string& shownKey) const
+    {
+        const Json* value = Find(object, key);
+        if (!value)
+            Refuse("\"" + shownKey + "\" is missing");
+        return Text(*value, shownKey);
+    }
+
+    bool Boolean(const Json& value, const std::string& key) const
+    {
+        if (!value.is_boolean())
+            Refuse("\"" + key + "\" must be true or false");
+        return value.get<bool>();
+    }
+
+    int WholeNumberIn(const Json& value, const std::string& key, int low, int high) const
+    {
+        if (!value.is_number_integer() || value < low || value > high)
+            Refuse("\"" + key + "\" must be a whole number from " + std::to_string(low) + " to " +
+                   std::to_string(high) + ", not " + value.dump());
+        return value.get<int>();
+    }
+
+    double NumberIn(const Json& value, const std::string& key, double low, double high) const
+    {
+        if (!value.is_number() || value.get<double>() < low || value.get<double>() > high)
+            Refuse("\"" + key + "\" must be a number from " + Json(low).dump() + " to " + Json(high).dump() + ", not " +
+                   value.dump());
+        return value.get<double>();
+    }
+
+    // The file a key names must be there, and of its size when that is fixed.
+    void RequireFile(const std::string& key, const std::string& written,
+                     std::optional<std::uint64_t> size = std::nullopt) const
+    {
+        if (written.empty())
+            Refuse("\"" + key + "\" names no file");
+        const fs::path path = ProjectPath(file_, written);
+        const std::string shown = NarrowPath(path);
+        std::error_code error;
+        const fs::file_status status = fs::status(path, error);
+        if (!fs::exists(status))
+            Refuse("\"" + key + "\": " + shown + " does not exist");
+        if (fs::is_directory(status))
+            Refuse("\"" + key + "\": " + shown + " is a folder, not a file");
+        if (!size)
+            return;
+        const std::uintmax_t actual = fs::file_size(path, error);
+        if (error || actual != *size)
+            Refuse("\"" + key + "\": " + shown + " is " + (error ? error.message() : std::to_string(actual)) +
+                   " bytes, not " + std::to_string(*size));
+    }
+
+    std::optional<ProjectPicture> Picture(const Json& root, const char* key) const
+    {
+        const Json* value = Find(root, key);
+        if (!value)
+            return std::nullopt;
+        ProjectPicture picture;
+        if (value->is_object()) {
+            const std::string within = std::string(key) + ".";
+            RejectUnknownKeys(*value, kPictureKeys, within);
+            picture.file = RequiredText(*value, "file", within + "file");
+            if (const Json* reduce = Find(*value, "reduce"))
+                picture.reduce = Boolean(*reduce, within + "reduce");
+            if (const Json* dither = Find(*value, "dither"))
+                picture.dither = NumberIn(*dither, within + "dither", 0.0, 1.0);
+        } else if (value->is_string()) {
+            picture.file = value->get<std::string>();
+        } else {
+            Refuse("\"" + std::string(key) + "\" must be a file name or {\"file\": FILE, \"reduce\": true}");
+        }
+        RequireFile(key, picture.file);
+        return picture;
+    }
+
+    void ReadCliff(const Json& root, Project& project) const
+    {
+        const Json* value = Find(root, "cliff");
+        if (!value || *value == "palette")
+            return;
+        const bool oneKey = value->is_object() && value->size() == 1;
+        const Json* bitmap = oneKey ? Find(*value, "bitmap") : nullptr;
+        const Json* table = oneKey ? Find(*value, "table") : nullptr;
+        if (!bitmap && !table)
+            Refuse("\"cliff\" must be \"palette\", {\"bitmap\": FILE} or {\"table\": FILE}");
+        project.cliff = bitmap ? ProjectCliff::Bitmap : ProjectCliff::Table;
+        const std::string key = bitmap ? "cliff.bitmap" : "cliff.table";
+        project.cliffFile = Text(bitmap ? *bitmap : *table, key);
+        RequireFile(key, project.cliffFile, bitmap ? std::nullopt : std::optional<std::uint64_t>(kCliffBytes));
+    }
+
+    std::string Index(const Json& value) const
+    {
+        std::string index = Text(value, "index");
+        if (const std::optional<std::string> refusal = IndexRefusal(index); refusal && !index.empty())
+            Refuse("\"index\": " + *refusal);
+        return index;
+    }
+
+    const fs::path& file_;
+    std::string shown_;
+};
+
+nlohmann::ordered_json PictureJson(const ProjectPicture& picture)
+{
+    if (!picture.reduce && picture.dither == 0.0)
+        return picture.file;
+    return {{"file", picture.file}, {"reduce", picture.reduce}, {"dither", picture.dither}};
+}
+
+nlohmann::ordered_json CliffJson(const Project& project)
+{
+    if (project.cliff == ProjectCliff::Palette)
+        return "palette";
+    return {{project.cliff == ProjectCliff::Bitmap ? "bitmap" : "table", project.cliffFile}};
+}
+
+nlohmann::ordered_json ProjectJson(const Project& project)
+{
+    nlohmann::ordered_json root;
+    root["format"] = kProjectFormat;
+    root["palette"] = project.palette;
+    if (project.bigfade)
+        root["bigfade"] = PictureJson(*project.bigfade);
+    if (project.sky)
+        root["sky"] = PictureJson(*project.sky);
+    root["add_colours"] = project.addColours;
+    root["cliff"] = CliffJson(project);
+    root["opacity"] = project.opacity;
+    if (project.colours)
+        root["colours"] = *project.colours;
+    root["index"] = project.index;
+    if (project.window)
+        root["window"] = nlohmann::ordered_json(*project.window);
+    return root;
+}
+
+} // namespace
+
+fs::path ProjectFolder(const fs::path& file)
+{
+    return file.parent_path();
+}
+
+fs::path ProjectPath(const fs::path& projectFile, const std::string& written)
+{
+    return ProjectFolder(projectFile) / PathFromNarrow(written);
+}
+
+ProjectRead ReadProject(const fs::path& file)
+{
+    ProjectRead read;
+    try {
+        const std::string text = ReadProjectText(file);
+        Json root;
+        try {
+            root = Json::parse(text);
+        } catch (const Json::parse_error& error) {
+            throw Refusal{NarrowPath(file) + ": not a JSON file: " + WithoutTag(error.what())};
+        }
+        read.project = ProjectReader(file).Read(root);
+    } catch (const Refusal& refusal) {
+        read.refusal = refusal.message;
+    }
+    return read;
+}
+
+FileResult WriteProject(const Project& project, const fs::path& file)
+{
+    std::string text;
+    try {
+        text = ProjectJson(project).dump(2) + "\n";
+    } catch (const nlohmann::ordered_json::type_error&) {
+        return FileResult::Failed(NarrowPath(file), FileStep::Write, "a name in the project is not valid UTF-8");
+    }
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    return WriteFileOrLog(NarrowPath(file), bytes);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "base/file_result.h"
+#include "bmp/image.h"
+#include "tables/ghost.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+// A project: one UTF-8 JSON file ("NAME.hueloom") naming the files a mod is
+// built from and the settings of the window, so that the work survives the
+// window and the mod's files can be rebuilt anywhere by hueloom-cli build.
+// Paths in it are relative to the project's folder.
+
+inline constexpr int kProjectFormat = 1;
+inline constexpr const char* kProjectExtension = ".hueloom";
+// The colour counts the imports need, which a reducer brings a picture to.
+inline constexpr int kBigFadeReducedColours = 112;
+inline constexpr int kSkyReducedColours = 16;
+
+// A BigFade or sky picture. reduce: the picture is first reduced to the
+// colours its import needs, with the given dithering (0 to 1).
+struct ProjectPicture {
+    std::string file;
+    bool reduce = false;
+    double dither = 0.0;
+
+    bool operator==(const ProjectPicture&) const = default;
+};
+
+// Where the cliff table comes from: computed from the palette (after the
+// pictures' colours were added), converted from a bitmap, or read from a
+// table file.
+enum class ProjectCliff { Palette, Bitmap, Table };
+
+struct Project {
+    std::string palette; // as written in the file: relative to the project's folder
+    std::optional<ProjectPicture> bigfade, sky;
+    bool addColours = true;
+    ProjectCliff cliff = ProjectCliff::Palette;
+    std::string cliffFile; // for Bitmap and Table
+    int opacity = kDefaultGhostOpacity;
+    std::optional<std::string> colours; // a 51-byte preset
+    std::string index;                  // may be empty (then build refuses)
+    // The key "window": the window's own state, kept as it is; build
+    // ignores it.
+    std::optional<nlohmann::json> window;
+
+    bool operator==(const Project&) const = default;
+};
+
+// A project read, or the one message that says why not, naming the key or
+// the file.
+struct ProjectRead {
+    std::optional<Project> project;
+    std::string refusal;
+};
+
+// Reads and checks a project: its keys and their types and ranges, that
+// every file it names exists, and the sizes of those whose size is fixed
+// (palette, colour preset, cliff table).
+ProjectRead ReadProject(const std::filesystem::path& file);
+
+// Writes the project as UTF-8 JSON, its keys always in the same order,
+// through the atomic writer.
+FileResult WriteProject(const Project& project, const std::filesystem::path& file);
+
+// The folder the paths of a project file are relative to, and a path of the
+// project resolved against it.
+std::filesystem::path ProjectFolder(const std::filesystem::path& file);
+std::filesystem::path ProjectPath(const std::filesystem::path& projectFile, const std::string& written);
+
+// A decoded picture, or why its file was refused ("<file>: <reason>").
+struct ProjectPictureDecode {
+    std::shared_ptr<const Image> image;
+    std::string error;
+};
+using PictureDecoder = std::function<ProjectPictureDecode(const std::string& path)>;
+// The core's BMP reader, for a caller without the image decoder of the
+// upper levels.
+ProjectPictureDecode DecodeBmpPicture(const std::string& path);
+
+// Brings a picture to at most maxColours colours; nothing, with message set,
+// when it cannot.
+using PictureReducer = std::function<std::optional<std::shared_ptr<const Image>>(const Image& picture, int maxColours,
+                                                                                 double dither, std::string& message)>;
+
+// Loads the project into the program's state as the window's actions do, in
+// this order: g_Palette (and g_Fade), the BigFade and sky imports with Add to
+// Palette when addColours, the cliff table, g_Ghost at the opacity, the
+// alpha colours. A picture with reduce set goes through reducer before its
+// import; without a reducer it is refused. Everything is read and checked
+// before the state changes: on a refusal, whose message is returned,
+// nothing was changed.
+std::optional<std::string> ApplyProject(const Project& project, const std::filesystem::path& projectFile,
+                                        const PictureReducer& reducer = {},
+                                        const PictureDecoder& decoder = DecodeBmpPicture);

@@ -1,0 +1,201 @@
+#include "app/generate_everything.h"
+#include "app/project.h"
+#include "base/file_read.h"
+#include "base/log.h"
+#include "base/platform.h"
+#include "base/work_folders.h"
+#include "cli/command.h"
+#include "imageio/image_file_decoder.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kDetails =
+    "Reads the project file PROJECT (see PROJECT FILES in the manual), loads its palette, imports its BigFade and "
+    "sky pictures (adding their colours to the palette unless add_colours is false), takes its cliff table, ghost "
+    "opacity and effect colours, and writes into DIR, created if missing, what the window's Generate everything "
+    "writes for it: bigf0-I.dat, sky0-I.dat, pal0-I.dat, al0-I.dat, fade0-I.dat, ghost0-I.dat, cliff0-I.dat, I "
+    "being the project's index. Paths in the project are relative to its folder.\n"
+    "A project without a BigFade or sky picture prints the window's warning (\"No BigFade bitmap loaded! "
+    "Skipping..\") on standard error and skips that file. A project that cannot be read, names a missing file or "
+    "has no index stops with exit status 1 before anything is written.\n"
+    "With --check nothing is written: the files are made aside and compared with those in DIR; each one missing or "
+    "different is listed, and the exit status is 0 only when DIR holds exactly those files.";
+
+// The window's decoder, so that a project reads the picture formats the
+// window reads.
+ProjectPictureDecode DecodeProjectPicture(const std::string& path)
+{
+    ImageFileDecode decoded = DecodeImageFile(path);
+    return {std::move(decoded.image), std::move(decoded.error)};
+}
+
+struct LoadedProject {
+    Project project;
+    fs::path file;
+};
+
+LoadedProject LoadProjectOrFail(const std::string& path)
+{
+    const fs::path file = PathFromNarrow(path);
+    ProjectRead read = ReadProject(file);
+    if (!read.project)
+        throw OperationFailed(read.refusal);
+    if (const std::optional<std::string> refusal = IndexRefusal(read.project->index))
+        throw OperationFailed(path + ": \"index\": " + *refusal);
+    if (const std::optional<std::string> refusal = ApplyProject(*read.project, file, {}, DecodeProjectPicture))
+        throw OperationFailed(*refusal);
+    return {std::move(*read.project), file};
+}
+
+void CreateFolderOrFail(const std::string& folder)
+{
+    std::error_code error;
+    fs::create_directories(PathFromNarrow(folder), error);
+    if (error)
+        throw OperationFailed("cannot create the folder " + folder + ": " + error.message());
+}
+
+EverythingOutcome Generate(const Project& project, const std::string& folder)
+{
+    const EverythingRequest request{project.index, folder, static_cast<std::uint8_t>(project.opacity)};
+    // The window's warning boxes become lines on standard error.
+    EverythingOutcome outcome = GenerateEverything(request, PrintErrorLine);
+    for (const std::string& warning : outcome.warnings)
+        PrintErrorLine("warning: " + warning);
+    return outcome;
+}
+
+// A folder of its own under the system's temporary folder, removed with what
+// it holds when it goes.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::error_code error;
+        const fs::path base = fs::temp_directory_path(error);
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const fs::path candidate = base / ("hueloom-check-" + std::to_string(random()));
+            if (fs::create_directory(candidate, error))
+                path_ = candidate;
+        }
+        if (path_.empty())
+            throw OperationFailed("cannot create a temporary folder to make the files in: " + error.message());
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::string Narrow() const { return NarrowPath(path_); }
+
+private:
+    fs::path path_;
+};
+
+bool SameBytes(const std::string& made, const std::string& present)
+{
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(PathFromNarrow(made), error);
+    if (error || fs::file_size(PathFromNarrow(present), error) != size || error)
+        return false;
+    std::vector<std::uint8_t> a(size), b(size);
+    const FilePrefixRead readMade = ReadFilePrefix(made, a);
+    const FilePrefixRead readPresent = ReadFilePrefix(present, b);
+    return readMade.result && readPresent.result && readPresent.fileSize == size && a == b;
+}
+
+// What is wrong with one file of DIR, or nothing when it is current.
+std::optional<std::string> FileProblem(const std::string& made, const std::string& present)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(PathFromNarrow(present), error))
+        return "missing: " + present;
+    if (!SameBytes(made, present))
+        return "differs: " + present;
+    return std::nullopt;
+}
+
+std::string InFolder(const std::string& folder, const std::string& name)
+{
+    return NarrowPath(PathFromNarrow(folder) / PathFromNarrow(name));
+}
+
+// The lines of every file of DIR that is missing, differs, or is a file of
+// the index that the project does not write.
+std::vector<std::string> CheckFolder(const Project& project, const std::string& folder, const std::string& made,
+                                     const std::vector<std::string>& names)
+{
+    std::vector<std::string> problems;
+    for (const std::string& name : names)
+        if (auto problem = FileProblem(InFolder(made, name), InFolder(folder, name)))
+            problems.push_back(*problem);
+    const EverythingRequest request{project.index, folder, 0};
+    for (const std::string& name : ExistingEverythingFiles(request))
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            problems.push_back("not written by the project: " + InFolder(folder, name));
+    return problems;
+}
+
+std::string WithoutLastBreak(std::string text)
+{
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+
+void RunCheck(const Project& project, const std::string& folder)
+{
+    const ScratchFolder scratch;
+    EverythingOutcome outcome;
+    {
+        // The files made aside are no news; only a failure to make them is.
+        ScopedLogCapture log;
+        outcome = Generate(project, scratch.Narrow());
+        if (!outcome.allWritten)
+            throw OperationFailed("cannot make the files to compare: " +
+                                  WithoutLastBreak(log.TextOf(LogSeverity::Failure)));
+    }
+    const std::vector<std::string> problems = CheckFolder(project, folder, scratch.Narrow(), outcome.files);
+    for (const std::string& problem : problems)
+        LogPrintf("%s\n", problem.c_str());
+    if (!problems.empty())
+        throw OperationFailed(folder + " is not current: " + std::to_string(problems.size()) + " of its files " +
+                              (problems.size() == 1 ? "is" : "are") + " missing or different");
+    LogPrintf("%s is current: %zu files\n", folder.c_str(), outcome.files.size());
+}
+
+void RunBuild(const Arguments& args)
+{
+    const LoadedProject loaded = LoadProjectOrFail(args.Value("project"));
+    const std::string folder = args.Optional("--out").value_or(NarrowPath(ProjectFolder(loaded.file) / kOutputFolder));
+    if (args.Flag("--check")) {
+        RunCheck(loaded.project, folder);
+        return;
+    }
+    CreateFolderOrFail(folder);
+    if (!Generate(loaded.project, folder).allWritten)
+        throw OperationFailed("not every file could be written into " + folder + "; see the log above");
+}
+
+} // namespace
+
+void AddBuildCommand(CommandLine& commands)
+{
+    commands.Add("build", "writes every data file of a project, as Generate everything does in the window", RunBuild)
+        .Flag("--check", "write nothing: list each file of DIR that is missing or differs, exit 1 if any")
+        .OptionalPath("--out", "DIR", "the folder to write into (default output-files beside the project)")
+        .Positional("project", "PROJECT", "the project file (NAME.hueloom)")
+        .Details(kDetails);
+}

@@ -1,0 +1,451 @@
+#include "app/project.h"
+
+#include "app/globals.h"
+#include "base/log.h"
+#include "bmp/bmp_writer.h"
+#include "support/sample_palettes.h"
+#include "support/temp_dir.h"
+#include "tables/cliff_bitmap.h"
+#include "tables/image_test_support.h"
+#include "tables/scoped_alpha_colours.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+// Project files: what is read and written, what is refused, and how a
+// project loads into the program's state.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+void WritePicture(const fs::path& path, const std::shared_ptr<Image>& image)
+{
+    ASSERT_TRUE(WriteImageAsBmp(*image, path.string()));
+}
+
+// A folder holding a project file and every kind of file a project names.
+class ProjectTest : public testing::Test {
+protected:
+    ProjectTest()
+    {
+        EXPECT_TRUE(WritePaletteFile(RampsPalette(), In("pal.dat")));
+        WriteAll(In("short.dat"), std::vector<std::uint8_t>(100, 1));
+        WritePicture(dir_.path() / "terrain.bmp", StripedImage(256, 1152, DistinctColors(112)));
+        WritePicture(dir_.path() / "many.bmp", StripedImage(256, 1152, DistinctColors(113)));
+        WritePicture(dir_.path() / "small.bmp", StripedImage(256, 1151, DistinctColors(112)));
+        WritePicture(dir_.path() / "sky.bmp", StripedImage(512, 512, DistinctColors(16)));
+        WritePicture(dir_.path() / "cliff.bmp", StripedImage(128, 64, DistinctColors(5)));
+        WritePicture(dir_.path() / "tiny.bmp", StripedImage(127, 64, DistinctColors(5)));
+        WriteAll(In("cliff.dat"), std::vector<std::uint8_t>(kCliffBytes, 9));
+        WriteAll(In("preset.rgb"), std::vector<std::uint8_t>(kAlphaColourBytes, 200));
+        WriteAll(In("broken.bmp"), {'B', 'M', 1, 2, 3});
+        fs::create_directory(dir_.path() / "folder");
+    }
+
+    ~ProjectTest() override
+    {
+        g_BigFadeBitmap.reset();
+        g_SkyBitmap.reset();
+    }
+
+    std::string In(const std::string& name) const { return dir_.File(name); }
+    fs::path ProjectFile() const { return dir_.path() / "mod.hueloom"; }
+
+    ProjectRead ReadText(const std::string& text) const
+    {
+        WriteText(ProjectFile(), text);
+        return ReadProject(ProjectFile());
+    }
+
+    Project Minimal() const
+    {
+        Project project;
+        project.palette = "pal.dat";
+        return project;
+    }
+
+    TempDir dir_;
+    ScopedLogCapture log_;
+    ScopedAlphaColours colours_;
+};
+
+TEST_F(ProjectTest, EveryKeySurvivesWritingAndReading)
+{
+    const struct {
+        const char* name;
+        std::function<void(Project&)> change;
+    } rows[] = {
+        {"minimal", [](Project&) {}},
+        {"bigfade as a name", [](Project& p) { p.bigfade = ProjectPicture{"terrain.bmp"}; }},
+        {"bigfade reduced",
+         [](Project& p) {
+             p.bigfade = ProjectPicture{"terrain.bmp", true, 0.5};
+         }},
+        {"sky with dithering only",
+         [](Project& p) {
+             p.sky = ProjectPicture{"sky.bmp", false, 1.0};
+         }},
+        {"colours not added", [](Project& p) { p.addColours = false; }},
+        {"cliff from a bitmap",
+         [](Project& p) {
+             p.cliff = ProjectCliff::Bitmap;
+             p.cliffFile = "cliff.bmp";
+         }},
+        {"cliff from a table",
+         [](Project& p) {
+             p.cliff = ProjectCliff::Table;
+             p.cliffFile = "cliff.dat";
+         }},
+        {"opacity 0", [](Project& p) { p.opacity = 0; }},
+        {"opacity 100", [](Project& p) { p.opacity = 100; }},
+        {"colours", [](Project& p) { p.colours = "preset.rgb"; }},
+        {"index", [](Project& p) { p.index = "ab-C_9"; }},
+        {"window state",
+         [](Project& p) {
+             p.window = nlohmann::json{{"tab", 3}, {"alpha", {1, 2}}, {"older", "\xc3\xa9"}};
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Project project = Minimal();
+        row.change(project);
+        ASSERT_TRUE(WriteProject(project, ProjectFile()));
+        const ProjectRead read = ReadProject(ProjectFile());
+        ASSERT_TRUE(read.project) << read.refusal;
+        EXPECT_EQ(*read.project, project);
+    }
+}
+
+TEST_F(ProjectTest, IsWrittenWithItsKeysInTheDocumentedOrder)
+{
+    Project project = Minimal();
+    project.bigfade = ProjectPicture{"terrain.bmp", true, 0.25};
+    project.sky = ProjectPicture{"sky.bmp"};
+    project.addColours = false;
+    project.cliff = ProjectCliff::Table;
+    project.cliffFile = "cliff.dat";
+    project.opacity = 40;
+    project.colours = "preset.rgb";
+    project.index = "3";
+    project.window = nlohmann::json{{"tab", 2}};
+
+    ASSERT_TRUE(WriteProject(project, ProjectFile()));
+
+    const std::vector<std::uint8_t> bytes = ReadAll(ProjectFile().string());
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), R"({
+  "format": 1,
+  "palette": "pal.dat",
+  "bigfade": {
+    "file": "terrain.bmp",
+    "reduce": true,
+    "dither": 0.25
+  },
+  "sky": "sky.bmp",
+  "add_colours": false,
+  "cliff": {
+    "table": "cliff.dat"
+  },
+  "opacity": 40,
+  "colours": "preset.rgb",
+  "index": "3",
+  "window": {
+    "tab": 2
+  }
+}
+)");
+}
+
+TEST_F(ProjectTest, AHandWrittenMinimalProjectTakesTheDefaults)
+{
+    const ProjectRead read = ReadText(R"({"format": 1, "palette": "pal.dat"})");
+
+    ASSERT_TRUE(read.project) << read.refusal;
+    EXPECT_EQ(read.project->palette, "pal.dat");
+    EXPECT_FALSE(read.project->bigfade);
+    EXPECT_FALSE(read.project->sky);
+    EXPECT_TRUE(read.project->addColours);
+    EXPECT_EQ(read.project->cliff, ProjectCliff::Palette);
+    EXPECT_EQ(read.project->opacity, 66);
+    EXPECT_FALSE(read.project->colours);
+    EXPECT_EQ(read.project->index, "");
+    EXPECT_FALSE(read.project->window);
+}
+
+TEST_F(ProjectTest, PathsAreRelativeToTheProjectsFolder)
+{
+    fs::create_directory(dir_.path() / "sub");
+    WriteText(dir_.path() / "sub" / "mod.hueloom", R"({"format": 1, "palette": "../pal.dat", "sky": "../sky.bmp"})");
+
+    const ProjectRead read = ReadProject(dir_.path() / "sub" / "mod.hueloom");
+
+    ASSERT_TRUE(read.project) << read.refusal;
+    EXPECT_EQ(ProjectPath(dir_.path() / "sub" / "mod.hueloom", "../pal.dat"), dir_.path() / "sub" / ".." / "pal.dat");
+}
+
+TEST_F(ProjectTest, ABadProjectIsRefusedWithOneMessageNamingTheKeyOrTheFile)
+{
+    const std::string project = NarrowPath(ProjectFile()) + ": ";
+    const std::string folder = NarrowPath(dir_.path()) + PathSeparator();
+    const struct {
+        const char* name;
+        std::string text;
+        std::string message; // the message, or its start where it ends in the parser's words
+    } rows[] = {
+        {"not JSON", "{\"format\": 1,", project + "not a JSON file: parse error at line 1, column 14"},
+        {"no object", "[1]", project + "not a project: the file holds no JSON object"},
+        {"format 2", R"({"format": 2, "palette": "pal.dat"})",
+         project + "\"format\" is 2; this version of Hueloom reads format 1"},
+        {"format missing", R"({"palette": "pal.dat"})", project + "\"format\" is missing"},
+        {"format as a text", R"({"format": "1", "palette": "pal.dat"})",
+         project + "\"format\" must be the whole number 1"},
+        {"unknown key", R"({"format": 1, "palette": "pal.dat", "colors": "preset.rgb"})",
+         project + "unknown key \"colors\""},
+        {"unknown key of a picture", R"({"format": 1, "palette": "pal.dat", "sky": {"file": "sky.bmp", "x": 1}})",
+         project + "unknown key \"sky.x\""},
+        {"palette missing", R"({"format": 1})", project + "\"palette\" is missing"},
+        {"palette not there", R"({"format": 1, "palette": "none.dat"})",
+         project + "\"palette\": " + folder + "none.dat does not exist"},
+        {"100-byte palette", R"({"format": 1, "palette": "short.dat"})",
+         project + "\"palette\": " + folder + "short.dat is 100 bytes, not 1024"},
+        {"palette a folder", R"({"format": 1, "palette": "folder"})",
+         project + "\"palette\": " + folder + "folder is a folder, not a file"},
+        {"palette a number", R"({"format": 1, "palette": 3})", project + "\"palette\" must be a text"},
+        {"missing picture", R"({"format": 1, "palette": "pal.dat", "bigfade": "none.bmp"})",
+         project + "\"bigfade\": " + folder + "none.bmp does not exist"},
+        {"picture a number", R"({"format": 1, "palette": "pal.dat", "bigfade": 1})",
+         project + "\"bigfade\" must be a file name or {\"file\": FILE, \"reduce\": true}"},
+        {"picture without its file", R"({"format": 1, "palette": "pal.dat", "bigfade": {"reduce": true}})",
+         project + "\"bigfade.file\" is missing"},
+        {"dither 2", R"({"format": 1, "palette": "pal.dat", "sky": {"file": "sky.bmp", "dither": 2}})",
+         project + "\"sky.dither\" must be a number from 0.0 to 1.0, not 2"},
+        {"reduce a text", R"({"format": 1, "palette": "pal.dat", "sky": {"file": "sky.bmp", "reduce": "yes"}})",
+         project + "\"sky.reduce\" must be true or false"},
+        {"add_colours a number", R"({"format": 1, "palette": "pal.dat", "add_colours": 1})",
+         project + "\"add_colours\" must be true or false"},
+        {"opacity 101", R"({"format": 1, "palette": "pal.dat", "opacity": 101})",
+         project + "\"opacity\" must be a whole number from 0 to 100, not 101"},
+        {"opacity -1", R"({"format": 1, "palette": "pal.dat", "opacity": -1})",
+         project + "\"opacity\" must be a whole number from 0 to 100, not -1"},
+        {"opacity a fraction", R"({"format": 1, "palette": "pal.dat", "opacity": 50.5})",
+         project + "\"opacity\" must be a whole number from 0 to 100, not 50.5"},
+        {"opacity a text", R"({"format": 1, "palette": "pal.dat", "opacity": "66"})",
+         project + "\"opacity\" must be a whole number from 0 to 100, not \"66\""},
+        {"cliff of another form", R"({"format": 1, "palette": "pal.dat", "cliff": "bitmap"})",
+         project + "\"cliff\" must be \"palette\", {\"bitmap\": FILE} or {\"table\": FILE}"},
+        {"cliff with two sources",
+         R"({"format": 1, "palette": "pal.dat", "cliff": {"bitmap": "cliff.bmp", "table": "cliff.dat"}})",
+         project + "\"cliff\" must be \"palette\", {\"bitmap\": FILE} or {\"table\": FILE}"},
+        {"cliff bitmap not there", R"({"format": 1, "palette": "pal.dat", "cliff": {"bitmap": "none.bmp"}})",
+         project + "\"cliff.bitmap\": " + folder + "none.bmp does not exist"},
+        {"cliff table of the wrong size", R"({"format": 1, "palette": "pal.dat", "cliff": {"table": "pal.dat"}})",
+         project + "\"cliff.table\": " + folder + "pal.dat is 1024 bytes, not 8192"},
+        {"colours of the wrong size", R"({"format": 1, "palette": "pal.dat", "colours": "short.dat"})",
+         project + "\"colours\": " + folder + "short.dat is 100 bytes, not 51"},
+        {"index ../x", R"({"format": 1, "palette": "pal.dat", "index": "../x"})",
+         project + "\"index\": Invalid index! Use only letters, digits, - and _."},
+        {"index a number", R"({"format": 1, "palette": "pal.dat", "index": 3})", project + "\"index\" must be a text"},
+        {"window a list", R"({"format": 1, "palette": "pal.dat", "window": [1]})",
+         project + "\"window\" must be an object"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProjectRead read = ReadText(row.text);
+        EXPECT_FALSE(read.project);
+        EXPECT_EQ(read.refusal.rfind(row.message, 0), 0u) << read.refusal;
+        EXPECT_EQ(read.refusal.find('\n'), std::string::npos) << "one line";
+    }
+}
+
+TEST_F(ProjectTest, AProjectFileThatCannotBeReadIsNamed)
+{
+    const ProjectRead read = ReadProject(dir_.path() / "none.hueloom");
+
+    EXPECT_FALSE(read.project);
+    EXPECT_EQ(read.refusal.rfind("cannot read the project " + NarrowPath(dir_.path() / "none.hueloom") + ": ", 0), 0u)
+        << read.refusal;
+}
+
+TEST_F(ProjectTest, ApplyingReplacesThePicturesAndColoursTheProjectDoesNotName)
+{
+    ASSERT_EQ(ImportSkyBitmap(StripedImage(512, 512, DistinctColors(16))).result, ImportResult::Accepted);
+    alpha_table_colours.fill(1);
+
+    ASSERT_EQ(ApplyProject(Minimal(), ProjectFile()), std::nullopt);
+
+    EXPECT_EQ(g_Palette.entries, RampsPalette().entries);
+    EXPECT_FALSE(g_BigFadeBitmap);
+    EXPECT_FALSE(g_SkyBitmap);
+    EXPECT_EQ(alpha_table_colours, kBuiltInAlphaColours);
+}
+
+TEST_F(ProjectTest, ThePicturesColoursAreAddedBeforeTheCliffIsComputed)
+{
+    Project project = Minimal();
+    project.bigfade = ProjectPicture{"terrain.bmp"};
+    project.sky = ProjectPicture{"sky.bmp"};
+    project.opacity = 40;
+    project.colours = "preset.rgb";
+
+    ASSERT_EQ(ApplyProject(project, ProjectFile()), std::nullopt);
+
+    CPalette expected = RampsPalette();
+    CPalette bigFadeStaging, skyStaging;
+    BigFadeImport bigFade(bigFadeStaging);
+    SkyImport sky(skyStaging);
+    CFade fade;
+    ASSERT_EQ(ImportBigFadeBitmap(StripedImage(256, 1152, DistinctColors(112)), bigFade).result,
+              ImportResult::Accepted);
+    ASSERT_EQ(ImportSkyBitmap(StripedImage(512, 512, DistinctColors(16)), sky).result, ImportResult::Accepted);
+    ASSERT_EQ(AddBigFadeColorsToPalette(bigFade, expected, fade), "");
+    ASSERT_EQ(AddSkyColorsToPalette(sky, expected, fade), "");
+    EXPECT_EQ(g_Palette.entries, expected.entries);
+    EXPECT_EQ(g_Fade.table, fade.table);
+    CCliff cliff;
+    cliff.Generate(expected);
+    EXPECT_EQ(g_Cliff.table, cliff.table);
+    CGhost ghost;
+    ghost.UpdateTable(expected, 40);
+    EXPECT_EQ(g_Ghost.table, ghost.table);
+    std::array<std::uint8_t, kAlphaColourBytes> preset;
+    preset.fill(200);
+    EXPECT_EQ(alpha_table_colours, preset);
+    EXPECT_TRUE(g_BigFadeBitmap && g_SkyBitmap);
+}
+
+TEST_F(ProjectTest, WithoutAddedColoursThePaletteStaysAsItsFileHasIt)
+{
+    Project project = Minimal();
+    project.bigfade = ProjectPicture{"many.bmp"}; // refused for its colours, held all the same
+    project.sky = ProjectPicture{"sky.bmp"};
+    project.addColours = false;
+
+    ASSERT_EQ(ApplyProject(project, ProjectFile()), std::nullopt);
+
+    EXPECT_EQ(g_Palette.entries, RampsPalette().entries);
+    ASSERT_TRUE(g_BigFadeBitmap);
+    EXPECT_EQ(g_BigFadeBitmap->Width(), 256);
+    EXPECT_TRUE(g_BigFadeColors.empty());
+    EXPECT_TRUE(g_SkyBitmap);
+}
+
+TEST_F(ProjectTest, TheCliffTableComesFromTheFormTheProjectNames)
+{
+    const CPalette palette = RampsPalette();
+    CCliff fromBitmap;
+    ASSERT_EQ(ConvertCliffBitmap(*StripedImage(128, 64, DistinctColors(5)), palette, fromBitmap), "");
+    CCliff fromPalette;
+    fromPalette.Generate(palette);
+    std::array<std::uint8_t, kCliffBytes> fromTable;
+    fromTable.fill(9);
+    const struct {
+        const char* name;
+        ProjectCliff cliff;
+        std::string file;
+        std::array<std::uint8_t, kCliffBytes> table;
+    } rows[] = {
+        {"palette", ProjectCliff::Palette, "", fromPalette.table},
+        {"bitmap", ProjectCliff::Bitmap, "cliff.bmp", fromBitmap.table},
+        {"table", ProjectCliff::Table, "cliff.dat", fromTable},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Project project = Minimal();
+        project.cliff = row.cliff;
+        project.cliffFile = row.file;
+        g_Cliff.table.fill(1);
+        ASSERT_EQ(ApplyProject(project, ProjectFile()), std::nullopt);
+        EXPECT_EQ(g_Cliff.table, row.table);
+    }
+}
+
+TEST_F(ProjectTest, ARefusedProjectChangesNothing)
+{
+    const std::string project = NarrowPath(ProjectFile()) + ": ";
+    const std::string folder = NarrowPath(dir_.path()) + PathSeparator();
+    const struct {
+        const char* name;
+        std::function<void(Project&)> change;
+        std::string message; // or its start
+    } rows[] = {
+        {"too many colours to add", [](Project& p) { p.bigfade = ProjectPicture{"many.bmp"}; },
+         project + "\"bigfade\": " + folder + "many.bmp: Bitmap contains too many colors!"},
+        {"a picture of the wrong size", [](Project& p) { p.bigfade = ProjectPicture{"small.bmp"}; },
+         project + "\"bigfade\": " + folder + "small.bmp: Invalid bitmap!"},
+        {"a picture that is no BMP", [](Project& p) { p.sky = ProjectPicture{"broken.bmp"}; },
+         project + "\"sky\": " + folder + "broken.bmp: "},
+        {"a reduction without a reducer",
+         [](Project& p) {
+             p.sky = ProjectPicture{"sky.bmp", true};
+         },
+         project + "\"sky\": this build of Hueloom cannot reduce colours (\"reduce\": true)"},
+        {"a cliff bitmap too small",
+         [](Project& p) {
+             p.cliff = ProjectCliff::Bitmap;
+             p.cliffFile = "tiny.bmp";
+         },
+         project + "\"cliff.bitmap\": " + folder + "tiny.bmp: "},
+    };
+    ASSERT_EQ(ImportSkyBitmap(StripedImage(512, 512, DistinctColors(3))).result, ImportResult::Accepted);
+    g_Palette.entries.fill(RGB{1, 2, 3});
+    g_Cliff.table.fill(4);
+    g_Ghost.table.fill(5);
+    alpha_table_colours.fill(6);
+    const std::shared_ptr<const Image> sky = g_SkyBitmap;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Project refused = Minimal();
+        refused.colours = "preset.rgb";
+        row.change(refused);
+        const std::optional<std::string> refusal = ApplyProject(refused, ProjectFile());
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->rfind(row.message, 0), 0u) << *refusal;
+        EXPECT_EQ(g_Palette.entries[200], (RGB{1, 2, 3}));
+        EXPECT_EQ(g_Cliff.table[10], 4);
+        EXPECT_EQ(g_Ghost.table[10], 5);
+        EXPECT_EQ(alpha_table_colours[10], 6);
+        EXPECT_EQ(g_SkyBitmap, sky);
+        EXPECT_FALSE(g_BigFadeBitmap);
+    }
+}
+
+TEST_F(ProjectTest, APictureToReduceGoesThroughTheReducerWithItsColoursAndDithering)
+{
+    std::vector<std::pair<int, double>> calls;
+    const PictureReducer reducer = [&calls](const Image& picture, int maxColours, double dither, std::string&) {
+        calls.emplace_back(maxColours, dither);
+        return std::optional<std::shared_ptr<const Image>>(
+            StripedImage(picture.Width(), picture.Height(), DistinctColors(std::min(maxColours, 112))));
+    };
+    Project project = Minimal();
+    project.bigfade = ProjectPicture{"many.bmp", true, 0.5};
+    project.sky = ProjectPicture{"sky.bmp", true, 0.0};
+
+    ASSERT_EQ(ApplyProject(project, ProjectFile(), reducer), std::nullopt);
+
+    EXPECT_EQ(calls, (std::vector<std::pair<int, double>>{{112, 0.5}, {16, 0.0}}));
+    EXPECT_EQ(g_BigFadeColors.size(), 111u) << "the reduced picture was imported";
+}
+
+TEST_F(ProjectTest, AReducerThatFailsRefusesTheProjectWithItsMessage)
+{
+    const PictureReducer reducer = [](const Image&, int, double, std::string& message) {
+        message = "cannot reduce this";
+        return std::optional<std::shared_ptr<const Image>>();
+    };
+    Project project = Minimal();
+    project.sky = ProjectPicture{"sky.bmp", true};
+
+    EXPECT_EQ(ApplyProject(project, ProjectFile(), reducer),
+              NarrowPath(ProjectFile()) + ": \"sky\": " + NarrowPath(dir_.path() / "sky.bmp") + ": cannot reduce this");
+}
+
+} // namespace
