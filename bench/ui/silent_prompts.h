@@ -11,6 +11,7 @@ public:
     void Error(const QString&) override { }
     void Warning(const QString&) override { }
     bool Ask(const QString&, const QString&) override { return true; }
+    UnsavedChoice AskToSave(const QString&) override { return UnsavedChoice::Discard; }
     std::optional<QColor> PickColour(const QColor&) override { return std::nullopt; }
     void OpenPage(const QUrl&) override { }
     void AboutQt() override { }

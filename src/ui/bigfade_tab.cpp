@@ -138,6 +138,7 @@ void BigFadeTab::ImportBitmapFile(const std::string& path)
     std::shared_ptr<const Image> image = DecodeOrReport(prompts_, path);
     if (!image)
         return;
+    bitmapFile_ = path;
     const QSize pixels(image->Width(), image->Height());
     const ImportOutcome outcome = ImportBigFadeBitmap(std::move(image));
     LogRefusal("BigFade bitmap", path, pixels, outcome);

@@ -1,8 +1,8 @@
 #include "ui/main_form.h"
 
 #include "app/globals.h"
+#include "app/project.h"
 #include "base/platform.h"
-#include "base/version.h"
 #include "ui/about_form.h"
 #include "ui/alpha_tab.h"
 #include "ui/bigfade_tab.h"
@@ -17,6 +17,7 @@
 #include "ui/palette_tab.h"
 #include "ui/prompts.h"
 #include "ui/sky_tab.h"
+#include "ui/window_project.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -24,6 +25,8 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -71,6 +74,7 @@ MainForm::MainForm(Prompts& prompts, QWidget* parent)
       prompts_(prompts),
       steps_(*this, *undoStack)
 {
+    project = new WindowProject(*this, prompts_, steps_, *undoStack);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Hueloom"));
     setFont(DesignFont(font()));
@@ -80,6 +84,7 @@ MainForm::MainForm(Prompts& prompts, QWidget* parent)
     WirePaletteButtons();
     WirePaletteChanges();
     BuildUndo();
+    WireProject();
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
     resize(kClientWidth, kClientHeight);
@@ -153,6 +158,19 @@ void MainForm::BuildUndo()
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &QUndoStack::redo);
 }
 
+void MainForm::WireProject()
+{
+    addActions(project->Actions());
+    connect(project, &WindowProject::titleChanged, this, [this] {
+        if (loaded_)
+            setWindowTitle(project->Title());
+    });
+    connect(undoStack, &QUndoStack::indexChanged, project, &WindowProject::titleChanged);
+    // The opacity and the index are saved too, but changing them is no step.
+    connect(tabPage5->ctrlGhostOpacity, &QSlider::actionTriggered, project, &WindowProject::NoteChange);
+    connect(tabPage4->ctrlGenerateEverything, &QLineEdit::textEdited, project, &WindowProject::NoteChange);
+}
+
 void MainForm::AfterEverythingGenerated(std::uint8_t ghostOpacity)
 {
     tabPage5->NoteTableOpacity(ghostOpacity);
@@ -202,10 +220,18 @@ void MainForm::BuildCorner()
     row->setSpacing(2);
     ctrlUndo = MakeCornerButton(corner, "ctrlUndo", QStringLiteral("Undo"));
     ctrlRedo = MakeCornerButton(corner, "ctrlRedo", QStringLiteral("Redo"));
+    ctrlProject = MakeCornerButton(corner, "ctrlProject", QStringLiteral("Project"));
+    ctrlProject->setToolTip(QStringLiteral("Open or save the project"));
+    ctrlProject->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(ctrlProject);
+    menu->setObjectName(QStringLiteral("ctrlProjectMenu"));
+    ctrlProject->setMenu(menu);
+    // The last projects may have changed in another window since.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { project->FillMenu(*menu); });
     ctrlShowLog = MakeCornerButton(corner, "ctrlShowLog", QStringLiteral("Lo&g"));
     ctrlShowLog->setToolTip(QStringLiteral("Show or hide the log"));
     ctrlShowLog->setCheckable(true);
-    for (QToolButton* button : {ctrlUndo, ctrlRedo, ctrlShowLog})
+    for (QToolButton* button : {ctrlUndo, ctrlRedo, ctrlProject, ctrlShowLog})
         row->addWidget(button);
     tabControl1->setCornerWidget(corner, Qt::TopRightCorner);
     connect(ctrlUndo, &QToolButton::clicked, undoStack, &QUndoStack::undo);
@@ -267,6 +293,10 @@ void MainForm::showEvent(QShowEvent* event)
 // The About window and any report stand beside the window; they go with it.
 void MainForm::closeEvent(QCloseEvent* event)
 {
+    if (!project->MayClose()) {
+        event->ignore();
+        return;
+    }
     if (GlobalForms::AboutWindow)
         GlobalForms::AboutWindow->close();
     QWidget::closeEvent(event);
@@ -274,7 +304,7 @@ void MainForm::closeEvent(QCloseEvent* event)
 
 void MainForm::MainForm_Load()
 {
-    setWindowTitle(QStringLiteral("Hueloom - %1").arg(kHueloomVersion));
+    setWindowTitle(project->Title());
     const std::string palette = GetCurrentDir() + "pal.dat";
     tabPage4->LoadPaletteFile(palette);
     tabPage6->ctrlCliffRegenerate_Click();
@@ -311,6 +341,10 @@ void MainForm::dropEvent(QDropEvent* event)
     if (path.isEmpty() || !page)
         return;
     event->acceptProposedAction();
+    if (path.endsWith(QLatin1String(kProjectExtension), Qt::CaseInsensitive) && !QFileInfo(path).isDir()) {
+        project->Open(path);
+        return;
+    }
     if (QFileInfo(path).isDir()) {
         prompts_.Error(
             QStringLiteral("%1 is a folder. The %2 tab takes %3.")

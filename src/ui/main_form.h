@@ -19,6 +19,7 @@ class QTabWidget;
 class QToolButton;
 class QUndoStack;
 class SkyTab;
+class WindowProject;
 
 // The main window: one tab per data kind and a last tab that only opens the
 // About window, with the log pane below them. Every question to the user goes
@@ -43,9 +44,11 @@ public:
     QWidget* tabPage8;
     QToolButton* ctrlUndo;
     QToolButton* ctrlRedo;
+    QToolButton* ctrlProject; // the project menu
     QToolButton* ctrlShowLog;
     // Every change of the program's state the window makes, to undo and redo.
     QUndoStack* undoStack;
+    WindowProject* project;
     QSplitter* ctrlSplitter; // the tabs above, the log pane below
     LogPane* ctrlLog;
 
@@ -72,8 +75,9 @@ private:
     void WirePaletteChanges();
     void BuildUndo();
     void BuildLogPane();
-    // The buttons beside the tabs: Undo, Redo and Log.
+    // The buttons beside the tabs: Undo, Redo, Project and Log.
     void BuildCorner();
+    void WireProject();
     // Generate everything replaced tables: every view of them follows.
     void AfterEverythingGenerated(std::uint8_t ghostOpacity);
     // The height the window may take on its screen, without its frame.

@@ -17,6 +17,9 @@ struct FileDialogRequest {
     QString proposedName;
 };
 
+// The answers to a question about unsaved changes.
+enum class UnsavedChoice { Save, Discard, Cancel };
+
 // Everything the window asks of the user or the desktop goes through here, so
 // that tests can script the conversation. Every box has the caption "Hueloom"
 // and one OK button.
@@ -34,6 +37,8 @@ public:
     // A question with two answers, the action ("Replace") and Cancel: true
     // when the action was chosen.
     virtual bool Ask(const QString& text, const QString& action) = 0;
+    // A question about unsaved changes with Save, Discard and Cancel.
+    virtual UnsavedChoice AskToSave(const QString& text) = 0;
     // The colour chosen in the picker, or nothing when cancelled.
     virtual std::optional<QColor> PickColour(const QColor& start) = 0;
     // Opens a page in the desktop's default browser.

@@ -15,6 +15,7 @@ public:
     void Error(const QString& text) override;
     void Warning(const QString& text) override;
     bool Ask(const QString& text, const QString& action) override;
+    UnsavedChoice AskToSave(const QString& text) override;
     std::optional<QColor> PickColour(const QColor& start) override;
     void OpenPage(const QUrl& page) override;
     void AboutQt() override;

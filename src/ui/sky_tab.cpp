@@ -83,6 +83,7 @@ void SkyTab::ImportBitmapFile(const std::string& path)
     std::shared_ptr<const Image> image = DecodeOrReport(prompts_, path);
     if (!image)
         return;
+    bitmapFile_ = path;
     const QSize pixels(image->Width(), image->Height());
     const ImportOutcome outcome = ImportSkyBitmap(std::move(image));
     LogRefusal("sky bitmap", path, pixels, outcome);

@@ -38,11 +38,16 @@ public:
     QString DropFile(const QString& path) override;
     QString Takes() const override;
 
+    // The file the held picture was last imported from, which a project names.
+    const std::string& BitmapFile() const { return bitmapFile_; }
+    void NoteBitmapFile(const std::string& path) { bitmapFile_ = path; }
+
 private:
     void ImportBitmapFile(const std::string& path);
     void LoadSkyFile(const std::string& path);
     QString InspectSkyAt(QPointF point, double ratio) const;
 
     Prompts& prompts_;
+    std::string bitmapFile_;
     LabConverter converter_;
 };

@@ -9,8 +9,10 @@
 #include "ui/palette_tab.h"
 #include "ui/picture_box.h"
 #include "ui/sky_tab.h"
+#include "ui/window_project.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QSlider>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -37,8 +39,16 @@ GhostNote NoteOf(const GhostTab& ghost)
 
 void RestoreViewNotes(MainForm& window, const WindowSnapshot& s)
 {
+    if (s.projectFile)
+        window.project->SetFile(*s.projectFile);
+    if (s.index)
+        window.tabPage4->ctrlGenerateEverything->setText(*s.index);
     if (s.paletteFile)
         window.tabPage4->NotePaletteFile(*s.paletteFile);
+    if (s.bigFadeFile)
+        window.tabPage2->NoteBitmapFile(*s.bigFadeFile);
+    if (s.skyFile)
+        window.tabPage3->NoteBitmapFile(*s.skyFile);
     if (s.ghost) {
         window.tabPage5->ctrlGhostOpacity->setValue(s.ghost->trackBar);
         window.tabPage5->RestoreTableNote(s.ghost->tableOpacity, s.ghost->madeWith);
@@ -51,17 +61,6 @@ void RestoreViewNotes(MainForm& window, const WindowSnapshot& s)
         window.tabPage2->ctrlBigFadeSrcBitmap->resize(*s.bigFadePreview);
     if (s.skyCount)
         ShowLook(*window.tabPage3->ctrlColorsFoundSky, *s.skyCount);
-}
-
-// Every view draws the state anew; the summaries follow the palette's change.
-void ShowRestoredState(MainForm& window)
-{
-    window.TellPagesOfPaletteChange();
-    window.tabPage1->FillAlphaRGBList();
-    window.tabPage1->PaintSwatches();
-    window.tabPage2->ctrlBigFadeZoom_ValueChanged();
-    for (PictureBox* box : window.findChildren<PictureBox*>())
-        box->update();
 }
 
 // One step: the parts it changed as they were before and after it.
@@ -95,9 +94,16 @@ private:
 
 WindowSnapshot CaptureWindow(const MainForm& window, StateParts parts)
 {
-    WindowSnapshot s{CaptureState(parts), {}, {}, {}, {}, {}, {}};
+    WindowSnapshot s;
+    s.state = CaptureState(parts);
+    s.projectFile = window.project->File();
+    s.index = window.tabPage4->ctrlGenerateEverything->text();
     if (parts.Has(StatePart::Palette))
         s.paletteFile = window.tabPage4->PaletteFile();
+    if (parts.Has(StatePart::BigFadeImport))
+        s.bigFadeFile = window.tabPage2->BitmapFile();
+    if (parts.Has(StatePart::SkyImport))
+        s.skyFile = window.tabPage3->BitmapFile();
     if (parts.Has(StatePart::Ghost))
         s.ghost = NoteOf(*window.tabPage5);
     if (parts.Has(StatePart::Cliff))
@@ -115,33 +121,57 @@ void RestoreWindow(MainForm& window, const WindowSnapshot& snapshot)
 {
     RestoreState(snapshot.state);
     RestoreViewNotes(window, snapshot);
-    ShowRestoredState(window);
+    ShowProgramState(window);
+}
+
+void ShowProgramState(MainForm& window)
+{
+    window.TellPagesOfPaletteChange();
+    window.tabPage1->FillAlphaRGBList();
+    window.tabPage1->PaintSwatches();
+    window.tabPage2->ctrlBigFadeZoom_ValueChanged();
+    for (PictureBox* box : window.findChildren<PictureBox*>())
+        box->update();
 }
 
 bool KeepOnlyChanges(WindowSnapshot& before, WindowSnapshot& after)
 {
     const bool stateChanged = KeepOnlyChanges(before.state, after.state);
+    DropIfSame(before.projectFile, after.projectFile);
+    DropIfSame(before.index, after.index);
     DropIfSame(before.paletteFile, after.paletteFile);
+    DropIfSame(before.bigFadeFile, after.bigFadeFile);
+    DropIfSame(before.skyFile, after.skyFile);
     DropIfSame(before.ghost, after.ghost);
     DropIfSame(before.cliffMadeWith, after.cliffMadeWith);
     DropIfSame(before.bigFadeCount, after.bigFadeCount);
     DropIfSame(before.bigFadePreview, after.bigFadePreview);
     DropIfSame(before.skyCount, after.skyCount);
-    return stateChanged || before.paletteFile || before.ghost || before.cliffMadeWith || before.bigFadeCount ||
-           before.bigFadePreview || before.skyCount;
+    // A different picture file alone is no change: the picture is the same.
+    return stateChanged || before.projectFile || before.paletteFile || before.ghost || before.cliffMadeWith ||
+           before.bigFadeCount || before.bigFadePreview || before.skyCount;
 }
 
 void UndoSteps::Perform(const QString& name, StateParts parts, const std::function<void()>& action)
 {
-    if (performing_) {
+    (void)PerformOrTakeBack(name, parts, [&action] {
         action();
-        return;
-    }
+        return true;
+    });
+}
+
+bool UndoSteps::PerformOrTakeBack(const QString& name, StateParts parts, const std::function<bool()>& action)
+{
+    if (performing_)
+        return action();
     performing_ = true;
     WindowSnapshot before = CaptureWindow(window_, parts);
-    action();
+    const bool kept = action();
     WindowSnapshot after = CaptureWindow(window_, parts);
     performing_ = false;
-    if (KeepOnlyChanges(before, after))
+    if (!kept)
+        RestoreWindow(window_, before);
+    else if (KeepOnlyChanges(before, after))
         stack_.push(new StateStep(name, window_, std::move(before), std::move(after)));
+    return kept;
 }

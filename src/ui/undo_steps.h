@@ -34,7 +34,12 @@ struct GhostNote {
 // what the tabs noted of them, each present only when captured.
 struct WindowSnapshot {
     StateSnapshot state;
+    // Always captured: the open project (empty for none) and the index.
+    std::optional<QString> projectFile;
+    std::optional<QString> index;
     std::optional<std::string> paletteFile;
+    std::optional<std::string> bigFadeFile;
+    std::optional<std::string> skyFile;
     std::optional<GhostNote> ghost;
     std::optional<PaletteEntries> cliffMadeWith;
     std::optional<CountLabelLook> bigFadeCount;
@@ -46,6 +51,8 @@ struct WindowSnapshot {
 [[nodiscard]] WindowSnapshot CaptureWindow(const MainForm& window, StateParts parts);
 // Puts back the parts the snapshot holds; then every view shows them.
 void RestoreWindow(MainForm& window, const WindowSnapshot& snapshot);
+// Every view draws the state anew; the summaries follow the palette's change.
+void ShowProgramState(MainForm& window);
 // As for the core's parts: true when anything differs.
 bool KeepOnlyChanges(WindowSnapshot& before, WindowSnapshot& after);
 
@@ -57,6 +64,9 @@ public:
     // Runs action; when it changed any of parts, it becomes the step name on
     // the stack, done already. A step run inside another belongs to it.
     void Perform(const QString& name, StateParts parts, const std::function<void()>& action);
+    // As Perform, but an action that answers false is taken back: what it
+    // changed is put back and it is no step. Answers the action's answer.
+    bool PerformOrTakeBack(const QString& name, StateParts parts, const std::function<bool()>& action);
 
 private:
     MainForm& window_;

@@ -12,7 +12,7 @@
 // and a dialog nobody scripted fails the test.
 class FakePrompts : public Prompts {
 public:
-    enum class Kind { Open, Save, Error, Warning, Question, Colour, Page, AboutQt, Text };
+    enum class Kind { Open, Save, Error, Warning, Question, Colour, Page, AboutQt, Text, SaveQuestion };
 
     struct Call {
         Kind kind;
@@ -28,6 +28,7 @@ public:
         EXPECT_TRUE(files_.empty()) << files_.size() << " scripted file answers were never asked for";
         EXPECT_TRUE(colours_.empty()) << colours_.size() << " scripted colours were never asked for";
         EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted answers were never asked for";
+        EXPECT_TRUE(saveAnswers_.empty()) << saveAnswers_.size() << " scripted save answers were never asked for";
     }
 
     // The next file dialog chooses path; nothing cancels it.
@@ -35,6 +36,8 @@ public:
     void AnswerColour(std::optional<QColor> colour) { colours_.push_back(colour); }
     // The next question is answered with its action (true) or Cancel.
     void AnswerQuestion(bool act) { answers_.push_back(act); }
+    // The next question about unsaved changes is answered so.
+    void AnswerSaveQuestion(UnsavedChoice choice) { saveAnswers_.push_back(choice); }
 
     std::optional<QString> OpenFile(const FileDialogRequest& request) override { return NextFile(Kind::Open, request); }
     std::optional<QString> SaveFile(const FileDialogRequest& request) override { return NextFile(Kind::Save, request); }
@@ -49,6 +52,17 @@ public:
         }
         const bool answer = answers_.front();
         answers_.pop_front();
+        return answer;
+    }
+    UnsavedChoice AskToSave(const QString& text) override
+    {
+        calls.push_back({Kind::SaveQuestion, {}, text, {}, {}, {}});
+        if (saveAnswers_.empty()) {
+            ADD_FAILURE() << "a save question nobody scripted: " << text.toStdString();
+            return UnsavedChoice::Cancel;
+        }
+        const UnsavedChoice answer = saveAnswers_.front();
+        saveAnswers_.pop_front();
         return answer;
     }
     std::optional<QColor> PickColour(const QColor& start) override
@@ -106,6 +120,7 @@ private:
     std::deque<FileAnswer> files_;
     std::deque<std::optional<QColor>> colours_;
     std::deque<bool> answers_;
+    std::deque<UnsavedChoice> saveAnswers_;
 };
 
 inline void PrintTo(const QString& text, std::ostream* out)
