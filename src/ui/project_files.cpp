@@ -24,6 +24,8 @@
 #include <QTabWidget>
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <vector>
@@ -294,7 +296,7 @@ std::vector<RGB> Colours(const Json& value, const std::string& key)
 {
     const std::optional<std::vector<RGB>> colours = FromHex(Text(value, key));
     if (!colours)
-        Refuse(key, "must be six hexadecimal digits a colour");
+        Refuse(key, "must be six hexadecimal digits for each colour");
     return *colours;
 }
 
@@ -328,6 +330,36 @@ QSize PreviewSize(const Json& value, const std::string& key)
     return {IntegerIn(value[0], key, 1, 1 << 16), IntegerIn(value[1], key, 1, 1 << 16)};
 }
 
+// How each key of "window" but the tables' is read into its part.
+using EntryReader = std::function<void(WindowKey& read, const Json& value, const std::string& key)>;
+
+const std::map<std::string, EntryReader>& EntryReaders()
+{
+    static const std::map<std::string, EntryReader> readers = {
+        {"tab", [](WindowKey& r, const Json& v, const std::string& k) { r.tab = IntegerIn(v, k, 0, 6); }},
+        {"alpha_selection",
+         [](WindowKey& r, const Json& v, const std::string& k) {
+             r.alphaSelection = IntegerIn(v, k, -1, kAlphaEffectColours - 1);
+         }},
+        {"ghost_opacity",
+         [](WindowKey& r, const Json& v, const std::string& k) { r.ghostOpacity = IntegerIn(v, k, 0, 100); }},
+        {"ghost_made_with",
+         [](WindowKey& r, const Json& v, const std::string& k) { r.ghostMadeWith = MadeWith(v, k); }},
+        {"cliff_made_with",
+         [](WindowKey& r, const Json& v, const std::string& k) { r.cliffMadeWith = MadeWith(v, k); }},
+        {"bigfade_staged", [](WindowKey& r, const Json& v, const std::string& k) { r.bigFadeStaged = MadeWith(v, k); }},
+        {"sky_staged", [](WindowKey& r, const Json& v, const std::string& k) { r.skyStaged = MadeWith(v, k); }},
+        {"bigfade_colours",
+         [](WindowKey& r, const Json& v, const std::string& k) { r.bigFadeColours = Colours(v, k); }},
+        {"sky_colours", [](WindowKey& r, const Json& v, const std::string& k) { r.skyColours = PixelValues(v, k); }},
+        {"bigfade_preview",
+         [](WindowKey& r, const Json& v, const std::string& k) { r.bigFadePreview = PreviewSize(v, k); }},
+        {"bigfade_count", [](WindowKey& r, const Json& v, const std::string& k) { r.bigFadeCount = Count(v, k); }},
+        {"sky_count", [](WindowKey& r, const Json& v, const std::string& k) { r.skyCount = Count(v, k); }},
+    };
+    return readers;
+}
+
 void ReadEntry(WindowKey& read, const std::string& key, const Json& value, const fs::path& project)
 {
     const std::array<TableKey, 4> tables = TableKeys();
@@ -336,32 +368,10 @@ void ReadEntry(WindowKey& read, const std::string& key, const Json& value, const
             read.tables[i] = ReadTable(key, Text(value, key), tables[i].table.size(), project);
             return;
         }
-    if (key == "tab")
-        read.tab = IntegerIn(value, key, 0, 6);
-    else if (key == "alpha_selection")
-        read.alphaSelection = IntegerIn(value, key, -1, kAlphaEffectColours - 1);
-    else if (key == "ghost_opacity")
-        read.ghostOpacity = IntegerIn(value, key, 0, 100);
-    else if (key == "ghost_made_with")
-        read.ghostMadeWith = MadeWith(value, key);
-    else if (key == "cliff_made_with")
-        read.cliffMadeWith = MadeWith(value, key);
-    else if (key == "bigfade_staged")
-        read.bigFadeStaged = MadeWith(value, key);
-    else if (key == "sky_staged")
-        read.skyStaged = MadeWith(value, key);
-    else if (key == "bigfade_colours")
-        read.bigFadeColours = Colours(value, key);
-    else if (key == "sky_colours")
-        read.skyColours = PixelValues(value, key);
-    else if (key == "bigfade_preview")
-        read.bigFadePreview = PreviewSize(value, key);
-    else if (key == "bigfade_count")
-        read.bigFadeCount = Count(value, key);
-    else if (key == "sky_count")
-        read.skyCount = Count(value, key);
-    else
+    const auto reader = EntryReaders().find(key);
+    if (reader == EntryReaders().end())
         throw KeyRefusal{"\"window\": unknown key \"" + key + "\""};
+    reader->second(read, value, key);
 }
 
 std::optional<WindowKey> ReadWindowKey(const std::optional<Json>& json, const fs::path& project, std::string& refusal)
