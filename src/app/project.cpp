@@ -2,13 +2,13 @@
 
 #include "app/generate_everything.h"
 #include "base/atomic_file.h"
+#include "base/file_read.h"
 #include "base/platform.h"
 #include "palette/palette.h"
 #include "tables/alpha.h"
 #include "tables/cliff.h"
 
-#include <cstdio>
-#include <memory>
+#include <algorithm>
 #include <system_error>
 #include <vector>
 
@@ -31,26 +31,24 @@ struct Refusal {
     std::string message;
 };
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
+// Most projects fit the first read; a larger one is read again whole.
+constexpr std::size_t kFirstReadBytes = 64 * 1024;
 
 std::string ReadProjectText(const fs::path& file)
 {
     const std::string path = NarrowPath(file);
-    const std::unique_ptr<std::FILE, FileCloser> stream(OpenForReading(path));
-    if (!stream)
-        throw Refusal{ReadFailureText("project", FileResult::Failed(path, FileStep::Open, SystemReason()))};
-    const std::optional<std::uint64_t> length = LengthOfFile(stream.get());
-    if (length && *length > kMaxProjectBytes)
-        throw Refusal{path + ": not a project: " + std::to_string(*length) + " bytes is far too large"};
-    std::string text;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0;)
-        text.append(buffer, got);
-    if (std::ferror(stream.get()))
-        throw Refusal{ReadFailureText("project", FileResult::Failed(path, FileStep::Read, SystemReason()))};
-    return text;
+    std::vector<std::uint8_t> bytes(kFirstReadBytes);
+    FilePrefixRead read = ReadFilePrefix(path, bytes);
+    if (read.result && read.fileSize > bytes.size() && read.fileSize <= kMaxProjectBytes) {
+        bytes.resize(read.fileSize);
+        read = ReadFilePrefix(path, bytes);
+    }
+    if (!read.result)
+        throw Refusal{ReadFailureText("project", read.result)};
+    if (read.fileSize > kMaxProjectBytes)
+        throw Refusal{path + ": not a project: " + std::to_string(read.fileSize) + " bytes is far too large"};
+    bytes.resize(std::min<std::uint64_t>(read.fileSize, bytes.size()));
+    return std::string(bytes.begin(), bytes.end());
 }
 
 // The part of a library message after its "[json.exception...] " tag.
@@ -77,8 +75,9 @@ public:
     {
         if (!root.is_object())
             Refuse("not a project: the file holds no JSON object");
-        RejectUnknownKeys(root, kKeys, "");
+        // A later format may have keys of its own: its number is the news.
         CheckFormat(root);
+        RejectUnknownKeys(root, kKeys, "");
         Project project;
         project.palette = RequiredText(root, "palette", "palette");
         RequireFile("palette", project.palette, kPaletteFileBytes);
@@ -187,10 +186,14 @@ private:
             Refuse("\"" + key + "\": " + shown + " is a folder, not a file");
         if (!size)
             return;
+        if (!fs::is_regular_file(status))
+            Refuse("\"" + key + "\": " + shown + " is not a regular file, so its size cannot be checked");
         const std::uintmax_t actual = fs::file_size(path, error);
-        if (error || actual != *size)
-            Refuse("\"" + key + "\": " + shown + " is " + (error ? error.message() : std::to_string(actual)) +
-                   " bytes, not " + std::to_string(*size));
+        if (error)
+            Refuse("\"" + key + "\": " + shown + ": " + error.message());
+        if (actual != *size)
+            Refuse("\"" + key + "\": " + shown + " is " + std::to_string(actual) + " bytes, not " +
+                   std::to_string(*size));
     }
 
     std::optional<ProjectPicture> Picture(const Json& root, const char* key) const
@@ -288,6 +291,18 @@ fs::path ProjectFolder(const fs::path& file)
 fs::path ProjectPath(const fs::path& projectFile, const std::string& written)
 {
     return ProjectFolder(projectFile) / PathFromNarrow(written);
+}
+
+std::string RelativeToProject(const fs::path& projectFile, const fs::path& file)
+{
+    std::error_code error;
+    const fs::path target = fs::absolute(file, error).lexically_normal();
+    const fs::path folder = fs::absolute(projectFile, error).lexically_normal().parent_path();
+    const fs::path relative = target.lexically_relative(folder);
+    std::string text = NarrowPath(relative.empty() ? target : relative);
+    if constexpr (fs::path::preferred_separator == '\\')
+        std::replace(text.begin(), text.end(), '\\', '/');
+    return text;
 }
 
 ProjectRead ReadProject(const fs::path& file)

@@ -74,6 +74,10 @@ FileResult WriteProject(const Project& project, const std::filesystem::path& fil
 // project resolved against it.
 std::filesystem::path ProjectFolder(const std::filesystem::path& file);
 std::filesystem::path ProjectPath(const std::filesystem::path& projectFile, const std::string& written);
+// The other way: how a project names file, relative to its folder with "/"
+// between the parts, so that the project moves with its folder and between
+// systems; absolute when no relative path leads there (another drive).
+std::string RelativeToProject(const std::filesystem::path& projectFile, const std::filesystem::path& file);
 
 // A decoded picture, or why its file was refused ("<file>: <reason>").
 struct ProjectPictureDecode {

@@ -56,6 +56,10 @@ public:
     void Load(ProjectState& state) const
     {
         LoadPalette(state);
+        // Add to Palette rebuilds the fade table; it is built here only when
+        // no colours will be added, so it is built once.
+        if (!project_.addColours || (!project_.bigfade && !project_.sky))
+            state.fade.UpdateTable(state.palette);
         if (project_.bigfade)
             LoadPicture(*project_.bigfade, BigFadeStep(state), state);
         if (project_.sky)
@@ -79,7 +83,6 @@ private:
         const std::string path = Path(project_.palette);
         if (const FileResult read = state.palette.Load(path); !read)
             Refuse("palette", ReadFailureText("palette", read));
-        state.fade.UpdateTable(state.palette);
     }
 
     static PictureStep BigFadeStep(ProjectState& state)

@@ -191,6 +191,27 @@ TEST_F(ProjectTest, PathsAreRelativeToTheProjectsFolder)
     EXPECT_EQ(ProjectPath(dir_.path() / "sub" / "mod.hueloom", "../pal.dat"), dir_.path() / "sub" / ".." / "pal.dat");
 }
 
+TEST_F(ProjectTest, AFileIsNamedRelativeToTheProjectsFolder)
+{
+    const fs::path project = dir_.path() / "mod" / "mod.hueloom";
+    const struct {
+        const char* name;
+        fs::path file;
+        std::string written;
+    } rows[] = {
+        {"beside it", dir_.path() / "mod" / "pal.dat", "pal.dat"},
+        {"in a folder below", dir_.path() / "mod" / "art" / "sky.bmp", "art/sky.bmp"},
+        {"in the folder above", dir_.path() / "pal.dat", "../pal.dat"},
+        {"by a path with dots", dir_.path() / "mod" / "art" / ".." / "pal.dat", "pal.dat"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string written = RelativeToProject(project, row.file);
+        EXPECT_EQ(written, row.written);
+        EXPECT_EQ(ProjectPath(project, written).lexically_normal(), row.file.lexically_normal());
+    }
+}
+
 TEST_F(ProjectTest, ABadProjectIsRefusedWithOneMessageNamingTheKeyOrTheFile)
 {
     const std::string project = NarrowPath(ProjectFile()) + ": ";
@@ -203,6 +224,8 @@ TEST_F(ProjectTest, ABadProjectIsRefusedWithOneMessageNamingTheKeyOrTheFile)
         {"not JSON", "{\"format\": 1,", project + "not a JSON file: parse error at line 1, column 14"},
         {"no object", "[1]", project + "not a project: the file holds no JSON object"},
         {"format 2", R"({"format": 2, "palette": "pal.dat"})",
+         project + "\"format\" is 2; this version of Hueloom reads format 1"},
+        {"a later format with keys of its own", R"({"format": 2, "palette": "pal.dat", "layers": []})",
          project + "\"format\" is 2; this version of Hueloom reads format 1"},
         {"format missing", R"({"palette": "pal.dat"})", project + "\"format\" is missing"},
         {"format as a text", R"({"format": "1", "palette": "pal.dat"})",
@@ -267,21 +290,50 @@ TEST_F(ProjectTest, ABadProjectIsRefusedWithOneMessageNamingTheKeyOrTheFile)
 
 TEST_F(ProjectTest, AProjectFileThatCannotBeReadIsNamed)
 {
-    const ProjectRead read = ReadProject(dir_.path() / "none.hueloom");
+    WriteText(dir_.path() / "huge.hueloom", std::string(16 * 1024 * 1024 + 1, ' '));
+    const struct {
+        const char* name;
+        fs::path file;
+        std::string message; // its start
+    } rows[] = {
+        {"missing", dir_.path() / "none.hueloom",
+         "cannot read the project " + NarrowPath(dir_.path() / "none.hueloom")},
+        {"a folder", dir_.path() / "folder", "cannot read the project " + NarrowPath(dir_.path() / "folder")},
+        {"far too large", dir_.path() / "huge.hueloom",
+         NarrowPath(dir_.path() / "huge.hueloom") + ": not a project: 16777217 bytes is far too large"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProjectRead read = ReadProject(row.file);
+        EXPECT_FALSE(read.project);
+        EXPECT_EQ(read.refusal.rfind(row.message, 0), 0u) << read.refusal;
+    }
+}
 
-    EXPECT_FALSE(read.project);
-    EXPECT_EQ(read.refusal.rfind("cannot read the project " + NarrowPath(dir_.path() / "none.hueloom") + ": ", 0), 0u)
-        << read.refusal;
+TEST_F(ProjectTest, ALargeWindowStateIsReadWhole)
+{
+    Project project = Minimal();
+    project.window = nlohmann::json{{"notes", std::string(200 * 1024, 'x')}};
+    ASSERT_TRUE(WriteProject(project, ProjectFile()));
+
+    const ProjectRead read = ReadProject(ProjectFile());
+
+    ASSERT_TRUE(read.project) << read.refusal;
+    EXPECT_EQ(*read.project, project);
 }
 
 TEST_F(ProjectTest, ApplyingReplacesThePicturesAndColoursTheProjectDoesNotName)
 {
     ASSERT_EQ(ImportSkyBitmap(StripedImage(512, 512, DistinctColors(16))).result, ImportResult::Accepted);
     alpha_table_colours.fill(1);
+    g_Fade.table.fill(3);
 
     ASSERT_EQ(ApplyProject(Minimal(), ProjectFile()), std::nullopt);
 
     EXPECT_EQ(g_Palette.entries, RampsPalette().entries);
+    CFade fade;
+    fade.UpdateTable(RampsPalette());
+    EXPECT_EQ(g_Fade.table, fade.table);
     EXPECT_FALSE(g_BigFadeBitmap);
     EXPECT_FALSE(g_SkyBitmap);
     EXPECT_EQ(alpha_table_colours, kBuiltInAlphaColours);
@@ -327,10 +379,14 @@ TEST_F(ProjectTest, WithoutAddedColoursThePaletteStaysAsItsFileHasIt)
     project.bigfade = ProjectPicture{"many.bmp"}; // refused for its colours, held all the same
     project.sky = ProjectPicture{"sky.bmp"};
     project.addColours = false;
+    g_Fade.table.fill(3);
 
     ASSERT_EQ(ApplyProject(project, ProjectFile()), std::nullopt);
 
     EXPECT_EQ(g_Palette.entries, RampsPalette().entries);
+    CFade fade;
+    fade.UpdateTable(RampsPalette());
+    EXPECT_EQ(g_Fade.table, fade.table);
     ASSERT_TRUE(g_BigFadeBitmap);
     EXPECT_EQ(g_BigFadeBitmap->Width(), 256);
     EXPECT_TRUE(g_BigFadeColors.empty());

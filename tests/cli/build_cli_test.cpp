@@ -134,6 +134,20 @@ TEST_F(BuildCli, WritesWhatEverythingWritesForTheSameInputs)
     }
 }
 
+TEST_F(BuildCli, WithoutAddedColoursWarnsOfThoseThePaletteLacksAsGenerateDoes)
+{
+    const CliRun built = Build(ProjectText(R"(, "bigfade": "bigfade.bmp", "add_colours": false)"), {"--out", "built"});
+    const CliRun generated = RunCli(
+        {"generate", "bigfade", "--palette", "pal.dat", "--image", "bigfade.bmp", "-o", "bigf.dat"}, dir_.path());
+
+    ASSERT_EQ(built.exitCode, 0) << built.err;
+    ASSERT_EQ(generated.exitCode, 0) << generated.err;
+    ASSERT_NE(generated.err.find("hueloom-cli: warning: "), std::string::npos) << generated.err;
+    EXPECT_EQ(built.err, "hueloom-cli: No Sky bitmap loaded! Skipping..\n" + generated.err);
+    EXPECT_EQ(ReadAll((dir_.path() / "built" / "bigf0-3.dat").string()), ReadAll(In("bigf.dat")));
+    EXPECT_EQ(ReadAll((dir_.path() / "built" / "pal0-3.dat").string()), ReadAll(In("pal.dat")));
+}
+
 TEST_F(BuildCli, WritesBesideTheProjectByDefaultWithPathsRelativeToIt)
 {
     fs::create_directory(dir_.path() / "mod");
@@ -193,8 +207,8 @@ TEST_F(BuildCli, CheckListsEachFileThatIsMissingOrDiffersAndWritesNothing)
         EXPECT_EQ(run.exitCode, row.exitCode) << run.err;
         EXPECT_EQ(run.out, kSkyFillLines + row.out);
         EXPECT_EQ(FilesIn(dir_.path() / "out"), before) << "nothing written";
-        if (row.exitCode != 0)
-            EXPECT_NE(run.err.find("hueloom-cli: out is not current: "), std::string::npos) << run.err;
+        const bool saysNotCurrent = run.err.find("hueloom-cli: out is not current: ") != std::string::npos;
+        EXPECT_EQ(saysNotCurrent, row.exitCode != 0) << run.err;
     }
 }
 

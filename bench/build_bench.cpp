@@ -1,0 +1,72 @@
+#include "app/generate_everything.h"
+#include "app/project.h"
+#include "base/log.h"
+#include "bmp/bmp_writer.h"
+#include "support/sample_palettes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A picture whose colours are the palette's entries first..first+count-1,
+// so that its import is accepted.
+std::shared_ptr<Image> PictureOfEntries(const CPalette& palette, int width, int height, int first, int count)
+{
+    auto image = std::make_shared<Image>(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const RGB c = palette.entries[first + (x / 2 + y) % count];
+            image->SetPixel(x, y, MakeArgb(255, c.r, c.g, c.b));
+        }
+    return image;
+}
+
+// A project with both pictures, as a mod keeps it: the palette, the two
+// pictures and the project file in one folder.
+fs::path WriteProjectFolder(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    const CPalette palette = RandomPalette();
+    (void)WritePaletteFile(palette, (folder / "pal.dat").string());
+    (void)WriteImageAsBmp(*PictureOfEntries(palette, 256, 1152, 0, 112), (folder / "bigfade.bmp").string());
+    (void)WriteImageAsBmp(*PictureOfEntries(palette, 512, 512, 112, 16), (folder / "sky.bmp").string());
+    Project project;
+    project.palette = "pal.dat";
+    project.bigfade = ProjectPicture{"bigfade.bmp"};
+    project.sky = ProjectPicture{"sky.bmp"};
+    project.index = "1";
+    const fs::path file = folder / "mod.hueloom";
+    (void)WriteProject(project, file);
+    return file;
+}
+
+// What hueloom-cli build does after its start: read the project, load it,
+// write the seven files.
+void BuildProjectWithBothPictures(benchmark::State& state)
+{
+    const fs::path folder = fs::temp_directory_path() / ("hueloom-build-bench-" + std::to_string(getpid()));
+    const fs::path file = WriteProjectFolder(folder);
+    const std::string out = (folder / "output-files").string();
+    fs::create_directories(out);
+    ScopedLogCapture quiet;
+    for (auto _ : state) {
+        const ProjectRead read = ReadProject(file);
+        const std::optional<std::string> refusal = ApplyProject(*read.project, file);
+        const EverythingOutcome outcome = GenerateEverything(
+            {read.project->index, out, std::uint8_t(read.project->opacity)}, [](const std::string&) {});
+        if (refusal || !outcome.allWritten || outcome.files.size() != 7)
+            state.SkipWithError("the project did not build");
+        quiet.Clear();
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(BuildProjectWithBothPictures)->Unit(benchmark::kMillisecond);
+
+} // namespace
