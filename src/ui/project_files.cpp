@@ -94,21 +94,12 @@ std::optional<std::vector<RGB>> FromHex(const std::string& text)
     return colours;
 }
 
-// A picture's file as the project names it: relative to the project's
-// folder, or as it is where it cannot be.
-std::string AsWritten(const std::string& file, const fs::path& project)
-{
-    const fs::path relative =
-        fs::absolute(PathFromNarrow(file)).lexically_relative(fs::absolute(project).parent_path());
-    return relative.empty() ? file : NarrowPath(relative);
-}
-
 std::optional<ProjectPicture> PictureOf(const std::shared_ptr<const Image>& bitmap, const std::string& file,
                                         const fs::path& project)
 {
     if (!bitmap || file.empty())
         return std::nullopt;
-    return ProjectPicture{AsWritten(file, project), false, 0.0};
+    return ProjectPicture{RelativeToProject(project, PathFromNarrow(file)), false, 0.0};
 }
 
 // A count label as its text and colour.
