@@ -3,7 +3,10 @@
 #include "ui/window_project.h"
 #include "ui/window_state_probe.h"
 
+#include <QAction>
+#include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -311,6 +314,18 @@ TEST_F(ProjectWindowTest, TheLastFiveProjectsAreRememberedLatestFirst)
     for (const char* name : {"c", "f", "e", "d", "b"})
         expected << QFileInfo(QFile(std::string(name) + ".hueloom")).absoluteFilePath();
     EXPECT_EQ(window.project->Recent(), expected);
+    QMenu* menu = window.ctrlProject->menu();
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    QStringList shown;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            shown << action->text() + QLatin1Char('|') + action->shortcut().toString();
+    QStringList wanted = {QStringLiteral("Open Project…|Ctrl+O"), QStringLiteral("Save Project|Ctrl+S"),
+                          QStringLiteral("Save Project As…|Ctrl+Shift+S")};
+    for (const QString& file : expected)
+        wanted << QDir::toNativeSeparators(file) + QLatin1Char('|');
+    EXPECT_EQ(shown, wanted);
 }
 
 } // namespace
