@@ -265,6 +265,7 @@ TEST_F(ProjectWindowTest, ABadProjectShowsOneMessageAndLeavesTheWindowAsItWas)
         {"not JSON", "{", "bad.hueloom"},
         {"format 2", variant("\"format\": 1", "\"format\": 2"), "format"},
         {"a missing picture", variant("\"index\"", "\"bigfade\": \"gone.bmp\", \"index\""), "gone.bmp"},
+        {"a picture the import refuses", variant("\"index\"", "\"sky\": \"small.bmp\", \"index\""), "small.bmp"},
         {"a tab out of range", variant("\"tab\": 0", "\"tab\": 9"), "window.tab"},
         {"an unknown window key", variant("\"tab\": 0", "\"tab\": 0, \"zoom\": 2"), "zoom"},
         {"a missing table", variant("\"tab\": 0", "\"tab\": 0, \"fade\": \"gone.dat\""), "gone.dat"},
