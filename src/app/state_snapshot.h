@@ -26,7 +26,7 @@ enum class StatePart : std::uint16_t {
     BigFadeTable = 1 << 5,
     SkyImport = 1 << 6,
     SkyTable = 1 << 7,
-    AlphaColours = 1 << 8,
+    AlphaColours = 1 << 8, // the last part
 };
 
 class StateParts {
@@ -36,7 +36,11 @@ public:
         for (StatePart part : parts)
             bits_ |= static_cast<std::uint16_t>(part);
     }
-    static constexpr StateParts All() { return StateParts(std::uint16_t(0x1ff)); }
+    // Every part: each bit up to the last part's.
+    static constexpr StateParts All()
+    {
+        return StateParts(std::uint16_t((static_cast<std::uint16_t>(StatePart::AlphaColours) << 1) - 1));
+    }
 
     constexpr bool Has(StatePart part) const { return (bits_ & static_cast<std::uint16_t>(part)) != 0; }
 

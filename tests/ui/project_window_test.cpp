@@ -24,7 +24,6 @@ protected:
     ProjectWindowTest()
     {
         WriteWorkFiles(folder);
-        fs::create_directory(folder.path() / "scramble");
         WriteWorkFiles(scramble);
     }
 
