@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include <unistd.h>
@@ -37,13 +38,9 @@ fs::path WriteProjectFolder(const fs::path& folder)
     (void)WritePaletteFile(palette, (folder / "pal.dat").string());
     (void)WriteImageAsBmp(*PictureOfEntries(palette, 256, 1152, 0, 112), (folder / "bigfade.bmp").string());
     (void)WriteImageAsBmp(*PictureOfEntries(palette, 512, 512, 112, 16), (folder / "sky.bmp").string());
-    Project project;
-    project.palette = "pal.dat";
-    project.bigfade = ProjectPicture{"bigfade.bmp"};
-    project.sky = ProjectPicture{"sky.bmp"};
-    project.index = "1";
     const fs::path file = folder / "mod.hueloom";
-    (void)WriteProject(project, file);
+    std::ofstream(file)
+        << R"({"format": 1, "palette": "pal.dat", "bigfade": "bigfade.bmp", "sky": "sky.bmp", "index": "1"})";
     return file;
 }
 

@@ -55,14 +55,6 @@ LoadedProject LoadProjectOrFail(const std::string& path)
     return {std::move(*read.project), file};
 }
 
-void CreateFolderOrFail(const std::string& folder)
-{
-    std::error_code error;
-    fs::create_directories(PathFromNarrow(folder), error);
-    if (error)
-        throw OperationFailed("cannot create the folder " + folder + ": " + error.message());
-}
-
 EverythingOutcome Generate(const Project& project, const std::string& folder)
 {
     const EverythingRequest request{project.index, folder, static_cast<std::uint8_t>(project.opacity)};

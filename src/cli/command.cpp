@@ -1,7 +1,11 @@
 #include "cli/command.h"
 
 #include "app/alpha_actions.h"
+#include "base/platform.h"
 #include "imageio/image_file_decoder.h"
+
+#include <filesystem>
+#include <system_error>
 
 void RequireRead(const FileResult& read, const std::string& what)
 {
@@ -33,4 +37,12 @@ std::shared_ptr<const Image> DecodeImageOrFail(const std::string& path)
 void LoadAlphaPresetOrFail(const std::string& path)
 {
     RequireRead(LoadAlphaPreset(path), "colour preset");
+}
+
+void CreateFolderOrFail(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(PathFromNarrow(folder), error);
+    if (error)
+        throw OperationFailed("cannot create the folder " + folder + ": " + error.message());
 }

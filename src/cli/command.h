@@ -47,6 +47,10 @@ void LoadAlphaPresetOrFail(const std::string& path);
 void ImportBigFadeColoursOrFail(const std::string& imagePath);
 void ImportSkyColoursOrFail(const std::string& imagePath);
 
+// Creates a folder to write into, and those above it; OperationFailed with
+// the system's reason when it cannot.
+void CreateFolderOrFail(const std::string& folder);
+
 // The help texts of the options most commands take.
 inline constexpr const char* kPaletteHelp = "the palette file to read (1024 bytes, as the game keeps it)";
 inline constexpr const char* kColoursHelp = "a 51-byte colour preset for the sixteen effect colours";

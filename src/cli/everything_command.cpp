@@ -1,12 +1,8 @@
 #include "app/generate_everything.h"
 #include "app/globals.h"
-#include "base/platform.h"
 #include "base/work_folders.h"
 #include "cli/command.h"
 #include "tables/ghost.h"
-
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -18,14 +14,6 @@ constexpr const char* kDetails =
     "ghost0-I.dat, cliff0-I.dat.\n"
     "A missing --bigfade or --sky prints the window's warning (\"No BigFade bitmap loaded! Skipping..\") on "
     "standard error and skips that file. The index may hold only letters, digits, - and _.";
-
-void CreateFolderOrFail(const std::string& folder)
-{
-    std::error_code error;
-    std::filesystem::create_directories(PathFromNarrow(folder), error);
-    if (error)
-        throw OperationFailed("cannot create the folder " + folder + ": " + error.message());
-}
 
 void RunEverything(const Arguments& args)
 {
