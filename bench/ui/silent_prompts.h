@@ -12,6 +12,7 @@ public:
     void Warning(const QString&) override { }
     bool Ask(const QString&, const QString&) override { return true; }
     bool ErrorWithOffer(const QString&, const QString&) override { return false; }
+    UnsavedChoice AskToSave(const QString&) override { return UnsavedChoice::Discard; }
     std::optional<QColor> PickColour(const QColor&) override { return std::nullopt; }
     void OpenPage(const QUrl&) override { }
     void AboutQt() override { }

@@ -216,10 +216,12 @@ void AlphaTab::AlphaPicture1_MouseClick(Swatch* swatch)
     if (!chosen)
         return;
     const QColor opaque(chosen->red(), chosen->green(), chosen->blue());
-    swatch->SetColour(opaque);
-    StoreAlphaColour(swatch->Number(), opaque);
-    FillAlphaRGBList();
-    ctrlAlphaQuality->RefreshLater();
+    Step(QStringLiteral("Pick Effect Colour"), {StatePart::AlphaColours}, [&] {
+        swatch->SetColour(opaque);
+        StoreAlphaColour(swatch->Number(), opaque);
+        FillAlphaRGBList();
+        ctrlAlphaQuality->RefreshLater();
+    });
 }
 
 void AlphaTab::AlphaPicture1_MouseEnter(Swatch* swatch)
@@ -238,7 +240,7 @@ void AlphaTab::ctrlAlphaLoadRGB_Click()
 {
     if (auto path = AskOpenPath(
             prompts_, {QStringLiteral("Open RGB Preset"), QStringLiteral("Preset|*.rgb"), CurrentFolder(), {}}))
-        LoadPresetFile(*path);
+        Step(QStringLiteral("Load RGB"), {StatePart::AlphaColours}, [&] { LoadPresetFile(*path); });
 }
 
 void AlphaTab::LoadPresetFile(const std::string& path)

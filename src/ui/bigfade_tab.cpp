@@ -128,7 +128,8 @@ void BigFadeTab::ctrlLoadBigFade_Click()
 {
     if (auto path = AskOpenPath(prompts_,
                                 {QStringLiteral("Open BigFade"), QStringLiteral("BigFade|*.dat"), CurrentFolder(), {}}))
-        LoadBigFadeFile(*path);
+        Step(QStringLiteral("Load BigFade"), {StatePart::BigFadeTable, StatePart::BigFadeImport},
+             [&] { LoadBigFadeFile(*path); });
 }
 
 void BigFadeTab::LoadBigFadeFile(const std::string& path)
@@ -145,14 +146,16 @@ void BigFadeTab::ctrlLoadBigFadeBitmap_Click()
 {
     if (auto path = AskOpenPath(
             prompts_, {QStringLiteral("Open BigFade Bitmap"), QStringLiteral("Bitmap|*.bmp"), CurrentFolder(), {}}))
-        ImportBitmapFile(*path);
+        Step(QStringLiteral("Load BigFade Bitmap"), {StatePart::BigFadeImport}, [&] { ImportBitmapFile(*path); });
 }
 
 void BigFadeTab::ImportBitmapFile(const std::string& path)
 {
     PictureForImport picture = DecodeForImport(prompts_, path, {kBigFadeWidth, kBigFadeHeight});
-    if (!picture.Refused())
-        ImportPicture(std::move(picture), path);
+    if (picture.Refused())
+        return;
+    bitmapFile_ = path;
+    ImportPicture(std::move(picture), path);
 }
 
 void BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path)
@@ -189,10 +192,12 @@ void BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path
 
 void BigFadeTab::ctrlBigFadeGeneratePal_Click()
 {
-    if (const std::string message = AddBigFadeColorsToPalette(); !message.empty())
-        prompts_.Error(QString::fromStdString(message));
-    else
-        emit paletteChanged();
+    Step(QStringLiteral("Add to Palette"), {StatePart::Palette, StatePart::Fade}, [this] {
+        if (const std::string message = AddBigFadeColorsToPalette(); !message.empty())
+            prompts_.Error(QString::fromStdString(message));
+        else
+            emit paletteChanged();
+    });
 }
 
 void BigFadeTab::ctrlBigFadeExport_Click()

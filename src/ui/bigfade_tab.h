@@ -53,6 +53,10 @@ public:
     QString DropFile(const QString& path) override;
     QString Takes() const override;
 
+    // The file the held picture was last imported from, which a project names.
+    const std::string& BitmapFile() const { return bitmapFile_; }
+    void NoteBitmapFile(const std::string& path) { bitmapFile_ = path; }
+
     // The preview's rows that mark where the water and the beach start.
     static constexpr int kWaterStartRow = 127;
     static constexpr int kBeachStartRow = 150;
@@ -70,6 +74,7 @@ private:
     QString InspectBigFadeAt(QPointF point, double ratio) const;
 
     Prompts& prompts_;
+    std::string bitmapFile_;
     LabConverter converter_;
     ReductionPanel* reduction_;
 };

@@ -79,6 +79,12 @@ void CliffTab::ShowNewTable()
     ctrlCliffQuality->RefreshLater();
 }
 
+void CliffTab::RestoreTableMadeWith(const PaletteEntries& madeWith)
+{
+    madeWith_ = madeWith;
+    ShowWhetherStale();
+}
+
 void CliffTab::ShowWhetherStale()
 {
     ctrlCliffStale->setVisible(TableIsStale());
@@ -86,15 +92,17 @@ void CliffTab::ShowWhetherStale()
 
 void CliffTab::ctrlCliffRegenerate_Click()
 {
-    g_Cliff.Generate(g_Palette);
-    ShowNewTable();
+    Step(QStringLiteral("Regenerate Cliff"), {StatePart::Cliff}, [this] {
+        g_Cliff.Generate(g_Palette);
+        ShowNewTable();
+    });
 }
 
 void CliffTab::ctrlCliffLoad_Click()
 {
     if (auto path =
             AskOpenPath(prompts_, {QStringLiteral("Open Cliff"), QStringLiteral("Cliff|*.dat"), CurrentFolder(), {}}))
-        LoadCliffFile(*path);
+        Step(QStringLiteral("Load Cliff"), {StatePart::Cliff}, [&] { LoadCliffFile(*path); });
 }
 
 void CliffTab::LoadCliffFile(const std::string& path)
@@ -109,8 +117,10 @@ void CliffTab::ctrlLoadCliffBitmap_Click()
                             {QStringLiteral("Open Cliff Bitmap"), QStringLiteral("Bitmap|*.bmp"), CurrentFolder(), {}});
     if (!path)
         return;
-    if (const QString refusal = LoadCliffBitmapFile(*path); !refusal.isEmpty())
-        prompts_.Error(refusal);
+    Step(QStringLiteral("Load Cliff Bitmap"), {StatePart::Cliff}, [&] {
+        if (const QString refusal = LoadCliffBitmapFile(*path); !refusal.isEmpty())
+            prompts_.Error(refusal);
+    });
 }
 
 QString CliffTab::LoadCliffBitmapFile(const std::string& path)

@@ -33,6 +33,9 @@ public:
 
     // Whether g_Palette has changed since the table was made or loaded.
     bool TableIsStale() const { return g_Palette.entries != madeWith_; }
+    // The palette the table was made or loaded with; an undone step puts it back.
+    const PaletteEntries& TableMadeWith() const { return madeWith_; }
+    void RestoreTableMadeWith(const PaletteEntries& madeWith);
     void ctrlCliffRegenerate_Click();
     void ctrlCliffLoad_Click();
     void ctrlLoadCliffBitmap_Click();

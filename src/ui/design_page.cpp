@@ -35,6 +35,14 @@ void DesignPage::AfterPaletteChange()
 {
 }
 
+void DesignPage::Step(const QString& name, StateParts parts, const std::function<void()>& action)
+{
+    if (stepRunner_)
+        stepRunner_(name, parts, action);
+    else
+        action();
+}
+
 void DesignPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/state_snapshot.h"
+
 #include <QFont>
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 // How a control follows its page when the window is resized.
@@ -44,12 +47,19 @@ public:
     // depend on it works them out again.
     virtual void AfterPaletteChange();
 
+    // Runs a change of the program's state as one step the window can undo:
+    // name is the step's name, parts what it may change.
+    using StepRunner = std::function<void(const QString& name, StateParts parts, const std::function<void()>& action)>;
+    void SetStepRunner(StepRunner runner) { stepRunner_ = std::move(runner); }
+
 signals:
     // This page changed g_Palette; the window tells every page.
     void paletteChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Runs action through the window's step runner, or at once without one.
+    void Step(const QString& name, StateParts parts, const std::function<void()>& action);
 
 private:
     struct Placed {
@@ -61,4 +71,5 @@ private:
 
     int padding_;
     std::vector<Placed> placed_;
+    StepRunner stepRunner_;
 };

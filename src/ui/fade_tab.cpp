@@ -58,7 +58,7 @@ void FadeTab::ctrlLoadFade_Click()
 {
     if (auto path =
             AskOpenPath(prompts_, {QStringLiteral("Open Fade"), QStringLiteral("Fade|*.dat"), CurrentFolder(), {}}))
-        LoadFadeFile(*path);
+        Step(QStringLiteral("Load Fade"), {StatePart::Fade}, [&] { LoadFadeFile(*path); });
 }
 
 void FadeTab::LoadFadeFile(const std::string& path)

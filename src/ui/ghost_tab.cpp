@@ -83,6 +83,14 @@ void GhostTab::NoteTableOpacity(std::uint8_t opacity)
     ctrlGhostQuality->RefreshLater();
 }
 
+void GhostTab::RestoreTableNote(std::uint8_t opacity, const PaletteEntries& madeWith)
+{
+    tableOpacity_ = opacity;
+    madeWith_ = madeWith;
+    ShowWhetherStale();
+    ctrlGhostQuality->RefreshLater();
+}
+
 void GhostTab::ShowWhetherStale()
 {
     QStringList changed;
@@ -108,7 +116,7 @@ void GhostTab::ctrlLoadGhost_Click()
 {
     if (auto path =
             AskOpenPath(prompts_, {QStringLiteral("Open Ghost"), QStringLiteral("Ghost|*.dat"), CurrentFolder(), {}}))
-        LoadGhostFile(*path);
+        Step(QStringLiteral("Load Ghost"), {StatePart::Ghost}, [&] { LoadGhostFile(*path); });
 }
 
 void GhostTab::LoadGhostFile(const std::string& path)
@@ -133,8 +141,10 @@ void GhostTab::ctrlExportGhost_Click()
 
 void GhostTab::ctrlGhostUpdatePreview_Click()
 {
-    BuildTable();
-    ctrlGhostPic->update();
+    Step(QStringLiteral("Update Preview"), {StatePart::Ghost}, [this] {
+        BuildTable();
+        ctrlGhostPic->update();
+    });
 }
 
 // Only the label follows the track bar; the table waits for Update Preview.

@@ -38,6 +38,10 @@ public:
     // The opacity g_Ghost was built at, or for a loaded file the one that
     // reproduces it best: what the inspector and the summary read it at.
     std::uint8_t TableOpacity() const { return tableOpacity_; }
+    // The palette g_Ghost was built with or loaded for.
+    const PaletteEntries& TableMadeWith() const { return madeWith_; }
+    // Puts back what was noted of the table, as an undone step finds it.
+    void RestoreTableNote(std::uint8_t opacity, const PaletteEntries& madeWith);
     // Builds g_Ghost from the palette at the track bar's opacity, as the load
     // step and Update Preview do.
     void BuildTable();

@@ -6,6 +6,7 @@
 #include "ui/log_history.h"
 #include "ui/main_form.h"
 #include "ui/qt_prompts.h"
+#include "ui/window_project.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -34,6 +35,9 @@ int main(int argc, char** argv)
     prompts.SetParent(&window);
     GlobalForms::MainWindow = &window;
     window.show();
+    // A project named on the command line opens once the load step is done.
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
+        window.project->Open(arguments.at(1));
     application.exec();
     RemoveOpenTemporaryFiles();
     GlobalForms::MainWindow = nullptr;

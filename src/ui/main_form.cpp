@@ -1,8 +1,8 @@
 #include "ui/main_form.h"
 
 #include "app/globals.h"
+#include "app/project.h"
 #include "base/platform.h"
-#include "base/version.h"
 #include "ui/about_form.h"
 #include "ui/alpha_tab.h"
 #include "ui/bigfade_tab.h"
@@ -18,6 +18,7 @@
 #include "ui/palette_tab.h"
 #include "ui/prompts.h"
 #include "ui/sky_tab.h"
+#include "ui/window_project.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -25,6 +26,9 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -33,6 +37,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -47,10 +52,31 @@ QString DraggedFile(const QMimeData* data)
     return data->urls().first().toLocalFile();
 }
 
+QToolButton* MakeCornerButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(text);
+    return button;
+}
+
+// Undo or Redo: usable while there is such a step, named in its tooltip.
+void FollowStack(QToolButton* button, const QString& verb, const QString& stepName, bool possible)
+{
+    button->setEnabled(possible);
+    button->setToolTip(possible ? verb + QLatin1Char(' ') + stepName
+                                : QStringLiteral("Nothing to %1").arg(verb.toLower()));
+}
+
 } // namespace
 
-MainForm::MainForm(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(prompts)
+MainForm::MainForm(Prompts& prompts, QWidget* parent)
+    : QWidget(parent),
+      undoStack(new QUndoStack(this)),
+      prompts_(prompts),
+      steps_(*this, *undoStack)
 {
+    project = new WindowProject(*this, prompts_, steps_, *undoStack);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Hueloom"));
     setFont(DesignFont(font()));
@@ -59,6 +85,8 @@ MainForm::MainForm(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts
     BuildLogPane();
     WirePaletteButtons();
     WirePaletteChanges();
+    BuildUndo();
+    WireProject();
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
     resize(kClientWidth, kClientHeight);
@@ -139,6 +167,36 @@ void MainForm::WirePaletteChanges()
     connect(tabPage4, &PaletteTab::everythingGenerated, this, &MainForm::AfterEverythingGenerated);
 }
 
+void MainForm::BuildUndo()
+{
+    // A hundred steps at most: an imported picture's table is 288 KB a copy.
+    undoStack->setUndoLimit(100);
+    for (int i = 0; i < tabControl1->count(); ++i)
+        if (auto* page = qobject_cast<DesignPage*>(tabControl1->widget(i)))
+            page->SetStepRunner([this](const QString& name, StateParts parts, const std::function<void()>& action) {
+                steps_.Perform(name, parts, action);
+            });
+    const auto shortcut = [this](const QKeySequence& keys, void (QUndoStack::*act)()) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, undoStack, act);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &QUndoStack::undo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &QUndoStack::redo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &QUndoStack::redo);
+}
+
+void MainForm::WireProject()
+{
+    addActions(project->Actions());
+    connect(project, &WindowProject::titleChanged, this, [this] {
+        if (loaded_)
+            setWindowTitle(project->Title());
+    });
+    connect(undoStack, &QUndoStack::indexChanged, project, &WindowProject::titleChanged);
+    // The opacity and the index are saved too, but changing them is no step.
+    connect(tabPage5->ctrlGhostOpacity, &QSlider::actionTriggered, project, &WindowProject::NoteChange);
+    connect(tabPage4->ctrlGenerateEverything, &QLineEdit::textEdited, project, &WindowProject::NoteChange);
+}
+
 void MainForm::AfterEverythingGenerated(std::uint8_t ghostOpacity)
 {
     tabPage5->NoteTableOpacity(ghostOpacity);
@@ -166,12 +224,7 @@ void MainForm::BuildLogPane()
     ctrlSplitter->setStretchFactor(0, 1);
     ctrlSplitter->setStretchFactor(1, 0);
     ctrlLog->hide();
-    ctrlShowLog = new QToolButton(this);
-    ctrlShowLog->setObjectName(QStringLiteral("ctrlShowLog"));
-    ctrlShowLog->setText(QStringLiteral("Lo&g"));
-    ctrlShowLog->setToolTip(QStringLiteral("Show or hide the log"));
-    ctrlShowLog->setCheckable(true);
-    tabControl1->setCornerWidget(ctrlShowLog, Qt::TopRightCorner);
+    BuildCorner();
     connect(ctrlShowLog, &QToolButton::toggled, this, &MainForm::ShowLog);
     // A failure comes into view by itself: the user may have no terminal.
     connect(ctrlLog, &LogPane::failureLogged, ctrlShowLog, [this] { ctrlShowLog->setChecked(true); });
@@ -182,6 +235,40 @@ void MainForm::BuildLogPane()
     stack->addWidget(ctrlSplitter);
     if (const LogHistory* history = LogHistory::Current())
         ctrlLog->ShowEarlierLines(*history);
+}
+
+void MainForm::BuildCorner()
+{
+    auto* corner = new QWidget(this);
+    corner->setObjectName(QStringLiteral("ctrlCorner"));
+    auto* row = new QHBoxLayout(corner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    ctrlUndo = MakeCornerButton(corner, "ctrlUndo", QStringLiteral("Undo"));
+    ctrlRedo = MakeCornerButton(corner, "ctrlRedo", QStringLiteral("Redo"));
+    ctrlProject = MakeCornerButton(corner, "ctrlProject", QStringLiteral("Project"));
+    ctrlProject->setToolTip(QStringLiteral("Open or save the project"));
+    ctrlProject->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(ctrlProject);
+    menu->setObjectName(QStringLiteral("ctrlProjectMenu"));
+    ctrlProject->setMenu(menu);
+    // The last projects may have changed in another window since.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { project->FillMenu(*menu); });
+    ctrlShowLog = MakeCornerButton(corner, "ctrlShowLog", QStringLiteral("Lo&g"));
+    ctrlShowLog->setToolTip(QStringLiteral("Show or hide the log"));
+    ctrlShowLog->setCheckable(true);
+    for (QToolButton* button : {ctrlUndo, ctrlRedo, ctrlProject, ctrlShowLog})
+        row->addWidget(button);
+    tabControl1->setCornerWidget(corner, Qt::TopRightCorner);
+    connect(ctrlUndo, &QToolButton::clicked, undoStack, &QUndoStack::undo);
+    connect(ctrlRedo, &QToolButton::clicked, undoStack, &QUndoStack::redo);
+    const auto follow = [this] {
+        FollowStack(ctrlUndo, QStringLiteral("Undo"), undoStack->undoText(), undoStack->canUndo());
+        FollowStack(ctrlRedo, QStringLiteral("Redo"), undoStack->redoText(), undoStack->canRedo());
+    };
+    connect(undoStack, &QUndoStack::indexChanged, this, follow);
+    connect(undoStack, &QUndoStack::cleanChanged, this, follow);
+    follow();
 }
 
 int MainForm::AvailableHeight() const
@@ -232,6 +319,10 @@ void MainForm::showEvent(QShowEvent* event)
 // The About window and any report stand beside the window; they go with it.
 void MainForm::closeEvent(QCloseEvent* event)
 {
+    if (!project->MayClose()) {
+        event->ignore();
+        return;
+    }
     if (GlobalForms::AboutWindow)
         GlobalForms::AboutWindow->close();
     QWidget::closeEvent(event);
@@ -239,7 +330,7 @@ void MainForm::closeEvent(QCloseEvent* event)
 
 void MainForm::MainForm_Load()
 {
-    setWindowTitle(QStringLiteral("Hueloom - %1").arg(kHueloomVersion));
+    setWindowTitle(project->Title());
     const std::string palette = GetCurrentDir() + "pal.dat";
     tabPage4->LoadPaletteFile(palette);
     tabPage6->ctrlCliffRegenerate_Click();
@@ -247,6 +338,8 @@ void MainForm::MainForm_Load()
     tabPage1->LoadStep();
     // The figures of the first tables follow once the window shows.
     TellPagesOfPaletteChange();
+    // The start is no step: there is nothing before it.
+    undoStack->clear();
 }
 
 void MainForm::tabControl1_SelectedIndexChanged(int index)
@@ -274,13 +367,19 @@ void MainForm::dropEvent(QDropEvent* event)
     if (path.isEmpty() || !page)
         return;
     event->acceptProposedAction();
+    if (path.endsWith(QLatin1String(kProjectExtension), Qt::CaseInsensitive) && !QFileInfo(path).isDir()) {
+        project->Open(path);
+        return;
+    }
     if (QFileInfo(path).isDir()) {
         prompts_.Error(
             QStringLiteral("%1 is a folder. The %2 tab takes %3.")
                 .arg(QDir::toNativeSeparators(path), tabControl1->tabText(tabControl1->currentIndex()), page->Takes()));
         return;
     }
-    const QString refusal = page->DropFile(path);
+    QString refusal;
+    steps_.Perform(QStringLiteral("Drop %1").arg(QFileInfo(path).fileName()), StateParts::All(),
+                   [&] { refusal = page->DropFile(path); });
     if (!refusal.isEmpty())
         prompts_.Error(refusal);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/undo_steps.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -16,7 +18,9 @@ class Prompts;
 class QSplitter;
 class QTabWidget;
 class QToolButton;
+class QUndoStack;
 class SkyTab;
+class WindowProject;
 
 // The main window: one tab per data kind and a last tab that only opens the
 // About window, with the log pane below them. Every question to the user goes
@@ -39,7 +43,13 @@ public:
     GhostTab* tabPage5;
     CliffTab* tabPage6;
     QWidget* tabPage8;
+    QToolButton* ctrlUndo;
+    QToolButton* ctrlRedo;
+    QToolButton* ctrlProject; // the project menu
     QToolButton* ctrlShowLog;
+    // Every change of the program's state the window makes, to undo and redo.
+    QUndoStack* undoStack;
+    WindowProject* project;
     QSplitter* ctrlSplitter; // the tabs above, the log pane below
     LogPane* ctrlLog;
 
@@ -53,6 +63,8 @@ public:
     void ShowLog(bool shown);
     // Opens the Look window, or brings the one that is open to the front.
     void ShowLook();
+    // Every page that shows figures of the palette works them out again.
+    void TellPagesOfPaletteChange();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,9 +78,11 @@ private:
     void AddLookButtons();
     void WirePaletteButtons();
     void WirePaletteChanges();
+    void BuildUndo();
     void BuildLogPane();
-    // Every page that shows figures of the palette works them out again.
-    void TellPagesOfPaletteChange();
+    // The buttons beside the tabs: Undo, Redo, Project and Log.
+    void BuildCorner();
+    void WireProject();
     // Generate everything replaced tables: every view of them follows.
     void AfterEverythingGenerated(std::uint8_t ghostOpacity);
     // The height the window may take on its screen, without its frame.
@@ -76,6 +90,7 @@ private:
 
     Prompts& prompts_;
     LookWindow* look_ = nullptr;
+    UndoSteps steps_;
     bool loaded_ = false;
     int logHeight_ = 150; // the pane's height while the program runs
 };

@@ -109,7 +109,7 @@ void PaletteTab::ctrlLoadPalette_Click()
 {
     if (auto path = AskOpenPath(prompts_,
                                 {QStringLiteral("Open Palette"), QStringLiteral("Palette|*.dat"), CurrentFolder(), {}}))
-        LoadPaletteFile(*path);
+        Step(QStringLiteral("Load Palette"), {StatePart::Palette, StatePart::Fade}, [&] { LoadPaletteFile(*path); });
 }
 
 void PaletteTab::LoadPaletteFile(const std::string& path)

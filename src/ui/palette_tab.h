@@ -47,6 +47,7 @@ public:
 
     // The file g_Palette was last read from, which heads the report.
     void NotePaletteFile(const std::string& path) { paletteFile_ = path; }
+    const std::string& PaletteFile() const { return paletteFile_; }
     // Loads a palette file as Load Palette does, with its size checked.
     void LoadPaletteFile(const std::string& path);
 

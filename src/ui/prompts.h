@@ -17,6 +17,9 @@ struct FileDialogRequest {
     QString proposedName;
 };
 
+// The answers to a question about unsaved changes.
+enum class UnsavedChoice { Save, Discard, Cancel };
+
 // Everything the window asks of the user or the desktop goes through here, so
 // that tests can script the conversation. Every box has the caption "Hueloom"
 // and one OK button.
@@ -37,6 +40,8 @@ public:
     // An error box that offers one way out ("Reduce to 112 colours") beside
     // OK: true when the offer was chosen.
     virtual bool ErrorWithOffer(const QString& text, const QString& offer) = 0;
+    // A question about unsaved changes with Save, Discard and Cancel.
+    virtual UnsavedChoice AskToSave(const QString& text) = 0;
     // The colour chosen in the picker, or nothing when cancelled.
     virtual std::optional<QColor> PickColour(const QColor& start) = 0;
     // Opens a page in the desktop's default browser.

@@ -109,6 +109,17 @@ bool QtPrompts::ErrorWithOffer(const QString& text, const QString& offer)
     return box.clickedButton() == chosen;
 }
 
+UnsavedChoice QtPrompts::AskToSave(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Hueloom"), text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Save);
+    const int chosen = box.exec();
+    if (chosen == QMessageBox::Save)
+        return UnsavedChoice::Save;
+    return chosen == QMessageBox::Discard ? UnsavedChoice::Discard : UnsavedChoice::Cancel;
+}
+
 std::optional<QColor> QtPrompts::PickColour(const QColor& start)
 {
     const QColor chosen = QColorDialog::getColor(start, parent_);

@@ -16,6 +16,7 @@ public:
     void Warning(const QString& text) override;
     bool Ask(const QString& text, const QString& action) override;
     bool ErrorWithOffer(const QString& text, const QString& offer) override;
+    UnsavedChoice AskToSave(const QString& text) override;
     std::optional<QColor> PickColour(const QColor& start) override;
     void OpenPage(const QUrl& page) override;
     void AboutQt() override;

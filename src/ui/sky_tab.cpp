@@ -73,7 +73,7 @@ void SkyTab::ctrlLoadSky_Click()
 {
     if (auto path =
             AskOpenPath(prompts_, {QStringLiteral("Open Sky"), QStringLiteral("Sky|*.dat"), CurrentFolder(), {}}))
-        LoadSkyFile(*path);
+        Step(QStringLiteral("Load Sky"), {StatePart::SkyTable, StatePart::SkyImport}, [&] { LoadSkyFile(*path); });
 }
 
 void SkyTab::LoadSkyFile(const std::string& path)
@@ -89,14 +89,16 @@ void SkyTab::ctrlLoadSkyBitmap_Click()
 {
     if (auto path = AskOpenPath(
             prompts_, {QStringLiteral("Open Sky Bitmap"), QStringLiteral("Bitmap|*.bmp"), CurrentFolder(), {}}))
-        ImportBitmapFile(*path);
+        Step(QStringLiteral("Load Sky Bitmap"), {StatePart::SkyImport}, [&] { ImportBitmapFile(*path); });
 }
 
 void SkyTab::ImportBitmapFile(const std::string& path)
 {
     PictureForImport picture = DecodeForImport(prompts_, path, {kSkySide, kSkySide});
-    if (!picture.Refused())
-        ImportPicture(std::move(picture), path);
+    if (picture.Refused())
+        return;
+    bitmapFile_ = path;
+    ImportPicture(std::move(picture), path);
 }
 
 void SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
@@ -131,10 +133,12 @@ void SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
 
 void SkyTab::ctrlSkyGeneratePal_Click()
 {
-    if (const std::string message = AddSkyColorsToPalette(); !message.empty())
-        prompts_.Error(QString::fromStdString(message));
-    else
-        emit paletteChanged();
+    Step(QStringLiteral("Add to Palette"), {StatePart::Palette, StatePart::Fade}, [this] {
+        if (const std::string message = AddSkyColorsToPalette(); !message.empty())
+            prompts_.Error(QString::fromStdString(message));
+        else
+            emit paletteChanged();
+    });
 }
 
 void SkyTab::ctrlExportSky_Click()

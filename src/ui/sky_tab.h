@@ -43,6 +43,10 @@ public:
     QString DropFile(const QString& path) override;
     QString Takes() const override;
 
+    // The file the held picture was last imported from, which a project names.
+    const std::string& BitmapFile() const { return bitmapFile_; }
+    void NoteBitmapFile(const std::string& path) { bitmapFile_ = path; }
+
 private:
     void PlaceReductionControls();
     void ImportBitmapFile(const std::string& path);
@@ -53,6 +57,7 @@ private:
     QString InspectSkyAt(QPointF point, double ratio) const;
 
     Prompts& prompts_;
+    std::string bitmapFile_;
     LabConverter converter_;
     ReductionPanel* reduction_;
 };

@@ -12,7 +12,7 @@
 // and a dialog nobody scripted fails the test.
 class FakePrompts : public Prompts {
 public:
-    enum class Kind { Open, Save, Error, Warning, Question, Colour, Page, AboutQt, Text, Offer };
+    enum class Kind { Open, Save, Error, Warning, Question, Colour, Page, AboutQt, Text, Offer, SaveQuestion };
 
     struct Call {
         Kind kind;
@@ -29,6 +29,7 @@ public:
         EXPECT_TRUE(colours_.empty()) << colours_.size() << " scripted colours were never asked for";
         EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted answers were never asked for";
         EXPECT_TRUE(offers_.empty()) << offers_.size() << " scripted offers were never made";
+        EXPECT_TRUE(saveAnswers_.empty()) << saveAnswers_.size() << " scripted save answers were never asked for";
     }
 
     // The next file dialog chooses path; nothing cancels it.
@@ -39,6 +40,8 @@ public:
     // The next error box with an offer is answered with it (true) or OK. One
     // nobody scripted gets OK, as a plain error box would.
     void AnswerOffer(bool take) { offers_.push_back(take); }
+    // The next question about unsaved changes is answered so.
+    void AnswerSaveQuestion(UnsavedChoice choice) { saveAnswers_.push_back(choice); }
 
     std::optional<QString> OpenFile(const FileDialogRequest& request) override { return NextFile(Kind::Open, request); }
     std::optional<QString> SaveFile(const FileDialogRequest& request) override { return NextFile(Kind::Save, request); }
@@ -62,6 +65,17 @@ public:
             return false;
         const bool answer = offers_.front();
         offers_.pop_front();
+        return answer;
+    }
+    UnsavedChoice AskToSave(const QString& text) override
+    {
+        calls.push_back({Kind::SaveQuestion, {}, text, {}, {}, {}});
+        if (saveAnswers_.empty()) {
+            ADD_FAILURE() << "a save question nobody scripted: " << text.toStdString();
+            return UnsavedChoice::Cancel;
+        }
+        const UnsavedChoice answer = saveAnswers_.front();
+        saveAnswers_.pop_front();
         return answer;
     }
     std::optional<QColor> PickColour(const QColor& start) override
@@ -120,6 +134,7 @@ private:
     std::deque<std::optional<QColor>> colours_;
     std::deque<bool> answers_;
     std::deque<bool> offers_;
+    std::deque<UnsavedChoice> saveAnswers_;
 };
 
 inline void PrintTo(const QString& text, std::ostream* out)

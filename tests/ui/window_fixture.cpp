@@ -10,7 +10,9 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QMimeData>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 namespace fs = std::filesystem;
@@ -34,6 +36,10 @@ QApplication& TestApplication()
     }
     // Never destroyed: at exit Qt's own statics may already be gone.
     static auto* application = new QApplication(argc, argv);
+    // The last projects are remembered in a folder of this program's own,
+    // never in the user's settings.
+    static QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     return *application;
 }
 

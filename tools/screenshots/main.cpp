@@ -49,6 +49,11 @@ public:
         std::fprintf(stderr, "error box: %s\n", qPrintable(text));
         return false;
     }
+    UnsavedChoice AskToSave(const QString& text) override
+    {
+        std::fprintf(stderr, "question: %s\n", qPrintable(text));
+        return UnsavedChoice::Discard;
+    }
     std::optional<QColor> PickColour(const QColor&) override { return std::nullopt; }
     void OpenPage(const QUrl&) override { }
     void AboutQt() override { }

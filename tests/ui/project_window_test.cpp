@@ -1,0 +1,331 @@
+#include "app/project.h"
+#include "base/version.h"
+#include "ui/window_project.h"
+#include "ui/window_state_probe.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProjectWindowTest : public WindowTest {
+protected:
+    ProjectWindowTest()
+    {
+        WriteWorkFiles(folder);
+        WriteWorkFiles(scramble);
+    }
+
+    WindowState Now() { return StateOf(Window()); }
+
+    void OpenFrom(const char* button, const std::string& file)
+    {
+        prompts.AnswerFile(QFile(file));
+        Click(button);
+    }
+
+    void SaveAs(const std::string& file)
+    {
+        prompts.AnswerFile(QFile(file));
+        Window().project->SaveAs();
+    }
+
+    void OpenProject(const std::string& file)
+    {
+        prompts.AnswerFile(QFile(file));
+        Window().project->OpenChosen();
+    }
+
+    // Every part of the state changed to something else, with files of
+    // another folder.
+    void Scramble()
+    {
+        MainForm& window = Window();
+        const auto from = [this](const char* button, const char* name) {
+            prompts.AnswerFile(QString::fromStdString(scramble.File(name)));
+            Click(button);
+        };
+        from("ctrlLoadPalette", "other.dat");
+        from("ctrlLoadBigFadeBitmap", "bigfade.bmp");
+        from("ctrlLoadSkyBitmap", "sky.bmp");
+        from("ctrlLoadFade", "ghost.dat");
+        from("ctrlCliffLoad", "fade.dat");
+        from("ctrlLoadGhost", "fade.dat");
+        from("ctrlAlphaLoadRGB", "bigfade.dat");
+        window.tabPage4->ctrlGenerateEverything->setText(QStringLiteral("scrambled"));
+        window.tabPage5->ctrlGhostOpacity->setValue(99);
+        window.tabPage1->ctrlAlphaRGBList->setCurrentRow(15);
+        window.tabControl1->setCurrentIndex(2);
+    }
+
+    void ShowEveryPage()
+    {
+        for (const char* page : {"tabPage2", "tabPage7", "tabPage3", "tabPage1", "tabPage5", "tabPage6", "tabPage4"})
+            ShowPage(page);
+    }
+
+    QString Title(const char* project = nullptr, bool unsaved = false) const
+    {
+        QString title = QStringLiteral("Hueloom - ") + QString::fromLatin1(kHueloomVersion);
+        if (project)
+            title += QStringLiteral(" - ") + QString::fromLatin1(project) + (unsaved ? QStringLiteral(" *") : "");
+        return title;
+    }
+
+    TempDir scramble;
+};
+
+TEST_F(ProjectWindowTest, SaveThenOpenRestoresEveryPartOfTheState)
+{
+    MainForm& window = Open();
+    ShowEveryPage();
+    const struct {
+        const char* part;
+        std::function<void()> make;
+    } rows[] = {
+        {"the palette", [&] { OpenFrom("ctrlLoadPalette", "ramps.dat"); }},
+        {"the BigFade picture, its colours added",
+         [&] {
+             OpenFrom("ctrlLoadBigFadeBitmap", "bigfade.bmp");
+             Click("ctrlBigFadeGeneratePal");
+         }},
+        {"the sky picture, its colours added",
+         [&] {
+             OpenFrom("ctrlLoadSkyBitmap", "sky.bmp");
+             Click("ctrlSkyGeneratePal");
+         }},
+        {"the cliff of the palette", [&] { Click("ctrlCliffRegenerate"); }},
+        {"a loaded cliff table", [&] { OpenFrom("ctrlCliffLoad", "cliff.dat"); }},
+        {"a cliff of an older palette",
+         [&] {
+             Click("ctrlCliffRegenerate");
+             OpenFrom("ctrlLoadPalette", "other.dat");
+         }},
+        {"a loaded fade table", [&] { OpenFrom("ctrlLoadFade", "fade.dat"); }},
+        {"a loaded ghost table", [&] { OpenFrom("ctrlLoadGhost", "ghost.dat"); }},
+        {"the opacity, the table not updated", [&] { window.tabPage5->ctrlGhostOpacity->setValue(40); }},
+        {"the ghost of the opacity", [&] { Click("ctrlGhostUpdatePreview"); }},
+        {"a ghost of an older palette", [&] { OpenFrom("ctrlLoadPalette", "ramps.dat"); }},
+        {"the effect colours", [&] { OpenFrom("ctrlAlphaLoadRGB", "colours.rgb"); }},
+        {"a loaded BigFade table", [&] { OpenFrom("ctrlLoadBigFade", "bigfade.dat"); }},
+        {"a loaded sky table", [&] { OpenFrom("ctrlLoadSky", "sky.dat"); }},
+        {"a sky picture over a loaded table", [&] { OpenFrom("ctrlLoadSkyBitmap", "sky.bmp"); }},
+        {"the index", [&] { window.tabPage4->ctrlGenerateEverything->setText(QStringLiteral("mod_1")); }},
+        {"the tab and the colour tile",
+         [&] {
+             window.tabControl1->setCurrentIndex(5);
+             window.tabPage1->ctrlAlphaRGBList->setCurrentRow(3);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.part);
+        prompts.calls.clear();
+        row.make();
+        SaveAs("mymod.hueloom");
+        const WindowState saved = Now();
+        Scramble();
+        ASSERT_NE(Now().DifferenceFrom(saved), "");
+        OpenProject("mymod.hueloom");
+        EXPECT_EQ(Now().DifferenceFrom(saved), "");
+        EXPECT_EQ(window.undoStack->undoText(), QStringLiteral("Open Project")) << "opening is one step";
+        EXPECT_EQ(window.windowTitle(), Title("mymod"));
+        EXPECT_TRUE(prompts.Boxes().empty()) << prompts.Boxes().front().toStdString();
+    }
+    // The files beside the project.
+    for (const char* name : {"mymod-palette.dat", "mymod-colours.rgb", "mymod-cliff.dat"})
+        EXPECT_TRUE(fs::is_regular_file(File(name))) << name;
+    const ProjectRead read = ReadProject(File("mymod.hueloom"));
+    ASSERT_TRUE(read.project) << read.refusal;
+    EXPECT_FALSE(read.project->addColours);
+    EXPECT_EQ(read.project->palette, "mymod-palette.dat");
+    ASSERT_TRUE(read.project->sky);
+    EXPECT_EQ(read.project->sky->file, "sky.bmp") << "a picture is named relative to the project";
+}
+
+TEST_F(ProjectWindowTest, OpenProjectIsOneStepThatUndoesToTheStateBefore)
+{
+    MainForm& window = Open();
+    ShowEveryPage();
+    OpenFrom("ctrlLoadPalette", "ramps.dat");
+    SaveAs("first.hueloom");
+    Scramble();
+    const WindowState before = Now();
+    OpenProject("first.hueloom");
+    EXPECT_EQ(window.ctrlUndo->toolTip(), QStringLiteral("Undo Open Project"));
+    window.ctrlUndo->click();
+    WindowState expected = before;
+    // Which tab and tile are selected is no part of a step.
+    expected.selections[0] = window.tabControl1->currentIndex();
+    expected.selections[1] = window.tabPage1->ctrlAlphaRGBList->currentRow();
+    EXPECT_EQ(Now().DifferenceFrom(expected), "");
+    EXPECT_EQ(window.tabPage4->ctrlGenerateEverything->text(), QStringLiteral("scrambled"));
+}
+
+TEST_F(ProjectWindowTest, TheTitleNamesTheProjectAndMarksUnsavedChanges)
+{
+    MainForm& window = Open();
+    EXPECT_EQ(window.windowTitle(), Title()) << "no project: the title as always";
+    OpenFrom("ctrlLoadPalette", "ramps.dat");
+    EXPECT_EQ(window.windowTitle(), Title()) << "no project, no mark";
+    SaveAs("mymod.hueloom");
+    EXPECT_EQ(window.windowTitle(), Title("mymod"));
+    OpenFrom("ctrlLoadFade", "fade.dat");
+    EXPECT_EQ(window.windowTitle(), Title("mymod", true));
+    window.ctrlUndo->click();
+    EXPECT_EQ(window.windowTitle(), Title("mymod")) << "undone back to what was saved";
+    window.ctrlRedo->click();
+    EXPECT_EQ(window.windowTitle(), Title("mymod", true));
+    window.project->Save();
+    EXPECT_EQ(window.windowTitle(), Title("mymod"));
+    window.tabPage4->ctrlGenerateEverything->textEdited(QStringLiteral("x"));
+    EXPECT_EQ(window.windowTitle(), Title("mymod", true)) << "the index is saved too";
+    window.project->Save();
+    window.tabPage5->ctrlGhostOpacity->triggerAction(QSlider::SliderSingleStepAdd);
+    EXPECT_EQ(window.windowTitle(), Title("mymod", true)) << "the opacity is saved too";
+}
+
+struct CloseRow {
+    const char* name;
+    UnsavedChoice answer;
+    bool closes;
+    bool saves;
+};
+
+class ClosePromptTest : public ProjectWindowTest, public testing::WithParamInterface<CloseRow> { };
+
+TEST_P(ClosePromptTest, ClosingWithUnsavedChangesAsksToSaveDiscardOrCancel)
+{
+    const CloseRow& row = GetParam();
+    MainForm& window = Open();
+    SaveAs("close.hueloom");
+    const auto written = fs::last_write_time(File("close-palette.dat")) - std::chrono::hours(1);
+    fs::last_write_time(File("close-palette.dat"), written);
+    OpenFrom("ctrlLoadPalette", "ramps.dat");
+    prompts.calls.clear();
+    prompts.AnswerSaveQuestion(row.answer);
+    EXPECT_EQ(window.close(), row.closes);
+    ASSERT_EQ(prompts.calls.size(), 1u);
+    EXPECT_EQ(prompts.calls[0].kind, FakePrompts::Kind::SaveQuestion);
+    EXPECT_EQ(prompts.calls[0].text, QStringLiteral("close.hueloom has unsaved changes. Save them before closing?"));
+    EXPECT_EQ(fs::last_write_time(File("close-palette.dat")) > written, row.saves);
+    EXPECT_EQ(window.isVisible(), !row.closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ClosePromptTest,
+                         testing::Values(CloseRow{"Save", UnsavedChoice::Save, true, true},
+                                         CloseRow{"Discard", UnsavedChoice::Discard, true, false},
+                                         CloseRow{"Cancel", UnsavedChoice::Cancel, false, false}),
+                         [](const testing::TestParamInfo<CloseRow>& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectWindowTest, ClosingAsksNothingWithoutAProjectOrChanges)
+{
+    MainForm& window = Open();
+    OpenFrom("ctrlLoadPalette", "ramps.dat");
+    EXPECT_TRUE(window.close()) << "no project open";
+    window.show();
+    SaveAs("quiet.hueloom");
+    EXPECT_TRUE(window.close()) << "nothing unsaved";
+    for (const FakePrompts::Call& call : prompts.calls)
+        EXPECT_NE(call.kind, FakePrompts::Kind::SaveQuestion);
+}
+
+TEST_F(ProjectWindowTest, ABadProjectShowsOneMessageAndLeavesTheWindowAsItWas)
+{
+    MainForm& window = Open();
+    ShowEveryPage();
+    OpenFrom("ctrlLoadPalette", "ramps.dat");
+    SaveAs("good.hueloom");
+    const std::string good = [this] {
+        std::ifstream in(File("good.hueloom"));
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    const auto variant = [&good](const std::string& from, const std::string& to) {
+        std::string text = good;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        const char* named; // in the message
+    } rows[] = {
+        {"not JSON", "{", "bad.hueloom"},
+        {"format 2", variant("\"format\": 1", "\"format\": 2"), "format"},
+        {"a missing picture", variant("\"index\"", "\"bigfade\": \"gone.bmp\", \"index\""), "gone.bmp"},
+        {"a picture the import refuses", variant("\"index\"", "\"sky\": \"small.bmp\", \"index\""), "small.bmp"},
+        {"a tab out of range", variant("\"tab\": 0", "\"tab\": 9"), "window.tab"},
+        {"an unknown window key", variant("\"tab\": 0", "\"tab\": 0, \"zoom\": 2"), "zoom"},
+        {"a missing table", variant("\"tab\": 0", "\"tab\": 0, \"fade\": \"gone.dat\""), "gone.dat"},
+        {"a short table", variant("\"tab\": 0", "\"tab\": 0, \"sky_table\": \"fade.dat\""), "window.sky_table"},
+    };
+    Scramble();
+    const WindowState before = Now();
+    const int steps = window.undoStack->count();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::ofstream(File("bad.hueloom"), std::ios::binary) << row.text;
+        prompts.calls.clear();
+        OpenProject("bad.hueloom");
+        ASSERT_EQ(prompts.Boxes().size(), 1u);
+        EXPECT_NE(prompts.Boxes()[0].indexOf(QString::fromLatin1(row.named)), -1) << prompts.Boxes()[0].toStdString();
+        EXPECT_EQ(Now().DifferenceFrom(before), "");
+        EXPECT_EQ(window.undoStack->count(), steps);
+        EXPECT_EQ(window.windowTitle(), Title("good", true));
+    }
+}
+
+TEST_F(ProjectWindowTest, AProjectDroppedOnAnyTabOpensIt)
+{
+    MainForm& window = Open();
+    OpenFrom("ctrlLoadPalette", "ramps.dat");
+    SaveAs("dropped.hueloom");
+    const PaletteEntries saved = g_Palette.entries;
+    for (const char* page : {"tabPage4", "tabPage2", "tabPage7", "tabPage3", "tabPage1", "tabPage5", "tabPage6"}) {
+        SCOPED_TRACE(page);
+        OpenFrom("ctrlLoadPalette", "other.dat");
+        ShowPage(page);
+        Drop(QFile("dropped.hueloom"));
+        EXPECT_EQ(g_Palette.entries, saved);
+        EXPECT_EQ(window.ctrlUndo->toolTip(), QStringLiteral("Undo Open Project"));
+        EXPECT_EQ(window.windowTitle(), Title("dropped"));
+    }
+    EXPECT_TRUE(prompts.Boxes().empty());
+}
+
+TEST_F(ProjectWindowTest, TheLastFiveProjectsAreRememberedLatestFirst)
+{
+    MainForm& window = Open();
+    for (const char* name : {"a", "b", "c", "d", "e", "f"})
+        SaveAs(std::string(name) + ".hueloom");
+    OpenProject("c.hueloom");
+    QStringList expected;
+    for (const char* name : {"c", "f", "e", "d", "b"})
+        expected << QFileInfo(QFile(std::string(name) + ".hueloom")).absoluteFilePath();
+    EXPECT_EQ(window.project->Recent(), expected);
+    QMenu* menu = window.ctrlProject->menu();
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    QStringList shown;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            shown << action->text() + QLatin1Char('|') + action->shortcut().toString();
+    QStringList wanted = {QStringLiteral("Open Project…|Ctrl+O"), QStringLiteral("Save Project|Ctrl+S"),
+                          QStringLiteral("Save Project As…|Ctrl+Shift+S")};
+    for (const QString& file : expected)
+        wanted << QDir::toNativeSeparators(file) + QLatin1Char('|');
+    EXPECT_EQ(shown, wanted);
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+#include "ui/window_state_probe.h"
+
+#include <QShortcut>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include <functional>
+#include <set>
+
+namespace {
+
+class UndoTest : public WindowTest {
+protected:
+    WindowState Now() { return StateOf(Window()); }
+
+    void OpenFrom(const char* button, const std::string& file)
+    {
+        prompts.AnswerFile(QFile(file));
+        Click(button);
+    }
+
+    QShortcut* ShortcutFor(const QKeySequence& keys)
+    {
+        for (QShortcut* shortcut : Window().findChildren<QShortcut*>())
+            if (shortcut->key() == keys)
+                return shortcut;
+        ADD_FAILURE() << "no shortcut " << keys.toString().toStdString();
+        return nullptr;
+    }
+
+    void WriteFiles() { WriteWorkFiles(folder); }
+};
+
+TEST_F(UndoTest, EveryKindOfStepIsUndoneAndRedoneByteForByteAndTheViewsFollow)
+{
+    WriteFiles();
+    MainForm& window = Open();
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        std::function<void()> prepare = {}; // what is done before, as no step
+    } rows[] = {
+        {"Load Palette", [&] { OpenFrom("ctrlLoadPalette", "ramps.dat"); }},
+        {"Regenerate Cliff", [&] { Click("ctrlCliffRegenerate"); }},
+        {"Load Cliff", [&] { OpenFrom("ctrlCliffLoad", "cliff.dat"); }},
+        {"Load Cliff Bitmap", [&] { OpenFrom("ctrlLoadCliffBitmap", "cliff.bmp"); }},
+        {"Load Fade", [&] { OpenFrom("ctrlLoadFade", "fade.dat"); }},
+        {"Load Ghost", [&] { OpenFrom("ctrlLoadGhost", "ghost.dat"); }},
+        {"Update Preview", [&] { Click("ctrlGhostUpdatePreview"); },
+         [&] { window.tabPage5->ctrlGhostOpacity->setValue(30); }},
+        {"Load BigFade Bitmap", [&] { OpenFrom("ctrlLoadBigFadeBitmap", "bigfade.bmp"); }},
+        {"Add to Palette", [&] { Click("ctrlBigFadeGeneratePal"); }},
+        {"Load BigFade", [&] { OpenFrom("ctrlLoadBigFade", "bigfade.dat"); }},
+        {"Load Sky Bitmap", [&] { OpenFrom("ctrlLoadSkyBitmap", "sky.bmp"); }},
+        {"Add to Palette", [&] { Click("ctrlSkyGeneratePal"); }},
+        {"Load Sky", [&] { OpenFrom("ctrlLoadSky", "sky.dat"); }},
+        {"Pick Effect Colour",
+         [&] {
+             prompts.AnswerColour(QColor(1, 2, 3));
+             emit window.tabPage1->AlphaPicture[2]->clicked();
+         }},
+        {"Load RGB", [&] { OpenFrom("ctrlAlphaLoadRGB", "colours.rgb"); }},
+        {"Drop other.dat", [&] { WindowTest::Drop(QFile("other.dat")); }, [&] { ShowPage("tabPage4"); }},
+        {"Drop sky.bmp", [&] { WindowTest::Drop(QFile("sky.bmp")); }, [&] { ShowPage("tabPage3"); }},
+    };
+    // Every page laid out once, so that the pictures compare at their sizes.
+    for (const char* page : {"tabPage2", "tabPage7", "tabPage3", "tabPage1", "tabPage5", "tabPage6", "tabPage4"})
+        ShowPage(page);
+    const WindowState start = Now();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.step);
+        if (row.prepare)
+            row.prepare();
+        const WindowState before = Now();
+        const int steps = window.undoStack->count();
+        row.act();
+        ASSERT_EQ(window.undoStack->count(), steps + 1) << "one step";
+        EXPECT_EQ(window.ctrlUndo->toolTip(), QStringLiteral("Undo ") + row.step);
+        const WindowState after = Now();
+        ASSERT_NE(after.DifferenceFrom(before), "");
+
+        window.ctrlUndo->click();
+        EXPECT_EQ(Now().DifferenceFrom(before), "");
+        EXPECT_TRUE(window.ctrlRedo->isEnabled());
+        EXPECT_EQ(window.ctrlRedo->toolTip(), QStringLiteral("Redo ") + row.step);
+        window.ctrlRedo->click();
+        EXPECT_EQ(Now().DifferenceFrom(after), "");
+        EXPECT_FALSE(window.ctrlRedo->isEnabled());
+    }
+    EXPECT_TRUE(prompts.Boxes().empty()) << prompts.Boxes().front().toStdString();
+    while (window.undoStack->canUndo())
+        window.ctrlUndo->click();
+    WindowState expected = start;
+    expected.selections[0] = window.tabControl1->currentIndex(); // the tab shown is no step
+    EXPECT_EQ(Now().DifferenceFrom(expected), "") << "every step undone gives back the start";
+}
+
+TEST_F(UndoTest, TheButtonsSayWhatTheyWouldDoAndWaitForAStep)
+{
+    WriteFiles();
+    MainForm& window = Open();
+    EXPECT_FALSE(window.ctrlUndo->isEnabled()) << "the load step is no step";
+    EXPECT_FALSE(window.ctrlRedo->isEnabled());
+    EXPECT_EQ(window.ctrlUndo->toolTip(), QStringLiteral("Nothing to undo"));
+    EXPECT_EQ(window.ctrlRedo->toolTip(), QStringLiteral("Nothing to redo"));
+    OpenFrom("ctrlLoadPalette", "ramps.dat");
+    OpenFrom("ctrlLoadFade", "fade.dat");
+    EXPECT_TRUE(window.ctrlUndo->isEnabled());
+    EXPECT_EQ(window.ctrlUndo->toolTip(), QStringLiteral("Undo Load Fade"));
+    window.ctrlUndo->click();
+    EXPECT_EQ(window.ctrlUndo->toolTip(), QStringLiteral("Undo Load Palette"));
+    EXPECT_EQ(window.ctrlRedo->toolTip(), QStringLiteral("Redo Load Fade"));
+    window.ctrlUndo->click();
+    EXPECT_FALSE(window.ctrlUndo->isEnabled());
+    EXPECT_EQ(window.ctrlRedo->toolTip(), QStringLiteral("Redo Load Palette"));
+    std::set<QWidget*> chain;
+    for (QWidget* at = window.nextInFocusChain(); at != &window; at = at->nextInFocusChain())
+        chain.insert(at);
+    for (QToolButton* button : {window.ctrlUndo, window.ctrlRedo, window.ctrlProject, window.ctrlShowLog}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_EQ(button->parentWidget(), window.tabControl1->cornerWidget());
+        EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus) << "reachable by keyboard";
+        EXPECT_TRUE(chain.count(button));
+    }
+}
+
+TEST_F(UndoTest, CancelledRefusedAndIdleActionsAreNoSteps)
+{
+    WriteFiles();
+    MainForm& window = Open();
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        int boxes;
+    } rows[] = {
+        {"a cancelled dialog",
+         [&] {
+             prompts.AnswerFile(std::nullopt);
+             Click("ctrlLoadPalette");
+         },
+         0},
+        {"Add to Palette with nothing imported", [&] { Click("ctrlBigFadeGeneratePal"); }, 1},
+        {"Add to Palette with no sky", [&] { Click("ctrlSkyGeneratePal"); }, 1},
+        {"a cancelled colour",
+         [&] {
+             prompts.AnswerColour(std::nullopt);
+             emit window.tabPage1->AlphaPicture[0]->clicked();
+         },
+         0},
+        {"a picture too small for the cliff", [&] { OpenFrom("ctrlLoadCliffBitmap", "small.bmp"); }, 1},
+        {"Update Preview of an up-to-date table", [&] { Click("ctrlGhostUpdatePreview"); }, 0},
+        {"a refused drop",
+         [&] {
+             ShowPage("tabPage7");
+             WindowTest::Drop(QFile("sky.bmp"));
+         },
+         1},
+        {"writing a file", [&] { OpenFrom("ctrlGenerateFade", "output-files/fade0-x.dat"); }, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        prompts.calls.clear();
+        row.act();
+        EXPECT_EQ(window.undoStack->count(), 0);
+        EXPECT_FALSE(window.ctrlUndo->isEnabled());
+        EXPECT_EQ(prompts.Boxes().size(), std::size_t(row.boxes));
+    }
+}
+
+TEST_F(UndoTest, AHundredStepsAreKeptAndUndoneInTurn)
+{
+    MainForm& window = Open();
+    const auto start = alpha_table_colours;
+    Swatch* swatch = window.tabPage1->AlphaPicture[0];
+    for (int i = 0; i < 100; ++i) {
+        prompts.AnswerColour(QColor(i, 255 - i, 7));
+        emit swatch->clicked();
+    }
+    ASSERT_EQ(window.undoStack->count(), 100);
+    for (int i = 98; i >= 0; --i) {
+        window.ctrlUndo->click();
+        ASSERT_EQ(swatch->Colour(), QColor(i, 255 - i, 7)) << i;
+        ASSERT_EQ(alpha_table_colours[0], i);
+    }
+    window.ctrlUndo->click();
+    EXPECT_EQ(alpha_table_colours, start);
+    EXPECT_FALSE(window.undoStack->canUndo());
+}
+
+TEST_F(UndoTest, CtrlZUndoesAndCtrlShiftZAndCtrlYRedoAnywhereInTheWindow)
+{
+    WriteFiles();
+    Open();
+    OpenFrom("ctrlLoadPalette", "ramps.dat");
+    const PaletteEntries loaded = g_Palette.entries;
+    QShortcut* undo = ShortcutFor(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->context(), Qt::WindowShortcut);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        SCOPED_TRACE(keys.toString().toStdString());
+        emit undo->activated();
+        EXPECT_NE(g_Palette.entries, loaded);
+        QShortcut* redo = ShortcutFor(keys);
+        ASSERT_NE(redo, nullptr);
+        EXPECT_EQ(redo->context(), Qt::WindowShortcut);
+        emit redo->activated();
+        EXPECT_EQ(g_Palette.entries, loaded);
+    }
+}
+
+} // namespace
