@@ -370,3 +370,12 @@ std::string ReductionSummary(const ColourReduction& reduction)
     return "Reduced from " + std::to_string(reduction.coloursBefore) + " to " + std::to_string(reduction.coloursAfter) +
            " colours: ΔE2000 mean " + TwoDecimals(reduction.meanDeltaE) + ", max " + TwoDecimals(reduction.maxDeltaE);
 }
+
+std::optional<std::shared_ptr<const Image>> ReducedPicture(const Image& image, int maxColours, double dither,
+                                                           std::string& message)
+{
+    std::optional<ColourReduction> reduced = ReduceColours(image, maxColours, dither, message);
+    if (!reduced)
+        return std::nullopt;
+    return std::move(reduced->image);
+}

@@ -38,5 +38,10 @@ struct ColourReduction {
 // beyond kMaxImagePixels, settings out of range, or a failure of the library.
 std::optional<ColourReduction> ReduceColours(const Image& image, int maxColours, double dither, std::string& message);
 
+// ReduceColours as a project's pictures marked "reduce" need it: the
+// reduced picture alone.
+std::optional<std::shared_ptr<const Image>> ReducedPicture(const Image& image, int maxColours, double dither,
+                                                           std::string& message);
+
 // "Reduced from 4399 to 112 colours: ΔE2000 mean 1.84, max 9.20"
 std::string ReductionSummary(const ColourReduction& reduction);

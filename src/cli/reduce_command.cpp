@@ -75,13 +75,7 @@ std::shared_ptr<const Image> ReducedForImport(std::shared_ptr<const Image> image
 
 PictureReducer ProjectPictureReducer()
 {
-    return [](const Image& picture, int maxColours, double dither,
-              std::string& message) -> std::optional<std::shared_ptr<const Image>> {
-        std::optional<ColourReduction> reduced = ReduceColours(picture, maxColours, dither, message);
-        if (!reduced)
-            return std::nullopt;
-        return std::move(reduced->image);
-    };
+    return ReducedPicture;
 }
 
 void AddReduceCommand(CommandLine& commands)

@@ -284,3 +284,18 @@ QString BigFadeTab::DropFile(const QString& path)
         [this](const std::string& file) { ImportBitmapFile(file); },
         QStringLiteral("Only a BigFade file (.dat) or a BigFade bitmap can be dropped on the BigFade tab."));
 }
+
+std::optional<double> BigFadeTab::BitmapReduction() const
+{
+    return reduction_->DitherOf(g_BigFadeBitmap);
+}
+
+void BigFadeTab::PictureRestored()
+{
+    reduction_->Imported(g_BigFadeBitmap);
+}
+
+void BigFadeTab::NoteReducedOnOpen(double dither)
+{
+    reduction_->Adopt(g_BigFadeBitmap, dither);
+}

@@ -7,6 +7,7 @@
 #include "bmp/image.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class PictureBox;
@@ -55,6 +56,13 @@ public:
 
     // The file the held picture was last imported from, which a project names.
     const std::string& BitmapFile() const { return bitmapFile_; }
+    // The dithering level the picture held was reduced with; nothing when
+    // it was imported as its file holds it.
+    std::optional<double> BitmapReduction() const;
+    // A project opened made the picture held by reducing its file's.
+    void NoteReducedOnOpen(double dither);
+    // An undo or redo changed the picture held.
+    void PictureRestored();
     void NoteBitmapFile(const std::string& path) { bitmapFile_ = path; }
 
     // The preview's rows that mark where the water and the beach start.

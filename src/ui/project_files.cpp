@@ -1,5 +1,6 @@
 #include "ui/project_files.h"
 
+#include "analysis/colour_reduction.h"
 #include "app/generate_everything.h"
 #include "app/globals.h"
 #include "base/atomic_file.h"
@@ -94,12 +95,14 @@ std::optional<std::vector<RGB>> FromHex(const std::string& text)
     return colours;
 }
 
+// A reduced picture is named by its source and made again from it.
 std::optional<ProjectPicture> PictureOf(const std::shared_ptr<const Image>& bitmap, const std::string& file,
-                                        const fs::path& project)
+                                        std::optional<double> reduction, const fs::path& project)
 {
     if (!bitmap || file.empty())
         return std::nullopt;
-    return ProjectPicture{RelativeToProject(project, PathFromNarrow(file)), false, 0.0};
+    return ProjectPicture{RelativeToProject(project, PathFromNarrow(file)), reduction.has_value(),
+                          reduction.value_or(0.0)};
 }
 
 // A count label as its text and colour.
@@ -147,8 +150,10 @@ private:
         const auto palette = PaletteFileBytes(g_Palette);
         project.palette = Beside("-palette.dat", palette);
         project.addColours = false;
-        project.bigfade = PictureOf(g_BigFadeBitmap, window_.tabPage2->BitmapFile(), file_);
-        project.sky = PictureOf(g_SkyBitmap, window_.tabPage3->BitmapFile(), file_);
+        project.bigfade =
+            PictureOf(g_BigFadeBitmap, window_.tabPage2->BitmapFile(), window_.tabPage2->BitmapReduction(), file_);
+        project.sky =
+            PictureOf(g_SkyBitmap, window_.tabPage3->BitmapFile(), window_.tabPage3->BitmapReduction(), file_);
         if (!CliffIsThePalettes()) {
             project.cliff = ProjectCliff::Table;
             project.cliffFile = Beside("-cliff.dat", g_Cliff.table);
@@ -454,6 +459,10 @@ void ShowProject(MainForm& window, const Project& project, const WindowKey& key,
     window.tabPage5->RestoreTableNote(static_cast<std::uint8_t>(key.ghostOpacity.value_or(project.opacity)),
                                       key.ghostMadeWith.value_or(g_Palette.entries));
     window.tabPage6->RestoreTableMadeWith(key.cliffMadeWith.value_or(g_Palette.entries));
+    if (project.bigfade && project.bigfade->reduce)
+        window.tabPage2->NoteReducedOnOpen(project.bigfade->dither);
+    if (project.sky && project.sky->reduce)
+        window.tabPage3->NoteReducedOnOpen(project.sky->dither);
     ShowImportCounts(window);
     ShowCount(*window.tabPage2->ctrlColorsFoundText, key.bigFadeCount);
     ShowCount(*window.tabPage3->ctrlColorsFoundSky, key.skyCount);
@@ -478,7 +487,7 @@ std::optional<std::string> ApplyWindowProject(MainForm& window, const Project& p
     const std::optional<WindowKey> key = ReadWindowKey(project.window, file, refusal);
     if (!key)
         return refusal;
-    if (std::optional<std::string> refused = ApplyProject(project, file, {}, DecodeAnyPicture))
+    if (std::optional<std::string> refused = ApplyProject(project, file, ReducedPicture, DecodeAnyPicture))
         return refused;
     PutTables(*key);
     PutBigFadeStaging(*key);

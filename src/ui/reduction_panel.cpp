@@ -37,8 +37,8 @@ std::shared_ptr<const Image> ReductionPanel::OfferReduction(std::shared_ptr<cons
     if (!prompts_.ErrorWithOffer(refusal, QStringLiteral("Reduce to %1 colours").arg(colours_)))
         return nullptr;
     std::string message;
-    const std::optional<ColourReduction> reduction =
-        ReduceColours(*source, colours_, dither->isChecked() ? 1.0 : 0.0, message);
+    const double level = dither->isChecked() ? 1.0 : 0.0;
+    const std::optional<ColourReduction> reduction = ReduceColours(*source, colours_, level, message);
     if (!reduction) {
         prompts_.Error(QStringLiteral("Cannot reduce the picture: %1").arg(QString::fromStdString(message)));
         return nullptr;
@@ -48,7 +48,23 @@ std::shared_ptr<const Image> ReductionPanel::OfferReduction(std::shared_ptr<cons
     figures->setText(QString::fromStdString(summary));
     source_ = std::move(source);
     reduced_ = reduction->image;
+    ditherUsed_ = level;
     return reduced_;
+}
+
+void ReductionPanel::Adopt(std::shared_ptr<const Image> reduced, double dither)
+{
+    Forget();
+    figures->clear(); // the figures of that reduction are not known here
+    reduced_ = std::move(reduced);
+    ditherUsed_ = dither;
+}
+
+std::optional<double> ReductionPanel::DitherOf(const std::shared_ptr<const Image>& shown) const
+{
+    if (!shown || shown != reduced_)
+        return std::nullopt;
+    return ditherUsed_;
 }
 
 void ReductionPanel::Imported(const std::shared_ptr<const Image>& imported)
@@ -71,7 +87,7 @@ void ReductionPanel::Forget()
 
 QString ReductionPanel::ChangeAt(const std::shared_ptr<const Image>& shown, QPoint pixel) const
 {
-    if (!shown || shown != reduced_ || pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= shown->Width() ||
+    if (!shown || shown != reduced_ || !source_ || pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= shown->Width() ||
         pixel.y() >= shown->Height())
         return {};
     const std::string from = ColourText(RgbOf(source_->Pixel(pixel.x(), pixel.y())));

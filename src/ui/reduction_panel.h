@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class LinkLabel;
 class Prompts;
@@ -36,6 +37,14 @@ public:
     // The tab now shows imported: the line and the link stay only while it
     // is the last reduced picture.
     void Imported(const std::shared_ptr<const Image>& imported);
+    // reduced was made by a reduction at dither elsewhere (a project's
+    // picture marked "reduce"): it is saved so again; its source is not
+    // held, so the inspector shows no change.
+    void Adopt(std::shared_ptr<const Image> reduced, double dither);
+    // The dithering level of the reduction that made shown, or nothing when
+    // shown is not the last reduced picture: what a project saves to make
+    // the same picture again from its source.
+    std::optional<double> DitherOf(const std::shared_ptr<const Image>& shown) const;
     // The inspector's line for a pixel of the reduced picture shown: the
     // source colour and the colour it became; empty for any other picture.
     QString ChangeAt(const std::shared_ptr<const Image>& shown, QPoint pixel) const;
@@ -50,4 +59,5 @@ private:
     QString picture_;
     std::shared_ptr<const Image> source_;
     std::shared_ptr<const Image> reduced_;
+    double ditherUsed_ = 0.0;
 };

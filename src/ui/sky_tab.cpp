@@ -206,3 +206,18 @@ QString SkyTab::DropFile(const QString& path)
         [this](const std::string& file) { ImportBitmapFile(file); },
         QStringLiteral("Only a sky file (.dat) or a sky bitmap can be dropped on the Sky tab."));
 }
+
+std::optional<double> SkyTab::BitmapReduction() const
+{
+    return reduction_->DitherOf(g_SkyBitmap);
+}
+
+void SkyTab::PictureRestored()
+{
+    reduction_->Imported(g_SkyBitmap);
+}
+
+void SkyTab::NoteReducedOnOpen(double dither)
+{
+    reduction_->Adopt(g_SkyBitmap, dither);
+}

@@ -130,6 +130,8 @@ void ShowProgramState(MainForm& window)
     window.tabPage1->FillAlphaRGBList();
     window.tabPage1->PaintSwatches();
     window.tabPage2->ctrlBigFadeZoom_ValueChanged();
+    window.tabPage2->PictureRestored();
+    window.tabPage3->PictureRestored();
     for (PictureBox* box : window.findChildren<PictureBox*>())
         box->update();
 }

@@ -254,8 +254,6 @@ TEST_F(BuildCli, ABadProjectStopsWithExitStatus1BeforeAnythingIsWritten)
          "hueloom-cli: mod.hueloom: \"add_colours\" must be true or false\n"},
         {"a picture whose colours cannot be added", ProjectText(R"(, "bigfade": "many.bmp")"),
          "hueloom-cli: mod.hueloom: \"bigfade\": many.bmp: Bitmap contains too many colors!"},
-        {"a picture to reduce", ProjectText(R"(, "sky": {"file": "sky.bmp", "reduce": true})"),
-         "hueloom-cli: mod.hueloom: \"sky\": this build of Hueloom cannot reduce colours"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -265,6 +263,30 @@ TEST_F(BuildCli, ABadProjectStopsWithExitStatus1BeforeAnythingIsWritten)
         ExpectTextOrItsStart(run.err, row.err);
         EXPECT_FALSE(fs::exists(dir_.path() / "output-files"));
     }
+}
+
+// Pictures marked "reduce" are made from their sources as everything --reduce
+// makes them; a build without the reduction refuses such a project.
+TEST_F(BuildCli, PicturesMarkedReduceAreReducedAsEverythingReducesThem)
+{
+    WriteStripedBitmap(In("terrain.bmp"), 256, 1152, DistinctColors(300));
+    WriteStripedBitmap(In("clouds.bmp"), 512, 512, DistinctColors(40));
+    const std::string project = ProjectText(R"(, "bigfade": {"file": "terrain.bmp", "reduce": true, "dither": 1},)"
+                                            R"( "sky": {"file": "clouds.bmp", "reduce": true, "dither": 1})");
+    const CliRun built = Build(project, {"--out", "built"});
+    if (RunCli({"reduce", "--help"}, dir_.path()).exitCode != 0) {
+        EXPECT_EQ(built.exitCode, 1);
+        ExpectTextOrItsStart(built.err,
+                             "hueloom-cli: mod.hueloom: \"bigfade\": this build of Hueloom cannot reduce colours");
+        return;
+    }
+    const CliRun everything = RunCli({"everything", "--palette", "pal.dat", "--index", "3", "--bigfade", "terrain.bmp",
+                                      "--sky", "clouds.bmp", "--reduce", "--dither", "1", "--out", "everything"},
+                                     dir_.path());
+    ASSERT_EQ(built.exitCode, 0) << built.err;
+    ASSERT_EQ(everything.exitCode, 0) << everything.err;
+    EXPECT_EQ(built.err, everything.err);
+    EXPECT_EQ(FilesIn(dir_.path() / "built"), FilesIn(dir_.path() / "everything"));
 }
 
 TEST_F(BuildCli, ABadCommandLineIsAUsageError)
