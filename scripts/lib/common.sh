@@ -38,10 +38,11 @@ hueloom_install_packages() {
     fi
 }
 
-# hueloom_build [CMAKE-OPTION...]: most callers give none.
+# hueloom_build [CMAKE-OPTION...]: most callers give none. A unity build,
+# as every whole build the scripts make, from scratch, is faster so.
 # shellcheck disable=SC2120
 hueloom_build() {
-    cmake -S "$HUELOOM_ROOT" -B "$HUELOOM_BUILD" -DCMAKE_BUILD_TYPE=Release "$@"
+    cmake -S "$HUELOOM_ROOT" -B "$HUELOOM_BUILD" -DCMAKE_BUILD_TYPE=Release -DHUELOOM_UNITY_BUILD=ON "$@"
     cmake --build "$HUELOOM_BUILD" --parallel "$(nproc)"
 }
 

@@ -21,7 +21,7 @@ hueloom_build_fuzzers() {
     cmake -S "$HUELOOM_ROOT" -B "$HUELOOM_FUZZ_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
         -DCMAKE_CXX_COMPILER=clang++-14 -DHUELOOM_BUILD_FUZZERS=ON \
-        -DHUELOOM_BUILD_TESTS=OFF -DHUELOOM_BUILD_BENCHMARKS=OFF \
+        -DHUELOOM_BUILD_TESTS=OFF -DHUELOOM_BUILD_BENCHMARKS=OFF -DHUELOOM_UNITY_BUILD=ON \
         -DCMAKE_CXX_FLAGS="$sanitizers,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer" \
         -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
     cmake --build "$HUELOOM_FUZZ_BUILD" --target hueloom_fuzzers --parallel "${HUELOOM_JOBS:-$(nproc)}"
