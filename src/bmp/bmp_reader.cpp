@@ -89,6 +89,10 @@ public:
     std::uint8_t Widen(std::uint32_t pixel) const
     {
         const std::uint64_t value = (pixel & mask_) >> shift_;
+        // An 8-bit channel widens to itself; sparing the division makes
+        // 24- and 32-bit pictures several times faster to read.
+        if (max_ == 255)
+            return static_cast<std::uint8_t>(value);
         return static_cast<std::uint8_t>((value * 255 + max_ / 2) / max_);
     }
 

@@ -378,6 +378,29 @@ TEST_P(BmpReaderRefuses, WithTheReason)
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, BmpReaderRefuses, testing::ValuesIn(kRefusalCases));
 
+// 8-bit channels take a shortcut past the widening arithmetic: every value
+// must come out as the arithmetic gives it, with and without bit fields.
+TEST(BmpReader, EightBitChannelsKeepEveryValueAsTheWideningGivesIt)
+{
+    const auto widened = [](std::uint32_t value) { return std::uint32_t((value * 255 + 127) / 255); };
+    Bytes plain, fields;
+    std::vector<std::uint32_t> expected;
+    for (std::uint32_t v = 0; v < 256; ++v) {
+        const std::uint32_t r = v ^ 0x5a, g = 255 - v, b = v;
+        plain.insert(plain.end(), {std::uint8_t(b), std::uint8_t(g), std::uint8_t(r)});
+        fields.insert(fields.end(), {std::uint8_t(b), std::uint8_t(g), std::uint8_t(r), std::uint8_t(v)});
+        expected.push_back(MakeArgb(255, widened(r), widened(g), widened(b)));
+    }
+    const BmpDecode fromPlain = DecodeBmp(BuildBmp(Direct(24, 256, {}, plain)));
+    ASSERT_TRUE(fromPlain) << fromPlain.error;
+    EXPECT_EQ(fromPlain.image->Pixels(), expected);
+    const BmpDecode fromFields =
+        DecodeBmp(BuildBmp(Direct(32, 256, {0xFF0000, 0x00FF00, 0x0000FF, 0xFF000000}, fields, 108)));
+    ASSERT_TRUE(fromFields) << fromFields.error;
+    for (std::uint32_t v = 0; v < 256; ++v)
+        EXPECT_EQ(fromFields.image->Pixels()[v], (expected[v] & 0xFFFFFF) | (widened(v) << 24)) << v;
+}
+
 TEST(BmpReaderProbe, GivesTheSizeFromTheHeadersWithoutReadingThePixels)
 {
     const BmpProbe probe = ProbeBmp(BuildBmp(WithHeight(Indexed(8, 3, 2, {0}, {9, 9, 9, 0, 9, 9, 9, 0}), -2)));
