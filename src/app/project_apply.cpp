@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Thrown inside ApplyProject with the one message of a refusal.
-struct Refusal {
+struct ApplyRefusal {
     std::string message;
 };
 
@@ -73,7 +73,7 @@ public:
 private:
     [[noreturn]] static void Refuse(const std::string& key, const std::string& what)
     {
-        throw Refusal{"\"" + key + "\": " + what};
+        throw ApplyRefusal{"\"" + key + "\": " + what};
     }
 
     std::string Path(const std::string& written) const { return NarrowPath(ProjectPath(file_, written)); }
@@ -205,7 +205,7 @@ std::optional<std::string> ApplyProject(const Project& project, const fs::path& 
     const ProjectLoader loader(project, projectFile, reducer, decoder);
     try {
         loader.Load(*state);
-    } catch (const Refusal& refusal) {
+    } catch (const ApplyRefusal& refusal) {
         return NarrowPath(projectFile) + ": " + refusal.message;
     }
     Commit(*state);

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kDetails =
+constexpr const char* kBuildDetails =
     "Reads the project file PROJECT (see PROJECT FILES in the manual), loads its palette, imports its BigFade and "
     "sky pictures (adding their colours to the palette unless add_colours is false), takes its cliff table, ghost "
     "opacity and effect colours, and writes into DIR, created if missing, what the window's Generate everything "
@@ -190,5 +190,5 @@ void AddBuildCommand(CommandLine& commands)
         .Flag("--check", "write nothing: list each file of DIR that is missing or differs, exit 1 if any")
         .OptionalPath("--out", "DIR", "the folder to write into (default output-files beside the project)")
         .Positional("project", "PROJECT", "the project file (NAME.hueloom)")
-        .Details(kDetails);
+        .Details(kBuildDetails);
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kDitherHelp = "the dithering level from 0 (none, the default: flat areas stay flat) to 1";
 
-constexpr const char* kDetails =
+constexpr const char* kReduceDetails =
     "Reduces the colours with libimagequant at its fastest setting, single-threaded, so that the same picture and "
     "settings give the same bytes on every machine. A picture with more than N colours comes out with exactly N; "
     "one with no more comes out unchanged. Prints the colours before and after, the mean and largest CIEDE2000 "
@@ -87,5 +87,5 @@ void AddReduceCommand(CommandLine& commands)
         .Number("--colours", "N", 2, 256, "the number of colours, 2 to 256: 112 for BigFade, 16 for sky")
         .OptionalRealNumber("--dither", "LEVEL", 0, 1, kDitherHelp)
         .Path("-o", "OUT.bmp", "the 24-bit BMP to write")
-        .Details(kDetails);
+        .Details(kReduceDetails);
 }
