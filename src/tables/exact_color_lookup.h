@@ -24,14 +24,14 @@ private:
     std::uint8_t notFound_;
 };
 
-// The colours met last, each in the slot a hash of it chooses, with a byte
-// of its own. Pictures hold few colours, met again and again, so most pixels
+// The colours (or pixels) met last, each in the slot a hash of it chooses,
+// with a byte of its own. Pictures hold few colours, met again and again, so most pixels
 // find theirs here instead of in a hash map.
 class RecentColours {
 public:
     RecentColours() { keys_.fill(kEmpty); }
 
-    // The slot of a colour key (0xRRGGBB).
+    // The slot of a colour key (0xRRGGBB) or a pixel (0xAARRGGBB).
     static std::size_t SlotOf(std::uint32_t key) { return (key * 0x9E3779B1u) >> (32 - kSlotBits); }
     bool Holds(std::size_t slot, std::uint32_t key) const { return keys_[slot] == key; }
     std::uint8_t Value(std::size_t slot) const { return values_[slot]; }
@@ -43,8 +43,8 @@ public:
 
 private:
     static constexpr int kSlotBits = 10;
-    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu; // no colour key is this
-    std::array<std::uint32_t, std::size_t(1) << kSlotBits> keys_;
+    static constexpr std::uint64_t kEmpty = std::uint64_t(1) << 32; // no key or pixel is this
+    std::array<std::uint64_t, std::size_t(1) << kSlotBits> keys_;
     std::array<std::uint8_t, std::size_t(1) << kSlotBits> values_{};
 };
 

@@ -1,5 +1,7 @@
 #include "tables/image_import.h"
 
+#include "tables/exact_color_lookup.h"
+
 #include <unordered_set>
 
 std::vector<std::uint32_t> DistinctColorsByColumn(const Image& image)
@@ -9,9 +11,15 @@ std::vector<std::uint32_t> DistinctColorsByColumn(const Image& image)
     // Room for a colour per pixel up front: an image of all different colours
     // then never rehashes.
     seen.reserve(image.Pixels().size());
+    // A pixel among the recent ones was seen: that spares most hash lookups.
+    RecentColours recent;
     for (int x = 0; x < image.Width(); ++x) {
         for (int y = 0; y < image.Height(); ++y) {
             const std::uint32_t pixel = image.Pixel(x, y);
+            const std::size_t slot = RecentColours::SlotOf(pixel);
+            if (recent.Holds(slot, pixel))
+                continue;
+            recent.Put(slot, pixel, 0);
             if (seen.insert(pixel).second)
                 found.push_back(pixel);
         }
