@@ -271,6 +271,13 @@ void MainForm::BuildCorner()
     follow();
 }
 
+MainForm::~MainForm()
+{
+    // The undo stack, a child, is cleared as it goes, after this form's own
+    // members are gone: it must no longer tell the corner buttons.
+    undoStack->disconnect(this);
+}
+
 int MainForm::AvailableHeight() const
 {
     const QScreen* shownOn = screen();

@@ -29,6 +29,7 @@ class MainForm : public QWidget {
     Q_OBJECT
 public:
     explicit MainForm(Prompts& prompts, QWidget* parent = nullptr);
+    ~MainForm() override;
 
     // The size of the tabs at the start, also their smallest.
     static constexpr int kClientWidth = 784;
