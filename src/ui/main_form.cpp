@@ -242,7 +242,9 @@ void MainForm::BuildCorner()
     auto* corner = new QWidget(this);
     corner->setObjectName(QStringLiteral("ctrlCorner"));
     auto* row = new QHBoxLayout(corner);
-    row->setContentsMargins(0, 0, 0, 0);
+    // A little room on the right, so that the last button's frame is not
+    // cut by the window's edge.
+    row->setContentsMargins(0, 0, 3, 0);
     row->setSpacing(2);
     ctrlUndo = MakeCornerButton(corner, "ctrlUndo", QStringLiteral("Undo"));
     ctrlRedo = MakeCornerButton(corner, "ctrlRedo", QStringLiteral("Redo"));
