@@ -1,5 +1,6 @@
 #include "cli_images.h"
 #include "expect_text.h"
+#include "folder_files.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 #include "tables/cliff.h"
@@ -18,16 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Files = std::map<std::string, std::vector<std::uint8_t>>;
-
-Files FilesIn(const fs::path& folder)
-{
-    Files files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[entry.path().filename().string()] = ReadAll(entry.path().string());
-    return files;
-}
+using Files = FolderFiles;
 
 void WriteText(const fs::path& path, const std::string& text)
 {

@@ -4,6 +4,7 @@
 #include "bmp/bmp_reader.h"
 #include "cli_images.h"
 #include "expect_text.h"
+#include "folder_files.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 #include "tables/bigfade.h"
@@ -26,20 +27,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Files = std::map<std::string, std::vector<std::uint8_t>>;
+using Files = FolderFiles;
 
 constexpr const char* kNoBitmapsWarnings =
     "hueloom-cli: No BigFade bitmap loaded! Skipping..\nhueloom-cli: No Sky bitmap loaded! Skipping..\n";
-
-// Every file of a folder by name (folders in it are left out).
-Files FilesIn(const fs::path& folder)
-{
-    Files files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[entry.path().filename().string()] = ReadAll(entry.path().string());
-    return files;
-}
 
 std::shared_ptr<const Image> Decoded(const std::string& path)
 {
