@@ -276,8 +276,9 @@ void MainForm::BuildCorner()
 MainForm::~MainForm()
 {
     // The undo stack, a child, is cleared as it goes, after this form's own
-    // members are gone: it must no longer tell the corner buttons.
-    undoStack->disconnect(this);
+    // members are gone: nothing may hear of that any more (the corner
+    // buttons, the project's title).
+    undoStack->blockSignals(true);
 }
 
 int MainForm::AvailableHeight() const
