@@ -1,6 +1,7 @@
 #include "app/state_snapshot.h"
 
 #include "app/globals.h"
+#include "tables/scoped_alpha_colours.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,13 @@ std::string PartsOf(const StateSnapshot& s)
     return names;
 }
 
-TEST(StateSnapshotTest, AStepKeepsOnlyThePartItChangedAndRestoresBothSidesByteForByte)
+// The effect colours are the program's for every later test: each test
+// gives them back.
+class StateSnapshotTest : public testing::Test {
+    ScopedAlphaColours colours_;
+};
+
+TEST_F(StateSnapshotTest, AStepKeepsOnlyThePartItChangedAndRestoresBothSidesByteForByte)
 {
     const struct {
         const char* name;
@@ -96,7 +103,7 @@ TEST(StateSnapshotTest, AStepKeepsOnlyThePartItChangedAndRestoresBothSidesByteFo
     alpha_table_colours = savedColours;
 }
 
-TEST(StateSnapshotTest, NothingChangedKeepsNothing)
+TEST_F(StateSnapshotTest, NothingChangedKeepsNothing)
 {
     FillState();
     StateSnapshot before = CaptureState(StateParts::All());
@@ -106,7 +113,7 @@ TEST(StateSnapshotTest, NothingChangedKeepsNothing)
     EXPECT_EQ(PartsOf(after), "");
 }
 
-TEST(StateSnapshotTest, CapturesOnlyTheNamedPartsAndSharesThePicture)
+TEST_F(StateSnapshotTest, CapturesOnlyTheNamedPartsAndSharesThePicture)
 {
     FillState();
     const StateSnapshot s = CaptureState({StatePart::Palette, StatePart::BigFadeImport});
@@ -114,7 +121,7 @@ TEST(StateSnapshotTest, CapturesOnlyTheNamedPartsAndSharesThePicture)
     EXPECT_EQ(s.bigFadeImport->bitmap.get(), g_BigFadeBitmap.get()) << "a picture is shared, not copied";
 }
 
-TEST(StateSnapshotTest, RestoringLeavesThePartsItDoesNotHold)
+TEST_F(StateSnapshotTest, RestoringLeavesThePartsItDoesNotHold)
 {
     FillState();
     const StateSnapshot palette = CaptureState({StatePart::Palette});
