@@ -274,15 +274,19 @@ std::FILE* StreamOn(int fd)
     return stream;
 }
 
+void RemoveQuietly(const std::string& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(PathFromNarrow(path), ignored);
+}
+
 // Exclusive: never reuses a file that happens to carry the temporary name.
 std::FILE* CreateTemporary(const std::string& path)
 {
     const int fd = OpenForWriting(path, kCreateNew);
     std::FILE* stream = StreamOn(fd);
-    if (fd >= 0 && !stream) {
-        std::error_code ignored;
-        std::filesystem::remove(PathFromNarrow(path), ignored);
-    }
+    if (fd >= 0 && !stream)
+        RemoveQuietly(path);
     return stream;
 }
 
@@ -391,8 +395,7 @@ void AtomicFileWriter::Discard()
         file_ = nullptr;
     }
     if (!temporary_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(PathFromNarrow(temporary_), ignored);
+        RemoveQuietly(temporary_);
         registered_.Forget();
         temporary_.clear();
     }
@@ -427,12 +430,6 @@ void SyncFoldersOnce(const std::vector<std::string>& paths)
         folders.push_back(folder);
         SyncFolderOf(path);
     }
-}
-
-void RemoveQuietly(const std::string& path)
-{
-    std::error_code ignored;
-    std::filesystem::remove(PathFromNarrow(path), ignored);
 }
 
 } // namespace

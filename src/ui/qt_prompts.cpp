@@ -67,6 +67,19 @@ QSize TextWindowSize(const QPlainTextEdit& view, const QString& text, const QWid
     return wanted.expandedTo(QSize(400, 200));
 }
 
+// A box with one action beside a standard button, the default: true when
+// the action was chosen.
+bool ChoseAction(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& action,
+                 QMessageBox::StandardButton other)
+{
+    QMessageBox box(icon, QStringLiteral("Hueloom"), text, QMessageBox::NoButton, parent);
+    QPushButton* chosen = box.addButton(action, QMessageBox::AcceptRole);
+    box.addButton(other);
+    box.setDefaultButton(other);
+    box.exec();
+    return box.clickedButton() == chosen;
+}
+
 } // namespace
 
 std::optional<QString> QtPrompts::OpenFile(const FileDialogRequest& request)
@@ -91,22 +104,12 @@ void QtPrompts::Warning(const QString& text)
 
 bool QtPrompts::Ask(const QString& text, const QString& action)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Hueloom"), text, QMessageBox::NoButton, parent_);
-    QPushButton* chosen = box.addButton(action, QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.exec();
-    return box.clickedButton() == chosen;
+    return ChoseAction(parent_, QMessageBox::Question, text, action, QMessageBox::Cancel);
 }
 
 bool QtPrompts::ErrorWithOffer(const QString& text, const QString& offer)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Hueloom"), text, QMessageBox::NoButton, parent_);
-    QPushButton* chosen = box.addButton(offer, QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
-    return box.clickedButton() == chosen;
+    return ChoseAction(parent_, QMessageBox::Critical, text, offer, QMessageBox::Ok);
 }
 
 UnsavedChoice QtPrompts::AskToSave(const QString& text)
