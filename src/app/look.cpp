@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <span>
 
 namespace {
 
@@ -14,161 +15,159 @@ int SquaredDistance(RGB a, RGB b)
     return dr * dr + dg * dg + db * db;
 }
 
-// The colour cube cut into 16 x 16 x 16 cells; each cell keeps every entry
-// that is the nearest (or ties with it) for some colour of the cell: an
-// entry whose nearest distance to the cell is beyond another entry's
-// farthest distance can never win there. They are kept nearest to the cell
-// first, so a search stops at the first entry that cannot come as near as
-// the best found; equally near entries go to the lower index, which gives
-// the plain scan's answer. A cell's list is made when a colour first falls
-// in it, so a picture pays only for the cells it uses. Before any search,
-// a colour's block of 4 x 4 x 4 is asked whether one entry alone is the
-// nearest to all of it, which is decided once per block from the cell's
-// list by the same reasoning.
+// A box of the colour cube: its lowest value along each axis and its side.
+struct CubeBox {
+    int low[3];
+    int side;
+};
+
+struct BoxDistances {
+    int nearest;  // the squared distance from a colour to the box's nearest colour
+    int farthest; // and to its farthest
+};
+
+BoxDistances DistancesToBox(RGB colour, const CubeBox& box)
+{
+    const auto along = [&box](int value, int axis, BoxDistances& distances) {
+        const int low = box.low[axis];
+        const int high = low + box.side - 1;
+        const int outside = value < low ? low - value : (value > high ? value - high : 0);
+        const int across = std::max(value - low, high - value);
+        distances.nearest += outside * outside;
+        distances.farthest += across * across;
+    };
+    BoxDistances distances{0, 0};
+    along(colour.r, 0, distances);
+    along(colour.g, 1, distances);
+    along(colour.b, 2, distances);
+    return distances;
+}
+
+// The entries that can be the nearest to some colour: the first of each
+// colour, since a later one of the same colour loses every tie.
+std::vector<std::uint8_t> EntriesOfTheirOwnColour(const PaletteEntries& palette)
+{
+    std::vector<std::uint8_t> entries;
+    for (int i = 0; i < kPaletteEntries; ++i)
+        if (std::find(palette.begin(), palette.begin() + i, palette[i]) == palette.begin() + i)
+            entries.push_back(static_cast<std::uint8_t>(i));
+    return entries;
+}
+
+// The colour cube cut into cells of 32, then 16 values a side. Each cell
+// keeps the entries of its larger cell that are the nearest (or tie with it)
+// for some colour of the cell. A cell's list is made when a colour first
+// falls in it, so a picture pays only for the cells it uses. The smaller
+// cells keep about three entries each, and all their lists, a byte an entry,
+// stay in the processor's cache however the colours of a picture jump about.
 class CellSearch {
 public:
-    explicit CellSearch(const PaletteEntries& palette) : palette_(palette), nearest_(kAxisTerms), farthest_(kAxisTerms)
+    explicit CellSearch(const PaletteEntries& palette) : palette_(palette), distinct_(EntriesOfTheirOwnColour(palette))
     {
-        for (int axis = 0; axis < 3; ++axis) {
-            for (int slab = 0; slab < kPerAxis; ++slab) {
-                const int low = slab * kSide;
-                const int high = low + kSide - 1;
-                for (int i = 0; i < kPaletteEntries; ++i) {
-                    const int value = Component(palette[i], axis);
-                    const int outside = value < low ? low - value : (value > high ? value - high : 0);
-                    const int across = std::max(value - low, high - value);
-                    nearest_[Term(axis, slab, i)] = outside * outside;
-                    farthest_[Term(axis, slab, i)] = across * across;
-                }
-            }
-        }
+        for (int level = 0; level < kLevels; ++level)
+            levels_[level].ranges.resize(std::size_t(1) << (3 * (8 - Shift(level))));
     }
 
+    // The nearest entry, the lowest index among equally near ones: the
+    // distance and the index make one key, so that the smallest key is the
+    // answer, found without a branch that the processor could mispredict.
     std::uint8_t Find(RGB colour)
     {
-        std::uint16_t& known =
-            blocks_[(std::size_t(colour.r / kBlock) * kBlocksPerAxis + colour.g / kBlock) * kBlocksPerAxis +
-                    colour.b / kBlock];
-        if (known == kUndecided)
-            known = DecideBlock(colour);
-        return known == kMixed ? SearchCell(colour) : static_cast<std::uint8_t>(known);
+        int best = INT_MAX;
+        for (const std::uint8_t index : ListOf<kLevels - 1>(colour))
+            best = std::min(best, SquaredDistance(colour, palette_[index]) << 8 | index);
+        return static_cast<std::uint8_t>(best & 0xFF);
     }
 
 private:
+    static constexpr int kLevels = 2;
+    static constexpr int Shift(int level) { return 5 - level; } // sides 32, 16
+
     struct Range {
         std::uint32_t first = 0;
-        std::uint32_t count = 0; // 0 until made: every cell holds at least one entry
+        std::uint32_t count = 0; // 0 until made: every cell keeps at least one entry
     };
-    struct Candidate {
-        int nearest; // the squared distance from the cell to the entry
-        RGB colour;
-        std::uint8_t index;
+    struct Level {
+        std::vector<Range> ranges;
+        std::vector<std::uint8_t> entries;
     };
 
-    Range& RangeOf(RGB colour)
+    template <int level> std::span<const std::uint8_t> ListOf(RGB colour)
     {
-        const int r = colour.r / kSide, g = colour.g / kSide, b = colour.b / kSide;
-        Range& range = ranges_[(r * kPerAxis + g) * kPerAxis + b];
-        if (range.count == 0)
-            range = FillCell(r, g, b);
-        return range;
-    }
-
-    // The entry of the cell's candidates that alone can be the nearest to
-    // every colour of the small block holding colour, or kMixed.
-    std::uint16_t DecideBlock(RGB colour)
-    {
-        const Range range = RangeOf(colour);
-        const int low[3] = {colour.r / kBlock * kBlock, colour.g / kBlock * kBlock, colour.b / kBlock * kBlock};
-        const auto distances = [&](const Candidate& c) {
-            const int value[3] = {c.colour.r, c.colour.g, c.colour.b};
-            int nearest = 0, farthest = 0;
-            for (int axis = 0; axis < 3; ++axis) {
-                const int high = low[axis] + kBlock - 1;
-                const int outside = std::max({0, low[axis] - value[axis], value[axis] - high});
-                const int across = std::max(value[axis] - low[axis], high - value[axis]);
-                nearest += outside * outside;
-                farthest += across * across;
-            }
-            return std::pair{nearest, farthest};
-        };
-        int bound = INT_MAX;
-        for (std::uint32_t at = range.first; at < range.first + range.count; ++at)
-            bound = std::min(bound, distances(candidates_[at]).second);
-        std::uint16_t sole = kMixed;
-        for (std::uint32_t at = range.first; at < range.first + range.count; ++at) {
-            if (distances(candidates_[at]).first > bound)
-                continue;
-            if (sole != kMixed)
-                return kMixed;
-            sole = candidates_[at].index;
+        constexpr int shift = Shift(level);
+        constexpr int perAxisShift = 8 - shift;
+        Level& cells = levels_[level];
+        Range& range =
+            cells.ranges[(((std::size_t(colour.r) >> shift) << perAxisShift | (colour.g >> shift)) << perAxisShift) |
+                         (colour.b >> shift)];
+        if (range.count == 0) [[unlikely]] {
+            if constexpr (level == 0)
+                range = Fill(cells.entries, distinct_, CellOf(colour, shift));
+            else
+                range = Fill(cells.entries, ListOf<level - 1>(colour), CellOf(colour, shift));
         }
-        return sole;
+        return {cells.entries.data() + range.first, range.count};
     }
 
-    std::uint8_t SearchCell(RGB colour)
+    static CubeBox CellOf(RGB colour, int shift)
     {
-        const Range& range = RangeOf(colour);
-        std::uint8_t best = 0;
-        int bestDistance = INT_MAX;
-        for (std::size_t at = range.first; at < range.first + range.count; ++at) {
-            const Candidate& candidate = candidates_[at];
-            if (candidate.nearest > bestDistance)
-                break;
-            const int distance = SquaredDistance(colour, candidate.colour);
-            if (distance < bestDistance || (distance == bestDistance && candidate.index < best)) {
-                bestDistance = distance;
-                best = candidate.index;
-            }
-        }
-        return best;
+        const int mask = ~((1 << shift) - 1);
+        return {{colour.r & mask, colour.g & mask, colour.b & mask}, 1 << shift};
     }
 
-    static constexpr int kSide = 16; // values per cell along each axis
-    static constexpr int kPerAxis = 256 / kSide;
-    static constexpr int kCells = kPerAxis * kPerAxis * kPerAxis;
-    static constexpr std::size_t kAxisTerms = 3 * kPerAxis * kPaletteEntries;
-
-    // Blocks of 4 x 4 x 4 colours, most of which have one nearest entry for
-    // all their colours: that entry, kMixed, or kUndecided until asked.
-    static constexpr int kBlock = 4;
-    static constexpr int kBlocksPerAxis = 256 / kBlock;
-    static constexpr std::uint16_t kUndecided = 256;
-    static constexpr std::uint16_t kMixed = 257;
-
-    static int Component(RGB colour, int axis) { return axis == 0 ? colour.r : (axis == 1 ? colour.g : colour.b); }
-    static std::size_t Term(int axis, int slab, int entry)
+    // The entries of the larger cell that can be the answer somewhere in
+    // the cell: those within reach that no other of them overshadows.
+    Range Fill(std::vector<std::uint8_t>& entries, std::span<const std::uint8_t> larger, const CubeBox& cell) const
     {
-        return (std::size_t(axis) * kPerAxis + slab) * kPaletteEntries + entry;
+        const auto first = static_cast<std::uint32_t>(entries.size());
+        const std::vector<std::uint8_t> rivals = WithinReach(larger, cell);
+        for (const std::uint8_t index : rivals)
+            if (std::none_of(rivals.begin(), rivals.end(),
+                             [&](std::uint8_t rival) { return Overshadows(rival, index, cell); }))
+                entries.push_back(index);
+        return {first, static_cast<std::uint32_t>(entries.size() - first)};
     }
 
-    Range FillCell(int r, int g, int b)
+    // A quick first cut: an entry whose nearest distance to the cell is
+    // beyond another entry's farthest distance never wins there.
+    std::vector<std::uint8_t> WithinReach(std::span<const std::uint8_t> larger, const CubeBox& cell) const
     {
-        const auto distance = [&](const std::vector<int>& terms, int i) {
-            return terms[Term(0, r, i)] + terms[Term(1, g, i)] + terms[Term(2, b, i)];
-        };
+        std::array<int, kPaletteEntries> nearest;
         int bound = INT_MAX;
-        for (int i = 0; i < kPaletteEntries; ++i)
-            bound = std::min(bound, distance(farthest_, i));
-        Range range{static_cast<std::uint32_t>(candidates_.size()), 0};
-        for (int i = 0; i < kPaletteEntries; ++i)
-            if (const int nearest = distance(nearest_, i); nearest <= bound)
-                candidates_.push_back({nearest, palette_[i], static_cast<std::uint8_t>(i)});
-        range.count = static_cast<std::uint32_t>(candidates_.size() - range.first);
-        std::stable_sort(candidates_.begin() + range.first, candidates_.end(),
-                         [](const Candidate& a, const Candidate& b) { return a.nearest < b.nearest; });
-        return range;
+        for (std::size_t at = 0; at < larger.size(); ++at) {
+            const BoxDistances distances = DistancesToBox(palette_[larger[at]], cell);
+            nearest[at] = distances.nearest;
+            bound = std::min(bound, distances.farthest);
+        }
+        std::vector<std::uint8_t> reached;
+        for (std::size_t at = 0; at < larger.size(); ++at)
+            if (nearest[at] <= bound)
+                reached.push_back(larger[at]);
+        return reached;
+    }
+
+    // Whether entry f beats entry e at every colour p of the box: nearer,
+    // or as near with the lower index. The difference of their squared
+    // distances, 2 p.(f - e) + |e|^2 - |f|^2, is linear in p, so its
+    // smallest value over the box is at a corner.
+    bool Overshadows(std::uint8_t f, std::uint8_t e, const CubeBox& box) const
+    {
+        const RGB fc = palette_[f];
+        const RGB ec = palette_[e];
+        const int fv[3] = {fc.r, fc.g, fc.b};
+        const int ev[3] = {ec.r, ec.g, ec.b};
+        int least = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            const int toward = fv[axis] - ev[axis];
+            const int corner = toward >= 0 ? box.low[axis] : box.low[axis] + box.side - 1;
+            least += ev[axis] * ev[axis] - fv[axis] * fv[axis] + 2 * corner * toward;
+        }
+        return least > 0 || (least == 0 && f < e);
     }
 
     const PaletteEntries palette_;
-    // Per axis, slab of cells and entry: the squared distance from the
-    // entry's component to the slab's nearest and farthest value.
-    std::vector<int> nearest_;
-    std::vector<int> farthest_;
-    std::vector<Range> ranges_ = std::vector<Range>(kCells);
-    std::vector<Candidate> candidates_;
-    std::vector<std::uint16_t> blocks_ =
-        std::vector<std::uint16_t>(std::size_t(kBlocksPerAxis) * kBlocksPerAxis * kBlocksPerAxis, kUndecided);
+    const std::vector<std::uint8_t> distinct_;
+    std::array<Level, kLevels> levels_;
 };
 
 // The colours met so far and their indices, in a small table that stays in

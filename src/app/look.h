@@ -51,9 +51,8 @@ struct LookPoint {
 std::uint8_t NearestPaletteIndex(const PaletteEntries& palette, RGB colour);
 
 // Every pixel as NearestPaletteIndex gives it, found faster: a repeated
-// colour from a small cache, most others by the one entry nearest to their
-// whole block of the colour cube, the rest among only the entries that can
-// be nearest in their part of the cube.
+// colour from a small cache, the others among only the few entries that can
+// be nearest in their part of the colour cube.
 IndexImage RemapToPalette(const Image& image, const CPalette& palette);
 
 // Why a picture cannot be a scene or be laid over one (empty, or a side above

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
@@ -188,6 +189,23 @@ std::vector<RGB> ColoursOffThePalette()
     return colours;
 }
 
+// Entries 50 apart on every axis, in a random order and the last 40 again:
+// a colour halfway between entries ties exactly, so the lowest index must
+// win wherever the search cuts the cube.
+CPalette ShuffledLattice()
+{
+    std::vector<RGB> lattice;
+    for (int r = 0; r <= 250; r += 50)
+        for (int g = 0; g <= 250; g += 50)
+            for (int b = 0; b <= 250; b += 50)
+                lattice.push_back({std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)});
+    std::shuffle(lattice.begin(), lattice.end(), std::mt19937(7));
+    CPalette palette;
+    for (int i = 0; i < kPaletteEntries; ++i)
+        palette.entries[i] = lattice[i % lattice.size()];
+    return palette;
+}
+
 TEST(RemapToPalette, ColoursOffThePaletteMapAsThePlainScanFindsThem)
 {
     const std::vector<RGB> colours = ColoursOffThePalette();
@@ -195,6 +213,7 @@ TEST(RemapToPalette, ColoursOffThePaletteMapAsThePlainScanFindsThem)
     CPalette oneGrey; // every entry black but one: most colours tie far away
     oneGrey.entries[77] = {128, 128, 128};
     palettes.push_back({"black but one grey", oneGrey});
+    palettes.push_back({"a shuffled lattice, its middles tied", ShuffledLattice()});
     for (const SamplePalette& sample : palettes) {
         SCOPED_TRACE(sample.name);
         const IndexImage mapped = RemapToPalette(PictureOf(colours, 256), sample.palette);
