@@ -8,6 +8,7 @@
 // themselves.
 
 #include "app/alpha_actions.h"
+#include "app/project.h"
 #include "base/log.h"
 #include "bmp/bmp_reader.h"
 #include "bmp/bmp_writer.h"
@@ -53,13 +54,18 @@ private:
     std::size_t at_ = 0;
 };
 
+inline void WriteBytes(const std::filesystem::path& path, Bytes bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 // The loaders read files, so the input becomes one.
 inline std::string SaveInput(Bytes bytes, const std::filesystem::path& scratch)
 {
-    const std::string path = (scratch / "input").string();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return path;
+    const std::filesystem::path path = scratch / "input";
+    WriteBytes(path, bytes);
+    return path.string();
 }
 
 // A palette of distinct colours to draw tables through.
@@ -197,6 +203,31 @@ inline std::string AlphaPreset(Bytes bytes, const std::filesystem::path& scratch
             FindColor(palette.Bytes(), target.r, target.g, target.b, 0, 255))
             return "alpha block " + std::to_string(k) + " differs from the plain scan";
     }
+    return {};
+}
+
+// Reads the input as a project beside the files a project may name. An
+// accepted project must come back unchanged once written and read again; a
+// refused one must say why.
+inline std::string ProjectFile(Bytes bytes, const std::filesystem::path& scratch)
+{
+    ScopedLogCapture quiet;
+    for (const auto& [name, size] : {std::pair{"pal.dat", kPaletteBytes}, std::pair{"colours.dat", kAlphaColourBytes},
+                                     std::pair{"cliff.dat", kCliffBytes}, std::pair{"picture.bmp", std::size_t(0)}})
+        WriteBytes(scratch / name, std::vector<std::uint8_t>(size));
+    const std::filesystem::path file = scratch / "input.hueloom";
+    WriteBytes(file, bytes);
+    const ProjectRead read = ReadProject(file);
+    if (!read.project)
+        return read.refusal.empty() ? "a refused project gave no reason" : "";
+    const std::filesystem::path again = scratch / "again.hueloom";
+    if (!WriteProject(*read.project, again))
+        return "an accepted project was not written";
+    const ProjectRead reread = ReadProject(again);
+    if (!reread.project)
+        return "a project written as it was read was refused: " + reread.refusal;
+    if (!(*reread.project == *read.project))
+        return "a project written and read again changed";
     return {};
 }
 

@@ -32,6 +32,7 @@ const FuzzTarget kTargets[] = {
     {"bigfade", fuzz::BigFadeFile},
     {"sky", fuzz::SkyFile},
     {"preset", fuzz::AlphaPreset},
+    {"project", fuzz::ProjectFile},
     {"image_bmp", fuzz::ImageBmp},
     {"image_other", fuzz::ImageOther},
     {"bmp_writer", fuzz::BmpWriter},
