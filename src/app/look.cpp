@@ -31,7 +31,7 @@ BoxDistances DistancesToBox(RGB colour, const CubeBox& box)
     const auto along = [&box](int value, int axis, BoxDistances& distances) {
         const int low = box.low[axis];
         const int high = low + box.side - 1;
-        const int outside = value < low ? low - value : (value > high ? value - high : 0);
+        const int outside = std::max({0, low - value, value - high});
         const int across = std::max(value - low, high - value);
         distances.nearest += outside * outside;
         distances.farthest += across * across;
