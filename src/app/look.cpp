@@ -54,38 +54,69 @@ std::vector<std::uint8_t> EntriesOfTheirOwnColour(const PaletteEntries& palette)
     return entries;
 }
 
+// A palette entry as the search's inner loop meets it. A colour c's squared
+// distance to entry p is |c|^2 + |p|^2 - 2 c.p, and |c|^2 is the same for
+// every entry, so entries compare by |p|^2 - 2 c.p alone. The dot product
+// c.p takes one 64-bit multiplication: c's components 21 bits apart times
+// p's in the reverse order give c.p exactly in bits 42 to 62, since every
+// partial sum below stays under 2^42 and every one above falls off the top.
+struct SearchEntry {
+    std::uint64_t reversed; // blue, green << 21, red << 42
+    int key;                // |p|^2 << 8 | index
+
+    static std::uint64_t Spread(int first, int second, int third)
+    {
+        return std::uint64_t(first) | std::uint64_t(second) << 21 | std::uint64_t(third) << 42;
+    }
+    static SearchEntry Of(RGB p, int index)
+    {
+        return {Spread(p.b, p.g, p.r), (int(p.r) * p.r + int(p.g) * p.g + int(p.b) * p.b) << 8 | index};
+    }
+    // (|p|^2 - 2 c.p) << 8 | index: the smallest is the nearest entry, and
+    // the lowest index among equally near ones.
+    int KeyFor(std::uint64_t spreadColour) const
+    {
+        const int dot = static_cast<int>((spreadColour * reversed) >> 42 & 0x1FFFFF);
+        return key - (dot << 9);
+    }
+};
+
 // The colour cube cut into cells of 32, then 16 values a side. Each cell
 // keeps the entries of its larger cell that are the nearest (or tie with it)
 // for some colour of the cell. A cell's list is made when a colour first
 // falls in it, so a picture pays only for the cells it uses. The smaller
-// cells keep about three entries each, and all their lists, a byte an entry,
-// stay in the processor's cache however the colours of a picture jump about.
+// cells keep about three entries each; their lists (a byte an entry) and
+// where each starts (four bytes a cell) stay in the processor's cache
+// however the colours of a picture jump about.
 class CellSearch {
 public:
     explicit CellSearch(const PaletteEntries& palette) : palette_(palette), distinct_(EntriesOfTheirOwnColour(palette))
     {
+        for (int i = 0; i < kPaletteEntries; ++i)
+            entries_[i] = SearchEntry::Of(palette[i], i);
         for (int level = 0; level < kLevels; ++level)
             levels_[level].ranges.resize(std::size_t(1) << (3 * (8 - Shift(level))));
     }
 
-    // The nearest entry, the lowest index among equally near ones: the
-    // distance and the index make one key, so that the smallest key is the
-    // answer, found without a branch that the processor could mispredict.
+    // The nearest entry, the lowest index among equally near ones, found
+    // without a branch per entry that the processor could mispredict.
     std::uint8_t Find(RGB colour)
     {
+        const std::uint64_t spread = SearchEntry::Spread(colour.r, colour.g, colour.b);
         int best = INT_MAX;
         for (const std::uint8_t index : ListOf<kLevels - 1>(colour))
-            best = std::min(best, SquaredDistance(colour, palette_[index]) << 8 | index);
+            best = std::min(best, entries_[index].KeyFor(spread));
         return static_cast<std::uint8_t>(best & 0xFF);
     }
 
 private:
     static constexpr int kLevels = 2;
     static constexpr int Shift(int level) { return 5 - level; } // sides 32, 16
+    static constexpr std::size_t kShortestList = 4;
 
     struct Range {
-        std::uint32_t first = 0;
-        std::uint32_t count = 0; // 0 until made: every cell keeps at least one entry
+        std::uint32_t first : 23 = 0;
+        std::uint32_t count : 9 = 0; // 0 until made: every cell keeps at least one entry
     };
     struct Level {
         std::vector<Range> ranges;
@@ -125,6 +156,11 @@ private:
             if (std::none_of(rivals.begin(), rivals.end(),
                              [&](std::uint8_t rival) { return Overshadows(rival, index, cell); }))
                 entries.push_back(index);
+        // A shorter list is filled up with its last entry, which changes no
+        // answer: most lists are then of one length, and the processor
+        // foresees where the search's loop ends.
+        while (entries.size() - first < kShortestList)
+            entries.push_back(entries.back());
         return {first, static_cast<std::uint32_t>(entries.size() - first)};
     }
 
@@ -165,14 +201,15 @@ private:
         return least > 0 || (least == 0 && f < e);
     }
 
+    std::array<SearchEntry, kPaletteEntries> entries_;
     const PaletteEntries palette_;
     const std::vector<std::uint8_t> distinct_;
     std::array<Level, kLevels> levels_;
 };
 
 // The colours met so far and their indices, in a small table that stays in
-// the processor's cache: a picture repeats its colours, so most pixels are
-// answered here.
+// the processor's fastest cache: a picture repeats its colours, so most
+// pixels are answered here.
 class RemapCache {
 public:
     explicit RemapCache(CellSearch& search) : search_(search) { }
@@ -189,7 +226,7 @@ public:
     }
 
 private:
-    static constexpr int kBits = 12;
+    static constexpr int kBits = 10;
     struct Slot {
         std::uint32_t key = 0; // the colour + 1; 0 for an empty slot
         std::uint8_t index = 0;
