@@ -10,6 +10,8 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <numeric>
 #include <utility>
@@ -25,49 +27,54 @@ struct ColourCount {
     std::size_t pixels = 0;
 };
 
-// pixels in ascending order, sorted by their low then their high 16 bits:
-// on a picture's worth of pixels several times faster than std::sort.
-Pixels Sorted(const Pixels& pixels)
+// A picture's pixels grouped by colour: the distinct colours in ascending
+// order with their counts, and every pixel's position, those of the first
+// colour first, each group in the picture's order.
+struct ColourGroups {
+    std::vector<ColourCount> colours;
+    std::vector<std::uint32_t> positions;
+};
+
+// Each pixel's colour above its position, ordered by the colour's low then
+// its high 16 bits, a stable pass each: on a picture's worth of pixels
+// several times faster than std::sort.
+std::vector<std::uint64_t> ColoursAbovePositions(const Pixels& pixels)
 {
-    Pixels sorted = pixels;
-    Pixels buffer(pixels.size());
-    for (const int shift : {0, 16}) {
-        std::vector<std::size_t> starts(65536 + 1, 0);
-        for (const std::uint32_t value : sorted)
-            ++starts[((value >> shift) & 0xFFFF) + 1];
+    std::vector<std::uint64_t> keys(pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        keys[i] = (std::uint64_t(pixels[i]) << 32) | i;
+    std::vector<std::uint64_t> buffer(keys.size());
+    std::vector<std::size_t> starts(65536 + 1);
+    for (const int shift : {32, 48}) {
+        std::fill(starts.begin(), starts.end(), 0);
+        for (const std::uint64_t key : keys)
+            ++starts[((key >> shift) & 0xFFFF) + 1];
         std::partial_sum(starts.begin(), starts.end(), starts.begin());
-        for (const std::uint32_t value : sorted)
-            buffer[starts[(value >> shift) & 0xFFFF]++] = value;
-        sorted.swap(buffer);
+        for (const std::uint64_t key : keys)
+            buffer[starts[(key >> shift) & 0xFFFF]++] = key;
+        keys.swap(buffer);
     }
-    return sorted;
+    return keys;
 }
 
-// The distinct values of pixels in ascending order, with their counts.
-std::vector<ColourCount> CountColours(const Pixels& pixels)
+ColourGroups GroupByColour(const Pixels& pixels)
 {
-    const Pixels sorted = Sorted(pixels);
-    std::vector<ColourCount> counts;
-    for (const std::uint32_t colour : sorted) {
-        if (counts.empty() || counts.back().colour != colour)
-            counts.push_back({colour, 0});
-        ++counts.back().pixels;
+    ColourGroups groups;
+    groups.positions.resize(pixels.size());
+    const std::vector<std::uint64_t> keys = ColoursAbovePositions(pixels);
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const auto colour = std::uint32_t(keys[k] >> 32);
+        if (groups.colours.empty() || groups.colours.back().colour != colour)
+            groups.colours.push_back({colour, 0});
+        ++groups.colours.back().pixels;
+        groups.positions[k] = std::uint32_t(keys[k]);
     }
-    return counts;
+    return groups;
 }
 
-std::size_t PositionOf(const std::vector<ColourCount>& counts, std::uint32_t colour)
+std::size_t PositionOf(const std::vector<std::uint32_t>& colours, std::uint32_t colour)
 {
-    const auto at =
-        std::lower_bound(counts.begin(), counts.end(), colour,
-                         [](const ColourCount& entry, std::uint32_t value) { return entry.colour < value; });
-    return static_cast<std::size_t>(at - counts.begin());
-}
-
-bool Holds(const std::vector<ColourCount>& counts, std::uint32_t colour)
-{
-    const std::size_t at = PositionOf(counts, colour);
-    return at < counts.size() && counts[at].colour == colour;
+    return static_cast<std::size_t>(std::lower_bound(colours.begin(), colours.end(), colour) - colours.begin());
 }
 
 // libimagequant's threads each sum a share of the colours in floating
@@ -101,27 +108,15 @@ std::vector<liq_color> AsLiqColours(const Pixels& pixels)
     return colours;
 }
 
-// Makes neighbouring entries of one colour one entry with both counts.
-void MergeEqualColours(std::vector<ColourCount>& colours)
-{
-    std::vector<ColourCount> merged;
-    for (const ColourCount& colour : colours) {
-        if (!merged.empty() && merged.back().colour == colour.colour)
-            merged.back().pixels += colour.pixels;
-        else
-            merged.push_back(colour);
-    }
-    colours = std::move(merged);
-}
-
-// A picture as libimagequant remapped it, and its distinct colours.
+// A picture as libimagequant remapped it, and its distinct colours in
+// ascending order.
 struct Remapping {
     Pixels pixels;
-    std::vector<ColourCount> colours;
+    std::vector<std::uint32_t> colours;
 };
 
-// The pixels of indices into palette; their colours counted by entry, as
-// two entries may hold one colour.
+// The pixels of indices into palette, and the colours of the entries they
+// use (two entries may hold one colour).
 Remapping Remapped(const liq_palette& palette, const std::vector<unsigned char>& indices)
 {
     std::array<std::uint32_t, 256> argb{};
@@ -131,17 +126,16 @@ Remapping Remapped(const liq_palette& palette, const std::vector<unsigned char>&
     }
     Remapping remapped;
     remapped.pixels.resize(indices.size());
-    std::array<std::size_t, 256> uses{};
+    std::array<bool, 256> used{};
     for (std::size_t i = 0; i < indices.size(); ++i) {
         remapped.pixels[i] = argb[indices[i]];
-        ++uses[indices[i]];
+        used[indices[i]] = true;
     }
     for (unsigned entry = 0; entry < palette.count; ++entry)
-        if (uses[entry] > 0)
-            remapped.colours.push_back({argb[entry], uses[entry]});
-    std::sort(remapped.colours.begin(), remapped.colours.end(),
-              [](const ColourCount& x, const ColourCount& y) { return x.colour < y.colour; });
-    MergeEqualColours(remapped.colours);
+        if (used[entry])
+            remapped.colours.push_back(argb[entry]);
+    std::sort(remapped.colours.begin(), remapped.colours.end());
+    remapped.colours.erase(std::unique(remapped.colours.begin(), remapped.colours.end()), remapped.colours.end());
     return remapped;
 }
 
@@ -175,87 +169,89 @@ std::optional<Remapping> Quantise(const Image& image, int maxColours, double dit
 }
 
 // Each distinct pair of a source colour and the colour it became, with the
-// number of pixels that made that change.
+// number of pixels that made that change, in ascending order of source and
+// then result.
 struct Change {
-    std::uint64_t pair = 0; // source in the high half, result in the low
+    std::size_t source = 0; // the source colour's place among the groups
+    std::uint32_t result = 0;
     std::size_t pixels = 0;
 };
 
-std::uint32_t SourceOf(const Change& change)
+// Appends the changes of one source colour, whose pixels became results.
+void AppendChanges(std::size_t source, std::vector<std::uint32_t>& results, std::vector<Change>& changes)
 {
-    return std::uint32_t(change.pair >> 32);
-}
-
-std::uint32_t ResultOf(const Change& change)
-{
-    return std::uint32_t(change.pair);
-}
-
-// Compares a change's source with a colour, for searches by source.
-struct BySource {
-    bool operator()(const Change& change, std::uint32_t colour) const { return SourceOf(change) < colour; }
-    bool operator()(std::uint32_t colour, const Change& change) const { return colour < SourceOf(change); }
-};
-
-std::vector<Change> CountChanges(const Pixels& source, const Pixels& reduced)
-{
-    std::vector<std::uint64_t> pairs(source.size());
-    for (std::size_t i = 0; i < source.size(); ++i)
-        pairs[i] = (std::uint64_t(source[i]) << 32) | reduced[i];
-    std::sort(pairs.begin(), pairs.end());
-    std::vector<Change> changes;
-    for (const std::uint64_t pair : pairs) {
-        if (changes.empty() || changes.back().pair != pair)
-            changes.push_back({pair, 0});
+    // Nearly always all of a colour's pixels become one colour.
+    if (std::adjacent_find(results.begin(), results.end(), std::not_equal_to<>()) != results.end())
+        std::sort(results.begin(), results.end());
+    for (const std::uint32_t result : results) {
+        if (changes.empty() || changes.back().source != source || changes.back().result != result)
+            changes.push_back({source, result, 0});
         ++changes.back().pixels;
+    }
+}
+
+std::vector<Change> CountChanges(const ColourGroups& groups, const Pixels& reduced)
+{
+    std::vector<Change> changes;
+    std::vector<std::uint32_t> results;
+    auto position = groups.positions.begin();
+    for (std::size_t source = 0; source < groups.colours.size(); ++source) {
+        results.resize(groups.colours[source].pixels);
+        for (std::uint32_t& result : results)
+            result = reduced[*position++];
+        AppendChanges(source, results, changes);
     }
     return changes;
 }
 
-// The changes whose source is colour: one range, as they are sorted by source.
-std::pair<std::vector<Change>::const_iterator, std::vector<Change>::const_iterator>
-ChangesFrom(const std::vector<Change>& changes, std::uint32_t colour)
+// The source colours the result lacks, the most used first, as places among
+// the groups.
+std::vector<std::size_t> MissingColoursByUse(const ColourGroups& groups, const std::vector<std::uint32_t>& results)
 {
-    return std::equal_range(changes.begin(), changes.end(), colour, BySource{});
+    std::vector<std::size_t> missing;
+    for (std::size_t source = 0; source < groups.colours.size(); ++source)
+        if (!std::binary_search(results.begin(), results.end(), groups.colours[source].colour))
+            missing.push_back(source);
+    std::stable_sort(missing.begin(), missing.end(),
+                     [&](std::size_t x, std::size_t y) { return groups.colours[x].pixels > groups.colours[y].pixels; });
+    return missing;
 }
 
-// The source colours the result lacks, the most used first.
-std::vector<ColourCount> MissingColoursByUse(const std::vector<ColourCount>& sourceColours,
-                                             const std::vector<ColourCount>& results)
+// Where each source colour's changes begin; the last entry ends them.
+std::vector<std::size_t> ChangeStarts(const std::vector<Change>& changes, std::size_t sources)
 {
-    std::vector<ColourCount> missing;
-    for (const ColourCount& colour : sourceColours)
-        if (!Holds(results, colour.colour))
-            missing.push_back(colour);
-    std::stable_sort(missing.begin(), missing.end(),
-                     [](const ColourCount& x, const ColourCount& y) { return x.pixels > y.pixels; });
-    return missing;
+    std::vector<std::size_t> starts(sources + 1, 0);
+    for (const Change& change : changes)
+        ++starts[change.source + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    return starts;
 }
 
 // The source colours to give their own pixels back, sorted: the most used
 // the result lacks, each only where every colour it fed keeps pixels from
 // another source, so that each adds one colour and loses none.
-std::vector<std::uint32_t> ColoursToSplitOff(const std::vector<ColourCount>& sourceColours, const Pixels& source,
-                                             const Pixels& reduced, const std::vector<ColourCount>& results, int wanted)
+std::vector<std::uint32_t> ColoursToSplitOff(const ColourGroups& groups, const Remapping& reduced, int wanted)
 {
-    const std::vector<Change> changes = CountChanges(source, reduced);
+    const std::vector<Change> changes = CountChanges(groups, reduced.pixels);
+    const std::vector<std::size_t> starts = ChangeStarts(changes, groups.colours.size());
     // For every result colour, how many source colours still feed it.
-    std::vector<std::size_t> feeders(results.size(), 0);
+    std::vector<std::size_t> feeders(reduced.colours.size(), 0);
     const auto feedersOf = [&](const Change& change) -> std::size_t& {
-        return feeders[PositionOf(results, ResultOf(change))];
+        return feeders[PositionOf(reduced.colours, change.result)];
     };
     std::for_each(changes.begin(), changes.end(), [&](const Change& change) { ++feedersOf(change); });
 
     std::vector<std::uint32_t> split;
-    int colours = static_cast<int>(results.size());
-    for (const ColourCount& candidate : MissingColoursByUse(sourceColours, results)) {
+    int colours = static_cast<int>(reduced.colours.size());
+    for (const std::size_t candidate : MissingColoursByUse(groups, reduced.colours)) {
         if (colours >= wanted)
             break;
-        const auto [first, last] = ChangesFrom(changes, candidate.colour);
+        const auto first = changes.begin() + static_cast<std::ptrdiff_t>(starts[candidate]);
+        const auto last = changes.begin() + static_cast<std::ptrdiff_t>(starts[candidate + 1]);
         if (!std::all_of(first, last, [&](const Change& change) { return feedersOf(change) > 1; }))
             continue;
         std::for_each(first, last, [&](const Change& change) { --feedersOf(change); });
-        split.push_back(candidate.colour);
+        split.push_back(groups.colours[candidate].colour);
         ++colours;
     }
     std::sort(split.begin(), split.end());
@@ -266,48 +262,50 @@ std::vector<std::uint32_t> ColoursToSplitOff(const std::vector<ColourCount>& sou
 // palette entry no pixel took, transparent pixels made one), and the imports
 // need the exact count: the most used missing source colours are split off
 // the colours they merged into.
-void SplitUntilExactly(const std::vector<ColourCount>& sourceColours, const Pixels& source, Remapping& reduced,
-                       int wanted)
+void SplitUntilExactly(const ColourGroups& groups, const Pixels& source, Remapping& reduced, int wanted)
 {
     if (static_cast<int>(reduced.colours.size()) >= wanted)
         return;
-    const std::vector<std::uint32_t> split =
-        ColoursToSplitOff(sourceColours, source, reduced.pixels, reduced.colours, wanted);
+    const std::vector<std::uint32_t> split = ColoursToSplitOff(groups, reduced, wanted);
     for (std::size_t i = 0; i < source.size(); ++i)
         if (std::binary_search(split.begin(), split.end(), source[i]))
             reduced.pixels[i] = source[i];
+    std::vector<std::uint32_t> colours;
+    std::merge(reduced.colours.begin(), reduced.colours.end(), split.begin(), split.end(), std::back_inserter(colours));
+    reduced.colours = std::move(colours);
 }
 
 // The Lab colour of every colour in colours, in their order.
-std::vector<LabColour> LabColours(const LabConverter& converter, const std::vector<ColourCount>& colours)
+template <typename Colours, typename ColourOf>
+std::vector<LabColour> LabColours(const LabConverter& converter, const Colours& colours, ColourOf colourOf)
 {
     std::vector<RGB> rgb(colours.size());
     std::transform(colours.begin(), colours.end(), rgb.begin(),
-                   [](const ColourCount& colour) { return RgbOf(colour.colour); });
+                   [&](const auto& colour) { return RgbOf(colourOf(colour)); });
     std::vector<LabColour> labs(colours.size());
     converter.ToLab(rgb, labs);
     return labs;
 }
 
-// The colours after the reduction, and the mean and the largest ΔE2000 over
-// all pixels: each distinct colour converted once, each distinct change
-// measured once.
-void MeasureDifference(const std::vector<ColourCount>& sourceColours, const Pixels& source, const Pixels& reduced,
-                       ColourReduction& reduction)
+// The mean and the largest ΔE2000 over all pixels: each distinct colour
+// converted once, each distinct change measured once, the changes summed in
+// ascending order of source and result.
+void MeasureDifference(const ColourGroups& groups, const Remapping& reduced, ColourReduction& reduction)
 {
-    const std::vector<ColourCount> results = CountColours(reduced);
-    reduction.coloursAfter = static_cast<int>(results.size());
+    reduction.coloursAfter = static_cast<int>(reduced.colours.size());
     const LabConverter converter;
-    const std::vector<LabColour> sourceLabs = LabColours(converter, sourceColours);
-    const std::vector<LabColour> resultLabs = LabColours(converter, results);
+    const std::vector<LabColour> sourceLabs =
+        LabColours(converter, groups.colours, [](const ColourCount& colour) { return colour.colour; });
+    const std::vector<LabColour> resultLabs =
+        LabColours(converter, reduced.colours, [](std::uint32_t colour) { return colour; });
     double sum = 0;
-    for (const Change& change : CountChanges(source, reduced)) {
-        const double difference = DeltaE2000(sourceLabs[PositionOf(sourceColours, SourceOf(change))],
-                                             resultLabs[PositionOf(results, ResultOf(change))]);
+    for (const Change& change : CountChanges(groups, reduced.pixels)) {
+        const double difference =
+            DeltaE2000(sourceLabs[change.source], resultLabs[PositionOf(reduced.colours, change.result)]);
         sum += difference * static_cast<double>(change.pixels);
         reduction.maxDeltaE = std::max(reduction.maxDeltaE, difference);
     }
-    reduction.meanDeltaE = sum / static_cast<double>(source.size());
+    reduction.meanDeltaE = sum / static_cast<double>(reduced.pixels.size());
 }
 
 std::optional<std::string> SettingsRefusal(const Image& image, int maxColours, double dither)
@@ -344,9 +342,9 @@ std::optional<ColourReduction> ReduceColours(const Image& image, int maxColours,
         message = *refusal;
         return std::nullopt;
     }
-    const std::vector<ColourCount> sourceColours = CountColours(image.Pixels());
+    const ColourGroups groups = GroupByColour(image.Pixels());
     ColourReduction reduction;
-    reduction.coloursBefore = static_cast<int>(sourceColours.size());
+    reduction.coloursBefore = static_cast<int>(groups.colours.size());
     if (reduction.coloursBefore <= maxColours) {
         reduction.image = std::make_shared<const Image>(image);
         reduction.coloursAfter = reduction.coloursBefore;
@@ -356,9 +354,9 @@ std::optional<ColourReduction> ReduceColours(const Image& image, int maxColours,
     std::optional<Remapping> reduced = Quantise(image, maxColours, dither, message);
     if (!reduced)
         return std::nullopt;
-    SplitUntilExactly(sourceColours, image.Pixels(), *reduced, maxColours);
+    SplitUntilExactly(groups, image.Pixels(), *reduced, maxColours);
     reduction.milliseconds = MillisecondsSince(start);
-    MeasureDifference(sourceColours, image.Pixels(), reduced->pixels, reduction);
+    MeasureDifference(groups, *reduced, reduction);
     auto result = std::make_shared<Image>(image.Width(), image.Height());
     result->Pixels() = std::move(reduced->pixels);
     reduction.image = std::move(result);
