@@ -2,8 +2,10 @@
 // to 112 colours in under 150 ms, a 512 x 512 one to 16 in under 100 ms, and
 // no slower than ImageMagick's `convert -colors` on the same picture, which
 // runs beside it (its time includes writing and reading its files; where
-// it is missing its benchmarks say so and skip). Each run also reports the
-// mean ΔE2000 ("meanDeltaE") so that speed and quality read side by side.
+// it is missing its benchmarks say so and skip). BM_Reduce's time is what the
+// user waits: the reduction and the ΔE2000 figures shown beside it; its
+// counters part the two ("reductionMs", "figuresMs"). Each run also reports
+// the mean ΔE2000 ("meanDeltaE") so that speed and quality read side by side.
 
 #include "analysis/color_difference.h"
 #include "analysis/colour_reduction.h"
@@ -37,8 +39,8 @@ void BM_Reduce(benchmark::State& state, const ReductionPicture& picture, int wid
         return;
     }
     state.counters["meanDeltaE"] = reduction->meanDeltaE;
-    // The reduction alone, without measuring what it cost.
-    state.counters["reductionMs"] = reduction->milliseconds;
+    state.counters["reductionMs"] = reduction->milliseconds - reduction->measuringMilliseconds;
+    state.counters["figuresMs"] = reduction->measuringMilliseconds;
 }
 
 void BM_ImageMagick(benchmark::State& state, const ReductionPicture& picture, int width, int height, int colours)

@@ -139,9 +139,33 @@ Remapping Remapped(const liq_palette& palette, const std::vector<unsigned char>&
     return remapped;
 }
 
+// How libimagequant is handed the pixels to remap.
+enum class RemapOrder { Colours, Picture };
+
+// Without dithering a pixel's index hangs on its colour alone, and
+// libimagequant finds a colour's entry far sooner just after the colour
+// before it: it is handed the pixels in the order of their colours, and the
+// indices go back in place.
+bool RemapInColourOrder(liq_result* result, const liq_attr* attr, const std::vector<liq_color>& source,
+                        const Image& image, const ColourGroups& groups, std::vector<unsigned char>& indices)
+{
+    std::vector<liq_color> ordered(source.size());
+    for (std::size_t k = 0; k < ordered.size(); ++k)
+        ordered[k] = source[groups.positions[k]];
+    const LiqImage picture(liq_image_create_rgba(attr, ordered.data(), image.Width(), image.Height(), 0));
+    std::vector<unsigned char> orderedIndices(ordered.size());
+    if (!picture ||
+        liq_write_remapped_image(result, picture.get(), orderedIndices.data(), orderedIndices.size()) != LIQ_OK)
+        return false;
+    for (std::size_t k = 0; k < ordered.size(); ++k)
+        indices[groups.positions[k]] = orderedIndices[k];
+    return true;
+}
+
 // libimagequant's palette and remapping of the picture; nothing, with the
 // reason, when it fails.
-std::optional<Remapping> Quantise(const Image& image, int maxColours, double dither, std::string& message)
+std::optional<Remapping> Quantise(const Image& image, const ColourGroups& groups, int maxColours, double dither,
+                                  RemapOrder order, std::string& message)
 {
     const SingleThreaded oneThread;
     const std::vector<liq_color> source = AsLiqColours(image.Pixels());
@@ -161,7 +185,11 @@ std::optional<Remapping> Quantise(const Image& image, int maxColours, double dit
     const LiqResult result(quantised);
     liq_set_dithering_level(result.get(), static_cast<float>(dither));
     std::vector<unsigned char> indices(source.size());
-    if (liq_write_remapped_image(result.get(), picture.get(), indices.data(), indices.size()) != LIQ_OK) {
+    const bool remapped =
+        dither == 0 && order == RemapOrder::Colours
+            ? RemapInColourOrder(result.get(), attr.get(), source, image, groups, indices)
+            : liq_write_remapped_image(result.get(), picture.get(), indices.data(), indices.size()) == LIQ_OK;
+    if (!remapped) {
         message = "libimagequant could not remap the picture to its palette";
         return std::nullopt;
     }
@@ -333,9 +361,8 @@ std::string TwoDecimals(double value)
     return std::string(text, end);
 }
 
-} // namespace
-
-std::optional<ColourReduction> ReduceColours(const Image& image, int maxColours, double dither, std::string& message)
+std::optional<ColourReduction> Reduce(const Image& image, int maxColours, double dither, RemapOrder order,
+                                      std::string& message)
 {
     const auto start = std::chrono::steady_clock::now();
     if (const std::optional<std::string> refusal = SettingsRefusal(image, maxColours, dither)) {
@@ -351,16 +378,31 @@ std::optional<ColourReduction> ReduceColours(const Image& image, int maxColours,
         reduction.milliseconds = MillisecondsSince(start);
         return reduction;
     }
-    std::optional<Remapping> reduced = Quantise(image, maxColours, dither, message);
+    std::optional<Remapping> reduced = Quantise(image, groups, maxColours, dither, order, message);
     if (!reduced)
         return std::nullopt;
     SplitUntilExactly(groups, image.Pixels(), *reduced, maxColours);
-    reduction.milliseconds = MillisecondsSince(start);
+    const auto measuring = std::chrono::steady_clock::now();
     MeasureDifference(groups, *reduced, reduction);
+    reduction.measuringMilliseconds = MillisecondsSince(measuring);
     auto result = std::make_shared<Image>(image.Width(), image.Height());
     result->Pixels() = std::move(reduced->pixels);
     reduction.image = std::move(result);
+    reduction.milliseconds = MillisecondsSince(start);
     return reduction;
+}
+
+} // namespace
+
+std::optional<ColourReduction> ReduceColours(const Image& image, int maxColours, double dither, std::string& message)
+{
+    return Reduce(image, maxColours, dither, RemapOrder::Colours, message);
+}
+
+std::optional<ColourReduction> ReduceColoursInPictureOrder(const Image& image, int maxColours, double dither,
+                                                           std::string& message)
+{
+    return Reduce(image, maxColours, dither, RemapOrder::Picture, message);
 }
 
 std::string ReductionSummary(const ColourReduction& reduction)

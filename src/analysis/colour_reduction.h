@@ -24,10 +24,11 @@ struct ColourReduction {
     // over all pixels and the largest.
     double meanDeltaE = 0;
     double maxDeltaE = 0;
-    // The time of the reduction itself; measuring its cost afterwards (a
-    // Lab conversion per distinct colour and a ΔE2000 per distinct change,
-    // as much again on a photo) is not counted.
+    // The time the caller waited for all this, and of it the time of
+    // working out the ΔE2000 figures (a Lab conversion per distinct colour
+    // and a ΔE2000 per distinct change: on a photo as much as the reduction).
     double milliseconds = 0;
+    double measuringMilliseconds = 0;
 };
 
 // Reduces image to maxColours colours (2 to 256) with libimagequant at
@@ -37,6 +38,13 @@ struct ColourReduction {
 // every run. Nothing, with the reason in message, for an empty picture, one
 // beyond kMaxImagePixels, settings out of range, or a failure of the library.
 std::optional<ColourReduction> ReduceColours(const Image& image, int maxColours, double dither, std::string& message);
+
+// ReduceColours with libimagequant remapping the pixels in the picture's
+// order, as it does when dithering, where ReduceColours without dithering
+// hands them over in the order of their colours: the same bytes, slower, and
+// the reference the faster order is checked against.
+std::optional<ColourReduction> ReduceColoursInPictureOrder(const Image& image, int maxColours, double dither,
+                                                           std::string& message);
 
 // ReduceColours as a project's pictures marked "reduce" need it: the
 // reduced picture alone.

@@ -13,6 +13,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 namespace {
@@ -124,6 +125,48 @@ TEST(ColourReduction, ColoursTheLibraryMergesAreSplitBackToTheExactCount)
             EXPECT_EQ(reduction.coloursAfter, 112);
             EXPECT_NEAR(reduction.meanDeltaE, PlainDifference(row.picture, *reduction.image).mean, 1e-9);
             ExpectImportAccepts(112, reduction.image);
+        }
+    }
+}
+
+// Pixels at random from a random set of colours, some half or fully
+// transparent.
+Image RandomPicture(int width, int height, int colours, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::vector<std::uint32_t> set(static_cast<std::size_t>(colours));
+    const std::uint32_t alphas[] = {0xFF000000u, 0xFF000000u, 0x80000000u, 0};
+    for (std::uint32_t& colour : set)
+        colour = alphas[random() % 4] | (random() & 0xFFFFFFu);
+    return PictureOf(width, height, [&](int, int) { return set[random() % set.size()]; });
+}
+
+// Without dithering libimagequant is handed the pixels in the order of their
+// colours: the bytes and figures of handing them over in the picture's order.
+TEST(ColourReduction, RemappingInColourOrderGivesThePictureOrdersBytes)
+{
+    struct Row {
+        std::string name;
+        Image picture;
+        std::vector<int> colours;
+    };
+    std::vector<Row> rows;
+    for (const ReductionPicture& picture : ReductionPictures())
+        for (const Target& target : {Target{112, 256, 1152}, Target{16, 512, 512}, Target{2, 96, 64}})
+            rows.push_back({picture.name, picture.make(target.width, target.height), {target.colours}});
+    for (const int colours : {150, 600, 5000, 1 << 20})
+        rows.push_back(
+            {std::to_string(colours) + " random colours", RandomPicture(203, 151, colours, colours), {112, 16, 2}});
+    for (const Row& row : rows) {
+        for (const int colours : row.colours) {
+            SCOPED_TRACE(row.name + " to " + std::to_string(colours));
+            std::string message;
+            const std::optional<ColourReduction> fast = ReduceColours(row.picture, colours, 0, message);
+            const std::optional<ColourReduction> plain = ReduceColoursInPictureOrder(row.picture, colours, 0, message);
+            ASSERT_TRUE(fast && plain) << message;
+            EXPECT_EQ(fast->image->Pixels(), plain->image->Pixels());
+            EXPECT_EQ(fast->meanDeltaE, plain->meanDeltaE);
+            EXPECT_EQ(fast->maxDeltaE, plain->maxDeltaE);
         }
     }
 }
