@@ -9,6 +9,7 @@
 
 #include "analysis/color_difference.h"
 #include "analysis/colour_reduction.h"
+#include "analysis/parallel.h"
 #include "support/imagemagick.h"
 #include "support/reduction_pictures.h"
 
@@ -27,13 +28,17 @@ double MeanDeltaE(const Image& source, const Image& reduced)
     return sum / static_cast<double>(source.Pixels().size());
 }
 
-void BM_Reduce(benchmark::State& state, const ReductionPicture& picture, int width, int height, int colours)
+// On one thread (the goals), or, with threads 0, the figures on every core.
+void BM_Reduce(benchmark::State& state, const ReductionPicture& picture, int width, int height, int colours,
+               std::size_t threads)
 {
     const Image source = picture.make(width, height);
     std::string message;
     std::optional<ColourReduction> reduction;
+    SetWorkerLimit(threads);
     for (auto _ : state)
         benchmark::DoNotOptimize(reduction = ReduceColours(source, colours, 0, message));
+    SetWorkerLimit(0);
     if (!reduction) {
         state.SkipWithError(message.c_str());
         return;
@@ -71,10 +76,11 @@ void BM_ImageMagick(benchmark::State& state, const ReductionPicture& picture, in
         for (const ReductionPicture& picture : ReductionPictures()) {
             const std::string name = picture.name + "/" + std::to_string(goal.width) + "x" +
                                      std::to_string(goal.height) + "/" + std::to_string(goal.colours);
-            benchmark::RegisterBenchmark(("BM_Reduce/" + name).c_str(), BM_Reduce, picture, goal.width, goal.height,
-                                         goal.colours)
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime();
+            for (const std::size_t threads : {1, 0})
+                benchmark::RegisterBenchmark(((threads == 1 ? "BM_Reduce/" : "BM_ReduceAllCores/") + name).c_str(),
+                                             BM_Reduce, picture, goal.width, goal.height, goal.colours, threads)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
             benchmark::RegisterBenchmark(("BM_ImageMagick/" + name).c_str(), BM_ImageMagick, picture, goal.width,
                                          goal.height, goal.colours)
                 ->Unit(benchmark::kMillisecond)

@@ -1,6 +1,7 @@
 #include "analysis/colour_reduction.h"
 
 #include "analysis/color_difference.h"
+#include "analysis/parallel.h"
 
 #include <libimagequant.h>
 #include <omp.h>
@@ -10,10 +11,10 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <numeric>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -208,9 +209,7 @@ struct Change {
 // Appends the changes of one source colour, whose pixels became results.
 void AppendChanges(std::size_t source, std::vector<std::uint32_t>& results, std::vector<Change>& changes)
 {
-    // Nearly always all of a colour's pixels become one colour.
-    if (std::adjacent_find(results.begin(), results.end(), std::not_equal_to<>()) != results.end())
-        std::sort(results.begin(), results.end());
+    std::sort(results.begin(), results.end());
     for (const std::uint32_t result : results) {
         if (changes.empty() || changes.back().source != source || changes.back().result != result)
             changes.push_back({source, result, 0});
@@ -221,13 +220,21 @@ void AppendChanges(std::size_t source, std::vector<std::uint32_t>& results, std:
 std::vector<Change> CountChanges(const ColourGroups& groups, const Pixels& reduced)
 {
     std::vector<Change> changes;
+    changes.reserve(groups.colours.size());
     std::vector<std::uint32_t> results;
     auto position = groups.positions.begin();
     for (std::size_t source = 0; source < groups.colours.size(); ++source) {
-        results.resize(groups.colours[source].pixels);
-        for (std::uint32_t& result : results)
-            result = reduced[*position++];
-        AppendChanges(source, results, changes);
+        const auto end = position + static_cast<std::ptrdiff_t>(groups.colours[source].pixels);
+        const std::uint32_t first = reduced[*position];
+        // Nearly always all of a colour's pixels become one colour.
+        if (std::all_of(position, end, [&](std::uint32_t at) { return reduced[at] == first; })) {
+            changes.push_back({source, first, groups.colours[source].pixels});
+        } else {
+            results.clear();
+            std::transform(position, end, std::back_inserter(results), [&](std::uint32_t at) { return reduced[at]; });
+            AppendChanges(source, results, changes);
+        }
+        position = end;
     }
     return changes;
 }
@@ -303,6 +310,17 @@ void SplitUntilExactly(const ColourGroups& groups, const Pixels& source, Remappi
     reduced.colours = std::move(colours);
 }
 
+// Calls work(begin, end) over [0, count) in slices, shared among the
+// analysis's threads.
+template <typename Work> void InSlices(std::size_t count, const Work& work)
+{
+    const std::size_t slices = std::min(count, 4 * WorkerCount());
+    ParallelFor(slices, [&](std::size_t k) {
+        const Slice slice = SliceOf(count, slices, k);
+        work(slice.begin, slice.end);
+    });
+}
+
 // The Lab colour of every colour in colours, in their order.
 template <typename Colours, typename ColourOf>
 std::vector<LabColour> LabColours(const LabConverter& converter, const Colours& colours, ColourOf colourOf)
@@ -311,13 +329,16 @@ std::vector<LabColour> LabColours(const LabConverter& converter, const Colours& 
     std::transform(colours.begin(), colours.end(), rgb.begin(),
                    [&](const auto& colour) { return RgbOf(colourOf(colour)); });
     std::vector<LabColour> labs(colours.size());
-    converter.ToLab(rgb, labs);
+    InSlices(rgb.size(), [&](std::size_t begin, std::size_t end) {
+        converter.ToLab(std::span(rgb).subspan(begin, end - begin), std::span(labs).subspan(begin, end - begin));
+    });
     return labs;
 }
 
 // The mean and the largest ΔE2000 over all pixels: each distinct colour
-// converted once, each distinct change measured once, the changes summed in
-// ascending order of source and result.
+// converted once, each distinct change measured once, on all the analysis's
+// threads; the changes summed in ascending order of source and result, so
+// that the figures do not depend on the threads.
 void MeasureDifference(const ColourGroups& groups, const Remapping& reduced, ColourReduction& reduction)
 {
     reduction.coloursAfter = static_cast<int>(reduced.colours.size());
@@ -326,12 +347,17 @@ void MeasureDifference(const ColourGroups& groups, const Remapping& reduced, Col
         LabColours(converter, groups.colours, [](const ColourCount& colour) { return colour.colour; });
     const std::vector<LabColour> resultLabs =
         LabColours(converter, reduced.colours, [](std::uint32_t colour) { return colour; });
+    const std::vector<Change> changes = CountChanges(groups, reduced.pixels);
+    std::vector<double> differences(changes.size());
+    InSlices(changes.size(), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end; ++k)
+            differences[k] =
+                DeltaE2000(sourceLabs[changes[k].source], resultLabs[PositionOf(reduced.colours, changes[k].result)]);
+    });
     double sum = 0;
-    for (const Change& change : CountChanges(groups, reduced.pixels)) {
-        const double difference =
-            DeltaE2000(sourceLabs[change.source], resultLabs[PositionOf(reduced.colours, change.result)]);
-        sum += difference * static_cast<double>(change.pixels);
-        reduction.maxDeltaE = std::max(reduction.maxDeltaE, difference);
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        sum += differences[k] * static_cast<double>(changes[k].pixels);
+        reduction.maxDeltaE = std::max(reduction.maxDeltaE, differences[k]);
     }
     reduction.meanDeltaE = sum / static_cast<double>(reduced.pixels.size());
 }

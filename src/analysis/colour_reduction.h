@@ -35,7 +35,8 @@ struct ColourReduction {
 // dithering level dither (0, none, to 1). A picture with more colours comes
 // back with exactly maxColours; one with no more comes back unchanged (the
 // same pixels, ΔE 0). The same picture and settings give the same pixels on
-// every run. Nothing, with the reason in message, for an empty picture, one
+// every run; the figures are worked out on the analysis's threads
+// (WorkerCount()) and do not depend on them. Nothing, with the reason in message, for an empty picture, one
 // beyond kMaxImagePixels, settings out of range, or a failure of the library.
 std::optional<ColourReduction> ReduceColours(const Image& image, int maxColours, double dither, std::string& message);
 

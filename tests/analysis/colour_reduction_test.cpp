@@ -1,6 +1,7 @@
 #include "analysis/colour_reduction.h"
 
 #include "analysis/color_difference.h"
+#include "analysis/parallel.h"
 #include "support/imagemagick.h"
 #include "support/reduction_pictures.h"
 #include "support/temp_dir.h"
@@ -187,6 +188,24 @@ TEST(ColourReduction, TheCallersThreadCountChangesNoByte)
         EXPECT_EQ(omp_get_max_threads(), threads);
     }
     omp_set_num_threads(callers);
+}
+
+// The figures are worked out on the analysis's threads and summed in one
+// order: every thread count gives their bits.
+TEST(ColourReduction, TheFiguresDoNotDependOnTheAnalysisThreads)
+{
+    const Image source = NoisyTexture(512, 512);
+    SetWorkerLimit(1);
+    const ColourReduction alone = ReduceOrFail(source, 16);
+    for (const std::size_t threads : {2, 5, 16}) {
+        SCOPED_TRACE(threads);
+        SetWorkerLimit(threads);
+        const ColourReduction shared = ReduceOrFail(source, 16);
+        EXPECT_EQ(shared.meanDeltaE, alone.meanDeltaE);
+        EXPECT_EQ(shared.maxDeltaE, alone.maxDeltaE);
+        EXPECT_EQ(shared.image->Pixels(), alone.image->Pixels());
+    }
+    SetWorkerLimit(0);
 }
 
 TEST(ColourReduction, APictureThatFitsComesBackUnchanged)
