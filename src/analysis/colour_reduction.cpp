@@ -341,7 +341,6 @@ std::vector<LabColour> LabColours(const LabConverter& converter, const Colours& 
 // that the figures do not depend on the threads.
 void MeasureDifference(const ColourGroups& groups, const Remapping& reduced, ColourReduction& reduction)
 {
-    reduction.coloursAfter = static_cast<int>(reduced.colours.size());
     const LabConverter converter;
     const std::vector<LabColour> sourceLabs =
         LabColours(converter, groups.colours, [](const ColourCount& colour) { return colour.colour; });
@@ -387,8 +386,11 @@ std::string TwoDecimals(double value)
     return std::string(text, end);
 }
 
+// Whether a reduction works out its ΔE2000 figures.
+enum class Figures { Worked, Skipped };
+
 std::optional<ColourReduction> Reduce(const Image& image, int maxColours, double dither, RemapOrder order,
-                                      std::string& message)
+                                      Figures figures, std::string& message)
 {
     const auto start = std::chrono::steady_clock::now();
     if (const std::optional<std::string> refusal = SettingsRefusal(image, maxColours, dither)) {
@@ -408,9 +410,12 @@ std::optional<ColourReduction> Reduce(const Image& image, int maxColours, double
     if (!reduced)
         return std::nullopt;
     SplitUntilExactly(groups, image.Pixels(), *reduced, maxColours);
-    const auto measuring = std::chrono::steady_clock::now();
-    MeasureDifference(groups, *reduced, reduction);
-    reduction.measuringMilliseconds = MillisecondsSince(measuring);
+    reduction.coloursAfter = static_cast<int>(reduced->colours.size());
+    if (figures == Figures::Worked) {
+        const auto measuring = std::chrono::steady_clock::now();
+        MeasureDifference(groups, *reduced, reduction);
+        reduction.measuringMilliseconds = MillisecondsSince(measuring);
+    }
     auto result = std::make_shared<Image>(image.Width(), image.Height());
     result->Pixels() = std::move(reduced->pixels);
     reduction.image = std::move(result);
@@ -422,13 +427,13 @@ std::optional<ColourReduction> Reduce(const Image& image, int maxColours, double
 
 std::optional<ColourReduction> ReduceColours(const Image& image, int maxColours, double dither, std::string& message)
 {
-    return Reduce(image, maxColours, dither, RemapOrder::Colours, message);
+    return Reduce(image, maxColours, dither, RemapOrder::Colours, Figures::Worked, message);
 }
 
 std::optional<ColourReduction> ReduceColoursInPictureOrder(const Image& image, int maxColours, double dither,
                                                            std::string& message)
 {
-    return Reduce(image, maxColours, dither, RemapOrder::Picture, message);
+    return Reduce(image, maxColours, dither, RemapOrder::Picture, Figures::Worked, message);
 }
 
 std::string ReductionSummary(const ColourReduction& reduction)
@@ -440,7 +445,8 @@ std::string ReductionSummary(const ColourReduction& reduction)
 std::optional<std::shared_ptr<const Image>> ReducedPicture(const Image& image, int maxColours, double dither,
                                                            std::string& message)
 {
-    std::optional<ColourReduction> reduced = ReduceColours(image, maxColours, dither, message);
+    std::optional<ColourReduction> reduced =
+        Reduce(image, maxColours, dither, RemapOrder::Colours, Figures::Skipped, message);
     if (!reduced)
         return std::nullopt;
     return std::move(reduced->image);

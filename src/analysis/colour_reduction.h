@@ -48,7 +48,7 @@ std::optional<ColourReduction> ReduceColoursInPictureOrder(const Image& image, i
                                                            std::string& message);
 
 // ReduceColours as a project's pictures marked "reduce" need it: the
-// reduced picture alone.
+// reduced picture alone, without the figures nobody sees.
 std::optional<std::shared_ptr<const Image>> ReducedPicture(const Image& image, int maxColours, double dither,
                                                            std::string& message);
 

@@ -89,6 +89,11 @@ TEST(ColourReduction, EveryPictureComesBackWithExactlyTheColoursAskedAndItsTrueF
             EXPECT_EQ(reduction.coloursAfter, expected);
             EXPECT_EQ(static_cast<int>(DistinctColours(*reduction.image)), expected);
             EXPECT_EQ(ReduceOrFail(source, target.colours).image->Pixels(), reduction.image->Pixels());
+            std::string message;
+            const std::optional<std::shared_ptr<const Image>> alone =
+                ReducedPicture(source, target.colours, 0, message);
+            ASSERT_TRUE(alone) << message;
+            EXPECT_EQ((*alone)->Pixels(), reduction.image->Pixels());
             const Difference plain = PlainDifference(source, *reduction.image);
             EXPECT_NEAR(reduction.meanDeltaE, plain.mean, 1e-9);
             EXPECT_EQ(reduction.maxDeltaE, plain.max);
