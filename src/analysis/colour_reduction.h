@@ -36,8 +36,9 @@ struct ColourReduction {
 // back with exactly maxColours; one with no more comes back unchanged (the
 // same pixels, ΔE 0). The same picture and settings give the same pixels on
 // every run; the figures are worked out on the analysis's threads
-// (WorkerCount()) and do not depend on them. Nothing, with the reason in message, for an empty picture, one
-// beyond kMaxImagePixels, settings out of range, or a failure of the library.
+// (WorkerCount()) and do not depend on them. Nothing, with the reason in
+// message, for an empty picture, one beyond kMaxImagePixels, settings out of
+// range, or a failure of the library.
 std::optional<ColourReduction> ReduceColours(const Image& image, int maxColours, double dither, std::string& message);
 
 // ReduceColours with libimagequant remapping the pixels in the picture's
