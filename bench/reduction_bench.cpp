@@ -2,11 +2,14 @@
 // to 112 colours in under 150 ms, a 512 x 512 one to 16 in under 100 ms, and
 // no slower than ImageMagick's `convert -colors` on the same picture, which
 // runs beside it (its time includes writing and reading its files; where
-// it is missing its benchmarks say so and skip). Each run also reports the
-// mean ΔE2000 ("meanDeltaE") so that speed and quality read side by side.
+// it is missing its benchmarks say so and skip). BM_Reduce's time is what the
+// user waits: the reduction and the ΔE2000 figures shown beside it; its
+// counters part the two ("reductionMs", "figuresMs"). Each run also reports
+// the mean ΔE2000 ("meanDeltaE") so that speed and quality read side by side.
 
 #include "analysis/color_difference.h"
 #include "analysis/colour_reduction.h"
+#include "analysis/parallel.h"
 #include "support/imagemagick.h"
 #include "support/reduction_pictures.h"
 
@@ -25,20 +28,24 @@ double MeanDeltaE(const Image& source, const Image& reduced)
     return sum / static_cast<double>(source.Pixels().size());
 }
 
-void BM_Reduce(benchmark::State& state, const ReductionPicture& picture, int width, int height, int colours)
+// On one thread (the goals), or, with threads 0, the figures on every core.
+void BM_Reduce(benchmark::State& state, const ReductionPicture& picture, int width, int height, int colours,
+               std::size_t threads)
 {
     const Image source = picture.make(width, height);
     std::string message;
     std::optional<ColourReduction> reduction;
+    SetWorkerLimit(threads);
     for (auto _ : state)
         benchmark::DoNotOptimize(reduction = ReduceColours(source, colours, 0, message));
+    SetWorkerLimit(0);
     if (!reduction) {
         state.SkipWithError(message.c_str());
         return;
     }
     state.counters["meanDeltaE"] = reduction->meanDeltaE;
-    // The reduction alone, without measuring what it cost.
-    state.counters["reductionMs"] = reduction->milliseconds;
+    state.counters["reductionMs"] = reduction->milliseconds - reduction->measuringMilliseconds;
+    state.counters["figuresMs"] = reduction->measuringMilliseconds;
 }
 
 void BM_ImageMagick(benchmark::State& state, const ReductionPicture& picture, int width, int height, int colours)
@@ -69,10 +76,11 @@ void BM_ImageMagick(benchmark::State& state, const ReductionPicture& picture, in
         for (const ReductionPicture& picture : ReductionPictures()) {
             const std::string name = picture.name + "/" + std::to_string(goal.width) + "x" +
                                      std::to_string(goal.height) + "/" + std::to_string(goal.colours);
-            benchmark::RegisterBenchmark(("BM_Reduce/" + name).c_str(), BM_Reduce, picture, goal.width, goal.height,
-                                         goal.colours)
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime();
+            for (const std::size_t threads : {1, 0})
+                benchmark::RegisterBenchmark(((threads == 1 ? "BM_Reduce/" : "BM_ReduceAllCores/") + name).c_str(),
+                                             BM_Reduce, picture, goal.width, goal.height, goal.colours, threads)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
             benchmark::RegisterBenchmark(("BM_ImageMagick/" + name).c_str(), BM_ImageMagick, picture, goal.width,
                                          goal.height, goal.colours)
                 ->Unit(benchmark::kMillisecond)

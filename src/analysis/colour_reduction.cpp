@@ -1,6 +1,7 @@
 #include "analysis/colour_reduction.h"
 
 #include "analysis/color_difference.h"
+#include "analysis/parallel.h"
 
 #include <libimagequant.h>
 #include <omp.h>
@@ -10,8 +11,10 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <numeric>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -25,49 +28,54 @@ struct ColourCount {
     std::size_t pixels = 0;
 };
 
-// pixels in ascending order, sorted by their low then their high 16 bits:
-// on a picture's worth of pixels several times faster than std::sort.
-Pixels Sorted(const Pixels& pixels)
+// A picture's pixels grouped by colour: the distinct colours in ascending
+// order with their counts, and every pixel's position, those of the first
+// colour first, each group in the picture's order.
+struct ColourGroups {
+    std::vector<ColourCount> colours;
+    std::vector<std::uint32_t> positions;
+};
+
+// Each pixel's colour above its position, ordered by the colour's low then
+// its high 16 bits, a stable pass each: on a picture's worth of pixels
+// several times faster than std::sort.
+std::vector<std::uint64_t> ColoursAbovePositions(const Pixels& pixels)
 {
-    Pixels sorted = pixels;
-    Pixels buffer(pixels.size());
-    for (const int shift : {0, 16}) {
-        std::vector<std::size_t> starts(65536 + 1, 0);
-        for (const std::uint32_t value : sorted)
-            ++starts[((value >> shift) & 0xFFFF) + 1];
+    std::vector<std::uint64_t> keys(pixels.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        keys[i] = (std::uint64_t(pixels[i]) << 32) | i;
+    std::vector<std::uint64_t> buffer(keys.size());
+    std::vector<std::size_t> starts(65536 + 1);
+    for (const int shift : {32, 48}) {
+        std::fill(starts.begin(), starts.end(), 0);
+        for (const std::uint64_t key : keys)
+            ++starts[((key >> shift) & 0xFFFF) + 1];
         std::partial_sum(starts.begin(), starts.end(), starts.begin());
-        for (const std::uint32_t value : sorted)
-            buffer[starts[(value >> shift) & 0xFFFF]++] = value;
-        sorted.swap(buffer);
+        for (const std::uint64_t key : keys)
+            buffer[starts[(key >> shift) & 0xFFFF]++] = key;
+        keys.swap(buffer);
     }
-    return sorted;
+    return keys;
 }
 
-// The distinct values of pixels in ascending order, with their counts.
-std::vector<ColourCount> CountColours(const Pixels& pixels)
+ColourGroups GroupByColour(const Pixels& pixels)
 {
-    const Pixels sorted = Sorted(pixels);
-    std::vector<ColourCount> counts;
-    for (const std::uint32_t colour : sorted) {
-        if (counts.empty() || counts.back().colour != colour)
-            counts.push_back({colour, 0});
-        ++counts.back().pixels;
+    ColourGroups groups;
+    groups.positions.resize(pixels.size());
+    const std::vector<std::uint64_t> keys = ColoursAbovePositions(pixels);
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const auto colour = std::uint32_t(keys[k] >> 32);
+        if (groups.colours.empty() || groups.colours.back().colour != colour)
+            groups.colours.push_back({colour, 0});
+        ++groups.colours.back().pixels;
+        groups.positions[k] = std::uint32_t(keys[k]);
     }
-    return counts;
+    return groups;
 }
 
-std::size_t PositionOf(const std::vector<ColourCount>& counts, std::uint32_t colour)
+std::size_t PositionOf(const std::vector<std::uint32_t>& colours, std::uint32_t colour)
 {
-    const auto at =
-        std::lower_bound(counts.begin(), counts.end(), colour,
-                         [](const ColourCount& entry, std::uint32_t value) { return entry.colour < value; });
-    return static_cast<std::size_t>(at - counts.begin());
-}
-
-bool Holds(const std::vector<ColourCount>& counts, std::uint32_t colour)
-{
-    const std::size_t at = PositionOf(counts, colour);
-    return at < counts.size() && counts[at].colour == colour;
+    return static_cast<std::size_t>(std::lower_bound(colours.begin(), colours.end(), colour) - colours.begin());
 }
 
 // libimagequant's threads each sum a share of the colours in floating
@@ -101,27 +109,15 @@ std::vector<liq_color> AsLiqColours(const Pixels& pixels)
     return colours;
 }
 
-// Makes neighbouring entries of one colour one entry with both counts.
-void MergeEqualColours(std::vector<ColourCount>& colours)
-{
-    std::vector<ColourCount> merged;
-    for (const ColourCount& colour : colours) {
-        if (!merged.empty() && merged.back().colour == colour.colour)
-            merged.back().pixels += colour.pixels;
-        else
-            merged.push_back(colour);
-    }
-    colours = std::move(merged);
-}
-
-// A picture as libimagequant remapped it, and its distinct colours.
+// A picture as libimagequant remapped it, and its distinct colours in
+// ascending order.
 struct Remapping {
     Pixels pixels;
-    std::vector<ColourCount> colours;
+    std::vector<std::uint32_t> colours;
 };
 
-// The pixels of indices into palette; their colours counted by entry, as
-// two entries may hold one colour.
+// The pixels of indices into palette, and the colours of the entries they
+// use (two entries may hold one colour).
 Remapping Remapped(const liq_palette& palette, const std::vector<unsigned char>& indices)
 {
     std::array<std::uint32_t, 256> argb{};
@@ -131,23 +127,46 @@ Remapping Remapped(const liq_palette& palette, const std::vector<unsigned char>&
     }
     Remapping remapped;
     remapped.pixels.resize(indices.size());
-    std::array<std::size_t, 256> uses{};
+    std::array<bool, 256> used{};
     for (std::size_t i = 0; i < indices.size(); ++i) {
         remapped.pixels[i] = argb[indices[i]];
-        ++uses[indices[i]];
+        used[indices[i]] = true;
     }
     for (unsigned entry = 0; entry < palette.count; ++entry)
-        if (uses[entry] > 0)
-            remapped.colours.push_back({argb[entry], uses[entry]});
-    std::sort(remapped.colours.begin(), remapped.colours.end(),
-              [](const ColourCount& x, const ColourCount& y) { return x.colour < y.colour; });
-    MergeEqualColours(remapped.colours);
+        if (used[entry])
+            remapped.colours.push_back(argb[entry]);
+    std::sort(remapped.colours.begin(), remapped.colours.end());
+    remapped.colours.erase(std::unique(remapped.colours.begin(), remapped.colours.end()), remapped.colours.end());
     return remapped;
+}
+
+// How libimagequant is handed the pixels to remap.
+enum class RemapOrder { Colours, Picture };
+
+// Without dithering a pixel's index hangs on its colour alone, and
+// libimagequant finds a colour's entry far sooner just after the colour
+// before it: it is handed the pixels in the order of their colours, and the
+// indices go back in place.
+bool RemapInColourOrder(liq_result* result, const liq_attr* attr, const std::vector<liq_color>& source,
+                        const Image& image, const ColourGroups& groups, std::vector<unsigned char>& indices)
+{
+    std::vector<liq_color> ordered(source.size());
+    for (std::size_t k = 0; k < ordered.size(); ++k)
+        ordered[k] = source[groups.positions[k]];
+    const LiqImage picture(liq_image_create_rgba(attr, ordered.data(), image.Width(), image.Height(), 0));
+    std::vector<unsigned char> orderedIndices(ordered.size());
+    if (!picture ||
+        liq_write_remapped_image(result, picture.get(), orderedIndices.data(), orderedIndices.size()) != LIQ_OK)
+        return false;
+    for (std::size_t k = 0; k < ordered.size(); ++k)
+        indices[groups.positions[k]] = orderedIndices[k];
+    return true;
 }
 
 // libimagequant's palette and remapping of the picture; nothing, with the
 // reason, when it fails.
-std::optional<Remapping> Quantise(const Image& image, int maxColours, double dither, std::string& message)
+std::optional<Remapping> Quantise(const Image& image, const ColourGroups& groups, int maxColours, double dither,
+                                  RemapOrder order, std::string& message)
 {
     const SingleThreaded oneThread;
     const std::vector<liq_color> source = AsLiqColours(image.Pixels());
@@ -167,7 +186,11 @@ std::optional<Remapping> Quantise(const Image& image, int maxColours, double dit
     const LiqResult result(quantised);
     liq_set_dithering_level(result.get(), static_cast<float>(dither));
     std::vector<unsigned char> indices(source.size());
-    if (liq_write_remapped_image(result.get(), picture.get(), indices.data(), indices.size()) != LIQ_OK) {
+    const bool remapped =
+        dither == 0 && order == RemapOrder::Colours
+            ? RemapInColourOrder(result.get(), attr.get(), source, image, groups, indices)
+            : liq_write_remapped_image(result.get(), picture.get(), indices.data(), indices.size()) == LIQ_OK;
+    if (!remapped) {
         message = "libimagequant could not remap the picture to its palette";
         return std::nullopt;
     }
@@ -175,87 +198,95 @@ std::optional<Remapping> Quantise(const Image& image, int maxColours, double dit
 }
 
 // Each distinct pair of a source colour and the colour it became, with the
-// number of pixels that made that change.
+// number of pixels that made that change, in ascending order of source and
+// then result.
 struct Change {
-    std::uint64_t pair = 0; // source in the high half, result in the low
+    std::size_t source = 0; // the source colour's place among the groups
+    std::uint32_t result = 0;
     std::size_t pixels = 0;
 };
 
-std::uint32_t SourceOf(const Change& change)
+// Appends the changes of one source colour, whose pixels became results.
+void AppendChanges(std::size_t source, std::vector<std::uint32_t>& results, std::vector<Change>& changes)
 {
-    return std::uint32_t(change.pair >> 32);
-}
-
-std::uint32_t ResultOf(const Change& change)
-{
-    return std::uint32_t(change.pair);
-}
-
-// Compares a change's source with a colour, for searches by source.
-struct BySource {
-    bool operator()(const Change& change, std::uint32_t colour) const { return SourceOf(change) < colour; }
-    bool operator()(std::uint32_t colour, const Change& change) const { return colour < SourceOf(change); }
-};
-
-std::vector<Change> CountChanges(const Pixels& source, const Pixels& reduced)
-{
-    std::vector<std::uint64_t> pairs(source.size());
-    for (std::size_t i = 0; i < source.size(); ++i)
-        pairs[i] = (std::uint64_t(source[i]) << 32) | reduced[i];
-    std::sort(pairs.begin(), pairs.end());
-    std::vector<Change> changes;
-    for (const std::uint64_t pair : pairs) {
-        if (changes.empty() || changes.back().pair != pair)
-            changes.push_back({pair, 0});
+    std::sort(results.begin(), results.end());
+    for (const std::uint32_t result : results) {
+        if (changes.empty() || changes.back().source != source || changes.back().result != result)
+            changes.push_back({source, result, 0});
         ++changes.back().pixels;
+    }
+}
+
+std::vector<Change> CountChanges(const ColourGroups& groups, const Pixels& reduced)
+{
+    std::vector<Change> changes;
+    changes.reserve(groups.colours.size());
+    std::vector<std::uint32_t> results;
+    auto position = groups.positions.begin();
+    for (std::size_t source = 0; source < groups.colours.size(); ++source) {
+        const auto end = position + static_cast<std::ptrdiff_t>(groups.colours[source].pixels);
+        const std::uint32_t first = reduced[*position];
+        // Nearly always all of a colour's pixels become one colour.
+        if (std::all_of(position, end, [&](std::uint32_t at) { return reduced[at] == first; })) {
+            changes.push_back({source, first, groups.colours[source].pixels});
+        } else {
+            results.clear();
+            std::transform(position, end, std::back_inserter(results), [&](std::uint32_t at) { return reduced[at]; });
+            AppendChanges(source, results, changes);
+        }
+        position = end;
     }
     return changes;
 }
 
-// The changes whose source is colour: one range, as they are sorted by source.
-std::pair<std::vector<Change>::const_iterator, std::vector<Change>::const_iterator>
-ChangesFrom(const std::vector<Change>& changes, std::uint32_t colour)
+// The source colours the result lacks, the most used first, as places among
+// the groups.
+std::vector<std::size_t> MissingColoursByUse(const ColourGroups& groups, const std::vector<std::uint32_t>& results)
 {
-    return std::equal_range(changes.begin(), changes.end(), colour, BySource{});
+    std::vector<std::size_t> missing;
+    for (std::size_t source = 0; source < groups.colours.size(); ++source)
+        if (!std::binary_search(results.begin(), results.end(), groups.colours[source].colour))
+            missing.push_back(source);
+    std::stable_sort(missing.begin(), missing.end(),
+                     [&](std::size_t x, std::size_t y) { return groups.colours[x].pixels > groups.colours[y].pixels; });
+    return missing;
 }
 
-// The source colours the result lacks, the most used first.
-std::vector<ColourCount> MissingColoursByUse(const std::vector<ColourCount>& sourceColours,
-                                             const std::vector<ColourCount>& results)
+// Where each source colour's changes begin; the last entry ends them.
+std::vector<std::size_t> ChangeStarts(const std::vector<Change>& changes, std::size_t sources)
 {
-    std::vector<ColourCount> missing;
-    for (const ColourCount& colour : sourceColours)
-        if (!Holds(results, colour.colour))
-            missing.push_back(colour);
-    std::stable_sort(missing.begin(), missing.end(),
-                     [](const ColourCount& x, const ColourCount& y) { return x.pixels > y.pixels; });
-    return missing;
+    std::vector<std::size_t> starts(sources + 1, 0);
+    for (const Change& change : changes)
+        ++starts[change.source + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    return starts;
 }
 
 // The source colours to give their own pixels back, sorted: the most used
 // the result lacks, each only where every colour it fed keeps pixels from
 // another source, so that each adds one colour and loses none.
-std::vector<std::uint32_t> ColoursToSplitOff(const std::vector<ColourCount>& sourceColours, const Pixels& source,
-                                             const Pixels& reduced, const std::vector<ColourCount>& results, int wanted)
+std::vector<std::uint32_t> ColoursToSplitOff(const ColourGroups& groups, const Remapping& reduced, int wanted)
 {
-    const std::vector<Change> changes = CountChanges(source, reduced);
+    const std::vector<Change> changes = CountChanges(groups, reduced.pixels);
+    const std::vector<std::size_t> starts = ChangeStarts(changes, groups.colours.size());
     // For every result colour, how many source colours still feed it.
-    std::vector<std::size_t> feeders(results.size(), 0);
+    std::vector<std::size_t> feeders(reduced.colours.size(), 0);
     const auto feedersOf = [&](const Change& change) -> std::size_t& {
-        return feeders[PositionOf(results, ResultOf(change))];
+        return feeders[PositionOf(reduced.colours, change.result)];
     };
     std::for_each(changes.begin(), changes.end(), [&](const Change& change) { ++feedersOf(change); });
 
     std::vector<std::uint32_t> split;
-    int colours = static_cast<int>(results.size());
-    for (const ColourCount& candidate : MissingColoursByUse(sourceColours, results)) {
+    int colours = static_cast<int>(reduced.colours.size());
+    for (const std::size_t candidate : MissingColoursByUse(groups, reduced.colours)) {
         if (colours >= wanted)
             break;
-        const auto [first, last] = ChangesFrom(changes, candidate.colour);
+        const auto first = changes.begin() + static_cast<std::ptrdiff_t>(starts[candidate]);
+        const auto last = changes.begin() + static_cast<std::ptrdiff_t>(starts[candidate + 1]);
         if (!std::all_of(first, last, [&](const Change& change) { return feedersOf(change) > 1; }))
             continue;
         std::for_each(first, last, [&](const Change& change) { --feedersOf(change); });
-        split.push_back(candidate.colour);
+        split.push_back(groups.colours[candidate].colour);
         ++colours;
     }
     std::sort(split.begin(), split.end());
@@ -266,48 +297,68 @@ std::vector<std::uint32_t> ColoursToSplitOff(const std::vector<ColourCount>& sou
 // palette entry no pixel took, transparent pixels made one), and the imports
 // need the exact count: the most used missing source colours are split off
 // the colours they merged into.
-void SplitUntilExactly(const std::vector<ColourCount>& sourceColours, const Pixels& source, Remapping& reduced,
-                       int wanted)
+void SplitUntilExactly(const ColourGroups& groups, const Pixels& source, Remapping& reduced, int wanted)
 {
     if (static_cast<int>(reduced.colours.size()) >= wanted)
         return;
-    const std::vector<std::uint32_t> split =
-        ColoursToSplitOff(sourceColours, source, reduced.pixels, reduced.colours, wanted);
+    const std::vector<std::uint32_t> split = ColoursToSplitOff(groups, reduced, wanted);
     for (std::size_t i = 0; i < source.size(); ++i)
         if (std::binary_search(split.begin(), split.end(), source[i]))
             reduced.pixels[i] = source[i];
+    std::vector<std::uint32_t> colours;
+    std::merge(reduced.colours.begin(), reduced.colours.end(), split.begin(), split.end(), std::back_inserter(colours));
+    reduced.colours = std::move(colours);
+}
+
+// Calls work(begin, end) over [0, count) in slices, shared among the
+// analysis's threads.
+template <typename Work> void InSlices(std::size_t count, const Work& work)
+{
+    const std::size_t slices = std::min(count, 4 * WorkerCount());
+    ParallelFor(slices, [&](std::size_t k) {
+        const Slice slice = SliceOf(count, slices, k);
+        work(slice.begin, slice.end);
+    });
 }
 
 // The Lab colour of every colour in colours, in their order.
-std::vector<LabColour> LabColours(const LabConverter& converter, const std::vector<ColourCount>& colours)
+template <typename Colours, typename ColourOf>
+std::vector<LabColour> LabColours(const LabConverter& converter, const Colours& colours, ColourOf colourOf)
 {
     std::vector<RGB> rgb(colours.size());
     std::transform(colours.begin(), colours.end(), rgb.begin(),
-                   [](const ColourCount& colour) { return RgbOf(colour.colour); });
+                   [&](const auto& colour) { return RgbOf(colourOf(colour)); });
     std::vector<LabColour> labs(colours.size());
-    converter.ToLab(rgb, labs);
+    InSlices(rgb.size(), [&](std::size_t begin, std::size_t end) {
+        converter.ToLab(std::span(rgb).subspan(begin, end - begin), std::span(labs).subspan(begin, end - begin));
+    });
     return labs;
 }
 
-// The colours after the reduction, and the mean and the largest ΔE2000 over
-// all pixels: each distinct colour converted once, each distinct change
-// measured once.
-void MeasureDifference(const std::vector<ColourCount>& sourceColours, const Pixels& source, const Pixels& reduced,
-                       ColourReduction& reduction)
+// The mean and the largest ΔE2000 over all pixels: each distinct colour
+// converted once, each distinct change measured once, on all the analysis's
+// threads; the changes summed in ascending order of source and result, so
+// that the figures do not depend on the threads.
+void MeasureDifference(const ColourGroups& groups, const Remapping& reduced, ColourReduction& reduction)
 {
-    const std::vector<ColourCount> results = CountColours(reduced);
-    reduction.coloursAfter = static_cast<int>(results.size());
     const LabConverter converter;
-    const std::vector<LabColour> sourceLabs = LabColours(converter, sourceColours);
-    const std::vector<LabColour> resultLabs = LabColours(converter, results);
+    const std::vector<LabColour> sourceLabs =
+        LabColours(converter, groups.colours, [](const ColourCount& colour) { return colour.colour; });
+    const std::vector<LabColour> resultLabs =
+        LabColours(converter, reduced.colours, [](std::uint32_t colour) { return colour; });
+    const std::vector<Change> changes = CountChanges(groups, reduced.pixels);
+    std::vector<double> differences(changes.size());
+    InSlices(changes.size(), [&](std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end; ++k)
+            differences[k] =
+                DeltaE2000(sourceLabs[changes[k].source], resultLabs[PositionOf(reduced.colours, changes[k].result)]);
+    });
     double sum = 0;
-    for (const Change& change : CountChanges(source, reduced)) {
-        const double difference = DeltaE2000(sourceLabs[PositionOf(sourceColours, SourceOf(change))],
-                                             resultLabs[PositionOf(results, ResultOf(change))]);
-        sum += difference * static_cast<double>(change.pixels);
-        reduction.maxDeltaE = std::max(reduction.maxDeltaE, difference);
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        sum += differences[k] * static_cast<double>(changes[k].pixels);
+        reduction.maxDeltaE = std::max(reduction.maxDeltaE, differences[k]);
     }
-    reduction.meanDeltaE = sum / static_cast<double>(source.size());
+    reduction.meanDeltaE = sum / static_cast<double>(reduced.pixels.size());
 }
 
 std::optional<std::string> SettingsRefusal(const Image& image, int maxColours, double dither)
@@ -335,34 +386,54 @@ std::string TwoDecimals(double value)
     return std::string(text, end);
 }
 
-} // namespace
+// Whether a reduction works out its ΔE2000 figures.
+enum class Figures { Worked, Skipped };
 
-std::optional<ColourReduction> ReduceColours(const Image& image, int maxColours, double dither, std::string& message)
+std::optional<ColourReduction> Reduce(const Image& image, int maxColours, double dither, RemapOrder order,
+                                      Figures figures, std::string& message)
 {
     const auto start = std::chrono::steady_clock::now();
     if (const std::optional<std::string> refusal = SettingsRefusal(image, maxColours, dither)) {
         message = *refusal;
         return std::nullopt;
     }
-    const std::vector<ColourCount> sourceColours = CountColours(image.Pixels());
+    const ColourGroups groups = GroupByColour(image.Pixels());
     ColourReduction reduction;
-    reduction.coloursBefore = static_cast<int>(sourceColours.size());
+    reduction.coloursBefore = static_cast<int>(groups.colours.size());
     if (reduction.coloursBefore <= maxColours) {
         reduction.image = std::make_shared<const Image>(image);
         reduction.coloursAfter = reduction.coloursBefore;
         reduction.milliseconds = MillisecondsSince(start);
         return reduction;
     }
-    std::optional<Remapping> reduced = Quantise(image, maxColours, dither, message);
+    std::optional<Remapping> reduced = Quantise(image, groups, maxColours, dither, order, message);
     if (!reduced)
         return std::nullopt;
-    SplitUntilExactly(sourceColours, image.Pixels(), *reduced, maxColours);
-    reduction.milliseconds = MillisecondsSince(start);
-    MeasureDifference(sourceColours, image.Pixels(), reduced->pixels, reduction);
+    SplitUntilExactly(groups, image.Pixels(), *reduced, maxColours);
+    reduction.coloursAfter = static_cast<int>(reduced->colours.size());
+    if (figures == Figures::Worked) {
+        const auto measuring = std::chrono::steady_clock::now();
+        MeasureDifference(groups, *reduced, reduction);
+        reduction.measuringMilliseconds = MillisecondsSince(measuring);
+    }
     auto result = std::make_shared<Image>(image.Width(), image.Height());
     result->Pixels() = std::move(reduced->pixels);
     reduction.image = std::move(result);
+    reduction.milliseconds = MillisecondsSince(start);
     return reduction;
+}
+
+} // namespace
+
+std::optional<ColourReduction> ReduceColours(const Image& image, int maxColours, double dither, std::string& message)
+{
+    return Reduce(image, maxColours, dither, RemapOrder::Colours, Figures::Worked, message);
+}
+
+std::optional<ColourReduction> ReduceColoursInPictureOrder(const Image& image, int maxColours, double dither,
+                                                           std::string& message)
+{
+    return Reduce(image, maxColours, dither, RemapOrder::Picture, Figures::Worked, message);
 }
 
 std::string ReductionSummary(const ColourReduction& reduction)
@@ -374,7 +445,8 @@ std::string ReductionSummary(const ColourReduction& reduction)
 std::optional<std::shared_ptr<const Image>> ReducedPicture(const Image& image, int maxColours, double dither,
                                                            std::string& message)
 {
-    std::optional<ColourReduction> reduced = ReduceColours(image, maxColours, dither, message);
+    std::optional<ColourReduction> reduced =
+        Reduce(image, maxColours, dither, RemapOrder::Colours, Figures::Skipped, message);
     if (!reduced)
         return std::nullopt;
     return std::move(reduced->image);

@@ -24,22 +24,32 @@ struct ColourReduction {
     // over all pixels and the largest.
     double meanDeltaE = 0;
     double maxDeltaE = 0;
-    // The time of the reduction itself; measuring its cost afterwards (a
-    // Lab conversion per distinct colour and a ΔE2000 per distinct change,
-    // as much again on a photo) is not counted.
+    // The time the caller waited for all this, and of it the time of
+    // working out the ΔE2000 figures (a Lab conversion per distinct colour
+    // and a ΔE2000 per distinct change: on a photo as much as the reduction).
     double milliseconds = 0;
+    double measuringMilliseconds = 0;
 };
 
 // Reduces image to maxColours colours (2 to 256) with libimagequant at
 // dithering level dither (0, none, to 1). A picture with more colours comes
 // back with exactly maxColours; one with no more comes back unchanged (the
 // same pixels, ΔE 0). The same picture and settings give the same pixels on
-// every run. Nothing, with the reason in message, for an empty picture, one
-// beyond kMaxImagePixels, settings out of range, or a failure of the library.
+// every run; the figures are worked out on the analysis's threads
+// (WorkerCount()) and do not depend on them. Nothing, with the reason in
+// message, for an empty picture, one beyond kMaxImagePixels, settings out of
+// range, or a failure of the library.
 std::optional<ColourReduction> ReduceColours(const Image& image, int maxColours, double dither, std::string& message);
 
+// ReduceColours with libimagequant remapping the pixels in the picture's
+// order, as it does when dithering, where ReduceColours without dithering
+// hands them over in the order of their colours: the same bytes, slower, and
+// the reference the faster order is checked against.
+std::optional<ColourReduction> ReduceColoursInPictureOrder(const Image& image, int maxColours, double dither,
+                                                           std::string& message);
+
 // ReduceColours as a project's pictures marked "reduce" need it: the
-// reduced picture alone.
+// reduced picture alone, without the figures nobody sees.
 std::optional<std::shared_ptr<const Image>> ReducedPicture(const Image& image, int maxColours, double dither,
                                                            std::string& message);
 

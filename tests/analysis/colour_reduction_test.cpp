@@ -1,6 +1,7 @@
 #include "analysis/colour_reduction.h"
 
 #include "analysis/color_difference.h"
+#include "analysis/parallel.h"
 #include "support/imagemagick.h"
 #include "support/reduction_pictures.h"
 #include "support/temp_dir.h"
@@ -13,6 +14,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 namespace {
@@ -87,6 +89,11 @@ TEST(ColourReduction, EveryPictureComesBackWithExactlyTheColoursAskedAndItsTrueF
             EXPECT_EQ(reduction.coloursAfter, expected);
             EXPECT_EQ(static_cast<int>(DistinctColours(*reduction.image)), expected);
             EXPECT_EQ(ReduceOrFail(source, target.colours).image->Pixels(), reduction.image->Pixels());
+            std::string message;
+            const std::optional<std::shared_ptr<const Image>> alone =
+                ReducedPicture(source, target.colours, 0, message);
+            ASSERT_TRUE(alone) << message;
+            EXPECT_EQ((*alone)->Pixels(), reduction.image->Pixels());
             const Difference plain = PlainDifference(source, *reduction.image);
             EXPECT_NEAR(reduction.meanDeltaE, plain.mean, 1e-9);
             EXPECT_EQ(reduction.maxDeltaE, plain.max);
@@ -128,6 +135,48 @@ TEST(ColourReduction, ColoursTheLibraryMergesAreSplitBackToTheExactCount)
     }
 }
 
+// Pixels at random from a random set of colours, some half or fully
+// transparent.
+Image RandomPicture(int width, int height, int colours, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::vector<std::uint32_t> set(static_cast<std::size_t>(colours));
+    const std::uint32_t alphas[] = {0xFF000000u, 0xFF000000u, 0x80000000u, 0};
+    for (std::uint32_t& colour : set)
+        colour = alphas[random() % 4] | (random() & 0xFFFFFFu);
+    return PictureOf(width, height, [&](int, int) { return set[random() % set.size()]; });
+}
+
+// Without dithering libimagequant is handed the pixels in the order of their
+// colours: the bytes and figures of handing them over in the picture's order.
+TEST(ColourReduction, RemappingInColourOrderGivesThePictureOrdersBytes)
+{
+    struct Row {
+        std::string name;
+        Image picture;
+        std::vector<int> colours;
+    };
+    std::vector<Row> rows;
+    for (const ReductionPicture& picture : ReductionPictures())
+        for (const Target& target : {Target{112, 256, 1152}, Target{16, 512, 512}, Target{2, 96, 64}})
+            rows.push_back({picture.name, picture.make(target.width, target.height), {target.colours}});
+    for (const int colours : {150, 600, 5000, 1 << 20})
+        rows.push_back(
+            {std::to_string(colours) + " random colours", RandomPicture(203, 151, colours, colours), {112, 16, 2}});
+    for (const Row& row : rows) {
+        for (const int colours : row.colours) {
+            SCOPED_TRACE(row.name + " to " + std::to_string(colours));
+            std::string message;
+            const std::optional<ColourReduction> fast = ReduceColours(row.picture, colours, 0, message);
+            const std::optional<ColourReduction> plain = ReduceColoursInPictureOrder(row.picture, colours, 0, message);
+            ASSERT_TRUE(fast && plain) << message;
+            EXPECT_EQ(fast->image->Pixels(), plain->image->Pixels());
+            EXPECT_EQ(fast->meanDeltaE, plain->meanDeltaE);
+            EXPECT_EQ(fast->maxDeltaE, plain->maxDeltaE);
+        }
+    }
+}
+
 // libimagequant shares its work among OpenMP threads, and how many there
 // are would change its sums: the caller's setting must not change a byte,
 // and comes back unchanged.
@@ -144,6 +193,24 @@ TEST(ColourReduction, TheCallersThreadCountChangesNoByte)
         EXPECT_EQ(omp_get_max_threads(), threads);
     }
     omp_set_num_threads(callers);
+}
+
+// The figures are worked out on the analysis's threads and summed in one
+// order: every thread count gives their bits.
+TEST(ColourReduction, TheFiguresDoNotDependOnTheAnalysisThreads)
+{
+    const Image source = NoisyTexture(512, 512);
+    SetWorkerLimit(1);
+    const ColourReduction alone = ReduceOrFail(source, 16);
+    for (const std::size_t threads : {2, 5, 16}) {
+        SCOPED_TRACE(threads);
+        SetWorkerLimit(threads);
+        const ColourReduction shared = ReduceOrFail(source, 16);
+        EXPECT_EQ(shared.meanDeltaE, alone.meanDeltaE);
+        EXPECT_EQ(shared.maxDeltaE, alone.maxDeltaE);
+        EXPECT_EQ(shared.image->Pixels(), alone.image->Pixels());
+    }
+    SetWorkerLimit(0);
 }
 
 TEST(ColourReduction, APictureThatFitsComesBackUnchanged)
