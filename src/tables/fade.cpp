@@ -96,6 +96,11 @@ void CFade::UpdateTable(const CPalette& palObj)
 FileResult CFade::Generate(const std::string& savePath, const CPalette& palObj)
 {
     UpdateTable(palObj);
+    return Generate(savePath);
+}
+
+FileResult CFade::Generate(const std::string& savePath) const
+{
     return LogIfWritten(Describe(TableKind::Fade).Save(savePath, table), "Generated Fade\n");
 }
 
