@@ -84,8 +84,12 @@ EverythingOutcome GenerateEverything(const EverythingRequest& request,
         outcome.warnings.push_back(*warning);
     step("pal0-", [](const std::string& path) { return GeneratePalette(g_Palette, path); });
     step("al0-", [](const std::string& path) { return g_Alpha.GenerateDialogPath(path, g_Palette, false); });
-    step("fade0-", [](const std::string& path) { return g_Fade.Generate(path, g_Palette); });
-    step("ghost0-", [&request](const std::string& path) { return g_Ghost.Generate(path, g_Palette, request.opacity); });
+    step("fade0-", [&request](const std::string& path) {
+        return request.tablesBuilt ? g_Fade.Generate(path) : g_Fade.Generate(path, g_Palette);
+    });
+    step("ghost0-", [&request](const std::string& path) {
+        return request.tablesBuilt ? g_Ghost.Generate(path) : g_Ghost.Generate(path, g_Palette, request.opacity);
+    });
     step("cliff0-", [](const std::string& path) { return g_Cliff.Generate(path); });
     for (const FileResult& failure : batch.Finish())
         DropFailedFile(outcome, folder, failure);

@@ -98,6 +98,19 @@ TEST_F(GenerateEverythingTest, WritesTheTablesAsTheirOwnGeneratorsDo)
         << "the cliff table is written as it stands, not rebuilt";
 }
 
+TEST_F(GenerateEverythingTest, TablesAlreadyBuiltAreWrittenAsTheyStandWithTheSameLines)
+{
+    g_Fade.table.fill(11);
+    g_Ghost.table.fill(22);
+    const EverythingOutcome outcome =
+        GenerateEverything({"a", folder.path().string(), 40, true}, [](const std::string&) {});
+    EXPECT_TRUE(outcome.allWritten);
+    EXPECT_EQ(ReadAll(folder.File("fade0-a.dat")), std::vector<std::uint8_t>(kFadeBytes, 11));
+    EXPECT_EQ(ReadAll(folder.File("ghost0-a.dat")), std::vector<std::uint8_t>(kGhostBytes, 22));
+    EXPECT_EQ(log.Text(),
+              "Generated Palette.\nAlpha::Generate done\nGenerated Fade\nGenerated Ghost\nGenerated Cliff\n");
+}
+
 TEST_F(GenerateEverythingTest, AFailedWriteIsReportedAndTheOtherStepsRun)
 {
     fs::create_directory(folder.path() / "pal0-a.dat"); // a folder in the way
