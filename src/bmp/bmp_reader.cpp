@@ -86,6 +86,7 @@ public:
     }
 
     bool Present() const { return mask_ != 0; }
+    std::uint32_t Mask() const { return mask_; }
     std::uint8_t Widen(std::uint32_t pixel) const
     {
         const std::uint64_t value = (pixel & mask_) >> shift_;
@@ -111,6 +112,12 @@ struct ChannelMasks {
             return channel.Present() ? channel.Widen(pixel) : absent;
         };
         return MakeArgb(part(alpha, 255), part(red, 0), part(green, 0), part(blue, 0));
+    }
+
+    // Blue in the lowest byte, then green and red, without alpha.
+    bool AreThePlainOnes() const
+    {
+        return red.Mask() == 0xFF0000 && green.Mask() == 0x00FF00 && blue.Mask() == 0x0000FF && !alpha.Present();
     }
 };
 
@@ -371,8 +378,22 @@ void DecodeIndexedRow(std::span<const std::uint8_t> row, const Layout& layout, I
     }
 }
 
+// The common 24-bit row, read straight from its bytes: what the masks give
+// for it, several times faster.
+void DecodePlainRgbRow(std::span<const std::uint8_t> row, int width, Image& image, int y)
+{
+    for (int x = 0; x < width; ++x) {
+        const std::uint8_t* bytes = row.data() + 3 * std::size_t(x);
+        image.SetPixel(x, y, MakeArgb(255, bytes[2], bytes[1], bytes[0]));
+    }
+}
+
 void DecodeDirectRow(std::span<const std::uint8_t> row, const Layout& layout, Image& image, int y)
 {
+    if (layout.bitsPerPixel == 24 && layout.masks.AreThePlainOnes()) {
+        DecodePlainRgbRow(row, layout.width, image, y);
+        return;
+    }
     const int bytesPerPixel = layout.bitsPerPixel / 8;
     for (int x = 0; x < layout.width; ++x) {
         std::uint32_t pixel = 0;
