@@ -4,13 +4,20 @@
 
 #include <unordered_set>
 
+namespace {
+
+constexpr std::size_t kColoursReservedFirst = 4096;
+
+} // namespace
+
 std::vector<std::uint32_t> DistinctColorsByColumn(const Image& image)
 {
     std::vector<std::uint32_t> found;
     std::unordered_set<std::uint32_t> seen;
-    // Room for a colour per pixel up front: an image of all different colours
-    // then never rehashes.
-    seen.reserve(image.Pixels().size());
+    // Room for the colours of most pictures up front. Not one per pixel: the
+    // buckets for that, cleared on every import, took longer than the count
+    // of a picture of few colours; a picture of many rehashes a few times.
+    seen.reserve(kColoursReservedFirst);
     // A pixel among the recent ones was seen: that spares most hash lookups.
     RecentColours recent;
     for (int x = 0; x < image.Width(); ++x) {
