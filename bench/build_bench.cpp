@@ -64,7 +64,8 @@ void BuildProjectWithBothPictures(benchmark::State& state, const fs::path& base)
         const ProjectRead read = ReadProject(file);
         const std::optional<std::string> refusal = ApplyProject(*read.project, file);
         const EverythingOutcome outcome = GenerateEverything(
-            {read.project->index, out, std::uint8_t(read.project->opacity), true}, [](const std::string&) {});
+            {read.project->index, out, std::uint8_t(read.project->opacity), true, read.project->addColours},
+            [](const std::string&) {});
         if (refusal || !outcome.allWritten || outcome.files.size() != 7)
             state.SkipWithError("the project did not build");
         quiet.Clear();
