@@ -45,10 +45,17 @@ fs::path WriteProjectFolder(const fs::path& folder)
 }
 
 // What hueloom-cli build does after its start: read the project, load it,
-// write the seven files.
-void BuildProjectWithBothPictures(benchmark::State& state)
+// write the seven files, in a project folder under base. On a disk the time
+// includes syncing the files and their folder; in memory (tmpfs) a sync
+// costs nothing, so the difference between the two is what durability costs.
+void BuildProjectWithBothPictures(benchmark::State& state, const fs::path& base)
 {
-    const fs::path folder = fs::temp_directory_path() / ("hueloom-build-bench-" + std::to_string(getpid()));
+    std::error_code error;
+    if (!fs::is_directory(base, error)) {
+        state.SkipWithError(("no folder " + base.string()).c_str());
+        return;
+    }
+    const fs::path folder = base / ("hueloom-build-bench-" + std::to_string(getpid()));
     const fs::path file = WriteProjectFolder(folder);
     const std::string out = (folder / "output-files").string();
     fs::create_directories(out);
@@ -57,13 +64,15 @@ void BuildProjectWithBothPictures(benchmark::State& state)
         const ProjectRead read = ReadProject(file);
         const std::optional<std::string> refusal = ApplyProject(*read.project, file);
         const EverythingOutcome outcome = GenerateEverything(
-            {read.project->index, out, std::uint8_t(read.project->opacity)}, [](const std::string&) {});
+            {read.project->index, out, std::uint8_t(read.project->opacity), true, read.project->addColours},
+            [](const std::string&) {});
         if (refusal || !outcome.allWritten || outcome.files.size() != 7)
             state.SkipWithError("the project did not build");
         quiet.Clear();
     }
     fs::remove_all(folder);
 }
-BENCHMARK(BuildProjectWithBothPictures)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BuildProjectWithBothPictures, OnDisk, fs::temp_directory_path())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BuildProjectWithBothPictures, InMemory, fs::path("/dev/shm"))->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -37,6 +37,16 @@ void DropFailedFile(EverythingOutcome& outcome, const std::string& folder, const
     std::erase_if(outcome.files, [&](const std::string& name) { return folder + name == failure.Path(); });
 }
 
+std::optional<std::string> BigFadeWarning(const EverythingRequest& request)
+{
+    return request.coloursAdded ? std::nullopt : CurrentBigFadeColoursWarning();
+}
+
+std::optional<std::string> SkyWarning(const EverythingRequest& request)
+{
+    return request.coloursAdded ? std::nullopt : CurrentSkyColoursWarning();
+}
+
 } // namespace
 
 std::optional<std::string> IndexRefusal(const std::string& index)
@@ -74,18 +84,22 @@ EverythingOutcome GenerateEverything(const EverythingRequest& request,
         step("bigf0-", [](const std::string& path) { return g_BigFade.Generate(path, g_Palette, *g_BigFadeBitmap); });
     else
         warn(kNoBigFadeBitmapSkipping);
-    if (auto warning = CurrentBigFadeColoursWarning())
+    if (auto warning = BigFadeWarning(request))
         outcome.warnings.push_back(*warning);
     if (g_SkyBitmap)
         step("sky0-", [](const std::string& path) { return g_Sky.Generate(path, g_Palette, *g_SkyBitmap); });
     else
         warn(kNoSkyBitmapSkipping);
-    if (auto warning = CurrentSkyColoursWarning())
+    if (auto warning = SkyWarning(request))
         outcome.warnings.push_back(*warning);
     step("pal0-", [](const std::string& path) { return GeneratePalette(g_Palette, path); });
     step("al0-", [](const std::string& path) { return g_Alpha.GenerateDialogPath(path, g_Palette, false); });
-    step("fade0-", [](const std::string& path) { return g_Fade.Generate(path, g_Palette); });
-    step("ghost0-", [&request](const std::string& path) { return g_Ghost.Generate(path, g_Palette, request.opacity); });
+    step("fade0-", [&request](const std::string& path) {
+        return request.tablesBuilt ? g_Fade.Generate(path) : g_Fade.Generate(path, g_Palette);
+    });
+    step("ghost0-", [&request](const std::string& path) {
+        return request.tablesBuilt ? g_Ghost.Generate(path) : g_Ghost.Generate(path, g_Palette, request.opacity);
+    });
     step("cliff0-", [](const std::string& path) { return g_Cliff.Generate(path); });
     for (const FileResult& failure : batch.Finish())
         DropFailedFile(outcome, folder, failure);

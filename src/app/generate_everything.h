@@ -27,6 +27,12 @@ struct EverythingRequest {
     std::string index;
     std::string outputFolder;                    // where the files go; a separator is added when missing
     std::uint8_t opacity = kDefaultGhostOpacity; // of the ghost table
+    // g_Fade and g_Ghost are what g_Palette and opacity give, as ApplyProject
+    // leaves them: they are written as they stand instead of built again.
+    bool tablesBuilt = false;
+    // The pictures' colours went into g_Palette as ApplyProject adds them, so
+    // none of them can be missing: they are not counted again for warnings.
+    bool coloursAdded = false;
 };
 
 struct EverythingOutcome {

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/platform.h"
 #include "bmp/bmp_reader.h"
+#include "palette/color_search.h"
 #include "tables/cliff_bitmap.h"
 
 #include <array>
@@ -56,16 +57,17 @@ public:
     void Load(ProjectState& state) const
     {
         LoadPalette(state);
-        // Add to Palette rebuilds the fade table; it is built here only when
-        // no colours will be added, so it is built once.
-        if (!project_.addColours || (!project_.bigfade && !project_.sky))
-            state.fade.UpdateTable(state.palette);
         if (project_.bigfade)
             LoadPicture(*project_.bigfade, BigFadeStep(state), state);
         if (project_.sky)
             LoadPicture(*project_.sky, SkyStep(state), state);
-        LoadCliff(state);
-        state.ghost.UpdateTable(state.palette, static_cast<std::uint8_t>(project_.opacity));
+        // Built once, from the palette the pictures' colours went into, with
+        // one search for the three tables of it.
+        const NearestColorSearch search(state.palette.Bytes());
+        generate_fade_table(state.palette, state.fade.table.data(), search);
+        LoadCliff(state, search);
+        generate_ghost_table(state.palette, state.ghost.table.data(), static_cast<std::uint8_t>(project_.opacity),
+                             search);
         if (project_.colours)
             LoadColours(*project_.colours, state);
     }
@@ -91,14 +93,14 @@ private:
                 [&state](std::shared_ptr<const Image> image) {
                     return ImportBigFadeBitmap(std::move(image), state.bigFade);
                 },
-                [&state] { return AddBigFadeColorsToPalette(state.bigFade, state.palette, state.fade); }};
+                [&state] { return AddBigFadeColorsToPalette(state.bigFade, state.palette); }};
     }
 
     static PictureStep SkyStep(ProjectState& state)
     {
         return {"sky", kSkyReducedColours,
                 [&state](std::shared_ptr<const Image> image) { return ImportSkyBitmap(std::move(image), state.sky); },
-                [&state] { return AddSkyColorsToPalette(state.sky, state.palette, state.fade); }};
+                [&state] { return AddSkyColorsToPalette(state.sky, state.palette); }};
     }
 
     std::shared_ptr<const Image> Decode(const std::string& key, const std::string& path) const
@@ -142,10 +144,10 @@ private:
             Refuse(step.key, message);
     }
 
-    void LoadCliff(ProjectState& state) const
+    void LoadCliff(ProjectState& state, const NearestColorSearch& search) const
     {
         if (project_.cliff == ProjectCliff::Palette) {
-            state.cliff.Generate(state.palette);
+            generate_cliff_fade(state.palette.Bytes(), state.cliff.table.data(), search);
             return;
         }
         const std::string path = Path(project_.cliffFile);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <memory>
 #include <vector>
 
 // The BMP files this reader reads. Numbers are little-endian; offsets count
@@ -86,6 +87,7 @@ public:
     }
 
     bool Present() const { return mask_ != 0; }
+    std::uint32_t Mask() const { return mask_; }
     std::uint8_t Widen(std::uint32_t pixel) const
     {
         const std::uint64_t value = (pixel & mask_) >> shift_;
@@ -111,6 +113,12 @@ struct ChannelMasks {
             return channel.Present() ? channel.Widen(pixel) : absent;
         };
         return MakeArgb(part(alpha, 255), part(red, 0), part(green, 0), part(blue, 0));
+    }
+
+    // Blue in the lowest byte, then green and red, without alpha.
+    bool AreThePlainOnes() const
+    {
+        return red.Mask() == 0xFF0000 && green.Mask() == 0x00FF00 && blue.Mask() == 0x0000FF && !alpha.Present();
     }
 };
 
@@ -371,8 +379,24 @@ void DecodeIndexedRow(std::span<const std::uint8_t> row, const Layout& layout, I
     }
 }
 
+// The common 24-bit row, read straight from its bytes: what the masks give
+// for it, several times faster.
+void DecodePlainRgbRow(std::span<const std::uint8_t> row, int width, Image& image, int y)
+{
+    const std::span<std::uint32_t> pixels =
+        std::span(image.Pixels()).subspan(std::size_t(y) * width, static_cast<std::size_t>(width));
+    for (std::size_t x = 0; x < pixels.size(); ++x) {
+        const std::uint8_t* bytes = row.data() + 3 * x;
+        pixels[x] = MakeArgb(255, bytes[2], bytes[1], bytes[0]);
+    }
+}
+
 void DecodeDirectRow(std::span<const std::uint8_t> row, const Layout& layout, Image& image, int y)
 {
+    if (layout.bitsPerPixel == 24 && layout.masks.AreThePlainOnes()) {
+        DecodePlainRgbRow(row, layout.width, image, y);
+        return;
+    }
     const int bytesPerPixel = layout.bitsPerPixel / 8;
     for (int x = 0; x < layout.width; ++x) {
         std::uint32_t pixel = 0;
@@ -400,11 +424,13 @@ void DecodeRows(ByteSource& source, const Layout& layout, Image& image)
     const std::uint64_t stride = RowStride(layout);
     const std::uint64_t rowBytes = RowPixelBytes(layout);
     const int rowsPerBlock = static_cast<int>(std::clamp<std::uint64_t>(kRowBlockBytes / stride, 1, layout.height));
-    std::vector<std::uint8_t> block;
+    // The last row of the file need not carry its padding.
+    const auto blockBytes = [&](int rows) { return static_cast<std::size_t>(stride * (rows - 1) + rowBytes); };
+    // Not cleared first: each block is read in whole before it is used.
+    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(blockBytes(rowsPerBlock));
     for (int first = 0; first < layout.height; first += rowsPerBlock) {
         const int rows = std::min(rowsPerBlock, layout.height - first);
-        // The last row of the file need not carry its padding.
-        block.resize(static_cast<std::size_t>(stride * (rows - 1) + rowBytes));
+        const std::span<std::uint8_t> block(buffer.get(), blockBytes(rows));
         if (!source.Read(layout.pixelOffset + stride * first, block))
             Refuse("the pixel data could not be read");
         for (int i = 0; i < rows; ++i)

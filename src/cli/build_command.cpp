@@ -56,9 +56,12 @@ LoadedProject LoadProjectOrFail(const std::string& path)
     return {std::move(*read.project), file};
 }
 
+// The project was just applied: its fade and ghost tables are built, and its
+// pictures' colours added when it adds them.
 EverythingOutcome Generate(const Project& project, const std::string& folder)
 {
-    const EverythingRequest request{project.index, folder, static_cast<std::uint8_t>(project.opacity)};
+    const EverythingRequest request{project.index, folder, static_cast<std::uint8_t>(project.opacity), true,
+                                    project.addColours};
     // The window's warning boxes become lines on standard error.
     EverythingOutcome outcome = GenerateEverything(request, PrintErrorLine);
     for (const std::string& warning : outcome.warnings)

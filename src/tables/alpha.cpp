@@ -11,16 +11,18 @@ std::array<std::uint8_t, kAlphaColourBytes> alpha_table_colours = kBuiltInAlphaC
 
 namespace {
 
-// Rounds toward minus infinity, also when the blend goes down.
-int FloorDiv(int numerator, int denominator)
+// The blend divided by the 16 levels, rounded toward minus infinity also
+// when it goes down: an arithmetic shift by 4 is exactly that, without the
+// division and the correction of its remainder.
+static_assert(kAlphaLevels == 1 << 4);
+int FloorDivByLevels(int numerator)
 {
-    const int quotient = numerator / denominator;
-    return (numerator % denominator != 0 && numerator < 0) ? quotient - 1 : quotient;
+    return numerator >> 4;
 }
 
 std::uint8_t AlphaComponent(std::uint8_t p, std::uint8_t c, int level)
 {
-    return static_cast<std::uint8_t>(p + FloorDiv((c - p) * level, kAlphaLevels));
+    return static_cast<std::uint8_t>(p + FloorDivByLevels((c - p) * level));
 }
 
 void FillBlock(const CPalette& palette, const NearestColorSearch& search, std::uint8_t* block, RGB effect)

@@ -72,9 +72,16 @@ ImportOutcome ImportBigFadeBitmap(std::shared_ptr<const Image> image, BigFadeImp
 
 std::string AddBigFadeColorsToPalette(const BigFadeImport& state, CPalette& palette, CFade& fade)
 {
+    std::string message = AddBigFadeColorsToPalette(state, palette);
+    if (message.empty())
+        fade.UpdateTable(palette);
+    return message;
+}
+
+std::string AddBigFadeColorsToPalette(const BigFadeImport& state, CPalette& palette)
+{
     if (state.colors.empty())
         return "No BigFade bitmap loaded!";
     std::copy_n(state.palette.entries.begin(), kBigFadeColours, palette.entries.begin());
-    fade.UpdateTable(palette);
     return {};
 }

@@ -40,6 +40,9 @@ struct BigFadeImport {
 // and rebuilds fade from it. Returns the message for the user when there are
 // no accepted colours (and changes nothing), else an empty string.
 [[nodiscard]] std::string AddBigFadeColorsToPalette(const BigFadeImport& state, CPalette& palette, CFade& fade);
+// The same without the fade table, for a caller that adds the colours of
+// both pictures and builds the table once after.
+[[nodiscard]] std::string AddBigFadeColorsToPalette(const BigFadeImport& state, CPalette& palette);
 
 // Position in colors of the colour that becomes entry 0. The running best is
 // kept as a truncated whole number, so a later colour wins only when it is

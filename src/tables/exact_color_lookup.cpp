@@ -1,5 +1,7 @@
 #include "tables/exact_color_lookup.h"
 
+#include <span>
+
 ExactColorLookup::ExactColorLookup(const CPalette& palette, int first, int last) : notFound_(palette.colorKeys[0])
 {
     // Ascending, and emplace keeps the first: a colour held twice gives its lower entry.
@@ -16,16 +18,26 @@ std::uint8_t ExactColorLookup::Find(RGB rgb) const
 std::vector<std::uint8_t> LookUpPixels(const Image& image, const CPalette& palette, int first, int last)
 {
     const ExactColorLookup lookup(palette, first, last);
-    const std::vector<std::uint32_t>& pixels = image.Pixels();
+    // Spans, not the vectors: a byte stored may alias anything, so the
+    // vectors' bounds were read again at every pixel.
+    const std::span<const std::uint32_t> pixels(image.Pixels());
     std::vector<std::uint8_t> indices(pixels.size());
+    const std::span<std::uint8_t> bytes(indices);
     RecentColours recent;
+    // Pictures hold runs of one colour: a pixel of the colour before it takes
+    // its byte. No colour key is all ones.
+    std::uint32_t runKey = ~0u;
+    std::uint8_t runIndex = 0;
     for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const RGB rgb = RgbOf(pixels[i]);
-        const std::uint32_t key = ColourKey(rgb);
-        const std::size_t slot = RecentColours::SlotOf(key);
-        if (!recent.Holds(slot, key))
-            recent.Put(slot, key, lookup.Find(rgb));
-        indices[i] = recent.Value(slot);
+        const std::uint32_t key = ColourKey(RgbOf(pixels[i]));
+        if (key != runKey) {
+            const std::size_t slot = RecentColours::SlotOf(key);
+            if (!recent.Holds(slot, key))
+                recent.Put(slot, key, lookup.Find(RgbOf(pixels[i])));
+            runKey = key;
+            runIndex = recent.Value(slot);
+        }
+        bytes[i] = runIndex;
     }
     return indices;
 }

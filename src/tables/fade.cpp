@@ -80,12 +80,13 @@ void generate_fade_table(const CPalette& palObj, std::uint8_t* table)
     generate_fade_table(palObj, table, NearestColorSearch(palObj.Bytes()));
 }
 
-// Both passes start at the table's first byte; the light pass rewrites only
-// the rows below level counter 50.
+// The dark pass and then the light pass, which rewrites the rows below level
+// counter 50: each row is searched once, for the pass that finishes it.
 void generate_fade_table(const CPalette& palObj, std::uint8_t* table, const NearestColorSearch& search)
 {
-    FadeDarkRows(palObj.Bytes(), search, table, kFadeLevels);
-    FadeLightRows(palObj.Bytes(), search, table, kFadeLevels, kFadeLightness);
+    for (std::size_t row = 0; row < kFadeRows; ++row)
+        FillRow(palObj.Bytes(), search, table + row * kRowBytes,
+                [row](std::uint32_t c) { return FadeRowTarget(row, c); });
 }
 
 void CFade::UpdateTable(const CPalette& palObj)
@@ -96,6 +97,11 @@ void CFade::UpdateTable(const CPalette& palObj)
 FileResult CFade::Generate(const std::string& savePath, const CPalette& palObj)
 {
     UpdateTable(palObj);
+    return Generate(savePath);
+}
+
+FileResult CFade::Generate(const std::string& savePath) const
+{
     return LogIfWritten(Describe(TableKind::Fade).Save(savePath, table), "Generated Fade\n");
 }
 

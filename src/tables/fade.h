@@ -37,6 +37,8 @@ public:
     void UpdateTable(const CPalette& palObj);
     // Rebuilds the table, then writes it; done when the file was written.
     FileResult Generate(const std::string& savePath, const CPalette& palObj);
+    // Writes the current table unchanged; done when the file was written.
+    FileResult Generate(const std::string& savePath) const;
     FileResult Load(const std::string& file);
     // Writes the table as a 256 x 64 bitmap; done when it was written.
     FileResult Export(const std::string& savePath, const PaletteEntries& palette) const;

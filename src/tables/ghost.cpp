@@ -45,6 +45,11 @@ void CGhost::UpdateTable(const CPalette& palObj, std::uint8_t opacity)
 FileResult CGhost::Generate(const std::string& savePath, const CPalette& palObj, std::uint8_t opacity)
 {
     UpdateTable(palObj, opacity);
+    return Generate(savePath);
+}
+
+FileResult CGhost::Generate(const std::string& savePath) const
+{
     return LogIfWritten(Describe(TableKind::Ghost).Save(savePath, table), "Generated Ghost\n");
 }
 

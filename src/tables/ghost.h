@@ -32,6 +32,8 @@ public:
     void UpdateTable(const CPalette& palObj, std::uint8_t opacity);
     // Rebuilds the table, then writes it; done when the file was written.
     FileResult Generate(const std::string& savePath, const CPalette& palObj, std::uint8_t opacity);
+    // Writes the current table unchanged; done when the file was written.
+    FileResult Generate(const std::string& savePath) const;
     FileResult Load(const std::string& file);
     // Writes the table as a 256 x 256 bitmap; done when it was written.
     FileResult Export(const std::string& savePath, const PaletteEntries& palette) const;

@@ -4,13 +4,21 @@
 
 #include <unordered_set>
 
+namespace {
+
+constexpr std::size_t kColoursReservedFirst = 4096;
+
+} // namespace
+
 std::vector<std::uint32_t> DistinctColorsByColumn(const Image& image)
 {
     std::vector<std::uint32_t> found;
     std::unordered_set<std::uint32_t> seen;
-    // Room for a colour per pixel up front: an image of all different colours
-    // then never rehashes.
-    seen.reserve(image.Pixels().size());
+    // Room for the colours of most pictures up front, and for a colour per
+    // pixel once a picture has more: the buckets for that, cleared on every
+    // import, took longer than the count of a picture of few colours, and a
+    // picture of many rehashes just once.
+    seen.reserve(kColoursReservedFirst);
     // A pixel among the recent ones was seen: that spares most hash lookups.
     RecentColours recent;
     for (int x = 0; x < image.Width(); ++x) {
@@ -20,8 +28,11 @@ std::vector<std::uint32_t> DistinctColorsByColumn(const Image& image)
             if (recent.Holds(slot, pixel))
                 continue;
             recent.Put(slot, pixel, 0);
-            if (seen.insert(pixel).second)
-                found.push_back(pixel);
+            if (!seen.insert(pixel).second)
+                continue;
+            found.push_back(pixel);
+            if (found.size() == kColoursReservedFirst)
+                seen.reserve(image.Pixels().size());
         }
     }
     return found;

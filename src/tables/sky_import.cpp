@@ -46,11 +46,18 @@ ImportOutcome ImportSkyBitmap(std::shared_ptr<const Image> image, SkyImport& sta
 
 std::string AddSkyColorsToPalette(const SkyImport& state, CPalette& palette, CFade& fade)
 {
+    std::string message = AddSkyColorsToPalette(state, palette);
+    if (message.empty())
+        fade.UpdateTable(palette);
+    return message;
+}
+
+std::string AddSkyColorsToPalette(const SkyImport& state, CPalette& palette)
+{
     if (!state.colors)
         return "No Sky bitmap loaded!";
     if (state.colors->size() > kSkyColours)
         return "Invalid bitmap! Expected at least 1 to" + std::to_string(kSkyColours) + " colors!";
     std::copy_n(state.palette.entries.begin() + kSkyFirstEntry, kSkyColours, palette.entries.begin() + kSkyFirstEntry);
-    fade.UpdateTable(palette);
     return {};
 }

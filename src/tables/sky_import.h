@@ -42,3 +42,6 @@ inline constexpr RGB kSkyFillColor{255, 0, 255};
 // and rebuilds fade from it. Returns the message for the user when there is
 // nothing to add (and changes nothing), else an empty string.
 [[nodiscard]] std::string AddSkyColorsToPalette(const SkyImport& state, CPalette& palette, CFade& fade);
+// The same without the fade table, for a caller that adds the colours of
+// both pictures and builds the table once after.
+[[nodiscard]] std::string AddSkyColorsToPalette(const SkyImport& state, CPalette& palette);

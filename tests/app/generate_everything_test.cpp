@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,45 @@ TEST_F(GenerateEverythingTest, WritesTheTablesAsTheirOwnGeneratorsDo)
     EXPECT_EQ(ReadAll(folder.File("pal0-a-12_B.dat")), ReadAll(expected.File("pal")));
     EXPECT_EQ(ReadAll(folder.File("cliff0-a-12_B.dat")), std::vector<std::uint8_t>(8192, 7))
         << "the cliff table is written as it stands, not rebuilt";
+}
+
+TEST_F(GenerateEverythingTest, TablesAlreadyBuiltAreWrittenAsTheyStandWithTheSameLines)
+{
+    g_Fade.table.fill(11);
+    g_Ghost.table.fill(22);
+    const EverythingOutcome outcome =
+        GenerateEverything({"a", folder.path().string(), 40, true}, [](const std::string&) {});
+    EXPECT_TRUE(outcome.allWritten);
+    EXPECT_EQ(ReadAll(folder.File("fade0-a.dat")), std::vector<std::uint8_t>(kFadeBytes, 11));
+    EXPECT_EQ(ReadAll(folder.File("ghost0-a.dat")), std::vector<std::uint8_t>(kGhostBytes, 22));
+    EXPECT_EQ(log.Text(),
+              "Generated Palette.\nAlpha::Generate done\nGenerated Fade\nGenerated Ghost\nGenerated Cliff\n");
+}
+
+TEST_F(GenerateEverythingTest, PicturesWhoseColoursWereAddedAreNotCountedAgain)
+{
+    // One colour no entry holds.
+    const auto picture = [](int width, int height) {
+        auto image = std::make_shared<Image>(width, height);
+        std::fill(image->Pixels().begin(), image->Pixels().end(), MakeArgb(255, 1, 1, 1));
+        return image;
+    };
+    g_BigFadeBitmap = picture(256, 1152);
+    g_SkyBitmap = picture(512, 512);
+    const struct {
+        const char* name;
+        bool coloursAdded;
+        std::size_t warnings;
+    } rows[] = {{"counted", false, 2}, {"added", true, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const EverythingOutcome outcome =
+            GenerateEverything({"a", folder.path().string(), 40, false, row.coloursAdded}, [](const std::string&) {});
+        EXPECT_TRUE(outcome.allWritten);
+        EXPECT_EQ(outcome.warnings.size(), row.warnings);
+    }
+    g_BigFadeBitmap.reset();
+    g_SkyBitmap.reset();
 }
 
 TEST_F(GenerateEverythingTest, AFailedWriteIsReportedAndTheOtherStepsRun)

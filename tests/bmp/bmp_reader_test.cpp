@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -399,6 +400,42 @@ TEST(BmpReader, EightBitChannelsKeepEveryValueAsTheWideningGivesIt)
     ASSERT_TRUE(fromFields) << fromFields.error;
     for (std::uint32_t v = 0; v < 256; ++v)
         EXPECT_EQ(fromFields.image->Pixels()[v], (expected[v] & 0xFFFFFF) | (widened(v) << 24)) << v;
+}
+
+// Plain 24-bit rows are read straight from their bytes; bit fields naming the
+// same channels go through the masks. Both must give every pixel alike.
+TEST(BmpReader, PlainTwentyFourBitRowsGiveWhatTheirMasksGive)
+{
+    const struct {
+        const char* name;
+        int width, height;
+    } shapes[] = {{"rows padded, bottom row first", 7, 5}, {"rows padded, top row first", 5, -3}, {"no padding", 4, 4}};
+    std::uint32_t random = 12345;
+    const auto nextByte = [&random] {
+        random = random * 1103515245u + 12345u;
+        return std::uint8_t(random >> 16);
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const std::size_t rows = static_cast<std::size_t>(std::abs(shape.height));
+        const std::size_t stride = (std::size_t(shape.width) * 3 + 3) / 4 * 4;
+        Bytes plain(stride * rows), fields;
+        for (std::size_t y = 0; y < rows; ++y)
+            for (std::size_t x = 0; x < std::size_t(shape.width); ++x) {
+                const std::uint8_t b = nextByte(), g = nextByte(), r = nextByte();
+                std::uint8_t* at = plain.data() + stride * y + 3 * x;
+                at[0] = b;
+                at[1] = g;
+                at[2] = r;
+                fields.insert(fields.end(), {b, g, r, nextByte()});
+            }
+        const BmpDecode fromPlain = DecodeBmp(BuildBmp(WithHeight(Direct(24, shape.width, {}, plain), shape.height)));
+        const BmpDecode fromMasks = DecodeBmp(
+            BuildBmp(WithHeight(Direct(32, shape.width, {0xFF0000, 0x00FF00, 0x0000FF}, fields), shape.height)));
+        ASSERT_TRUE(fromPlain) << fromPlain.error;
+        ASSERT_TRUE(fromMasks) << fromMasks.error;
+        EXPECT_EQ(fromPlain.image->Pixels(), fromMasks.image->Pixels());
+    }
 }
 
 TEST(BmpReaderProbe, GivesTheSizeFromTheHeadersWithoutReadingThePixels)

@@ -60,12 +60,18 @@ TEST(BigFade, GenerateGivesEveryPixelItsPlainBigFadeLookup)
     for (int i = 0; i < 5000; ++i)
         others.push_back(MakeArgb(255, std::uint8_t(random()), std::uint8_t(random()), std::uint8_t(random())));
     const std::vector<std::uint32_t> candidates = WithEntryPixels(others, palette.entries, 0, 112, 0);
-    const Image image = RandomImage(kBigFadeWidth, kBigFadeHeight, candidates, 112);
+    const struct {
+        const char* name;
+        Image image;
+    } rows[] = {{"scattered", RandomImage(kBigFadeWidth, kBigFadeHeight, candidates, 112)},
+                {"in runs", RandomImageInRuns(kBigFadeWidth, kBigFadeHeight, candidates, 113)}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<std::uint8_t> written =
+            GenerateWithUntouchedObject<CBigFade>(palette, row.image, "Generated BigFade\n");
 
-    const std::vector<std::uint8_t> written =
-        GenerateWithUntouchedObject<CBigFade>(palette, image, "Generated BigFade\n");
-
-    EXPECT_EQ(written, EachPixelLookedUp(image, [&](RGB color) { return palette.FindBigFadeColor(color); }));
+        EXPECT_EQ(written, EachPixelLookedUp(row.image, [&](RGB color) { return palette.FindBigFadeColor(color); }));
+    }
 }
 
 } // namespace

@@ -76,6 +76,25 @@ inline Image RandomImage(int width, int height, const std::vector<std::uint32_t>
     return image;
 }
 
+// As RandomImage, with each candidate drawn for a run of one to four
+// pixels, which may go on into the next row.
+inline Image RandomImageInRuns(int width, int height, const std::vector<std::uint32_t>& candidates, unsigned seed)
+{
+    Image image(width, height);
+    std::mt19937 random(seed);
+    std::uint32_t pixel = 0;
+    std::uint32_t left = 0;
+    for (std::uint32_t& each : image.Pixels()) {
+        if (left == 0) {
+            pixel = candidates[random() % candidates.size()];
+            left = 1 + random() % 4;
+        }
+        each = pixel;
+        --left;
+    }
+    return image;
+}
+
 // The table a generator must write for image: the byte lookup gives for the
 // colour of each pixel, row by row.
 template <class Lookup> std::vector<std::uint8_t> EachPixelLookedUp(const Image& image, Lookup lookup)
