@@ -36,14 +36,20 @@ std::uint64_t KeyedCell(std::uint32_t key, std::size_t offset)
     return std::uint64_t(key) << 32 | offset;
 }
 
-// Sorts keyed cells by key, a byte of the key at a time from the lowest: a
-// table is larger than the caches, and each pass reads and writes in order.
+// The bits of the key SortByKey takes in a pass: three passes, and the
+// counts stay in the first-level cache.
+constexpr int kDigitBits = 11;
+
+// Sorts keyed cells by key, kDigitBits of the key at a time from the lowest:
+// a table is larger than the caches, and each pass reads and writes in order.
 void SortByKey(std::vector<std::uint64_t>& keyedCells)
 {
     std::vector<std::uint64_t> spare(keyedCells.size());
-    for (int shift = 32; shift < 64; shift += 8) {
-        const auto digit = [shift](std::uint64_t keyed) { return static_cast<std::size_t>(keyed >> shift & 0xFF); };
-        std::array<std::size_t, 257> start{};
+    for (int shift = 32; shift < 64; shift += kDigitBits) {
+        const auto digit = [shift](std::uint64_t keyed) {
+            return static_cast<std::size_t>(keyed >> shift & ((1u << kDigitBits) - 1));
+        };
+        std::array<std::uint32_t, (1u << kDigitBits) + 1> start{};
         for (const std::uint64_t keyed : keyedCells)
             ++start[digit(keyed) + 1];
         std::partial_sum(start.begin(), start.end(), start.begin());
