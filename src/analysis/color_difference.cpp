@@ -254,7 +254,7 @@ double HueWeight(double meanHue)
            0.32 * std::cos(Radians(3 * meanHue + 6)) - 0.2 * std::cos(Radians(4 * meanHue - 63));
 }
 
-double Difference(const LabColour& x, const LabColour& y, const DeltaE2000Steps& s)
+double DifferenceOfSteps(const LabColour& x, const LabColour& y, const DeltaE2000Steps& s)
 {
     const double deltaL = (y.L - x.L);
     const double deltaC = (s.cPs - s.cP);
@@ -279,9 +279,9 @@ double Difference(const LabColour& x, const LabColour& y, const DeltaE2000Steps&
 constexpr std::size_t kStepBlock = 64;
 
 // The steps of cmsCIE2000DeltaE in its order, stage by stage, for count
-// pairs with a DeltaE2000Steps each; x is its first colour, y the second. Divisions by the
-// weights are left out: each weight is 1, and a division by 1 changes no
-// bit.
+// pairs with a DeltaE2000Steps each; x is its first colour, y the second.
+// Divisions by the weights are left out: each weight is 1, and a division by
+// 1 changes no bit.
 void TakeDeltaE2000Steps(const LabColour* x, const LabColour* y, DeltaE2000Steps* s, std::size_t count, double* deltaE)
 {
     for (std::size_t i = 0; i < count; ++i)
@@ -307,7 +307,7 @@ void TakeDeltaE2000Steps(const LabColour* x, const LabColour* y, DeltaE2000Steps
     for (std::size_t i = 0; i < count; ++i)
         s[i].rotationSine = std::sin(2 * Radians(s[i].deltaTheta));
     for (std::size_t i = 0; i < count; ++i)
-        deltaE[i] = Difference(x[i], y[i], s[i]);
+        deltaE[i] = DifferenceOfSteps(x[i], y[i], s[i]);
 }
 
 } // namespace

@@ -72,6 +72,8 @@ struct DistinctPairs {
 DistinctPairs PairsOfCells(std::span<const std::uint64_t> keyedCells, std::span<std::uint32_t> pairOfCell)
 {
     DistinctPairs pairs;
+    pairs.shown.reserve(keyedCells.size());
+    pairs.bytes.reserve(keyedCells.size());
     std::uint32_t previous = 0;
     for (const std::uint64_t keyed : keyedCells) {
         const std::uint32_t key = static_cast<std::uint32_t>(keyed >> 32);
