@@ -41,7 +41,8 @@ std::uint64_t KeyedCell(std::uint32_t key, std::size_t offset)
 constexpr int kDigitBits = 11;
 
 // Sorts keyed cells by key, kDigitBits of the key at a time from the lowest:
-// a table is larger than the caches, and each pass reads and writes in order.
+// a table's pairs outgrow the caches, and each pass reads the cells in order
+// and writes them in runs, where the probes of a hash table land anywhere.
 void SortByKey(std::vector<std::uint64_t>& keyedCells)
 {
     std::vector<std::uint64_t> spare(keyedCells.size());
