@@ -312,12 +312,23 @@ void TakeDeltaE2000Steps(const LabColour* x, const LabColour* y, DeltaE2000Steps
 
 } // namespace
 
+// The stages of TakeDeltaE2000Steps in the same order for one pair, without
+// the loops, which cost a single call a sixth of its time.
 double DeltaE2000(const LabColour& x, const LabColour& y)
 {
-    DeltaE2000Steps steps;
-    double deltaE = 0;
-    TakeDeltaE2000Steps(&x, &y, &steps, 1, &deltaE);
-    return deltaE;
+    DeltaE2000Steps s;
+    MeanChroma(x, y, s);
+    s.meanCToTheSeventh = std::pow(s.meanC, 7.0);
+    PrimedChromas(x, y, s);
+    s.hP = HueDegrees(x.b, s.aP);
+    s.hPs = HueDegrees(y.b, s.aPs);
+    MeanAndDeltaHue(s);
+    s.halfHueSine = std::sin(Radians(s.deltaHue) / 2);
+    s.T = HueWeight(s.meanHue);
+    s.deltaTheta = 30 * std::exp(-Square(((s.meanHue - 275) / 25)));
+    s.meanCPToTheSeventh = std::pow((s.cP + s.cPs) / 2, 7.0);
+    s.rotationSine = std::sin(2 * Radians(s.deltaTheta));
+    return DifferenceOfSteps(x, y, s);
 }
 
 void DeltaE2000(std::span<const LabColour> xs, std::span<const LabColour> ys, std::span<double> deltaE)
