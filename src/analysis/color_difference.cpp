@@ -47,22 +47,6 @@ double LabF(double t)
     return std::pow(t, 1.0 / 3.0);
 }
 
-// Lab from the Lab function of the ratios of X, Y and Z to the white, by way
-// of the pipeline's float encoding.
-LabColour LabOfF(const std::array<double, 3>& f)
-{
-    const double L = 116.0 * f[1] - 16.0;
-    const double a = 500.0 * (f[0] - f[1]);
-    const double b = 200.0 * (f[1] - f[2]);
-    const float encodedL = static_cast<float>(L / 100.0);
-    const float encodedA = static_cast<float>((a + 128.0) / 255.0);
-    const float encodedB = static_cast<float>((b + 128.0) / 255.0);
-    return {encodedL * 100.0, encodedA * 255.0 - 128.0, encodedB * 255.0 - 128.0};
-}
-
-// Colours converted at a time.
-constexpr std::size_t kLabBlock = 64;
-
 } // namespace
 
 LabConverter::LabConverter() : context_(cmsCreateContext(nullptr, nullptr)), transform_(nullptr)
@@ -120,23 +104,8 @@ void LabConverter::ToLab(std::span<const RGB> colours, std::span<LabColour> labs
 {
     if (labs.size() < colours.size())
         throw std::invalid_argument("LabConverter::ToLab: fewer Lab colours than colours");
-    // A block at a time, each stage over the whole block, so that the powers
-    // run in one loop of their own.
-    std::array<std::array<float, 3>, kLabBlock> xyz;
-    std::array<std::array<double, 3>, kLabBlock> f;
-    for (std::size_t begin = 0; begin < colours.size(); begin += kLabBlock) {
-        const std::size_t count = std::min(kLabBlock, colours.size() - begin);
-        for (std::size_t i = 0; i < count; ++i)
-            xyz[i] = XyzOf(colours[begin + i]);
-        // Each ratio to the white goes straight into LabF: g++ 12 at -O3,
-        // given the three ratios of a colour side by side, computes two of
-        // them from X, Y and Z not rounded to float.
-        for (std::size_t i = 0; i < count; ++i)
-            for (std::size_t c = 0; c < 3; ++c)
-                f[i][c] = LabF(xyz[i][c] * kMaxEncodableXyz / white_[c]);
-        for (std::size_t i = 0; i < count; ++i)
-            labs[begin + i] = LabOfF(f[i]);
-    }
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        labs[i] = LabOfColour(colours[i]);
     ClearHueOfGreys(colours, labs);
 }
 
@@ -151,20 +120,29 @@ void LabConverter::ToLabByLittleCms(std::span<const RGB> colours, std::span<LabC
 }
 
 // The stages of the float pipeline: the tone curves, the matrix summed in
-// double and stored as float (here), XYZ to Lab in double stored as float in
-// the pipeline's 0 to 1 range, then unpacked to Lab in double (ToLab, LabF
-// and LabOfF). Every rounding to float is the pipeline's own.
-std::array<float, 3> LabConverter::XyzOf(RGB colour) const
+// double and stored as float, XYZ to Lab in double stored as float in the
+// pipeline's 0 to 1 range, then unpacked to Lab in double. Every rounding to
+// float is the pipeline's own.
+LabColour LabConverter::LabOfColour(RGB colour) const
 {
     const float linear[3] = {linear_[0][colour.r], linear_[1][colour.g], linear_[2][colour.b]};
-    std::array<float, 3> xyz;
+    float xyz[3];
     for (int row = 0; row < 3; ++row) {
         double sum = 0;
         for (int column = 0; column < 3; ++column)
             sum += linear[column] * toXyz_[3 * row + column];
         xyz[row] = static_cast<float>(sum);
     }
-    return xyz;
+    const double fx = LabF(xyz[0] * kMaxEncodableXyz / white_[0]);
+    const double fy = LabF(xyz[1] * kMaxEncodableXyz / white_[1]);
+    const double fz = LabF(xyz[2] * kMaxEncodableXyz / white_[2]);
+    const double L = 116.0 * fy - 16.0;
+    const double a = 500.0 * (fx - fy);
+    const double b = 200.0 * (fy - fz);
+    const float encodedL = static_cast<float>(L / 100.0);
+    const float encodedA = static_cast<float>((a + 128.0) / 255.0);
+    const float encodedB = static_cast<float>((b + 128.0) / 255.0);
+    return {encodedL * 100.0, encodedA * 255.0 - 128.0, encodedB * 255.0 - 128.0};
 }
 
 namespace {

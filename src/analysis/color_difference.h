@@ -37,9 +37,8 @@ public:
 
 private:
     // ToLab follows the stages of the transform's float pipeline, with the
-    // curve, the matrix and the white point taken from Little CMS; its first
-    // stage gives X, Y and Z as the pipeline carries them.
-    std::array<float, 3> XyzOf(RGB colour) const;
+    // curve, the matrix and the white point taken from Little CMS.
+    LabColour LabOfColour(RGB colour) const;
 
     void* context_;
     void* transform_;
