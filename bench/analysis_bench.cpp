@@ -93,10 +93,25 @@ void BM_DeltaE2000(benchmark::State& state, bool byLittleCms)
     }
 }
 
+void BM_DeltaE2000InBlocks(benchmark::State& state)
+{
+    const LabConverter converter;
+    const std::vector<RGB> colours = OnePlaneOfColours();
+    std::vector<LabColour> labs(colours.size());
+    converter.ToLab(colours, labs);
+    const std::vector<LabColour> against(labs.size(), converter.ToLab(RGB{200, 60, 30}));
+    std::vector<double> deltaE(labs.size());
+    for (auto _ : state) {
+        DeltaE2000(labs, against, deltaE);
+        benchmark::DoNotOptimize(deltaE.data());
+    }
+}
+
 BENCHMARK_CAPTURE(BM_LabConversion, own_steps, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LabConversion, by_little_cms, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DeltaE2000, own_steps, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DeltaE2000, by_little_cms, true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeltaE2000InBlocks)->Unit(benchmark::kMillisecond);
 
 // Registers the benchmark twice, on one thread and on all.
 template <typename Function, typename... Arguments>

@@ -2,6 +2,7 @@
 
 #include <lcms2.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -172,63 +173,150 @@ double Square(double v)
     return v * v;
 }
 
-} // namespace
+// What the steps of cmsCIE2000DeltaE leave for the later ones, for one pair.
+// Each stage below reads the pair and what the stages before it left, so
+// that a block of pairs goes through the steps one stage at a time: the
+// arithmetic of independent pairs overlaps, and each math library call runs
+// in a loop of its own.
+struct DeltaE2000Steps {
+    double meanC = 0;
+    double meanCToTheSeventh = 0;
+    double aP = 0;
+    double cP = 0;
+    double aPs = 0;
+    double cPs = 0;
+    double hP = 0;
+    double hPs = 0;
+    double meanHue = 0;
+    double deltaHue = 0;
+    double halfHueSine = 0;
+    double T = 0;
+    double deltaTheta = 0;
+    double meanCPToTheSeventh = 0;
+    double rotationSine = 0;
+};
 
-// The steps of cmsCIE2000DeltaE in its order; x is its first colour, y the
-// second. Divisions by the weights are left out: each weight is 1, and a
-// division by 1 changes no bit.
-double DeltaE2000(const LabColour& x, const LabColour& y)
+void MeanChroma(const LabColour& x, const LabColour& y, DeltaE2000Steps& s)
 {
     const double C = std::sqrt(Square(x.a) + Square(x.b));
     const double Cs = std::sqrt(Square(y.a) + Square(y.b));
+    s.meanC = (C + Cs) / 2;
+}
 
-    const double meanCToTheSeventh = std::pow((C + Cs) / 2, 7.0);
-    const double G = 0.5 * (1 - std::sqrt(meanCToTheSeventh / (meanCToTheSeventh + kTwentyFiveToTheSeventh)));
+void PrimedChromas(const LabColour& x, const LabColour& y, DeltaE2000Steps& s)
+{
+    const double G = 0.5 * (1 - std::sqrt(s.meanCToTheSeventh / (s.meanCToTheSeventh + kTwentyFiveToTheSeventh)));
+    s.aP = (1 + G) * x.a;
+    s.cP = std::sqrt(Square(s.aP) + Square(x.b));
+    s.aPs = (1 + G) * y.a;
+    s.cPs = std::sqrt(Square(s.aPs) + Square(y.b));
+}
 
-    const double aP = (1 + G) * x.a;
-    const double bP = x.b;
-    const double cP = std::sqrt(Square(aP) + Square(bP));
-    const double hP = HueDegrees(bP, aP);
+void MeanAndDeltaHue(DeltaE2000Steps& s)
+{
+    const double hueSum = s.hPs + s.hP;
+    const double hueDifference = s.hPs - s.hP;
 
-    const double aPs = (1 + G) * y.a;
-    const double bPs = y.b;
-    const double cPs = std::sqrt(Square(aPs) + Square(bPs));
-    const double hPs = HueDegrees(bPs, aPs);
+    s.meanHue = std::fabs(hueDifference) <= 180.000001 ? (hueSum) / 2
+                : (hueSum) < 360                       ? (hueSum + 360) / 2
+                                                       : (hueSum - 360) / 2;
 
-    const double meanCP = (cP + cPs) / 2;
+    s.deltaHue = (hueDifference) <= -180.000001 ? (hueDifference + 360)
+                 : (hueDifference) > 180        ? (hueDifference - 360)
+                                                : (hueDifference);
+}
 
-    const double hueSum = hPs + hP;
-    const double hueDifference = hPs - hP;
+double HueWeight(double meanHue)
+{
+    return 1 - 0.17 * std::cos(Radians(meanHue - 30)) + 0.24 * std::cos(Radians(2 * meanHue)) +
+           0.32 * std::cos(Radians(3 * meanHue + 6)) - 0.2 * std::cos(Radians(4 * meanHue - 63));
+}
 
-    const double meanHue = std::fabs(hueDifference) <= 180.000001 ? (hueSum) / 2
-                           : (hueSum) < 360                       ? (hueSum + 360) / 2
-                                                                  : (hueSum - 360) / 2;
-
-    const double deltaHue = (hueDifference) <= -180.000001 ? (hueDifference + 360)
-                            : (hueDifference) > 180        ? (hueDifference - 360)
-                                                           : (hueDifference);
+double DifferenceOfSteps(const LabColour& x, const LabColour& y, const DeltaE2000Steps& s)
+{
     const double deltaL = (y.L - x.L);
-    const double deltaC = (cPs - cP);
+    const double deltaC = (s.cPs - s.cP);
 
-    const double deltaH = 2 * std::sqrt(cPs * cP) * std::sin(Radians(deltaHue) / 2);
-
-    const double T = 1 - 0.17 * std::cos(Radians(meanHue - 30)) + 0.24 * std::cos(Radians(2 * meanHue)) +
-                     0.32 * std::cos(Radians(3 * meanHue + 6)) - 0.2 * std::cos(Radians(4 * meanHue - 63));
+    const double deltaH = 2 * std::sqrt(s.cPs * s.cP) * s.halfHueSine;
 
     const double Sl = 1 + (0.015 * Square((y.L + x.L) / 2 - 50)) / std::sqrt(20 + Square((y.L + x.L) / 2 - 50));
 
-    const double Sc = 1 + 0.045 * (cP + cPs) / 2;
-    const double Sh = 1 + 0.015 * ((cPs + cP) / 2) * T;
+    const double Sc = 1 + 0.045 * (s.cP + s.cPs) / 2;
+    const double Sh = 1 + 0.015 * ((s.cPs + s.cP) / 2) * s.T;
 
-    const double deltaTheta = 30 * std::exp(-Square(((meanHue - 275) / 25)));
+    const double Rc = 2 * std::sqrt((s.meanCPToTheSeventh) / (s.meanCPToTheSeventh + kTwentyFiveToTheSeventh));
 
-    const double meanCPToTheSeventh = std::pow(meanCP, 7.0);
-    const double Rc = 2 * std::sqrt((meanCPToTheSeventh) / (meanCPToTheSeventh + kTwentyFiveToTheSeventh));
-
-    const double Rt = -std::sin(2 * Radians(deltaTheta)) * Rc;
+    const double Rt = -s.rotationSine * Rc;
 
     return std::sqrt(Square(deltaL / Sl) + Square(deltaC / Sc) + Square(deltaH / Sh) +
                      Rt * (deltaC / Sc) * (deltaH / Sh));
+}
+
+// Pairs taken through the stages at a time: their steps stay in the
+// first-level cache.
+constexpr std::size_t kStepBlock = 64;
+
+// The steps of cmsCIE2000DeltaE in its order, stage by stage, for count
+// pairs with a DeltaE2000Steps each; x is its first colour, y the second.
+// Divisions by the weights are left out: each weight is 1, and a division by
+// 1 changes no bit.
+void TakeDeltaE2000Steps(const LabColour* x, const LabColour* y, DeltaE2000Steps* s, std::size_t count, double* deltaE)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        MeanChroma(x[i], y[i], s[i]);
+    for (std::size_t i = 0; i < count; ++i)
+        s[i].meanCToTheSeventh = std::pow(s[i].meanC, 7.0);
+    for (std::size_t i = 0; i < count; ++i)
+        PrimedChromas(x[i], y[i], s[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+        s[i].hP = HueDegrees(x[i].b, s[i].aP);
+        s[i].hPs = HueDegrees(y[i].b, s[i].aPs);
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        MeanAndDeltaHue(s[i]);
+    for (std::size_t i = 0; i < count; ++i)
+        s[i].halfHueSine = std::sin(Radians(s[i].deltaHue) / 2);
+    for (std::size_t i = 0; i < count; ++i)
+        s[i].T = HueWeight(s[i].meanHue);
+    for (std::size_t i = 0; i < count; ++i)
+        s[i].deltaTheta = 30 * std::exp(-Square(((s[i].meanHue - 275) / 25)));
+    for (std::size_t i = 0; i < count; ++i)
+        s[i].meanCPToTheSeventh = std::pow((s[i].cP + s[i].cPs) / 2, 7.0);
+    for (std::size_t i = 0; i < count; ++i)
+        s[i].rotationSine = std::sin(2 * Radians(s[i].deltaTheta));
+    for (std::size_t i = 0; i < count; ++i)
+        deltaE[i] = DifferenceOfSteps(x[i], y[i], s[i]);
+}
+
+} // namespace
+
+// The stages of TakeDeltaE2000Steps in the same order for one pair, without
+// the loops, which cost a single call a sixth of its time.
+double DeltaE2000(const LabColour& x, const LabColour& y)
+{
+    DeltaE2000Steps s;
+    MeanChroma(x, y, s);
+    s.meanCToTheSeventh = std::pow(s.meanC, 7.0);
+    PrimedChromas(x, y, s);
+    s.hP = HueDegrees(x.b, s.aP);
+    s.hPs = HueDegrees(y.b, s.aPs);
+    MeanAndDeltaHue(s);
+    s.halfHueSine = std::sin(Radians(s.deltaHue) / 2);
+    s.T = HueWeight(s.meanHue);
+    s.deltaTheta = 30 * std::exp(-Square(((s.meanHue - 275) / 25)));
+    s.meanCPToTheSeventh = std::pow((s.cP + s.cPs) / 2, 7.0);
+    s.rotationSine = std::sin(2 * Radians(s.deltaTheta));
+    return DifferenceOfSteps(x, y, s);
+}
+
+void DeltaE2000(std::span<const LabColour> xs, std::span<const LabColour> ys, std::span<double> deltaE)
+{
+    if (ys.size() != xs.size() || deltaE.size() < xs.size())
+        throw std::invalid_argument("DeltaE2000: the colours do not pair up with the differences");
+    std::array<DeltaE2000Steps, kStepBlock> steps;
+    for (std::size_t begin = 0; begin < xs.size(); begin += kStepBlock)
+        TakeDeltaE2000Steps(xs.data() + begin, ys.data() + begin, steps.data(), std::min(kStepBlock, xs.size() - begin),
+                            deltaE.data() + begin);
 }
 
 double DeltaE2000ByLittleCms(const LabColour& x, const LabColour& y)

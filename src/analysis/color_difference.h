@@ -52,5 +52,9 @@ private:
 // math library calls, each power computed once where Little CMS computes it
 // twice.
 double DeltaE2000(const LabColour& x, const LabColour& y);
+// DeltaE2000(xs[i], ys[i]) into deltaE[i] for every i, the same bits: a block
+// of pairs at a time goes through the steps together, quicker than one call
+// per pair. ys must be as long as xs, deltaE at least as long.
+void DeltaE2000(std::span<const LabColour> xs, std::span<const LabColour> ys, std::span<double> deltaE);
 // The same by Little CMS itself: the reference DeltaE2000 is checked against.
 double DeltaE2000ByLittleCms(const LabColour& x, const LabColour& y);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdio>
 #include <numeric>
 #include <stdexcept>
@@ -31,57 +30,63 @@ std::uint8_t ByteOf(std::uint32_t key)
     return static_cast<std::uint8_t>(key);
 }
 
+// A cell to be measured: its pair key above its offset.
+std::uint64_t KeyedCell(std::uint32_t key, std::size_t offset)
+{
+    return std::uint64_t(key) << 32 | offset;
+}
+
+// The bits of the key SortByKey takes in a pass: three passes, and the
+// counts stay in the first-level cache.
+constexpr int kDigitBits = 11;
+
+// Sorts keyed cells by key, kDigitBits of the key at a time from the lowest:
+// a table's pairs outgrow the caches, and each pass reads the cells in order
+// and writes them in runs, where the probes of a hash table land anywhere.
+void SortByKey(std::vector<std::uint64_t>& keyedCells)
+{
+    std::vector<std::uint64_t> spare(keyedCells.size());
+    for (int shift = 32; shift < 64; shift += kDigitBits) {
+        const auto digit = [shift](std::uint64_t keyed) {
+            return static_cast<std::size_t>(keyed >> shift & ((1u << kDigitBits) - 1));
+        };
+        std::array<std::uint32_t, (1u << kDigitBits) + 1> start{};
+        for (const std::uint64_t keyed : keyedCells)
+            ++start[digit(keyed) + 1];
+        std::partial_sum(start.begin(), start.end(), start.begin());
+        for (const std::uint64_t keyed : keyedCells)
+            spare[start[digit(keyed)]++] = keyed;
+        keyedCells.swap(spare);
+    }
+}
+
 // The distinct pairs of shown target and stored byte among a table's cells.
 // Many cells share one (repeated palette colours, alpha blocks of one effect
 // colour), and each pair needs its ΔE only once.
-class DistinctPairs {
-public:
-    explicit DistinctPairs(std::size_t most)
-        : slots_(std::bit_ceil(std::max<std::size_t>(2 * most, 16)), kEmpty),
-          mask_(slots_.size() - 1)
-    {
-        shown_.reserve(most);
-        bytes_.reserve(most);
-    }
-
-    // The table is larger than the caches, so a lookup asks for its slot a
-    // few cells ahead.
-    void Prefetch(std::uint32_t key) const { __builtin_prefetch(&slots_[FirstSlot(key)]); }
-
-    // The index of the pair, taken in as a new one when it is not there yet.
-    std::uint32_t IndexOf(std::uint32_t key)
-    {
-        for (std::size_t slot = FirstSlot(key);; slot = (slot + 1) & mask_) {
-            if (slots_[slot] == kEmpty) {
-                const std::uint32_t pair = static_cast<std::uint32_t>(shown_.size());
-                slots_[slot] = std::uint64_t(key) << 32 | pair;
-                shown_.push_back(ShownOf(key));
-                bytes_.push_back(::ByteOf(key));
-                return pair;
-            }
-            if (slots_[slot] >> 32 == key)
-                return static_cast<std::uint32_t>(slots_[slot]);
-        }
-    }
-
-    std::size_t Count() const { return shown_.size(); }
-    std::span<const RGB> Shown() const { return shown_; }
-    std::uint8_t ByteOf(std::size_t pair) const { return bytes_[pair]; }
-
-private:
-    // A slot holds a pair's key above its index; no index reaches 2^32 - 1.
-    static constexpr std::uint64_t kEmpty = ~std::uint64_t(0);
-
-    std::size_t FirstSlot(std::uint32_t key) const { return (key * 0x9E3779B1u) & mask_; }
-
-    std::vector<std::uint64_t> slots_;
-    std::size_t mask_;
-    std::vector<RGB> shown_; // by pair
-    std::vector<std::uint8_t> bytes_;
+struct DistinctPairs {
+    std::vector<RGB> shown; // by pair
+    std::vector<std::uint8_t> bytes;
 };
 
-// How many cells ahead a pair's slot is asked for.
-constexpr std::size_t kPrefetchDistance = 16;
+// The pairs of the keyed cells, sorted by key, numbered in that order into
+// pairOfCell.
+DistinctPairs PairsOfCells(std::span<const std::uint64_t> keyedCells, std::span<std::uint32_t> pairOfCell)
+{
+    DistinctPairs pairs;
+    pairs.shown.reserve(keyedCells.size());
+    pairs.bytes.reserve(keyedCells.size());
+    std::uint32_t previous = 0;
+    for (const std::uint64_t keyed : keyedCells) {
+        const std::uint32_t key = static_cast<std::uint32_t>(keyed >> 32);
+        if (pairs.shown.empty() || key != previous) {
+            pairs.shown.push_back(ShownOf(key));
+            pairs.bytes.push_back(ByteOf(key));
+            previous = key;
+        }
+        pairOfCell[static_cast<std::uint32_t>(keyed)] = static_cast<std::uint32_t>(pairs.shown.size() - 1);
+    }
+    return pairs;
+}
 
 // Pairs converted to Lab at a time: few enough to stay in the first-level cache.
 constexpr std::size_t kPairsPerBlock = 256;
@@ -90,16 +95,19 @@ constexpr std::size_t kPairsPerBlock = 256;
 std::vector<double> PairDeltaE(const DistinctPairs& pairs, const std::array<LabColour, kPaletteEntries>& paletteLab,
                                const LabConverter& converter)
 {
-    std::vector<double> deltaE(pairs.Count());
+    std::vector<double> deltaE(pairs.shown.size());
     const std::size_t slices = WorkerCount();
     ParallelFor(slices, [&](std::size_t k) {
-        const Slice slice = SliceOf(pairs.Count(), slices, k);
+        const Slice slice = SliceOf(pairs.shown.size(), slices, k);
         std::array<LabColour, kPairsPerBlock> shownLab;
+        std::array<LabColour, kPairsPerBlock> storedLab;
         for (std::size_t begin = slice.begin; begin < slice.end; begin += kPairsPerBlock) {
             const std::size_t count = std::min(kPairsPerBlock, slice.end - begin);
-            converter.ToLab(pairs.Shown().subspan(begin, count), shownLab);
-            for (std::size_t pair = begin; pair < begin + count; ++pair)
-                deltaE[pair] = DeltaE2000(shownLab[pair - begin], paletteLab[pairs.ByteOf(pair)]);
+            converter.ToLab(std::span(pairs.shown).subspan(begin, count), shownLab);
+            for (std::size_t i = 0; i < count; ++i)
+                storedLab[i] = paletteLab[pairs.bytes[begin + i]];
+            DeltaE2000(std::span(shownLab).first(count), std::span(storedLab).first(count),
+                       std::span(deltaE).subspan(begin, count));
         }
     });
     return deltaE;
@@ -133,23 +141,21 @@ CellDistances::CellDistances(TableKind kind, const CPalette& palette, std::span<
 {
     const TableDescriptor& described = Describe(kind);
     const std::size_t width = static_cast<std::size_t>(described.shape.width);
-    // First every cell's key, then its pair, so that the pairs' slots can be
-    // asked for ahead.
-    std::vector<std::uint32_t>& keyOfCell = pairOfCell_;
+    std::vector<std::uint64_t> keyedCells;
+    keyedCells.reserve(table.size());
     for (std::size_t y = 0, offset = 0; offset < table.size(); ++y) {
         for (std::size_t x = 0; x < width; ++x, ++offset) {
             const Target target = described.target(palette, x, y, opacity);
+            const RGB shown = ClampedTarget(target);
             squared_[offset] = SquaredDistance(target, palette.entries[table[offset]]);
-            keyOfCell[offset] = PairKey(ClampedTarget(target), table[offset]);
+            if (palette.entries[table[offset]] == shown)
+                pairOfCell_[offset] = kNoPair;
+            else
+                keyedCells.push_back(KeyedCell(PairKey(shown, table[offset]), offset));
         }
     }
-    DistinctPairs pairs(table.size());
-    for (std::size_t cell = 0; cell < table.size(); ++cell) {
-        if (cell + kPrefetchDistance < table.size())
-            pairs.Prefetch(keyOfCell[cell + kPrefetchDistance]);
-        const std::uint32_t key = keyOfCell[cell];
-        pairOfCell_[cell] = palette.entries[ByteOf(key)] == ShownOf(key) ? kNoPair : pairs.IndexOf(key);
-    }
+    SortByKey(keyedCells);
+    const DistinctPairs pairs = PairsOfCells(keyedCells, pairOfCell_);
     std::array<LabColour, kPaletteEntries> paletteLab;
     converter.ToLab(palette.entries, paletteLab);
     pairDeltaE_ = PairDeltaE(pairs, paletteLab, converter);

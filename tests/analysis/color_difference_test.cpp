@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <stdexcept>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -92,6 +94,16 @@ TEST(ColourDifference, DeltaE2000)
         EXPECT_NEAR(DeltaE2000(row.x, row.y), row.expected, 1e-4);
         EXPECT_NEAR(DeltaE2000(row.y, row.x), row.expected, 1e-4);
     }
+}
+
+TEST(ColourDifference, BlocksOfPairsTakeAsManyColoursOnEachSide)
+{
+    const std::vector<LabColour> three(3);
+    const std::vector<LabColour> two(2);
+    std::vector<double> deltaE(3);
+    EXPECT_THROW(DeltaE2000(three, two, deltaE), std::invalid_argument);
+    EXPECT_THROW(DeltaE2000(three, three, std::span(deltaE).first(2)), std::invalid_argument);
+    DeltaE2000(std::span(three).first(0), std::span(two).first(0), deltaE);
 }
 
 bool SameBits(double x, double y)
@@ -190,7 +202,8 @@ std::vector<PairKind> PairKinds(const std::vector<LabColour>& ofColours)
 }
 
 // The ported difference against Little CMS's over half a million pairs of each
-// kind, in both orders.
+// kind, in both orders, one pair at a time and in blocks (each task's pairs
+// end in part of a block).
 TEST(ColourDifference, DeltaE2000GivesLittleCmsBits)
 {
     const LabConverter converter;
@@ -207,10 +220,19 @@ TEST(ColourDifference, DeltaE2000GivesLittleCmsBits)
         std::atomic<std::size_t> differing{0};
         ParallelFor(kTasks, [&](std::size_t task) {
             std::mt19937_64 random(task);
+            std::vector<LabColour> xs(kPairsPerTask);
+            std::vector<LabColour> ys(kPairsPerTask);
+            for (std::size_t n = 0; n < kPairsPerTask; ++n)
+                std::tie(xs[n], ys[n]) = kind.make(random);
+            std::vector<double> xToY(kPairsPerTask);
+            std::vector<double> yToX(kPairsPerTask);
+            DeltaE2000(xs, ys, xToY);
+            DeltaE2000(ys, xs, yToX);
             for (std::size_t n = 0; n < kPairsPerTask; ++n) {
-                const auto [x, y] = kind.make(random);
-                if (!SameBits(DeltaE2000(x, y), DeltaE2000ByLittleCms(x, y)) ||
-                    !SameBits(DeltaE2000(y, x), DeltaE2000ByLittleCms(y, x)))
+                const double reference = DeltaE2000ByLittleCms(xs[n], ys[n]);
+                const double reversed = DeltaE2000ByLittleCms(ys[n], xs[n]);
+                if (!SameBits(DeltaE2000(xs[n], ys[n]), reference) || !SameBits(xToY[n], reference) ||
+                    !SameBits(DeltaE2000(ys[n], xs[n]), reversed) || !SameBits(yToX[n], reversed))
                     ++differing;
             }
         });
