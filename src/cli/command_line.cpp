@@ -3,6 +3,8 @@
 #include "base/version.h"
 #include "cli/help_format.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -311,20 +313,22 @@ CommandOptions& CommandOptions::Details(const std::string& text)
     return *this;
 }
 
-CommandLine::CommandLine() : app_(kDescription, "hueloom-cli")
+CommandLine::CommandLine() : app_(std::make_unique<CLI::App>(kDescription, "hueloom-cli"))
 {
-    app_.formatter(std::make_shared<HelpFormat>());
-    app_.set_help_flag("--help", "prints this help");
+    app_->formatter(std::make_shared<HelpFormat>());
+    app_->set_help_flag("--help", "prints this help");
     const std::string versionHelp = "prints the version and the build stamp";
-    version_ = app_.add_flag("--version", versionHelp);
-    Configure(app_);
+    version_ = app_->add_flag("--version", versionHelp);
+    Configure(*app_);
 }
+
+CommandLine::~CommandLine() = default;
 
 CLI::App& CommandLine::GroupNamed(const std::string& name)
 {
-    for (CLI::App* sub : app_.get_subcommands([&name](CLI::App* app) { return app->get_name() == name; }))
+    for (CLI::App* sub : app_->get_subcommands([&name](CLI::App* app) { return app->get_name() == name; }))
         return *sub;
-    CLI::App* group = app_.add_subcommand(name);
+    CLI::App* group = app_->add_subcommand(name);
     Configure(*group);
     return *group;
 }
@@ -332,7 +336,7 @@ CLI::App& CommandLine::GroupNamed(const std::string& name)
 CommandOptions CommandLine::Add(const std::string& name, const std::string& summary, CommandAction action)
 {
     const std::size_t space = name.find(' ');
-    CLI::App& parent = space == std::string::npos ? app_ : GroupNamed(name.substr(0, space));
+    CLI::App& parent = space == std::string::npos ? *app_ : GroupNamed(name.substr(0, space));
     CLI::App* command = parent.add_subcommand(space == std::string::npos ? name : name.substr(space + 1), summary);
     Configure(*command);
     actions_[command] = std::move(action);
@@ -341,7 +345,7 @@ CommandOptions CommandLine::Add(const std::string& name, const std::string& summ
 
 std::vector<CLI::App*> CommandLine::SelectedChain()
 {
-    std::vector<CLI::App*> chain{&app_};
+    std::vector<CLI::App*> chain{app_.get()};
     while (!chain.back()->get_subcommands().empty())
         chain.push_back(chain.back()->get_subcommands().front());
     return chain;
@@ -387,7 +391,7 @@ const std::string& CommandLine::ValueAfter(const CLI::App& level, const CLI::Opt
 std::vector<std::string> CommandLine::WordsToParse(const std::vector<std::string>& words) const
 {
     std::vector<std::string> toParse;
-    const CLI::App* level = &app_;
+    const CLI::App* level = app_.get();
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
         const CLI::Option* option = OptionNamed(*level, word);
@@ -480,7 +484,7 @@ int CommandLine::Run(const std::vector<std::string>& given)
     std::exception_ptr parseFailure;
     try {
         std::vector<std::string> reversed(words.rbegin(), words.rend());
-        app_.parse(reversed);
+        app_->parse(reversed);
     } catch (const std::exception&) {
         parseFailure = std::current_exception();
     }
@@ -491,7 +495,7 @@ int CommandLine::Run(const std::vector<std::string>& given)
         RejectStrayWords(chain);
         if (version_->count() > 0) {
             if (words.size() != 1)
-                throw Usage(app_, "--version takes nothing else");
+                throw Usage(*app_, "--version takes nothing else");
             std::printf("Hueloom %s @ %s\n", kHueloomVersion, BuildStamp());
             return kExitDone;
         }

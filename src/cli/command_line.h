@@ -1,14 +1,20 @@
 #pragma once
 
-#include <CLI/CLI.hpp>
-
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+// Only this frame's own files read CLI11's headers, whose parse is most of
+// compiling any file that includes them; the commands meet it by name.
+namespace CLI {
+class App;
+class Option;
+} // namespace CLI
 
 // The frame of hueloom-cli: commands register their options on a CLI11
 // application; a call is parsed, checked and run here, and every failure
@@ -116,6 +122,7 @@ private:
 class CommandLine {
 public:
     CommandLine();
+    ~CommandLine();
 
     // Adds a command under its name as typed: "decode", or "generate fade",
     // whose first word becomes a group holding all commands that share it.
@@ -155,7 +162,7 @@ private:
     const CLI::App& CommandToRun(const std::vector<CLI::App*>& chain, const std::vector<std::string>& words,
                                  const std::exception_ptr& parseFailure) const;
 
-    CLI::App app_;
+    std::unique_ptr<CLI::App> app_;
     CLI::Option* version_ = nullptr;
     std::map<const CLI::App*, CommandAction> actions_;
     OptionNeeds needs_;
