@@ -3,7 +3,9 @@
 #include <lcms2.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 static_assert(sizeof(RGB) == 3, "the transform reads three bytes per colour");
@@ -38,14 +40,146 @@ bool ReadSrgbStages(cmsHPROFILE srgb, std::array<std::array<float, 256>, 3>& lin
     return true;
 }
 
-// The Lab function of a ratio to the white.
+constexpr double kLabFLimit = (24.0 / 116.0) * (24.0 / 116.0) * (24.0 / 116.0);
+
+// The Lab function of a ratio to the white, as the pipeline takes it.
 double LabF(double t)
 {
-    const double limit = (24.0 / 116.0) * (24.0 / 116.0) * (24.0 / 116.0);
-    if (t <= limit)
+    if (t <= kLabFLimit)
         return (841.0 / 108.0) * t + (16.0 / 116.0);
     return std::pow(t, 1.0 / 3.0);
 }
+
+// Ratios from 2^-7 (below kLabFLimit) to 2 (beyond the white) have a first
+// guess of their inverse cube root in a table: a line through the values at
+// the ends of each stretch of the ratios, 64 stretches to a power of two.
+// Within 7e-6 of the value, which two Newton steps make good to the last
+// bits.
+constexpr int kStretchShift = 52 - 6;
+constexpr std::uint64_t kFirstStretch = 0x3F80000000000000 >> kStretchShift; // 2^-7
+constexpr std::size_t kStretches = 8 << 6;
+
+struct CubeRootStretch {
+    double start = 0;
+    double inverseRoot = 0; // 1 / the cube root of start
+    double slope = 0;       // to the inverse root at the next stretch's start
+};
+
+using CubeRootStretches = std::array<CubeRootStretch, kStretches>;
+
+double StretchStart(std::size_t stretch)
+{
+    return std::bit_cast<double>((kFirstStretch + stretch) << kStretchShift);
+}
+
+const CubeRootStretches& TheCubeRootStretches()
+{
+    static const CubeRootStretches stretches = [] {
+        CubeRootStretches made;
+        for (std::size_t k = 0; k < kStretches; ++k) {
+            const double start = StretchStart(k);
+            const double end = StretchStart(k + 1);
+            const double inverseRoot = 1 / std::cbrt(start);
+            made[k] = {start, inverseRoot, (1 / std::cbrt(end) - inverseRoot) / (end - start)};
+        }
+        return made;
+    }();
+    return stretches;
+}
+
+// The cube root of t, for t beyond kLabFLimit, within 1e-15 of it: two
+// Newton steps for the inverse root from the table's guess, without a
+// division, then t times its square. A tenth of the time of pow.
+double CubeRoot(double t, const CubeRootStretches& stretches)
+{
+    const std::size_t stretch = (std::bit_cast<std::uint64_t>(t) >> kStretchShift) - kFirstStretch;
+    if (stretch >= kStretches)
+        return std::cbrt(t);
+    const CubeRootStretch& guess = stretches[stretch];
+    double r = guess.inverseRoot + guess.slope * (t - guess.start);
+    for (int step = 0; step < 2; ++step)
+        r = r * (4 - t * (r * r * r)) * (1.0 / 3.0);
+    return t * (r * r);
+}
+
+// LabF with CubeRoot in place of pow: within 1e-15 of LabF's value.
+double QuickLabF(double t, const CubeRootStretches& stretches)
+{
+    if (t <= kLabFLimit)
+        return (841.0 / 108.0) * t + (16.0 / 116.0);
+    return CubeRoot(t, stretches);
+}
+
+// How far QuickLabF can move a stored value (L / 100, (a + 128) / 255 or
+// (b + 128) / 255) from what LabF gives: a hundred times what it can be.
+constexpr double kQuickStoredError = 1e-13;
+
+// The float a stored value rounds to, and whether every value within
+// kQuickStoredError of it rounds there too: then LabF gives that float.
+float RoundedSurely(double stored, bool& sure)
+{
+    const float rounded = static_cast<float>(stored);
+    sure = sure && static_cast<float>(stored - kQuickStoredError) == rounded &&
+           static_cast<float>(stored + kQuickStoredError) == rounded;
+    return rounded;
+}
+
+// L, a and b from the Lab function's values of the ratios of X, Y and Z to
+// the white.
+std::array<double, 3> LabOfLabF(const std::array<double, 3>& f)
+{
+    return {116.0 * f[1] - 16.0, 500.0 * (f[0] - f[1]), 200.0 * (f[1] - f[2])};
+}
+
+// Lab as the pipeline stores it, in floats from 0 to 1, unpacked.
+LabColour UnpackedLab(float storedL, float storedA, float storedB)
+{
+    return {storedL * 100.0, storedA * 255.0 - 128.0, storedB * 255.0 - 128.0};
+}
+
+LabColour StoredLab(const std::array<double, 3>& f)
+{
+    const std::array<double, 3> lab = LabOfLabF(f);
+    return UnpackedLab(static_cast<float>(lab[0] / 100.0), static_cast<float>((lab[1] + 128.0) / 255.0),
+                       static_cast<float>((lab[2] + 128.0) / 255.0));
+}
+
+// StoredLab of QuickLabF's values, multiplying where StoredLab divides: that
+// moves a stored value by a unit in its last place at most, well inside
+// kQuickStoredError. sure turns false where a stored float may not be what
+// StoredLab of LabF's values gives.
+LabColour QuickStoredLab(const std::array<double, 3>& f, bool& sure)
+{
+    const std::array<double, 3> lab = LabOfLabF(f);
+    const float storedL = RoundedSurely(lab[0] * (1 / 100.0), sure);
+    const float storedA = RoundedSurely((lab[1] + 128.0) * (1 / 255.0), sure);
+    const float storedB = RoundedSurely((lab[2] + 128.0) * (1 / 255.0), sure);
+    return UnpackedLab(storedL, storedA, storedB);
+}
+
+// QuickStoredLab where it surely gives the pipeline's floats, else StoredLab
+// of LabF's own values.
+LabColour StoredLabOfQuickOrSure(const std::array<double, 3>& ratios, const std::array<double, 3>& quick)
+{
+    bool sure = true;
+    const LabColour lab = QuickStoredLab(quick, sure);
+    if (sure)
+        return lab;
+    return StoredLab({LabF(ratios[0]), LabF(ratios[1]), LabF(ratios[2])});
+}
+
+// The pipeline's float between its stages. g++ 12 at -O3 leaves out this
+// rounding for two of the three rows when it vectorises their steps
+// together; a float that must be stored keeps it.
+float StoredAsFloat(double value)
+{
+    const volatile float stored = static_cast<float>(value);
+    return stored;
+}
+
+// Colours converted at a time, stage by stage: the processor overlaps the
+// steps of independent colours.
+constexpr std::size_t kLabBlock = 64;
 
 } // namespace
 
@@ -104,8 +238,19 @@ void LabConverter::ToLab(std::span<const RGB> colours, std::span<LabColour> labs
 {
     if (labs.size() < colours.size())
         throw std::invalid_argument("LabConverter::ToLab: fewer Lab colours than colours");
-    for (std::size_t i = 0; i < colours.size(); ++i)
-        labs[i] = LabOfColour(colours[i]);
+    const CubeRootStretches& stretches = TheCubeRootStretches();
+    std::array<std::array<double, 3>, kLabBlock> ratios;
+    std::array<std::array<double, 3>, kLabBlock> quick;
+    for (std::size_t begin = 0; begin < colours.size(); begin += kLabBlock) {
+        const std::size_t count = std::min(kLabBlock, colours.size() - begin);
+        for (std::size_t i = 0; i < count; ++i)
+            ratios[i] = RatiosOf(colours[begin + i]);
+        for (std::size_t i = 0; i < count; ++i)
+            for (int channel = 0; channel < 3; ++channel)
+                quick[i][channel] = QuickLabF(ratios[i][channel], stretches);
+        for (std::size_t i = 0; i < count; ++i)
+            labs[begin + i] = StoredLabOfQuickOrSure(ratios[i], quick[i]);
+    }
     ClearHueOfGreys(colours, labs);
 }
 
@@ -122,27 +267,20 @@ void LabConverter::ToLabByLittleCms(std::span<const RGB> colours, std::span<LabC
 // The stages of the float pipeline: the tone curves, the matrix summed in
 // double and stored as float, XYZ to Lab in double stored as float in the
 // pipeline's 0 to 1 range, then unpacked to Lab in double. Every rounding to
-// float is the pipeline's own.
-LabColour LabConverter::LabOfColour(RGB colour) const
+// float is the pipeline's own. RatiosOf takes the stages up to the Lab
+// function; its cube roots are taken the quick way first, and only where
+// that could round a stored float otherwise by pow, as the pipeline does.
+std::array<double, 3> LabConverter::RatiosOf(RGB colour) const
 {
     const float linear[3] = {linear_[0][colour.r], linear_[1][colour.g], linear_[2][colour.b]};
-    float xyz[3];
+    std::array<double, 3> ratio;
     for (int row = 0; row < 3; ++row) {
         double sum = 0;
         for (int column = 0; column < 3; ++column)
             sum += linear[column] * toXyz_[3 * row + column];
-        xyz[row] = static_cast<float>(sum);
+        ratio[row] = static_cast<double>(StoredAsFloat(sum)) * kMaxEncodableXyz / white_[row];
     }
-    const double fx = LabF(xyz[0] * kMaxEncodableXyz / white_[0]);
-    const double fy = LabF(xyz[1] * kMaxEncodableXyz / white_[1]);
-    const double fz = LabF(xyz[2] * kMaxEncodableXyz / white_[2]);
-    const double L = 116.0 * fy - 16.0;
-    const double a = 500.0 * (fx - fy);
-    const double b = 200.0 * (fy - fz);
-    const float encodedL = static_cast<float>(L / 100.0);
-    const float encodedA = static_cast<float>((a + 128.0) / 255.0);
-    const float encodedB = static_cast<float>((b + 128.0) / 255.0);
-    return {encodedL * 100.0, encodedA * 255.0 - 128.0, encodedB * 255.0 - 128.0};
+    return ratio;
 }
 
 namespace {

@@ -37,8 +37,9 @@ public:
 
 private:
     // ToLab follows the stages of the transform's float pipeline, with the
-    // curve, the matrix and the white point taken from Little CMS.
-    LabColour LabOfColour(RGB colour) const;
+    // curve, the matrix and the white point taken from Little CMS: these are
+    // the stages up to the Lab function, XYZ as ratios to the white.
+    std::array<double, 3> RatiosOf(RGB colour) const;
 
     void* context_;
     void* transform_;
