@@ -107,11 +107,26 @@ void BM_DeltaE2000InBlocks(benchmark::State& state)
     }
 }
 
+void BM_DeltaE2000Estimate(benchmark::State& state)
+{
+    const LabConverter converter;
+    const std::vector<RGB> colours = OnePlaneOfColours();
+    std::vector<LabColour> labs(colours.size());
+    converter.ToLab(colours, labs);
+    const std::vector<LabColour> against(labs.size(), converter.ToLab(RGB{200, 60, 30}));
+    std::vector<double> estimates(labs.size());
+    for (auto _ : state) {
+        EstimateDeltaE2000(labs, against, estimates);
+        benchmark::DoNotOptimize(estimates.data());
+    }
+}
+
 BENCHMARK_CAPTURE(BM_LabConversion, own_steps, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LabConversion, by_little_cms, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DeltaE2000, own_steps, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DeltaE2000, by_little_cms, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeltaE2000InBlocks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeltaE2000Estimate)->Unit(benchmark::kMillisecond);
 
 // Registers the benchmark twice, on one thread and on all.
 template <typename Function, typename... Arguments>

@@ -6,6 +6,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 static_assert(sizeof(RGB) == 3, "the transform reads three bytes per colour");
@@ -426,6 +428,229 @@ void TakeDeltaE2000Steps(const LabColour* x, const LabColour* y, DeltaE2000Steps
         deltaE[i] = DifferenceOfSteps(x[i], y[i], s[i]);
 }
 
+// The quick steps of EstimateDeltaE2000. Each is within a few units in the
+// last place of the math library call it stands for, by a short series
+// after an exact or nearly exact reduction of its argument.
+
+double Power7(double v)
+{
+    const double square = v * v;
+    return square * square * square * v;
+}
+
+// The sine and cosine of an angle in radians from -pi/4 to pi/4, by their
+// series to the 17th and 16th power: within 1e-17 of the series' sum.
+void SineAndCosineNearZero(double x, double& sine, double& cosine)
+{
+    const double x2 = x * x;
+    double s = 1.0 / 355687428096000.0; // 1 / 17!
+    s = s * x2 - 1.0 / 1307674368000.0;
+    s = s * x2 + 1.0 / 6227020800.0;
+    s = s * x2 - 1.0 / 39916800.0;
+    s = s * x2 + 1.0 / 362880.0;
+    s = s * x2 - 1.0 / 5040.0;
+    s = s * x2 + 1.0 / 120.0;
+    s = s * x2 - 1.0 / 6.0;
+    sine = x + x * x2 * s;
+    double c = 1.0 / 20922789888000.0; // 1 / 16!
+    c = c * x2 - 1.0 / 87178291200.0;
+    c = c * x2 + 1.0 / 479001600.0;
+    c = c * x2 - 1.0 / 3628800.0;
+    c = c * x2 + 1.0 / 40320.0;
+    c = c * x2 - 1.0 / 720.0;
+    c = c * x2 + 1.0 / 24.0;
+    c = c * x2 - 0.5;
+    cosine = 1 + x2 * c;
+}
+
+// v rounded to a whole number, half to even, for |v| below 2^51: adding
+// 1.5 * 2^52 leaves no fraction.
+double Rounded(double v)
+{
+    constexpr double kNoFraction = 0x1.8p52;
+    return (v + kNoFraction) - kNoFraction;
+}
+
+// The sine and cosine of an angle in degrees, |degrees| up to a few turns:
+// whole quarter turns are taken off exactly, what is left is at most 45.
+void SineAndCosineOfDegrees(double degrees, double& sine, double& cosine)
+{
+    const double quarters = Rounded(degrees / 90);
+    double s = 0;
+    double c = 0;
+    SineAndCosineNearZero(Radians(degrees - 90 * quarters), s, c);
+    switch (static_cast<long long>(quarters) & 3) {
+    case 0:
+        sine = s, cosine = c;
+        break;
+    case 1:
+        sine = c, cosine = -s;
+        break;
+    case 2:
+        sine = -s, cosine = -c;
+        break;
+    default:
+        sine = -c, cosine = s;
+        break;
+    }
+}
+
+double SineOfDegrees(double degrees)
+{
+    double sine = 0;
+    double cosine = 0;
+    SineAndCosineOfDegrees(degrees, sine, cosine);
+    return sine;
+}
+
+// e to the x for x from -750 to 0: x = k ln 2 + r with |r| at most ln 2 / 2,
+// the series of r to the 13th power, times 2 to the k.
+double ExpOfNegative(double x)
+{
+    constexpr double kLn2High = 0x1.62e42fee00000p-1; // ends in zeros: k times it is exact
+    constexpr double kLn2Low = 0x1.a39ef35793c76p-33;
+    const double k = Rounded(x * (1 / 0.69314718055994530942));
+    const double r = (x - k * kLn2High) - k * kLn2Low;
+    double p = 1.0 / 6227020800.0; // 1 / 13!
+    for (const double inverseFactorial :
+         {1.0 / 479001600.0, 1.0 / 39916800.0, 1.0 / 3628800.0, 1.0 / 362880.0, 1.0 / 40320.0, 1.0 / 5040.0,
+          1.0 / 720.0, 1.0 / 120.0, 1.0 / 24.0, 1.0 / 6.0, 0.5, 1.0, 1.0})
+        p = p * r + inverseFactorial;
+    if (k < -1020)
+        return 0; // below 1e-307, which no figure tells from 0
+    return p * std::bit_cast<double>(static_cast<std::uint64_t>(static_cast<long long>(k) + 1023) << 52);
+}
+
+// The arctangent of t from -0.1 to 0.1 by its series to the 15th power.
+double ArctangentNearZero(double t)
+{
+    const double t2 = t * t;
+    double p = -1.0 / 15;
+    for (const double coefficient : {1.0 / 13, -1.0 / 11, 1.0 / 9, -1.0 / 7, 1.0 / 5, -1.0 / 3})
+        p = p * t2 + coefficient;
+    return t + t * t2 * p;
+}
+
+// Angles k pi / 16 for k from 0 to 4, their tangents, and the tangents of
+// the angles halfway between: an arctangent from 0 to 1 is that of the
+// nearest angle plus one within pi / 32 of 0.
+struct ArctangentSteps {
+    std::array<double, 5> angle{};
+    std::array<double, 5> tangent{};
+    std::array<double, 4> between{};
+};
+
+const ArctangentSteps& TheArctangentSteps()
+{
+    static const ArctangentSteps steps = [] {
+        ArctangentSteps made;
+        for (int k = 0; k < 5; ++k) {
+            made.tangent[k] = std::tan(k * kPi / 16);
+            made.angle[k] = k == 0 ? 0.0 : std::atan(made.tangent[k]);
+        }
+        for (int k = 0; k < 4; ++k)
+            made.between[k] = std::tan((2 * k + 1) * kPi / 32);
+        return made;
+    }();
+    return steps;
+}
+
+// HueDegrees with the arctangent taken the quick way. Where b or a is 0 it
+// gives HueDegrees's bits: the step at angle 0 is exact, and a quarter or
+// half turn is kPi / 2 or kPi as atan2 gives it.
+double QuickHueDegrees(double b, double a, const ArctangentSteps& steps)
+{
+    const double across = std::fabs(a);
+    const double up = std::fabs(b);
+    const double larger = std::max(across, up);
+    if (larger == 0)
+        return 0;
+    const double t = std::min(across, up) / larger;
+    const int k = (t > steps.between[0]) + (t > steps.between[1]) + (t > steps.between[2]) + (t > steps.between[3]);
+    const double reduced = k == 0 ? t : (t - steps.tangent[k]) / (1 + t * steps.tangent[k]);
+    double angle = steps.angle[k] + ArctangentNearZero(reduced);
+    if (up > across)
+        angle = kPi / 2 - angle;
+    if (a < 0)
+        angle = kPi - angle;
+    if (std::signbit(b))
+        angle = -angle;
+    double h = angle * (180. / kPi);
+    while (h > 360.)
+        h -= 360.;
+    while (h < 0)
+        h += 360.;
+    return h;
+}
+
+// HueWeight from the sine and cosine of the mean hue alone: the cosines of
+// its multiples by the angle sum formulas.
+double QuickHueWeight(double meanHue)
+{
+    double s1 = 0;
+    double c1 = 0;
+    SineAndCosineOfDegrees(meanHue, s1, c1);
+    const double c2 = c1 * c1 - s1 * s1;
+    const double s2 = 2 * s1 * c1;
+    const double c3 = c2 * c1 - s2 * s1;
+    const double s3 = s2 * c1 + c2 * s1;
+    const double c4 = c2 * c2 - s2 * s2;
+    const double s4 = 2 * s2 * c2;
+    // cos 30, sin 30, cos 6, sin 6, cos 63 and sin 63 degrees.
+    constexpr double kCos30 = 0.86602540378443864676;
+    constexpr double kCos6 = 0.99452189536827333692;
+    constexpr double kSin6 = 0.10452846326765347140;
+    constexpr double kCos63 = 0.45399049973954679156;
+    constexpr double kSin63 = 0.89100652418836786236;
+    return 1 - 0.17 * (c1 * kCos30 + s1 * 0.5) + 0.24 * c2 + 0.32 * (c3 * kCos6 - s3 * kSin6) -
+           0.2 * (c4 * kCos63 + s4 * kSin63);
+}
+
+// Whether a pair's hues lie so near a turn of the formula's branches (a
+// hue difference of 180 degrees, a hue sum of 360 across it) that an
+// estimate could take the other branch and land far from the difference.
+bool NearHueBranch(const DeltaE2000Steps& s)
+{
+    constexpr double kMargin = 1e-3; // degrees; the estimate's hues are within 1e-12
+    const double difference = std::fabs(s.hPs - s.hP);
+    return std::fabs(difference - 180) < kMargin ||
+           (difference > 180 - kMargin && std::fabs(s.hPs + s.hP - 360) < kMargin);
+}
+
+// The steps of TakeDeltaE2000Steps with the quick calls, stage by stage as
+// there; a pair near a branch gets DeltaE2000 itself.
+void TakeQuickDeltaE2000Steps(const LabColour* x, const LabColour* y, DeltaE2000Steps* s, std::size_t count,
+                              double* estimate)
+{
+    const ArctangentSteps& arctangent = TheArctangentSteps();
+    for (std::size_t i = 0; i < count; ++i) {
+        MeanChroma(x[i], y[i], s[i]);
+        s[i].meanCToTheSeventh = Power7(s[i].meanC);
+        PrimedChromas(x[i], y[i], s[i]);
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        s[i].hP = QuickHueDegrees(x[i].b, s[i].aP, arctangent);
+    for (std::size_t i = 0; i < count; ++i)
+        s[i].hPs = QuickHueDegrees(y[i].b, s[i].aPs, arctangent);
+    for (std::size_t i = 0; i < count; ++i)
+        MeanAndDeltaHue(s[i]);
+    for (std::size_t i = 0; i < count; ++i)
+        s[i].halfHueSine = SineOfDegrees(s[i].deltaHue / 2);
+    for (std::size_t i = 0; i < count; ++i)
+        s[i].T = QuickHueWeight(s[i].meanHue);
+    for (std::size_t i = 0; i < count; ++i)
+        s[i].deltaTheta = 30 * ExpOfNegative(-Square(((s[i].meanHue - 275) / 25)));
+    for (std::size_t i = 0; i < count; ++i)
+        s[i].meanCPToTheSeventh = Power7((s[i].cP + s[i].cPs) / 2);
+    for (std::size_t i = 0; i < count; ++i)
+        s[i].rotationSine = SineOfDegrees(2 * s[i].deltaTheta);
+    for (std::size_t i = 0; i < count; ++i)
+        estimate[i] = DifferenceOfSteps(x[i], y[i], s[i]);
+    for (std::size_t i = 0; i < count; ++i)
+        if (NearHueBranch(s[i]))
+            estimate[i] = DeltaE2000(x[i], y[i]);
+}
+
 } // namespace
 
 // The stages of TakeDeltaE2000Steps in the same order for one pair, without
@@ -455,6 +680,29 @@ void DeltaE2000(std::span<const LabColour> xs, std::span<const LabColour> ys, st
     for (std::size_t begin = 0; begin < xs.size(); begin += kStepBlock)
         TakeDeltaE2000Steps(xs.data() + begin, ys.data() + begin, steps.data(), std::min(kStepBlock, xs.size() - begin),
                             deltaE.data() + begin);
+}
+
+void EstimateDeltaE2000(std::span<const LabColour> xs, std::span<const LabColour> ys, std::span<double> estimates)
+{
+    if (ys.size() != xs.size() || estimates.size() < xs.size())
+        throw std::invalid_argument("EstimateDeltaE2000: the colours do not pair up with the estimates");
+    std::array<DeltaE2000Steps, kStepBlock> steps;
+    for (std::size_t begin = 0; begin < xs.size(); begin += kStepBlock)
+        TakeQuickDeltaE2000Steps(xs.data() + begin, ys.data() + begin, steps.data(),
+                                 std::min(kStepBlock, xs.size() - begin), estimates.data() + begin);
+}
+
+bool ShowsAlike(double value, double bound)
+{
+    for (const int decimals : {2, 4}) {
+        char low[64];
+        char high[64];
+        std::snprintf(low, sizeof low, "%.*f", decimals, value - bound);
+        std::snprintf(high, sizeof high, "%.*f", decimals, value + bound);
+        if (std::strcmp(low, high) != 0)
+            return false;
+    }
+    return true;
 }
 
 double DeltaE2000ByLittleCms(const LabColour& x, const LabColour& y)

@@ -57,5 +57,17 @@ double DeltaE2000(const LabColour& x, const LabColour& y);
 // of pairs at a time goes through the steps together, quicker than one call
 // per pair. ys must be as long as xs, deltaE at least as long.
 void DeltaE2000(std::span<const LabColour> xs, std::span<const LabColour> ys, std::span<double> deltaE);
+// How far EstimateDeltaE2000 may be from DeltaE2000: a hundred times its
+// largest error, and far below the 0.0001 the figures are shown to.
+inline constexpr double kDeltaE2000EstimateError = 1e-9;
+// DeltaE2000(xs[i], ys[i]) within kDeltaE2000EstimateError into
+// estimates[i], several times quicker: the same steps, with short series in
+// place of the math library's calls. For figures over many pairs, taken
+// exactly wherever an estimate could change what is shown.
+void EstimateDeltaE2000(std::span<const LabColour> xs, std::span<const LabColour> ys, std::span<double> estimates);
+// Whether every figure within bound of value shows as value does, to the two
+// and the four decimals ΔE figures are shown to: then value, an estimate
+// within bound of a figure, shows that figure exactly.
+bool ShowsAlike(double value, double bound);
 // The same by Little CMS itself: the reference DeltaE2000 is checked against.
 double DeltaE2000ByLittleCms(const LabColour& x, const LabColour& y);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <numeric>
 #include <stdexcept>
 
@@ -91,9 +92,10 @@ DistinctPairs PairsOfCells(std::span<const std::uint64_t> keyedCells, std::span<
 // Pairs converted to Lab at a time: few enough to stay in the first-level cache.
 constexpr std::size_t kPairsPerBlock = 256;
 
-// ΔE of every pair, each thread taking a slice, block by block.
+// ΔE of every pair, each thread taking a slice, block by block: estimated
+// (within kDeltaE2000EstimateError), or exact where exact is true.
 std::vector<double> PairDeltaE(const DistinctPairs& pairs, const std::array<LabColour, kPaletteEntries>& paletteLab,
-                               const LabConverter& converter)
+                               const LabConverter& converter, bool exact)
 {
     std::vector<double> deltaE(pairs.shown.size());
     const std::size_t slices = WorkerCount();
@@ -106,15 +108,22 @@ std::vector<double> PairDeltaE(const DistinctPairs& pairs, const std::array<LabC
             converter.ToLab(std::span(pairs.shown).subspan(begin, count), shownLab);
             for (std::size_t i = 0; i < count; ++i)
                 storedLab[i] = paletteLab[pairs.bytes[begin + i]];
-            DeltaE2000(std::span(shownLab).first(count), std::span(storedLab).first(count),
-                       std::span(deltaE).subspan(begin, count));
+            const auto shown = std::span(shownLab).first(count);
+            const auto stored = std::span(storedLab).first(count);
+            const auto into = std::span(deltaE).subspan(begin, count);
+            if (exact)
+                DeltaE2000(shown, stored, into);
+            else
+                EstimateDeltaE2000(shown, stored, into);
         }
     });
     return deltaE;
 }
 
 // The per-cell figures of a whole table. A cell's ΔE is its pair's; a cell
-// whose shown target is its stored colour has no pair and ΔE 0.
+// whose shown target is its stored colour has no pair and ΔE 0. The pairs'
+// ΔE start as estimates, exact for the pairs of cells that can be among the
+// worst; the rest are taken exactly on request.
 class CellDistances {
 public:
     CellDistances(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table, std::uint8_t opacity,
@@ -127,10 +136,16 @@ public:
         return pairOfCell_[cell] == kNoPair ? 0.0 : pairDeltaE_[pairOfCell_[cell]];
     }
     std::span<const std::int32_t> AllSquared() const { return squared_; }
+    // Takes every pair's ΔE exactly.
+    void MakeExact(const LabConverter& converter) { pairDeltaE_ = PairDeltaE(pairs_, paletteLab_, converter, true); }
 
 private:
+    void MakeWorstExact(const LabConverter& converter);
+
     std::vector<std::int32_t> squared_;
     std::vector<std::uint32_t> pairOfCell_;
+    DistinctPairs pairs_;
+    std::array<LabColour, kPaletteEntries> paletteLab_;
     std::vector<double> pairDeltaE_;
 };
 
@@ -155,10 +170,36 @@ CellDistances::CellDistances(TableKind kind, const CPalette& palette, std::span<
         }
     }
     SortByKey(keyedCells);
-    const DistinctPairs pairs = PairsOfCells(keyedCells, pairOfCell_);
-    std::array<LabColour, kPaletteEntries> paletteLab;
-    converter.ToLab(palette.entries, paletteLab);
-    pairDeltaE_ = PairDeltaE(pairs, paletteLab, converter);
+    pairs_ = PairsOfCells(keyedCells, pairOfCell_);
+    converter.ToLab(palette.entries, paletteLab_);
+    pairDeltaE_ = PairDeltaE(pairs_, paletteLab_, converter, false);
+    MakeWorstExact(converter);
+}
+
+// A cell among the kWorstCellCount worst by exact ΔE has an estimate at
+// least the kWorstCellCount-th largest estimate less twice the estimate's
+// error; those pairs are taken exactly, and then the worst cells and the
+// largest ΔE come out as the exact figures would rank them.
+void CellDistances::MakeWorstExact(const LabConverter& converter)
+{
+    std::vector<double> estimates(Cells());
+    for (std::size_t cell = 0; cell < Cells(); ++cell)
+        estimates[cell] = DeltaE(cell);
+    const std::size_t rank = std::min(kWorstCellCount, estimates.size()) - 1;
+    std::nth_element(estimates.begin(), estimates.begin() + rank, estimates.end(), std::greater<>());
+    const double least = estimates[rank] - 2 * kDeltaE2000EstimateError;
+    DistinctPairs worst;
+    std::vector<std::size_t> worstPairs;
+    for (std::size_t pair = 0; pair < pairDeltaE_.size(); ++pair) {
+        if (pairDeltaE_[pair] >= least) {
+            worst.shown.push_back(pairs_.shown[pair]);
+            worst.bytes.push_back(pairs_.bytes[pair]);
+            worstPairs.push_back(pair);
+        }
+    }
+    const std::vector<double> exact = PairDeltaE(worst, paletteLab_, converter, true);
+    for (std::size_t k = 0; k < worstPairs.size(); ++k)
+        pairDeltaE_[worstPairs[k]] = exact[k];
 }
 
 std::vector<std::uint32_t> WorstCells(const CellDistances& distances)
@@ -179,6 +220,25 @@ std::vector<std::uint32_t> WorstCells(const CellDistances& distances)
     return cells;
 }
 
+// The cells' ΔE summed cell by cell in table order, as the figure has always
+// been, over the cells. From the estimates where that surely shows as the
+// exact mean does: each cell's estimate within the estimate's error, the
+// sums' roundings within a ten-billionth of the sum.
+double MeanDeltaE(CellDistances& distances, const LabConverter& converter)
+{
+    const auto mean = [&distances] {
+        double sum = 0;
+        for (std::size_t cell = 0; cell < distances.Cells(); ++cell)
+            sum += distances.DeltaE(cell);
+        return sum / double(distances.Cells());
+    };
+    const double estimate = mean();
+    if (ShowsAlike(estimate, kDeltaE2000EstimateError + 1e-10 * estimate))
+        return estimate;
+    distances.MakeExact(converter);
+    return mean();
+}
+
 } // namespace
 
 TableQuality MeasureTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
@@ -192,7 +252,7 @@ TableQuality MeasureTable(TableKind kind, const CPalette& palette, std::span<con
 {
     if (!IsMadeFromPalette(kind) || table.size() != ShapeOf(kind).Bytes())
         throw std::invalid_argument("MeasureTable takes a whole fade, ghost, cliff or alpha table");
-    const CellDistances distances(kind, palette, table, opacity, converter);
+    CellDistances distances(kind, palette, table, opacity, converter);
 
     TableQuality quality;
     quality.kind = kind;
@@ -202,13 +262,9 @@ TableQuality MeasureTable(TableKind kind, const CPalette& palette, std::span<con
     quality.exactCells = static_cast<std::size_t>(std::count(squared.begin(), squared.end(), 0));
     quality.meanSquaredDistance = std::accumulate(squared.begin(), squared.end(), 0.0) / double(quality.cells);
     quality.maxSquaredDistance = *std::max_element(squared.begin(), squared.end());
-    // Summed cell by cell in table order, as the figure has always been.
-    double deltaESum = 0;
-    for (std::size_t cell = 0; cell < quality.cells; ++cell) {
-        deltaESum += distances.DeltaE(cell);
+    quality.meanDeltaE = MeanDeltaE(distances, converter);
+    for (std::size_t cell = 0; cell < quality.cells; ++cell)
         quality.maxDeltaE = std::max(quality.maxDeltaE, distances.DeltaE(cell));
-    }
-    quality.meanDeltaE = deltaESum / double(quality.cells);
     const int width = ShapeOf(kind).width;
     for (const std::uint32_t offset : WorstCells(distances))
         quality.worst.push_back(*InspectCell(kind, palette, table, static_cast<int>(offset % width),

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <random>
 #include <stdexcept>
 #include <tuple>
@@ -237,6 +238,57 @@ TEST(ColourDifference, DeltaE2000GivesLittleCmsBits)
             }
         });
         EXPECT_EQ(differing, 0u);
+    }
+}
+
+// The estimate against the exact difference over the same kinds of pairs,
+// with pairs whose hues sit on the branches of the formula added: within a
+// hundredth of the error it promises, in both orders.
+TEST(ColourDifference, EstimateIsWithinItsBoundOfDeltaE2000)
+{
+    const LabConverter converter;
+    std::vector<RGB> colours(1 << 16);
+    std::mt19937 pick(5);
+    for (RGB& colour : colours)
+        colour = RGB{std::uint8_t(pick()), std::uint8_t(pick()), std::uint8_t(pick())};
+    std::vector<LabColour> ofColours(colours.size());
+    converter.ToLab(colours, ofColours);
+    std::vector<PairKind> kinds = PairKinds(ofColours);
+    // Hues 180 degrees apart and up to a degree beside it, around a hue sum
+    // of 360, where the formula's branches turn.
+    kinds.push_back({"hues near 180 degrees apart, summing to near 360", [](std::mt19937_64& random) {
+                         const double turn = std::uniform_real_distribution(-0.02, 0.02)(random);
+                         const double hue = std::uniform_real_distribution(-0.01, 0.01)(random) + 1.5707963267948966;
+                         const double chroma = std::uniform_real_distribution(1.0, 80.0)(random);
+                         return std::pair(LabColour{50, chroma * std::cos(hue), chroma * std::sin(hue)},
+                                          LabColour{60, chroma * std::cos(hue + 3.141592653589793 + turn),
+                                                    chroma * std::sin(hue + 3.141592653589793 + turn)});
+                     }});
+    constexpr std::size_t kTasks = 64;
+    constexpr std::size_t kPairsPerTask = 200'000 / kTasks;
+    for (const PairKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        std::mutex largestLock;
+        double largest = 0;
+        ParallelFor(kTasks, [&](std::size_t task) {
+            std::mt19937_64 random(task + 100);
+            std::vector<LabColour> xs(kPairsPerTask);
+            std::vector<LabColour> ys(kPairsPerTask);
+            for (std::size_t n = 0; n < kPairsPerTask; ++n)
+                std::tie(xs[n], ys[n]) = kind.make(random);
+            std::vector<double> xToY(kPairsPerTask);
+            std::vector<double> yToX(kPairsPerTask);
+            EstimateDeltaE2000(xs, ys, xToY);
+            EstimateDeltaE2000(ys, xs, yToX);
+            double error = 0;
+            for (std::size_t n = 0; n < kPairsPerTask; ++n)
+                error = std::max({error, std::fabs(xToY[n] - DeltaE2000(xs[n], ys[n])),
+                                  std::fabs(yToX[n] - DeltaE2000(ys[n], xs[n]))});
+            const std::lock_guard lock(largestLock);
+            largest = std::max(largest, error);
+        });
+        EXPECT_LE(largest, kDeltaE2000EstimateError / 100);
+        std::printf("%s: %.3g\n", kind.name, largest);
     }
 }
 

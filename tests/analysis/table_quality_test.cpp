@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -73,8 +78,16 @@ TEST(TableQuality, GhostOfOneGreyIsExactEverywhere)
     EXPECT_EQ(QualitySummaryLine(quality), "Ghost: 65536 cells, 100.0 % exact, ΔE2000 mean 0.00, max 0.00");
 }
 
+std::string Printed(const char* format, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
 // The figures over the whole table are the inspector's figures of each cell,
-// bit for bit, and the worst cells are ranked by them.
+// bit for bit, and the worst cells are ranked by them; the mean ΔE shows as
+// theirs does.
 TEST(TableQuality, FiguresAreTheInspectorsFiguresOfEveryCell)
 {
     for (const NamedPalette& checked : CheckedPalettes()) {
@@ -87,9 +100,11 @@ TEST(TableQuality, FiguresAreTheInspectorsFiguresOfEveryCell)
             std::size_t exact = 0;
             double deltaESum = 0;
             double squaredSum = 0;
+            std::vector<std::tuple<double, std::int32_t, std::size_t>> ranked; // ΔE, squared, offset
             for (std::size_t offset = 0; offset < table.size(); ++offset) {
                 const CellInspection cell =
                     *InspectCell(kind, checked.palette, table, int(offset % width), int(offset / width), 66, converter);
+                ranked.emplace_back(-cell.target->deltaE, -cell.target->squaredDistance, offset);
                 ASSERT_EQ(cell.target->searched, cell.byte) << offset;
                 exact += cell.target->squaredDistance == 0;
                 deltaESum += cell.target->deltaE;
@@ -97,12 +112,18 @@ TEST(TableQuality, FiguresAreTheInspectorsFiguresOfEveryCell)
                 ASSERT_LE(cell.target->deltaE, quality.maxDeltaE) << offset;
             }
             EXPECT_EQ(quality.exactCells, exact);
-            EXPECT_EQ(quality.meanDeltaE, deltaESum / double(table.size()));
+            // The mean may come from estimates, but only where it shows as the exact one.
+            const double exactMean = deltaESum / double(table.size());
+            EXPECT_NEAR(quality.meanDeltaE, exactMean, kDeltaE2000EstimateError);
+            for (const char* format : {"%.2f", "%.4f"})
+                EXPECT_EQ(Printed(format, quality.meanDeltaE), Printed(format, exactMean)) << format;
             EXPECT_EQ(quality.meanSquaredDistance, squaredSum / double(table.size()));
             ASSERT_FALSE(quality.worst.empty());
             EXPECT_EQ(quality.worst.front().target->deltaE, quality.maxDeltaE);
-            for (std::size_t k = 1; k < quality.worst.size(); ++k)
-                EXPECT_GE(quality.worst[k - 1].target->deltaE, quality.worst[k].target->deltaE);
+            std::partial_sort(ranked.begin(), ranked.begin() + kWorstCellCount, ranked.end());
+            ASSERT_EQ(quality.worst.size(), kWorstCellCount);
+            for (std::size_t k = 0; k < kWorstCellCount; ++k)
+                EXPECT_EQ(quality.worst[k].offset, std::get<2>(ranked[k])) << k;
         }
     }
 }
