@@ -65,9 +65,10 @@ inline constexpr double kDeltaE2000EstimateError = 1e-9;
 // place of the math library's calls. For figures over many pairs, taken
 // exactly wherever an estimate could change what is shown.
 void EstimateDeltaE2000(std::span<const LabColour> xs, std::span<const LabColour> ys, std::span<double> estimates);
-// Whether every figure within bound of value shows as value does, to the two
-// and the four decimals ΔE figures are shown to: then value, an estimate
-// within bound of a figure, shows that figure exactly.
+// Whether every figure within bound of value, and not below 0 as no ΔE is,
+// shows as value does, to the two and the four decimals ΔE figures are shown
+// to: then value, an estimate within bound of a figure, shows that figure
+// exactly.
 bool ShowsAlike(double value, double bound);
 // The same by Little CMS itself: the reference DeltaE2000 is checked against.
 double DeltaE2000ByLittleCms(const LabColour& x, const LabColour& y);

@@ -105,6 +105,26 @@ TEST(ColourDifference, BlocksOfPairsTakeAsManyColoursOnEachSide)
     EXPECT_THROW(DeltaE2000(three, two, deltaE), std::invalid_argument);
     EXPECT_THROW(DeltaE2000(three, three, std::span(deltaE).first(2)), std::invalid_argument);
     DeltaE2000(std::span(three).first(0), std::span(two).first(0), deltaE);
+    EXPECT_THROW(EstimateDeltaE2000(three, two, deltaE), std::invalid_argument);
+    EXPECT_THROW(EstimateDeltaE2000(three, three, std::span(deltaE).first(2)), std::invalid_argument);
+    EstimateDeltaE2000(std::span(three).first(0), std::span(two).first(0), deltaE);
+}
+
+// A figure shows alike when everything within the bound prints as it does,
+// to two decimals and to four.
+TEST(ColourDifference, ShowsAlikeOnlyAwayFromEveryRounding)
+{
+    const struct {
+        double value;
+        double bound;
+        bool alike;
+    } rows[] = {
+        {1.23456, 1e-9, true},     {0.0, 1e-9, true}, // no ΔE is below 0, to print "-0.00"
+        {1.00005, 1e-9, false},    {1.00004999, 1e-9, true}, {1.0000500001, 1e-9, false}, {2.005, 1e-9, false},
+        {12.34564999, 1e-9, true}, {12.34565, 2e-9, false},  {99.99995, 1e-9, false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ShowsAlike(row.value, row.bound), row.alike) << row.value << " within " << row.bound;
 }
 
 bool SameBits(double x, double y)
@@ -288,7 +308,6 @@ TEST(ColourDifference, EstimateIsWithinItsBoundOfDeltaE2000)
             largest = std::max(largest, error);
         });
         EXPECT_LE(largest, kDeltaE2000EstimateError / 100);
-        std::printf("%s: %.3g\n", kind.name, largest);
     }
 }
 
