@@ -335,30 +335,84 @@ std::vector<LabColour> LabColours(const LabConverter& converter, const Colours& 
     return labs;
 }
 
-// The mean and the largest ΔE2000 over all pixels: each distinct colour
-// converted once, each distinct change measured once, on all the analysis's
-// threads; the changes summed in ascending order of source and result, so
-// that the figures do not depend on the threads.
-void MeasureDifference(const ColourGroups& groups, const Remapping& reduced, ColourReduction& reduction)
+// Each change's source and result colour in Lab, in the changes' order.
+struct ChangedLabs {
+    std::vector<LabColour> sources;
+    std::vector<LabColour> results;
+};
+
+ChangedLabs LabsOfChanges(const ColourGroups& groups, const Remapping& reduced, const std::vector<Change>& changes)
 {
     const LabConverter converter;
     const std::vector<LabColour> sourceLabs =
         LabColours(converter, groups.colours, [](const ColourCount& colour) { return colour.colour; });
     const std::vector<LabColour> resultLabs =
         LabColours(converter, reduced.colours, [](std::uint32_t colour) { return colour; });
-    const std::vector<Change> changes = CountChanges(groups, reduced.pixels);
-    std::vector<double> differences(changes.size());
-    InSlices(changes.size(), [&](std::size_t begin, std::size_t end) {
-        for (std::size_t k = begin; k < end; ++k)
-            differences[k] =
-                DeltaE2000(sourceLabs[changes[k].source], resultLabs[PositionOf(reduced.colours, changes[k].result)]);
-    });
-    double sum = 0;
+    ChangedLabs labs{std::vector<LabColour>(changes.size()), std::vector<LabColour>(changes.size())};
     for (std::size_t k = 0; k < changes.size(); ++k) {
-        sum += differences[k] * static_cast<double>(changes[k].pixels);
-        reduction.maxDeltaE = std::max(reduction.maxDeltaE, differences[k]);
+        labs.sources[k] = sourceLabs[changes[k].source];
+        labs.results[k] = resultLabs[PositionOf(reduced.colours, changes[k].result)];
     }
-    reduction.meanDeltaE = sum / static_cast<double>(reduced.pixels.size());
+    return labs;
+}
+
+// The ΔE2000 of every change, estimated (within kDeltaE2000EstimateError) or
+// exact, on all the analysis's threads.
+std::vector<double> DifferencesOfChanges(const ChangedLabs& labs, bool exact)
+{
+    std::vector<double> differences(labs.sources.size());
+    InSlices(differences.size(), [&](std::size_t begin, std::size_t end) {
+        const auto sources = std::span(labs.sources).subspan(begin, end - begin);
+        const auto results = std::span(labs.results).subspan(begin, end - begin);
+        const auto into = std::span(differences).subspan(begin, end - begin);
+        if (exact)
+            DeltaE2000(sources, results, into);
+        else
+            EstimateDeltaE2000(sources, results, into);
+    });
+    return differences;
+}
+
+// The differences weighted by their pixels, summed in the changes' order,
+// over the pixels.
+double MeanOfDifferences(const std::vector<double>& differences, const std::vector<Change>& changes, std::size_t pixels)
+{
+    double sum = 0;
+    for (std::size_t k = 0; k < changes.size(); ++k)
+        sum += differences[k] * static_cast<double>(changes[k].pixels);
+    return sum / static_cast<double>(pixels);
+}
+
+// The largest difference exactly: the largest estimate is within the
+// estimate's error of its exact difference, so no change whose estimate is
+// further below it than twice that error can be the largest.
+double LargestDifference(const std::vector<double>& estimates, const ChangedLabs& labs)
+{
+    const double largestEstimate = estimates.empty() ? 0 : *std::max_element(estimates.begin(), estimates.end());
+    double largest = 0;
+    for (std::size_t k = 0; k < estimates.size(); ++k)
+        if (estimates[k] >= largestEstimate - 2 * kDeltaE2000EstimateError)
+            largest = std::max(largest, DeltaE2000(labs.sources[k], labs.results[k]));
+    return largest;
+}
+
+// The mean and the largest ΔE2000 over all pixels: each distinct colour
+// converted once, each distinct change measured once, on all the analysis's
+// threads; the changes summed in ascending order of source and result, so
+// that the figures do not depend on the threads. The differences are
+// estimated; the largest is taken exactly, and the mean from the estimates
+// only where it surely shows as the exact mean does (each estimate within
+// the estimate's error, the sum's roundings within a ten-billionth of it).
+void MeasureDifference(const ColourGroups& groups, const Remapping& reduced, ColourReduction& reduction)
+{
+    const std::vector<Change> changes = CountChanges(groups, reduced.pixels);
+    const ChangedLabs labs = LabsOfChanges(groups, reduced, changes);
+    const std::vector<double> estimates = DifferencesOfChanges(labs, false);
+    reduction.maxDeltaE = LargestDifference(estimates, labs);
+    const double mean = MeanOfDifferences(estimates, changes, reduced.pixels.size());
+    reduction.meanDeltaE = ShowsAlike(mean, kDeltaE2000EstimateError + 1e-10 * mean)
+                               ? mean
+                               : MeanOfDifferences(DifferencesOfChanges(labs, true), changes, reduced.pixels.size());
 }
 
 std::optional<std::string> SettingsRefusal(const Image& image, int maxColours, double dither)
