@@ -1,4 +1,5 @@
 #include "analysis/color_difference.h"
+#include "analysis/delta_e2000_lanes.h"
 
 #include "analysis/parallel.h"
 
@@ -308,6 +309,36 @@ TEST(ColourDifference, EstimateIsWithinItsBoundOfDeltaE2000)
             largest = std::max(largest, error);
         });
         EXPECT_LE(largest, kDeltaE2000EstimateError / 100);
+    }
+}
+
+// The estimate in two lanes (every processor) gives the bits of the one the
+// processor is given (four lanes where it has AVX2).
+TEST(ColourDifference, EstimateInTwoLanesIsTheEstimate)
+{
+    const LabConverter converter;
+    std::vector<RGB> colours(1 << 16);
+    std::mt19937 pick(9);
+    for (RGB& colour : colours)
+        colour = RGB{std::uint8_t(pick()), std::uint8_t(pick()), std::uint8_t(pick())};
+    std::vector<LabColour> ofColours(colours.size());
+    converter.ToLab(colours, ofColours);
+    for (const PairKind& kind : PairKinds(ofColours)) {
+        SCOPED_TRACE(kind.name);
+        std::mt19937_64 random(7);
+        constexpr std::size_t kPairs = 20'001; // ends in part of a lane
+        std::vector<LabColour> xs(kPairs);
+        std::vector<LabColour> ys(kPairs);
+        for (std::size_t n = 0; n < kPairs; ++n)
+            std::tie(xs[n], ys[n]) = kind.make(random);
+        std::vector<double> given(kPairs);
+        std::vector<double> inTwoLanes(kPairs);
+        EstimateDeltaE2000(xs, ys, given);
+        in_lanes::EstimateInLanes<in_lanes::TwoLanes>(xs, ys, inTwoLanes, TheArctangentSteps());
+        std::size_t differing = 0;
+        for (std::size_t n = 0; n < kPairs; ++n)
+            differing += !SameBits(given[n], inTwoLanes[n]);
+        EXPECT_EQ(differing, 0u);
     }
 }
 
