@@ -1,5 +1,7 @@
 #include "analysis/color_difference.h"
 
+#include "analysis/in_lanes.h"
+
 #include <lcms2.h>
 
 #include <algorithm>
@@ -13,9 +15,6 @@
 static_assert(sizeof(RGB) == 3, "the transform reads three bytes per colour");
 
 namespace {
-
-// XYZ as the pipeline carries it between stages, 0 to 1 for 0 to this.
-constexpr double kMaxEncodableXyz = 1.0 + 32767.0 / 32768.0;
 
 // Reads the sRGB profile's tone curves and colorants as the transform's
 // pipeline holds them: each channel's curve at byte / 255, and the colorant
@@ -42,88 +41,12 @@ bool ReadSrgbStages(cmsHPROFILE srgb, std::array<std::array<float, 256>, 3>& lin
     return true;
 }
 
-constexpr double kLabFLimit = (24.0 / 116.0) * (24.0 / 116.0) * (24.0 / 116.0);
-
 // The Lab function of a ratio to the white, as the pipeline takes it.
 double LabF(double t)
 {
     if (t <= kLabFLimit)
         return (841.0 / 108.0) * t + (16.0 / 116.0);
     return std::pow(t, 1.0 / 3.0);
-}
-
-// Ratios from 2^-7 (below kLabFLimit) to 2 (beyond the white) have a first
-// guess of their inverse cube root in a table: a line through the values at
-// the ends of each stretch of the ratios, 64 stretches to a power of two.
-// Within 7e-6 of the value, which two Newton steps make good to the last
-// bits.
-constexpr int kStretchShift = 52 - 6;
-constexpr std::uint64_t kFirstStretch = 0x3F80000000000000 >> kStretchShift; // 2^-7
-constexpr std::size_t kStretches = 8 << 6;
-
-struct CubeRootStretch {
-    double start = 0;
-    double inverseRoot = 0; // 1 / the cube root of start
-    double slope = 0;       // to the inverse root at the next stretch's start
-};
-
-using CubeRootStretches = std::array<CubeRootStretch, kStretches>;
-
-double StretchStart(std::size_t stretch)
-{
-    return std::bit_cast<double>((kFirstStretch + stretch) << kStretchShift);
-}
-
-const CubeRootStretches& TheCubeRootStretches()
-{
-    static const CubeRootStretches stretches = [] {
-        CubeRootStretches made;
-        for (std::size_t k = 0; k < kStretches; ++k) {
-            const double start = StretchStart(k);
-            const double end = StretchStart(k + 1);
-            const double inverseRoot = 1 / std::cbrt(start);
-            made[k] = {start, inverseRoot, (1 / std::cbrt(end) - inverseRoot) / (end - start)};
-        }
-        return made;
-    }();
-    return stretches;
-}
-
-// The cube root of t, for t beyond kLabFLimit, within 1e-15 of it: two
-// Newton steps for the inverse root from the table's guess, without a
-// division, then t times its square. A tenth of the time of pow.
-double CubeRoot(double t, const CubeRootStretches& stretches)
-{
-    const std::size_t stretch = (std::bit_cast<std::uint64_t>(t) >> kStretchShift) - kFirstStretch;
-    if (stretch >= kStretches)
-        return std::cbrt(t);
-    const CubeRootStretch& guess = stretches[stretch];
-    double r = guess.inverseRoot + guess.slope * (t - guess.start);
-    for (int step = 0; step < 2; ++step)
-        r = r * (4 - t * (r * r * r)) * (1.0 / 3.0);
-    return t * (r * r);
-}
-
-// LabF with CubeRoot in place of pow: within 1e-15 of LabF's value.
-double QuickLabF(double t, const CubeRootStretches& stretches)
-{
-    if (t <= kLabFLimit)
-        return (841.0 / 108.0) * t + (16.0 / 116.0);
-    return CubeRoot(t, stretches);
-}
-
-// How far QuickLabF can move a stored value (L / 100, (a + 128) / 255 or
-// (b + 128) / 255) from what LabF gives: a hundred times what it can be.
-constexpr double kQuickStoredError = 1e-13;
-
-// The float a stored value rounds to, and whether every value within
-// kQuickStoredError of it rounds there too: then LabF gives that float.
-float RoundedSurely(double stored, bool& sure)
-{
-    const float rounded = static_cast<float>(stored);
-    sure = sure && static_cast<float>(stored - kQuickStoredError) == rounded &&
-           static_cast<float>(stored + kQuickStoredError) == rounded;
-    return rounded;
 }
 
 // L, a and b from the Lab function's values of the ratios of X, Y and Z to
@@ -146,30 +69,6 @@ LabColour StoredLab(const std::array<double, 3>& f)
                        static_cast<float>((lab[2] + 128.0) / 255.0));
 }
 
-// StoredLab of QuickLabF's values, multiplying where StoredLab divides: that
-// moves a stored value by a unit in its last place at most, well inside
-// kQuickStoredError. sure turns false where a stored float may not be what
-// StoredLab of LabF's values gives.
-LabColour QuickStoredLab(const std::array<double, 3>& f, bool& sure)
-{
-    const std::array<double, 3> lab = LabOfLabF(f);
-    const float storedL = RoundedSurely(lab[0] * (1 / 100.0), sure);
-    const float storedA = RoundedSurely((lab[1] + 128.0) * (1 / 255.0), sure);
-    const float storedB = RoundedSurely((lab[2] + 128.0) * (1 / 255.0), sure);
-    return UnpackedLab(storedL, storedA, storedB);
-}
-
-// QuickStoredLab where it surely gives the pipeline's floats, else StoredLab
-// of LabF's own values.
-LabColour StoredLabOfQuickOrSure(const std::array<double, 3>& ratios, const std::array<double, 3>& quick)
-{
-    bool sure = true;
-    const LabColour lab = QuickStoredLab(quick, sure);
-    if (sure)
-        return lab;
-    return StoredLab({LabF(ratios[0]), LabF(ratios[1]), LabF(ratios[2])});
-}
-
 // The pipeline's float between its stages. g++ 12 at -O3 leaves out this
 // rounding for two of the three rows when it vectorises their steps
 // together; a float that must be stored keeps it.
@@ -178,10 +77,6 @@ float StoredAsFloat(double value)
     const volatile float stored = static_cast<float>(value);
     return stored;
 }
-
-// Colours converted at a time, stage by stage: the processor overlaps the
-// steps of independent colours.
-constexpr std::size_t kLabBlock = 64;
 
 } // namespace
 
@@ -240,18 +135,11 @@ void LabConverter::ToLab(std::span<const RGB> colours, std::span<LabColour> labs
 {
     if (labs.size() < colours.size())
         throw std::invalid_argument("LabConverter::ToLab: fewer Lab colours than colours");
-    const CubeRootStretches& stretches = TheCubeRootStretches();
-    std::array<std::array<double, 3>, kLabBlock> ratios;
-    std::array<std::array<double, 3>, kLabBlock> quick;
-    for (std::size_t begin = 0; begin < colours.size(); begin += kLabBlock) {
-        const std::size_t count = std::min(kLabBlock, colours.size() - begin);
-        for (std::size_t i = 0; i < count; ++i)
-            ratios[i] = RatiosOf(colours[begin + i]);
-        for (std::size_t i = 0; i < count; ++i)
-            for (int channel = 0; channel < 3; ++channel)
-                quick[i][channel] = QuickLabF(ratios[i][channel], stretches);
-        for (std::size_t i = 0; i < count; ++i)
-            labs[begin + i] = StoredLabOfQuickOrSure(ratios[i], quick[i]);
+    std::vector<std::size_t> unsure;
+    QuickLabs(colours, labs, {linear_, toXyz_, white_, TheCubeRootStretches()}, unsure);
+    for (const std::size_t i : unsure) {
+        const std::array<double, 3> ratios = RatiosOf(colours[i]);
+        labs[i] = StoredLab({LabF(ratios[0]), LabF(ratios[1]), LabF(ratios[2])});
     }
     ClearHueOfGreys(colours, labs);
 }

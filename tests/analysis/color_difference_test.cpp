@@ -1,5 +1,5 @@
 #include "analysis/color_difference.h"
-#include "analysis/delta_e2000_lanes.h"
+#include "analysis/in_lanes.h"
 
 #include "analysis/parallel.h"
 
@@ -312,32 +312,44 @@ TEST(ColourDifference, EstimateIsWithinItsBoundOfDeltaE2000)
     }
 }
 
-// The estimate in two lanes (every processor) gives the bits of the one the
-// processor is given (four lanes where it has AVX2).
-TEST(ColourDifference, EstimateInTwoLanesIsTheEstimate)
+// The steps in two lanes (every processor) give the bits of the ones the
+// processor is given (four lanes where it has AVX2): Lab colours and
+// estimates alike.
+TEST(ColourDifference, TwoLanesGiveTheBitsOfFour)
 {
     const LabConverter converter;
-    std::vector<RGB> colours(1 << 16);
+    std::vector<RGB> colours(1 << 18);
     std::mt19937 pick(9);
     for (RGB& colour : colours)
         colour = RGB{std::uint8_t(pick()), std::uint8_t(pick()), std::uint8_t(pick())};
-    std::vector<LabColour> ofColours(colours.size());
-    converter.ToLab(colours, ofColours);
-    for (const PairKind& kind : PairKinds(ofColours)) {
+    colours.pop_back(); // ends in part of a lane
+    std::vector<LabColour> labs(colours.size());
+    std::vector<LabColour> labsInTwoLanes(colours.size());
+    converter.ToLab(colours, labs);
+    UseTwoLanesOnly(true);
+    converter.ToLab(colours, labsInTwoLanes);
+    UseTwoLanesOnly(false);
+    std::size_t differingLabs = 0;
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        differingLabs += !SameBits(labs[i], labsInTwoLanes[i]);
+    EXPECT_EQ(differingLabs, 0u);
+    for (const PairKind& kind : PairKinds(labs)) {
         SCOPED_TRACE(kind.name);
         std::mt19937_64 random(7);
-        constexpr std::size_t kPairs = 20'001; // ends in part of a lane
+        constexpr std::size_t kPairs = 20'001;
         std::vector<LabColour> xs(kPairs);
         std::vector<LabColour> ys(kPairs);
         for (std::size_t n = 0; n < kPairs; ++n)
             std::tie(xs[n], ys[n]) = kind.make(random);
-        std::vector<double> given(kPairs);
+        std::vector<double> estimates(kPairs);
         std::vector<double> inTwoLanes(kPairs);
-        EstimateDeltaE2000(xs, ys, given);
-        in_lanes::EstimateInLanes<in_lanes::TwoLanes>(xs, ys, inTwoLanes, TheArctangentSteps());
+        EstimateDeltaE2000(xs, ys, estimates);
+        UseTwoLanesOnly(true);
+        EstimateDeltaE2000(xs, ys, inTwoLanes);
+        UseTwoLanesOnly(false);
         std::size_t differing = 0;
         for (std::size_t n = 0; n < kPairs; ++n)
-            differing += !SameBits(given[n], inTwoLanes[n]);
+            differing += !SameBits(estimates[n], inTwoLanes[n]);
         EXPECT_EQ(differing, 0u);
     }
 }

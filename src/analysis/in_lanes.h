@@ -1,25 +1,69 @@
 #pragma once
 
-// The steps of EstimateDeltaE2000 for several pairs at once, in the
+// Steps of the analysis for several colours or pairs at once, in the
 // processor's vector registers: two doubles wide (every x86-64 processor)
-// or four (with AVX2, compiled in a file of its own). Each math library call
-// of DeltaE2000 is put another way: the hues as directions in the a, b
-// plane, one arctangent for the mean hue, its cosine and sine from the
-// directions, short series for the rest. Each step is within a few units in
-// the last place of the one it stands for; the pairs the branches of the
-// formula could send elsewhere are taken by DeltaE2000 itself.
+// or four (with AVX2, compiled in a file of its own). Each gives the bits its
+// plain form gives, or marks where it may not, for the plain form to take.
 //
-// Included by the two files that compile these steps, and only there: each
-// keeps its own copy (an anonymous namespace), so that no code compiled for
-// AVX2 can stand in for the other.
+// The Lab conversion takes its cube roots by Newton's steps from a table's
+// guess, and checks that every float the pipeline stores comes out as the
+// plain form would store it.
+//
+// The ΔE2000 estimate puts each math library call of DeltaE2000 another
+// way: the hues as directions in the a, b plane, one arctangent for the mean
+// hue, its cosine and sine from the directions, short series for the rest.
+// Each step is within a few units in the last place of the one it stands
+// for; the pairs the branches of the formula could send elsewhere are taken
+// by DeltaE2000 itself.
+//
+// The steps are compiled by two files, two_lanes.cpp and four_lanes.cpp:
+// each keeps its own copy (an anonymous namespace), so that no code compiled
+// for AVX2 can stand in for the other. The rest of the analysis calls them
+// through the functions declared at the end.
 
 #include "analysis/color_difference.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <type_traits>
+#include <vector>
+
+// XYZ as the Lab pipeline carries it between stages, 0 to 1 for 0 to this.
+constexpr double kMaxEncodableXyz = 1.0 + 32767.0 / 32768.0;
+constexpr double kLabFLimit = (24.0 / 116.0) * (24.0 / 116.0) * (24.0 / 116.0);
+
+// Ratios from 2^-7 (below kLabFLimit) to 2 (beyond the white) have a first
+// guess of their inverse cube root in a table: a line through the values at
+// the ends of each stretch of the ratios, 64 stretches to a power of two.
+// Within 7e-6 of the value, which two Newton steps make good to the last
+// bits.
+constexpr int kStretchShift = 52 - 6;
+constexpr std::uint64_t kFirstStretch = 0x3F80000000000000 >> kStretchShift; // 2^-7
+constexpr std::size_t kStretches = 8 << 6;
+
+struct CubeRootStretch {
+    double start = 0;
+    double inverseRoot = 0; // 1 / the cube root of start
+    double slope = 0;       // to the inverse root at the next stretch's start
+};
+
+using CubeRootStretches = std::array<CubeRootStretch, kStretches>;
+
+// The table, made once.
+const CubeRootStretches& TheCubeRootStretches();
+
+// What the Lab steps read of a converter: each channel's tone curve at each
+// byte value, the colorant matrix row by row and the white.
+struct LabStages {
+    const std::array<std::array<float, 256>, 3>& linear;
+    const std::array<double, 9>& toXyz;
+    const std::array<double, 3>& white;
+    const CubeRootStretches& stretches;
+};
 
 // Angles k pi / 16 for k from 0 to 4, their tangents, and the tangents of
 // the angles halfway between: an arctangent from 0 to 1 is that of the
@@ -310,13 +354,134 @@ void EstimateInLanes(std::span<const LabColour> xs, std::span<const LabColour> y
     std::copy_n(lastEstimates.begin(), xs.size() - i, estimates.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
+// The floats of as many lanes, for the Lab pipeline's roundings.
+using TwoFloats = float __attribute__((vector_size(8)));
+using FourFloats = float __attribute__((vector_size(16)));
+template <class Lanes> using FloatsOf = std::conditional_t<kLanesOf<Lanes> == 4, FourFloats, TwoFloats>;
+
+// How far the quick Lab function's values can move a stored value (L / 100,
+// (a + 128) / 255 or (b + 128) / 255) from what the plain steps give: a
+// hundred times what they can.
+constexpr double kQuickStoredError = 1e-13;
+
+// A stored value as the float the pipeline stores, back in double; unsure
+// marks the lanes where a value within kQuickStoredError would round to
+// another float.
+template <class Lanes> Lanes StoredSurely(Lanes stored, MaskOf<Lanes>& unsure)
+{
+    using Floats = FloatsOf<Lanes>;
+    const Floats rounded = __builtin_convertvector(stored, Floats);
+    const Floats low = __builtin_convertvector(stored - kQuickStoredError, Floats);
+    const Floats high = __builtin_convertvector(stored + kQuickStoredError, Floats);
+    unsure |= __builtin_convertvector((low != rounded) | (high != rounded), MaskOf<Lanes>);
+    return __builtin_convertvector(rounded, Lanes);
+}
+
+// The Lab function of the ratios to the white, the cube root by two Newton
+// steps for the inverse root from the table's guess; unsure marks the
+// lanes beyond the table.
+template <class Lanes> Lanes QuickLabF(Lanes t, const CubeRootStretches& stretches, MaskOf<Lanes>& unsure)
+{
+    Lanes start;
+    Lanes inverseRoot;
+    Lanes slope;
+    for (std::size_t lane = 0; lane < kLanesOf<Lanes>; ++lane) {
+        std::size_t stretch = (std::bit_cast<std::uint64_t>(t[lane]) >> kStretchShift) - kFirstStretch;
+        if (stretch >= kStretches) {
+            unsure[lane] |= t[lane] > kLabFLimit ? -1 : 0;
+            stretch = 0;
+        }
+        start[lane] = stretches[stretch].start;
+        inverseRoot[lane] = stretches[stretch].inverseRoot;
+        slope[lane] = stretches[stretch].slope;
+    }
+    Lanes r = inverseRoot + slope * (t - start);
+    for (int step = 0; step < 2; ++step)
+        r = r * (4 - t * (r * r * r)) * (1.0 / 3.0);
+    return Select(t <= kLabFLimit, (841.0 / 108.0) * t + (16.0 / 116.0), t * (r * r));
+}
+
+// The ratio of X, Y or Z to the white of a row of the matrix: the sum in
+// double stored as float, as the pipeline does.
+template <class Lanes> Lanes RatioOfRow(const Lanes (&linear)[3], const LabStages& stages, int row)
+{
+    Lanes sum = Lanes{};
+    for (int column = 0; column < 3; ++column)
+        sum += linear[column] * stages.toXyz[3 * row + column];
+    const Lanes stored = __builtin_convertvector(__builtin_convertvector(sum, FloatsOf<Lanes>), Lanes);
+    return stored * kMaxEncodableXyz / stages.white[row];
+}
+
+// The Lab colours of a lane's worth of colours into labs; unsure marks
+// those the plain steps must convert.
+template <class Lanes>
+void QuickLabsOfLanes(const RGB* colours, const LabStages& stages, LabColour* labs, MaskOf<Lanes>& unsure)
+{
+    Lanes linear[3];
+    for (std::size_t lane = 0; lane < kLanesOf<Lanes>; ++lane) {
+        linear[0][lane] = stages.linear[0][colours[lane].r];
+        linear[1][lane] = stages.linear[1][colours[lane].g];
+        linear[2][lane] = stages.linear[2][colours[lane].b];
+    }
+    unsure = MaskOf<Lanes>{};
+    const Lanes fx = QuickLabF(RatioOfRow(linear, stages, 0), stages.stretches, unsure);
+    const Lanes fy = QuickLabF(RatioOfRow(linear, stages, 1), stages.stretches, unsure);
+    const Lanes fz = QuickLabF(RatioOfRow(linear, stages, 2), stages.stretches, unsure);
+    const Lanes L = StoredSurely((116.0 * fy - 16.0) * (1 / 100.0), unsure) * 100.0;
+    const Lanes a = StoredSurely((500.0 * (fx - fy) + 128.0) * (1 / 255.0), unsure) * 255.0 - 128.0;
+    const Lanes b = StoredSurely((200.0 * (fy - fz) + 128.0) * (1 / 255.0), unsure) * 255.0 - 128.0;
+    for (std::size_t lane = 0; lane < kLanesOf<Lanes>; ++lane)
+        labs[lane] = {L[lane], a[lane], b[lane]};
+}
+
+// The quick Lab conversion over spans of equal length, a lane's worth at a
+// time, the last colours with the last repeated to fill the lanes; the
+// place of every colour the plain steps must convert goes into unsure.
+template <class Lanes>
+void QuickLabsInLanes(std::span<const RGB> colours, std::span<LabColour> labs, const LabStages& stages,
+                      std::vector<std::size_t>& unsure)
+{
+    constexpr std::size_t kLanes = kLanesOf<Lanes>;
+    MaskOf<Lanes> lanesUnsure;
+    const auto noteUnsure = [&](std::size_t first, std::size_t count) {
+        for (std::size_t lane = 0; lane < count; ++lane)
+            if (lanesUnsure[lane])
+                unsure.push_back(first + lane);
+    };
+    std::size_t i = 0;
+    for (; i + kLanes <= colours.size(); i += kLanes) {
+        QuickLabsOfLanes<Lanes>(&colours[i], stages, &labs[i], lanesUnsure);
+        noteUnsure(i, kLanes);
+    }
+    if (i == colours.size())
+        return;
+    std::array<RGB, kLanes> lastColours;
+    std::array<LabColour, kLanes> lastLabs;
+    for (std::size_t lane = 0; lane < kLanes; ++lane)
+        lastColours[lane] = colours[std::min(i + lane, colours.size() - 1)];
+    QuickLabsOfLanes<Lanes>(lastColours.data(), stages, lastLabs.data(), lanesUnsure);
+    std::copy_n(lastLabs.begin(), colours.size() - i, labs.begin() + static_cast<std::ptrdiff_t>(i));
+    noteUnsure(i, colours.size() - i);
+}
+
 } // namespace in_lanes
 } // namespace
+
+// Keeps the steps to two lanes even where the processor has AVX2, for the
+// tests of the two-lane form.
+void UseTwoLanesOnly(bool only);
 
 // The arctangent's steps, made once.
 const ArctangentSteps& TheArctangentSteps();
 
+// The Lab colours of colours into labs (as long), the bits of the plain
+// steps except at the places put into unsure, which they must convert.
+void QuickLabs(std::span<const RGB> colours, std::span<LabColour> labs, const LabStages& stages,
+               std::vector<std::size_t>& unsure);
+
 // The steps in four lanes, in the file compiled for AVX2: only to be called
 // where the processor has it.
+void QuickLabsInFourLanes(std::span<const RGB> colours, std::span<LabColour> labs, const LabStages& stages,
+                          std::vector<std::size_t>& unsure);
 void EstimateDeltaE2000InFourLanes(std::span<const LabColour> xs, std::span<const LabColour> ys,
                                    std::span<double> estimates, const ArctangentSteps& arctangent);
