@@ -36,23 +36,32 @@ struct ColourGroups {
     std::vector<std::uint32_t> positions;
 };
 
-// Each pixel's colour above its position, ordered by the colour's low then
-// its high 16 bits, a stable pass each: on a picture's worth of pixels
-// several times faster than std::sort.
+// The bits of the colour SortByColour takes in a pass: three passes, and the
+// counts stay in the first-level cache.
+constexpr int kColourDigitBits = 11;
+
+// Each pixel's colour above its position, ordered by colour, kColourDigitBits
+// of it at a time from the lowest, a stable pass each (a pass is left out
+// where every colour has the same digit, as alpha mostly is): on a picture's
+// worth of pixels several times faster than std::sort, and the same order.
 std::vector<std::uint64_t> ColoursAbovePositions(const Pixels& pixels)
 {
     std::vector<std::uint64_t> keys(pixels.size());
     for (std::size_t i = 0; i < pixels.size(); ++i)
         keys[i] = (std::uint64_t(pixels[i]) << 32) | i;
     std::vector<std::uint64_t> buffer(keys.size());
-    std::vector<std::size_t> starts(65536 + 1);
-    for (const int shift : {32, 48}) {
-        std::fill(starts.begin(), starts.end(), 0);
+    for (int shift = 32; shift < 64; shift += kColourDigitBits) {
+        const auto digit = [shift](std::uint64_t key) {
+            return static_cast<std::size_t>(key >> shift & ((1u << kColourDigitBits) - 1));
+        };
+        std::array<std::uint32_t, (1u << kColourDigitBits) + 1> starts{};
         for (const std::uint64_t key : keys)
-            ++starts[((key >> shift) & 0xFFFF) + 1];
+            ++starts[digit(key) + 1];
+        if (std::count(starts.begin(), starts.end(), 0u) == static_cast<std::ptrdiff_t>(starts.size()) - 1)
+            continue;
         std::partial_sum(starts.begin(), starts.end(), starts.begin());
         for (const std::uint64_t key : keys)
-            buffer[starts[(key >> shift) & 0xFFFF]++] = key;
+            buffer[starts[digit(key)]++] = key;
         keys.swap(buffer);
     }
     return keys;
