@@ -344,40 +344,49 @@ std::vector<LabColour> LabColours(const LabConverter& converter, const Colours& 
     return labs;
 }
 
-// Each change's source and result colour in Lab, in the changes' order.
-struct ChangedLabs {
+// The Lab colours of the source colours (by group) and of the reduced
+// picture's colours (in their ascending order).
+struct LabsOfColours {
     std::vector<LabColour> sources;
     std::vector<LabColour> results;
+    const std::vector<std::uint32_t>& resultColours;
+
+    const LabColour& SourceOf(const Change& change) const { return sources[change.source]; }
+    const LabColour& ResultOf(const Change& change) const { return results[PositionOf(resultColours, change.result)]; }
 };
 
-ChangedLabs LabsOfChanges(const ColourGroups& groups, const Remapping& reduced, const std::vector<Change>& changes)
+LabsOfColours LabsOf(const ColourGroups& groups, const Remapping& reduced)
 {
     const LabConverter converter;
-    const std::vector<LabColour> sourceLabs =
-        LabColours(converter, groups.colours, [](const ColourCount& colour) { return colour.colour; });
-    const std::vector<LabColour> resultLabs =
-        LabColours(converter, reduced.colours, [](std::uint32_t colour) { return colour; });
-    ChangedLabs labs{std::vector<LabColour>(changes.size()), std::vector<LabColour>(changes.size())};
-    for (std::size_t k = 0; k < changes.size(); ++k) {
-        labs.sources[k] = sourceLabs[changes[k].source];
-        labs.results[k] = resultLabs[PositionOf(reduced.colours, changes[k].result)];
-    }
-    return labs;
+    return {LabColours(converter, groups.colours, [](const ColourCount& colour) { return colour.colour; }),
+            LabColours(converter, reduced.colours, [](std::uint32_t colour) { return colour; }), reduced.colours};
 }
 
+// Changes measured at a time: their colours stay in the first-level cache.
+constexpr std::size_t kChangesPerBlock = 256;
+
 // The ΔE2000 of every change, estimated (within kDeltaE2000EstimateError) or
-// exact, on all the analysis's threads.
-std::vector<double> DifferencesOfChanges(const ChangedLabs& labs, bool exact)
+// exact, block by block on all the analysis's threads.
+std::vector<double> DifferencesOfChanges(const LabsOfColours& labs, const std::vector<Change>& changes, bool exact)
 {
-    std::vector<double> differences(labs.sources.size());
-    InSlices(differences.size(), [&](std::size_t begin, std::size_t end) {
-        const auto sources = std::span(labs.sources).subspan(begin, end - begin);
-        const auto results = std::span(labs.results).subspan(begin, end - begin);
-        const auto into = std::span(differences).subspan(begin, end - begin);
-        if (exact)
-            DeltaE2000(sources, results, into);
-        else
-            EstimateDeltaE2000(sources, results, into);
+    std::vector<double> differences(changes.size());
+    InSlices(changes.size(), [&](std::size_t begin, std::size_t end) {
+        std::array<LabColour, kChangesPerBlock> sources;
+        std::array<LabColour, kChangesPerBlock> results;
+        for (std::size_t first = begin; first < end; first += kChangesPerBlock) {
+            const std::size_t count = std::min(kChangesPerBlock, end - first);
+            for (std::size_t k = 0; k < count; ++k) {
+                sources[k] = labs.SourceOf(changes[first + k]);
+                results[k] = labs.ResultOf(changes[first + k]);
+            }
+            const auto from = std::span(sources).first(count);
+            const auto to = std::span(results).first(count);
+            const auto into = std::span(differences).subspan(first, count);
+            if (exact)
+                DeltaE2000(from, to, into);
+            else
+                EstimateDeltaE2000(from, to, into);
+        }
     });
     return differences;
 }
@@ -395,13 +404,14 @@ double MeanOfDifferences(const std::vector<double>& differences, const std::vect
 // The largest difference exactly: the largest estimate is within the
 // estimate's error of its exact difference, so no change whose estimate is
 // further below it than twice that error can be the largest.
-double LargestDifference(const std::vector<double>& estimates, const ChangedLabs& labs)
+double LargestDifference(const std::vector<double>& estimates, const LabsOfColours& labs,
+                         const std::vector<Change>& changes)
 {
     const double largestEstimate = estimates.empty() ? 0 : *std::max_element(estimates.begin(), estimates.end());
     double largest = 0;
     for (std::size_t k = 0; k < estimates.size(); ++k)
         if (estimates[k] >= largestEstimate - 2 * kDeltaE2000EstimateError)
-            largest = std::max(largest, DeltaE2000(labs.sources[k], labs.results[k]));
+            largest = std::max(largest, DeltaE2000(labs.SourceOf(changes[k]), labs.ResultOf(changes[k])));
     return largest;
 }
 
@@ -415,13 +425,14 @@ double LargestDifference(const std::vector<double>& estimates, const ChangedLabs
 void MeasureDifference(const ColourGroups& groups, const Remapping& reduced, ColourReduction& reduction)
 {
     const std::vector<Change> changes = CountChanges(groups, reduced.pixels);
-    const ChangedLabs labs = LabsOfChanges(groups, reduced, changes);
-    const std::vector<double> estimates = DifferencesOfChanges(labs, false);
-    reduction.maxDeltaE = LargestDifference(estimates, labs);
+    const LabsOfColours labs = LabsOf(groups, reduced);
+    const std::vector<double> estimates = DifferencesOfChanges(labs, changes, false);
+    reduction.maxDeltaE = LargestDifference(estimates, labs, changes);
     const double mean = MeanOfDifferences(estimates, changes, reduced.pixels.size());
-    reduction.meanDeltaE = ShowsAlike(mean, kDeltaE2000EstimateError + 1e-10 * mean)
-                               ? mean
-                               : MeanOfDifferences(DifferencesOfChanges(labs, true), changes, reduced.pixels.size());
+    reduction.meanDeltaE =
+        ShowsAlike(mean, kDeltaE2000EstimateError + 1e-10 * mean)
+            ? mean
+            : MeanOfDifferences(DifferencesOfChanges(labs, changes, true), changes, reduced.pixels.size());
 }
 
 std::optional<std::string> SettingsRefusal(const Image& image, int maxColours, double dither)
