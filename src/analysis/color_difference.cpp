@@ -135,9 +135,11 @@ void LabConverter::ToLab(std::span<const RGB> colours, std::span<LabColour> labs
 {
     if (labs.size() < colours.size())
         throw std::invalid_argument("LabConverter::ToLab: fewer Lab colours than colours");
-    std::vector<std::size_t> unsure;
+    std::vector<std::uint8_t> unsure(colours.size());
     QuickLabs(colours, labs, {linear_, toXyz_, white_, TheCubeRootStretches()}, unsure);
-    for (const std::size_t i : unsure) {
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        if (!unsure[i])
+            continue;
         const std::array<double, 3> ratios = RatiosOf(colours[i]);
         labs[i] = StoredLab({LabF(ratios[0]), LabF(ratios[1]), LabF(ratios[2])});
     }

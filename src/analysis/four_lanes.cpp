@@ -10,7 +10,7 @@ void EstimateDeltaE2000InFourLanes(std::span<const LabColour> xs, std::span<cons
 }
 
 void QuickLabsInFourLanes(std::span<const RGB> colours, std::span<LabColour> labs, const LabStages& stages,
-                          std::vector<std::size_t>& unsure)
+                          std::span<std::uint8_t> unsure)
 {
     in_lanes::QuickLabsInLanes<in_lanes::FourLanes>(colours, labs, stages, unsure);
 }

@@ -18,19 +18,20 @@
 //
 // The steps are compiled by two files, two_lanes.cpp and four_lanes.cpp:
 // each keeps its own copy (an anonymous namespace), so that no code compiled
-// for AVX2 can stand in for the other. The rest of the analysis calls them
-// through the functions declared at the end.
+// for AVX2 can stand in for the other. For the same reason they call no
+// standard function that an unoptimised build leaves out of line (an
+// algorithm, a container that grows, std::bit_cast): the linker keeps one
+// copy of such code for every file, and it could be the one compiled for
+// AVX2. The rest of the analysis calls the steps through the functions
+// declared at the end.
 
 #include "analysis/color_difference.h"
 
-#include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
 #include <type_traits>
-#include <vector>
 
 // XYZ as the Lab pipeline carries it between stages, 0 to 1 for 0 to this.
 constexpr double kMaxEncodableXyz = 1.0 + 32767.0 / 32768.0;
@@ -347,11 +348,13 @@ void EstimateInLanes(std::span<const LabColour> xs, std::span<const LabColour> y
     std::array<LabColour, kLanes> lastY;
     std::array<double, kLanes> lastEstimates;
     for (std::size_t lane = 0; lane < kLanes; ++lane) {
-        lastX[lane] = xs[std::min(i + lane, xs.size() - 1)];
-        lastY[lane] = ys[std::min(i + lane, xs.size() - 1)];
+        const std::size_t from = i + lane < xs.size() ? i + lane : xs.size() - 1;
+        lastX[lane] = xs[from];
+        lastY[lane] = ys[from];
     }
     EstimateLanesOfPairs<Lanes>(lastX.data(), lastY.data(), lastEstimates.data(), arctangent);
-    std::copy_n(lastEstimates.begin(), xs.size() - i, estimates.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t lane = 0; i + lane < xs.size(); ++lane)
+        estimates[i + lane] = lastEstimates[lane];
 }
 
 // The floats of as many lanes, for the Lab pipeline's roundings.
@@ -386,7 +389,7 @@ template <class Lanes> Lanes QuickLabF(Lanes t, const CubeRootStretches& stretch
     Lanes inverseRoot;
     Lanes slope;
     for (std::size_t lane = 0; lane < kLanesOf<Lanes>; ++lane) {
-        std::size_t stretch = (std::bit_cast<std::uint64_t>(t[lane]) >> kStretchShift) - kFirstStretch;
+        std::size_t stretch = (__builtin_bit_cast(std::uint64_t, t[lane]) >> kStretchShift) - kFirstStretch;
         if (stretch >= kStretches) {
             unsure[lane] |= t[lane] > kLabFLimit ? -1 : 0;
             stretch = 0;
@@ -435,18 +438,17 @@ void QuickLabsOfLanes(const RGB* colours, const LabStages& stages, LabColour* la
 }
 
 // The quick Lab conversion over spans of equal length, a lane's worth at a
-// time, the last colours with the last repeated to fill the lanes; the
-// place of every colour the plain steps must convert goes into unsure.
+// time, the last colours with the last repeated to fill the lanes; unsure[i]
+// turns 1 where the plain steps must convert colour i.
 template <class Lanes>
 void QuickLabsInLanes(std::span<const RGB> colours, std::span<LabColour> labs, const LabStages& stages,
-                      std::vector<std::size_t>& unsure)
+                      std::span<std::uint8_t> unsure)
 {
     constexpr std::size_t kLanes = kLanesOf<Lanes>;
     MaskOf<Lanes> lanesUnsure;
     const auto noteUnsure = [&](std::size_t first, std::size_t count) {
         for (std::size_t lane = 0; lane < count; ++lane)
-            if (lanesUnsure[lane])
-                unsure.push_back(first + lane);
+            unsure[first + lane] = lanesUnsure[lane] != 0;
     };
     std::size_t i = 0;
     for (; i + kLanes <= colours.size(); i += kLanes) {
@@ -458,9 +460,10 @@ void QuickLabsInLanes(std::span<const RGB> colours, std::span<LabColour> labs, c
     std::array<RGB, kLanes> lastColours;
     std::array<LabColour, kLanes> lastLabs;
     for (std::size_t lane = 0; lane < kLanes; ++lane)
-        lastColours[lane] = colours[std::min(i + lane, colours.size() - 1)];
+        lastColours[lane] = colours[i + lane < colours.size() ? i + lane : colours.size() - 1];
     QuickLabsOfLanes<Lanes>(lastColours.data(), stages, lastLabs.data(), lanesUnsure);
-    std::copy_n(lastLabs.begin(), colours.size() - i, labs.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t lane = 0; i + lane < colours.size(); ++lane)
+        labs[i + lane] = lastLabs[lane];
     noteUnsure(i, colours.size() - i);
 }
 
@@ -475,13 +478,14 @@ void UseTwoLanesOnly(bool only);
 const ArctangentSteps& TheArctangentSteps();
 
 // The Lab colours of colours into labs (as long), the bits of the plain
-// steps except at the places put into unsure, which they must convert.
+// steps except where unsure[i] (as long) turns 1: those colours the plain
+// steps must convert.
 void QuickLabs(std::span<const RGB> colours, std::span<LabColour> labs, const LabStages& stages,
-               std::vector<std::size_t>& unsure);
+               std::span<std::uint8_t> unsure);
 
 // The steps in four lanes, in the file compiled for AVX2: only to be called
 // where the processor has it.
 void QuickLabsInFourLanes(std::span<const RGB> colours, std::span<LabColour> labs, const LabStages& stages,
-                          std::vector<std::size_t>& unsure);
+                          std::span<std::uint8_t> unsure);
 void EstimateDeltaE2000InFourLanes(std::span<const LabColour> xs, std::span<const LabColour> ys,
                                    std::span<double> estimates, const ArctangentSteps& arctangent);

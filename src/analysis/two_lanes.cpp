@@ -5,6 +5,7 @@
 #include "analysis/in_lanes.h"
 
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -76,7 +77,7 @@ void EstimateDeltaE2000(std::span<const LabColour> xs, std::span<const LabColour
 }
 
 void QuickLabs(std::span<const RGB> colours, std::span<LabColour> labs, const LabStages& stages,
-               std::vector<std::size_t>& unsure)
+               std::span<std::uint8_t> unsure)
 {
 #if defined(HUELOOM_FOUR_LANES)
     if (HasFourLanes())
