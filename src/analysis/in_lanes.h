@@ -439,7 +439,8 @@ void QuickLabsOfLanes(const RGB* colours, const LabStages& stages, LabColour* la
 
 // The quick Lab conversion over spans of equal length, a lane's worth at a
 // time, the last colours with the last repeated to fill the lanes; unsure[i]
-// turns 1 where the plain steps must convert colour i.
+// turns 1 where the plain steps must convert colour i, and is left as it
+// was elsewhere.
 template <class Lanes>
 void QuickLabsInLanes(std::span<const RGB> colours, std::span<LabColour> labs, const LabStages& stages,
                       std::span<std::uint8_t> unsure)
@@ -448,7 +449,8 @@ void QuickLabsInLanes(std::span<const RGB> colours, std::span<LabColour> labs, c
     MaskOf<Lanes> lanesUnsure;
     const auto noteUnsure = [&](std::size_t first, std::size_t count) {
         for (std::size_t lane = 0; lane < count; ++lane)
-            unsure[first + lane] = lanesUnsure[lane] != 0;
+            if (lanesUnsure[lane])
+                unsure[first + lane] = 1;
     };
     std::size_t i = 0;
     for (; i + kLanes <= colours.size(); i += kLanes) {
@@ -478,8 +480,8 @@ void UseTwoLanesOnly(bool only);
 const ArctangentSteps& TheArctangentSteps();
 
 // The Lab colours of colours into labs (as long), the bits of the plain
-// steps except where unsure[i] (as long) turns 1: those colours the plain
-// steps must convert.
+// steps except where unsure[i] (as long, all 0) turns 1: those colours the
+// plain steps must convert.
 void QuickLabs(std::span<const RGB> colours, std::span<LabColour> labs, const LabStages& stages,
                std::span<std::uint8_t> unsure);
 
