@@ -5,12 +5,12 @@
 #include <lcms2.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 static_assert(sizeof(RGB) == 3, "the transform reads three bytes per colour");
 
@@ -49,24 +49,17 @@ double LabF(double t)
     return std::pow(t, 1.0 / 3.0);
 }
 
-// L, a and b from the Lab function's values of the ratios of X, Y and Z to
-// the white.
-std::array<double, 3> LabOfLabF(const std::array<double, 3>& f)
-{
-    return {116.0 * f[1] - 16.0, 500.0 * (f[0] - f[1]), 200.0 * (f[1] - f[2])};
-}
-
-// Lab as the pipeline stores it, in floats from 0 to 1, unpacked.
-LabColour UnpackedLab(float storedL, float storedA, float storedB)
-{
-    return {storedL * 100.0, storedA * 255.0 - 128.0, storedB * 255.0 - 128.0};
-}
-
+// Lab from the Lab function's values of the ratios of X, Y and Z to the
+// white, stored as the pipeline stores it (floats from 0 to 1), unpacked.
 LabColour StoredLab(const std::array<double, 3>& f)
 {
-    const std::array<double, 3> lab = LabOfLabF(f);
-    return UnpackedLab(static_cast<float>(lab[0] / 100.0), static_cast<float>((lab[1] + 128.0) / 255.0),
-                       static_cast<float>((lab[2] + 128.0) / 255.0));
+    const double L = 116.0 * f[1] - 16.0;
+    const double a = 500.0 * (f[0] - f[1]);
+    const double b = 200.0 * (f[1] - f[2]);
+    const float storedL = static_cast<float>(L / 100.0);
+    const float storedA = static_cast<float>((a + 128.0) / 255.0);
+    const float storedB = static_cast<float>((b + 128.0) / 255.0);
+    return {storedL * 100.0, storedA * 255.0 - 128.0, storedB * 255.0 - 128.0};
 }
 
 // The pipeline's float between its stages. g++ 12 at -O3 leaves out this
@@ -176,10 +169,6 @@ std::array<double, 3> LabConverter::RatiosOf(RGB colour) const
 }
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-// 25 to the 7th, exact in a double.
-constexpr double kTwentyFiveToTheSeventh = 6103515625.0;
 
 double Radians(double degrees)
 {
@@ -360,6 +349,11 @@ bool ShowsAlike(double value, double bound)
             return false;
     }
     return true;
+}
+
+bool MeanOfEstimatesShowsExactly(double mean)
+{
+    return ShowsAlike(mean, kDeltaE2000EstimateError + 1e-10 * mean);
 }
 
 double DeltaE2000ByLittleCms(const LabColour& x, const LabColour& y)

@@ -70,5 +70,15 @@ void EstimateDeltaE2000(std::span<const LabColour> xs, std::span<const LabColour
 // to: then value, an estimate within bound of a figure, shows that figure
 // exactly.
 bool ShowsAlike(double value, double bound);
+// Whether a mean of estimates shows as the exact mean does: each estimate
+// within kDeltaE2000EstimateError, the sum taken in the exact mean's order,
+// whose roundings then differ by a ten-billionth of it at most.
+bool MeanOfEstimatesShowsExactly(double mean);
+// Below this, an estimate's exact difference cannot reach that of a pair
+// estimated at estimate: each lies within the estimate's error of its own.
+inline double LowestRivalEstimate(double estimate)
+{
+    return estimate - 2 * kDeltaE2000EstimateError;
+}
 // The same by Little CMS itself: the reference DeltaE2000 is checked against.
 double DeltaE2000ByLittleCms(const LabColour& x, const LabColour& y);

@@ -1,7 +1,9 @@
 #include "analysis/colour_reduction.h"
 
 #include "analysis/color_difference.h"
+#include "analysis/pair_differences.h"
 #include "analysis/parallel.h"
+#include "analysis/sort_by_key.h"
 
 #include <libimagequant.h>
 #include <omp.h>
@@ -36,34 +38,14 @@ struct ColourGroups {
     std::vector<std::uint32_t> positions;
 };
 
-// The bits of the colour SortByColour takes in a pass: three passes, and the
-// counts stay in the first-level cache.
-constexpr int kColourDigitBits = 11;
-
-// Each pixel's colour above its position, ordered by colour, kColourDigitBits
-// of it at a time from the lowest, a stable pass each (a pass is left out
-// where every colour has the same digit, as alpha mostly is): on a picture's
-// worth of pixels several times faster than std::sort, and the same order.
+// Each pixel's colour above its position, ordered by colour and, within a
+// colour, by position.
 std::vector<std::uint64_t> ColoursAbovePositions(const Pixels& pixels)
 {
     std::vector<std::uint64_t> keys(pixels.size());
     for (std::size_t i = 0; i < pixels.size(); ++i)
         keys[i] = (std::uint64_t(pixels[i]) << 32) | i;
-    std::vector<std::uint64_t> buffer(keys.size());
-    for (int shift = 32; shift < 64; shift += kColourDigitBits) {
-        const auto digit = [shift](std::uint64_t key) {
-            return static_cast<std::size_t>(key >> shift & ((1u << kColourDigitBits) - 1));
-        };
-        std::array<std::uint32_t, (1u << kColourDigitBits) + 1> starts{};
-        for (const std::uint64_t key : keys)
-            ++starts[digit(key) + 1];
-        if (std::count(starts.begin(), starts.end(), 0u) == static_cast<std::ptrdiff_t>(starts.size()) - 1)
-            continue;
-        std::partial_sum(starts.begin(), starts.end(), starts.begin());
-        for (const std::uint64_t key : keys)
-            buffer[starts[digit(key)]++] = key;
-        keys.swap(buffer);
-    }
+    SortByUpperHalf(keys);
     return keys;
 }
 
@@ -362,33 +344,17 @@ LabsOfColours LabsOf(const ColourGroups& groups, const Remapping& reduced)
             LabColours(converter, reduced.colours, [](std::uint32_t colour) { return colour; }), reduced.colours};
 }
 
-// Changes measured at a time: their colours stay in the first-level cache.
-constexpr std::size_t kChangesPerBlock = 256;
-
-// The ΔE2000 of every change, estimated (within kDeltaE2000EstimateError) or
-// exact, block by block on all the analysis's threads.
-std::vector<double> DifferencesOfChanges(const LabsOfColours& labs, const std::vector<Change>& changes, bool exact)
+// The ΔE2000 of every change, taken as asked.
+std::vector<double> DifferencesOfChanges(const LabsOfColours& labs, const std::vector<Change>& changes,
+                                         DeltaE2000Taken taken)
 {
-    std::vector<double> differences(changes.size());
-    InSlices(changes.size(), [&](std::size_t begin, std::size_t end) {
-        std::array<LabColour, kChangesPerBlock> sources;
-        std::array<LabColour, kChangesPerBlock> results;
-        for (std::size_t first = begin; first < end; first += kChangesPerBlock) {
-            const std::size_t count = std::min(kChangesPerBlock, end - first);
-            for (std::size_t k = 0; k < count; ++k) {
-                sources[k] = labs.SourceOf(changes[first + k]);
-                results[k] = labs.ResultOf(changes[first + k]);
-            }
-            const auto from = std::span(sources).first(count);
-            const auto to = std::span(results).first(count);
-            const auto into = std::span(differences).subspan(first, count);
-            if (exact)
-                DeltaE2000(from, to, into);
-            else
-                EstimateDeltaE2000(from, to, into);
-        }
-    });
-    return differences;
+    return DeltaE2000OfPairs(changes.size(), taken,
+                             [&](std::size_t first, std::span<LabColour> sources, std::span<LabColour> results) {
+                                 for (std::size_t k = 0; k < sources.size(); ++k) {
+                                     sources[k] = labs.SourceOf(changes[first + k]);
+                                     results[k] = labs.ResultOf(changes[first + k]);
+                                 }
+                             });
 }
 
 // The differences weighted by their pixels, summed in the changes' order,
@@ -401,16 +367,15 @@ double MeanOfDifferences(const std::vector<double>& differences, const std::vect
     return sum / static_cast<double>(pixels);
 }
 
-// The largest difference exactly: the largest estimate is within the
-// estimate's error of its exact difference, so no change whose estimate is
-// further below it than twice that error can be the largest.
+// The largest difference exactly, from the changes whose estimates can rival
+// the largest estimate.
 double LargestDifference(const std::vector<double>& estimates, const LabsOfColours& labs,
                          const std::vector<Change>& changes)
 {
     const double largestEstimate = estimates.empty() ? 0 : *std::max_element(estimates.begin(), estimates.end());
     double largest = 0;
     for (std::size_t k = 0; k < estimates.size(); ++k)
-        if (estimates[k] >= largestEstimate - 2 * kDeltaE2000EstimateError)
+        if (estimates[k] >= LowestRivalEstimate(largestEstimate))
             largest = std::max(largest, DeltaE2000(labs.SourceOf(changes[k]), labs.ResultOf(changes[k])));
     return largest;
 }
@@ -420,19 +385,18 @@ double LargestDifference(const std::vector<double>& estimates, const LabsOfColou
 // threads; the changes summed in ascending order of source and result, so
 // that the figures do not depend on the threads. The differences are
 // estimated; the largest is taken exactly, and the mean from the estimates
-// only where it surely shows as the exact mean does (each estimate within
-// the estimate's error, the sum's roundings within a ten-billionth of it).
+// only where it shows as the exact mean does.
 void MeasureDifference(const ColourGroups& groups, const Remapping& reduced, ColourReduction& reduction)
 {
     const std::vector<Change> changes = CountChanges(groups, reduced.pixels);
     const LabsOfColours labs = LabsOf(groups, reduced);
-    const std::vector<double> estimates = DifferencesOfChanges(labs, changes, false);
+    const std::vector<double> estimates = DifferencesOfChanges(labs, changes, DeltaE2000Taken::Estimated);
     reduction.maxDeltaE = LargestDifference(estimates, labs, changes);
     const double mean = MeanOfDifferences(estimates, changes, reduced.pixels.size());
-    reduction.meanDeltaE =
-        ShowsAlike(mean, kDeltaE2000EstimateError + 1e-10 * mean)
-            ? mean
-            : MeanOfDifferences(DifferencesOfChanges(labs, changes, true), changes, reduced.pixels.size());
+    reduction.meanDeltaE = MeanOfEstimatesShowsExactly(mean)
+                               ? mean
+                               : MeanOfDifferences(DifferencesOfChanges(labs, changes, DeltaE2000Taken::Exactly),
+                                                   changes, reduced.pixels.size());
 }
 
 std::optional<std::string> SettingsRefusal(const Image& image, int maxColours, double dither)

@@ -37,6 +37,11 @@
 constexpr double kMaxEncodableXyz = 1.0 + 32767.0 / 32768.0;
 constexpr double kLabFLimit = (24.0 / 116.0) * (24.0 / 116.0) * (24.0 / 116.0);
 
+// The ΔE2000 formula's constants, for its exact and its quick steps: pi,
+// and 25 to the 7th, exact in a double.
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kTwentyFiveToTheSeventh = 6103515625.0;
+
 // Ratios from 2^-7 (below kLabFLimit) to 2 (beyond the white) have a first
 // guess of their inverse cube root in a table: a line through the values at
 // the ends of each stretch of the ratios, 64 stretches to a power of two.
@@ -85,9 +90,6 @@ using FourLanes = double __attribute__((vector_size(32)));
 
 template <class Lanes> using MaskOf = decltype(Lanes{} < Lanes{});
 template <class Lanes> constexpr std::size_t kLanesOf = sizeof(Lanes) / sizeof(double);
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwentyFiveToTheSeventh = 6103515625.0;
 
 template <class Lanes> Lanes Sqrt(Lanes v)
 {

@@ -1,7 +1,8 @@
 #include "analysis/table_quality.h"
 
 #include "analysis/color_difference.h"
-#include "analysis/parallel.h"
+#include "analysis/pair_differences.h"
+#include "analysis/sort_by_key.h"
 
 #include <algorithm>
 #include <array>
@@ -37,30 +38,6 @@ std::uint64_t KeyedCell(std::uint32_t key, std::size_t offset)
     return std::uint64_t(key) << 32 | offset;
 }
 
-// The bits of the key SortByKey takes in a pass: three passes, and the
-// counts stay in the first-level cache.
-constexpr int kDigitBits = 11;
-
-// Sorts keyed cells by key, kDigitBits of the key at a time from the lowest:
-// a table's pairs outgrow the caches, and each pass reads the cells in order
-// and writes them in runs, where the probes of a hash table land anywhere.
-void SortByKey(std::vector<std::uint64_t>& keyedCells)
-{
-    std::vector<std::uint64_t> spare(keyedCells.size());
-    for (int shift = 32; shift < 64; shift += kDigitBits) {
-        const auto digit = [shift](std::uint64_t keyed) {
-            return static_cast<std::size_t>(keyed >> shift & ((1u << kDigitBits) - 1));
-        };
-        std::array<std::uint32_t, (1u << kDigitBits) + 1> start{};
-        for (const std::uint64_t keyed : keyedCells)
-            ++start[digit(keyed) + 1];
-        std::partial_sum(start.begin(), start.end(), start.begin());
-        for (const std::uint64_t keyed : keyedCells)
-            spare[start[digit(keyed)]++] = keyed;
-        keyedCells.swap(spare);
-    }
-}
-
 // The distinct pairs of shown target and stored byte among a table's cells.
 // Many cells share one (repeated palette colours, alpha blocks of one effect
 // colour), and each pair needs its ΔE only once.
@@ -89,35 +66,16 @@ DistinctPairs PairsOfCells(std::span<const std::uint64_t> keyedCells, std::span<
     return pairs;
 }
 
-// Pairs converted to Lab at a time: few enough to stay in the first-level cache.
-constexpr std::size_t kPairsPerBlock = 256;
-
-// ΔE of every pair, each thread taking a slice, block by block: estimated
-// (within kDeltaE2000EstimateError), or exact where exact is true.
+// ΔE of every pair, taken as asked.
 std::vector<double> PairDeltaE(const DistinctPairs& pairs, const std::array<LabColour, kPaletteEntries>& paletteLab,
-                               const LabConverter& converter, bool exact)
+                               const LabConverter& converter, DeltaE2000Taken taken)
 {
-    std::vector<double> deltaE(pairs.shown.size());
-    const std::size_t slices = WorkerCount();
-    ParallelFor(slices, [&](std::size_t k) {
-        const Slice slice = SliceOf(pairs.shown.size(), slices, k);
-        std::array<LabColour, kPairsPerBlock> shownLab;
-        std::array<LabColour, kPairsPerBlock> storedLab;
-        for (std::size_t begin = slice.begin; begin < slice.end; begin += kPairsPerBlock) {
-            const std::size_t count = std::min(kPairsPerBlock, slice.end - begin);
-            converter.ToLab(std::span(pairs.shown).subspan(begin, count), shownLab);
-            for (std::size_t i = 0; i < count; ++i)
-                storedLab[i] = paletteLab[pairs.bytes[begin + i]];
-            const auto shown = std::span(shownLab).first(count);
-            const auto stored = std::span(storedLab).first(count);
-            const auto into = std::span(deltaE).subspan(begin, count);
-            if (exact)
-                DeltaE2000(shown, stored, into);
-            else
-                EstimateDeltaE2000(shown, stored, into);
-        }
-    });
-    return deltaE;
+    return DeltaE2000OfPairs(pairs.shown.size(), taken,
+                             [&](std::size_t first, std::span<LabColour> shown, std::span<LabColour> stored) {
+                                 converter.ToLab(std::span(pairs.shown).subspan(first, shown.size()), shown);
+                                 for (std::size_t i = 0; i < stored.size(); ++i)
+                                     stored[i] = paletteLab[pairs.bytes[first + i]];
+                             });
 }
 
 // The per-cell figures of a whole table. A cell's ΔE is its pair's; a cell
@@ -137,7 +95,10 @@ public:
     }
     std::span<const std::int32_t> AllSquared() const { return squared_; }
     // Takes every pair's ΔE exactly.
-    void MakeExact(const LabConverter& converter) { pairDeltaE_ = PairDeltaE(pairs_, paletteLab_, converter, true); }
+    void MakeExact(const LabConverter& converter)
+    {
+        pairDeltaE_ = PairDeltaE(pairs_, paletteLab_, converter, DeltaE2000Taken::Exactly);
+    }
 
 private:
     void MakeWorstExact(const LabConverter& converter);
@@ -169,17 +130,17 @@ CellDistances::CellDistances(TableKind kind, const CPalette& palette, std::span<
                 keyedCells.push_back(KeyedCell(PairKey(shown, table[offset]), offset));
         }
     }
-    SortByKey(keyedCells);
+    SortByUpperHalf(keyedCells);
     pairs_ = PairsOfCells(keyedCells, pairOfCell_);
     converter.ToLab(palette.entries, paletteLab_);
-    pairDeltaE_ = PairDeltaE(pairs_, paletteLab_, converter, false);
+    pairDeltaE_ = PairDeltaE(pairs_, paletteLab_, converter, DeltaE2000Taken::Estimated);
     MakeWorstExact(converter);
 }
 
-// A cell among the kWorstCellCount worst by exact ΔE has an estimate at
-// least the kWorstCellCount-th largest estimate less twice the estimate's
-// error; those pairs are taken exactly, and then the worst cells and the
-// largest ΔE come out as the exact figures would rank them.
+// A cell among the kWorstCellCount worst by exact ΔE has an estimate no
+// lower than LowestRivalEstimate of the kWorstCellCount-th largest; those
+// pairs are taken exactly, and then the worst cells and the largest ΔE come
+// out as the exact figures would rank them.
 void CellDistances::MakeWorstExact(const LabConverter& converter)
 {
     std::vector<double> estimates(Cells());
@@ -187,7 +148,7 @@ void CellDistances::MakeWorstExact(const LabConverter& converter)
         estimates[cell] = DeltaE(cell);
     const std::size_t rank = std::min(kWorstCellCount, estimates.size()) - 1;
     std::nth_element(estimates.begin(), estimates.begin() + rank, estimates.end(), std::greater<>());
-    const double least = estimates[rank] - 2 * kDeltaE2000EstimateError;
+    const double least = LowestRivalEstimate(estimates[rank]);
     DistinctPairs worst;
     std::vector<std::size_t> worstPairs;
     for (std::size_t pair = 0; pair < pairDeltaE_.size(); ++pair) {
@@ -197,7 +158,7 @@ void CellDistances::MakeWorstExact(const LabConverter& converter)
             worstPairs.push_back(pair);
         }
     }
-    const std::vector<double> exact = PairDeltaE(worst, paletteLab_, converter, true);
+    const std::vector<double> exact = PairDeltaE(worst, paletteLab_, converter, DeltaE2000Taken::Exactly);
     for (std::size_t k = 0; k < worstPairs.size(); ++k)
         pairDeltaE_[worstPairs[k]] = exact[k];
 }
@@ -221,9 +182,8 @@ std::vector<std::uint32_t> WorstCells(const CellDistances& distances)
 }
 
 // The cells' ΔE summed cell by cell in table order, as the figure has always
-// been, over the cells. From the estimates where that surely shows as the
-// exact mean does: each cell's estimate within the estimate's error, the
-// sums' roundings within a ten-billionth of the sum.
+// been, over the cells: from the estimates where that shows as the exact
+// mean does.
 double MeanDeltaE(CellDistances& distances, const LabConverter& converter)
 {
     const auto mean = [&distances] {
@@ -233,7 +193,7 @@ double MeanDeltaE(CellDistances& distances, const LabConverter& converter)
         return sum / double(distances.Cells());
     };
     const double estimate = mean();
-    if (ShowsAlike(estimate, kDeltaE2000EstimateError + 1e-10 * estimate))
+    if (MeanOfEstimatesShowsExactly(estimate))
         return estimate;
     distances.MakeExact(converter);
     return mean();

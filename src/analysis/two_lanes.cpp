@@ -55,11 +55,11 @@ const ArctangentSteps& TheArctangentSteps()
     static const ArctangentSteps steps = [] {
         ArctangentSteps made;
         for (std::size_t k = 0; k < made.angle.size(); ++k) {
-            made.tangent[k] = std::tan(static_cast<double>(k) * in_lanes::kPi / 16);
+            made.tangent[k] = std::tan(static_cast<double>(k) * kPi / 16);
             made.angle[k] = k == 0 ? 0.0 : std::atan(made.tangent[k]);
         }
         for (std::size_t k = 0; k < made.between.size(); ++k)
-            made.between[k] = std::tan(static_cast<double>(2 * k + 1) * in_lanes::kPi / 32);
+            made.between[k] = std::tan(static_cast<double>(2 * k + 1) * kPi / 32);
         return made;
     }();
     return steps;
