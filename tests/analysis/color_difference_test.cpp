@@ -163,11 +163,42 @@ TEST(ColourDifference, ConversionGivesLittleCmsBitsForEveryColour)
     EXPECT_EQ(differing, 0u) << "first at 0x" << std::hex << firstDiffering;
 }
 
+// count colours from a seeded random source.
+std::vector<RGB> RandomColours(std::size_t count, unsigned seed)
+{
+    std::vector<RGB> colours(count);
+    std::mt19937 pick(seed);
+    for (RGB& colour : colours)
+        colour = RGB{std::uint8_t(pick()), std::uint8_t(pick()), std::uint8_t(pick())};
+    return colours;
+}
+
+std::vector<LabColour> LabsOf(const LabConverter& converter, const std::vector<RGB>& colours)
+{
+    std::vector<LabColour> labs(colours.size());
+    converter.ToLab(colours, labs);
+    return labs;
+}
+
 // Pairs of Lab colours of one kind, made from a seeded random source.
 struct PairKind {
     const char* name;
     std::function<std::pair<LabColour, LabColour>(std::mt19937_64&)> make;
 };
+
+// count pairs of a kind, from random.
+struct Pairs {
+    std::vector<LabColour> xs;
+    std::vector<LabColour> ys;
+};
+
+Pairs PairsOf(const PairKind& kind, std::mt19937_64& random, std::size_t count)
+{
+    Pairs pairs{std::vector<LabColour>(count), std::vector<LabColour>(count)};
+    for (std::size_t n = 0; n < count; ++n)
+        std::tie(pairs.xs[n], pairs.ys[n]) = kind.make(random);
+    return pairs;
+}
 
 std::vector<PairKind> PairKinds(const std::vector<LabColour>& ofColours)
 {
@@ -229,12 +260,7 @@ std::vector<PairKind> PairKinds(const std::vector<LabColour>& ofColours)
 TEST(ColourDifference, DeltaE2000GivesLittleCmsBits)
 {
     const LabConverter converter;
-    std::vector<RGB> colours(1 << 16);
-    std::mt19937 pick(3);
-    for (RGB& colour : colours)
-        colour = RGB{std::uint8_t(pick()), std::uint8_t(pick()), std::uint8_t(pick())};
-    std::vector<LabColour> ofColours(colours.size());
-    converter.ToLab(colours, ofColours);
+    const std::vector<LabColour> ofColours = LabsOf(converter, RandomColours(1 << 16, 3));
     constexpr std::size_t kTasks = 64;
     constexpr std::size_t kPairsPerTask = 500'000 / kTasks;
     for (const PairKind& kind : PairKinds(ofColours)) {
@@ -242,10 +268,7 @@ TEST(ColourDifference, DeltaE2000GivesLittleCmsBits)
         std::atomic<std::size_t> differing{0};
         ParallelFor(kTasks, [&](std::size_t task) {
             std::mt19937_64 random(task);
-            std::vector<LabColour> xs(kPairsPerTask);
-            std::vector<LabColour> ys(kPairsPerTask);
-            for (std::size_t n = 0; n < kPairsPerTask; ++n)
-                std::tie(xs[n], ys[n]) = kind.make(random);
+            const auto [xs, ys] = PairsOf(kind, random, kPairsPerTask);
             std::vector<double> xToY(kPairsPerTask);
             std::vector<double> yToX(kPairsPerTask);
             DeltaE2000(xs, ys, xToY);
@@ -268,12 +291,7 @@ TEST(ColourDifference, DeltaE2000GivesLittleCmsBits)
 TEST(ColourDifference, EstimateIsWithinItsBoundOfDeltaE2000)
 {
     const LabConverter converter;
-    std::vector<RGB> colours(1 << 16);
-    std::mt19937 pick(5);
-    for (RGB& colour : colours)
-        colour = RGB{std::uint8_t(pick()), std::uint8_t(pick()), std::uint8_t(pick())};
-    std::vector<LabColour> ofColours(colours.size());
-    converter.ToLab(colours, ofColours);
+    const std::vector<LabColour> ofColours = LabsOf(converter, RandomColours(1 << 16, 5));
     std::vector<PairKind> kinds = PairKinds(ofColours);
     // Hues 180 degrees apart and up to a degree beside it, around a hue sum
     // of 360, where the formula's branches turn.
@@ -293,10 +311,7 @@ TEST(ColourDifference, EstimateIsWithinItsBoundOfDeltaE2000)
         double largest = 0;
         ParallelFor(kTasks, [&](std::size_t task) {
             std::mt19937_64 random(task + 100);
-            std::vector<LabColour> xs(kPairsPerTask);
-            std::vector<LabColour> ys(kPairsPerTask);
-            for (std::size_t n = 0; n < kPairsPerTask; ++n)
-                std::tie(xs[n], ys[n]) = kind.make(random);
+            const auto [xs, ys] = PairsOf(kind, random, kPairsPerTask);
             std::vector<double> xToY(kPairsPerTask);
             std::vector<double> yToX(kPairsPerTask);
             EstimateDeltaE2000(xs, ys, xToY);
@@ -318,16 +333,11 @@ TEST(ColourDifference, EstimateIsWithinItsBoundOfDeltaE2000)
 TEST(ColourDifference, TwoLanesGiveTheBitsOfFour)
 {
     const LabConverter converter;
-    std::vector<RGB> colours(1 << 18);
-    std::mt19937 pick(9);
-    for (RGB& colour : colours)
-        colour = RGB{std::uint8_t(pick()), std::uint8_t(pick()), std::uint8_t(pick())};
+    std::vector<RGB> colours = RandomColours(1 << 18, 9);
     colours.pop_back(); // ends in part of a lane
-    std::vector<LabColour> labs(colours.size());
-    std::vector<LabColour> labsInTwoLanes(colours.size());
-    converter.ToLab(colours, labs);
+    const std::vector<LabColour> labs = LabsOf(converter, colours);
     UseTwoLanesOnly(true);
-    converter.ToLab(colours, labsInTwoLanes);
+    const std::vector<LabColour> labsInTwoLanes = LabsOf(converter, colours);
     UseTwoLanesOnly(false);
     std::size_t differingLabs = 0;
     for (std::size_t i = 0; i < colours.size(); ++i)
@@ -337,10 +347,7 @@ TEST(ColourDifference, TwoLanesGiveTheBitsOfFour)
         SCOPED_TRACE(kind.name);
         std::mt19937_64 random(7);
         constexpr std::size_t kPairs = 20'001;
-        std::vector<LabColour> xs(kPairs);
-        std::vector<LabColour> ys(kPairs);
-        for (std::size_t n = 0; n < kPairs; ++n)
-            std::tie(xs[n], ys[n]) = kind.make(random);
+        const auto [xs, ys] = PairsOf(kind, random, kPairs);
         std::vector<double> estimates(kPairs);
         std::vector<double> inTwoLanes(kPairs);
         EstimateDeltaE2000(xs, ys, estimates);
