@@ -93,7 +93,9 @@ void BM_DeltaE2000(benchmark::State& state, bool byLittleCms)
     }
 }
 
-void BM_DeltaE2000InBlocks(benchmark::State& state)
+// The same pairs in blocks, exactly or as the estimate the table and
+// reduction figures start from.
+void BM_DeltaE2000InBlocks(benchmark::State& state, bool estimated)
 {
     const LabConverter converter;
     const std::vector<RGB> colours = OnePlaneOfColours();
@@ -102,22 +104,11 @@ void BM_DeltaE2000InBlocks(benchmark::State& state)
     const std::vector<LabColour> against(labs.size(), converter.ToLab(RGB{200, 60, 30}));
     std::vector<double> deltaE(labs.size());
     for (auto _ : state) {
-        DeltaE2000(labs, against, deltaE);
+        if (estimated)
+            EstimateDeltaE2000(labs, against, deltaE);
+        else
+            DeltaE2000(labs, against, deltaE);
         benchmark::DoNotOptimize(deltaE.data());
-    }
-}
-
-void BM_DeltaE2000Estimate(benchmark::State& state)
-{
-    const LabConverter converter;
-    const std::vector<RGB> colours = OnePlaneOfColours();
-    std::vector<LabColour> labs(colours.size());
-    converter.ToLab(colours, labs);
-    const std::vector<LabColour> against(labs.size(), converter.ToLab(RGB{200, 60, 30}));
-    std::vector<double> estimates(labs.size());
-    for (auto _ : state) {
-        EstimateDeltaE2000(labs, against, estimates);
-        benchmark::DoNotOptimize(estimates.data());
     }
 }
 
@@ -125,8 +116,8 @@ BENCHMARK_CAPTURE(BM_LabConversion, own_steps, false)->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(BM_LabConversion, by_little_cms, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DeltaE2000, own_steps, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DeltaE2000, by_little_cms, true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DeltaE2000InBlocks)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DeltaE2000Estimate)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeltaE2000InBlocks, exact, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeltaE2000InBlocks, estimated, true)->Unit(benchmark::kMillisecond);
 
 // Registers the benchmark twice, on one thread and on all.
 template <typename Function, typename... Arguments>
