@@ -313,7 +313,8 @@ ProjectRead ReadProject(const fs::path& file)
         Json root;
         try {
             root = Json::parse(text);
-        } catch (const Json::parse_error& error) {
+        } catch (const Json::exception& error) {
+            // A syntax fault, or a number too large for a double: both mean the text is no JSON we can read.
             throw Refusal{NarrowPath(file) + ": not a JSON file: " + WithoutTag(error.what())};
         }
         read.project = ProjectReader(file).Read(root);

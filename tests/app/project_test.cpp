@@ -222,6 +222,8 @@ TEST_F(ProjectTest, ABadProjectIsRefusedWithOneMessageNamingTheKeyOrTheFile)
         std::string message; // the message, or its start where it ends in the parser's words
     } rows[] = {
         {"not JSON", "{\"format\": 1,", project + "not a JSON file: parse error at line 1, column 14"},
+        {"a number past a double", R"({"format": 1e999, "palette": "pal.dat"})",
+         project + "not a JSON file: number overflow parsing '1e999'"},
         {"no object", "[1]", project + "not a project: the file holds no JSON object"},
         {"format 2", R"({"format": 2, "palette": "pal.dat"})",
          project + "\"format\" is 2; this version of Hueloom reads format 1"},
