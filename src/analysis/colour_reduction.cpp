@@ -2,7 +2,6 @@
 
 #include "analysis/color_difference.h"
 #include "analysis/pair_differences.h"
-#include "analysis/parallel.h"
 #include "analysis/sort_by_key.h"
 
 #include <libimagequant.h>
@@ -27,7 +26,7 @@ using Pixels = std::vector<std::uint32_t>;
 // A colour and the number of pixels that carry it.
 struct ColourCount {
     std::uint32_t colour = 0;
-    std::size_t pixels = 0;
+    std::uint32_t pixels = 0;
 };
 
 // A picture's pixels grouped by colour: the distinct colours in ascending
@@ -36,6 +35,17 @@ struct ColourCount {
 struct ColourGroups {
     std::vector<ColourCount> colours;
     std::vector<std::uint32_t> positions;
+
+    // Calls visit(group, positions of its pixels) for every group in order.
+    template <typename Visit> void ForEachGroup(const Visit& visit) const
+    {
+        auto position = positions.begin();
+        for (std::size_t group = 0; group < colours.size(); ++group) {
+            const auto end = position + static_cast<std::ptrdiff_t>(colours[group].pixels);
+            visit(group, std::span(position, end));
+            position = end;
+        }
+    }
 };
 
 // Each pixel's colour above its position, ordered by colour and, within a
@@ -49,13 +59,30 @@ std::vector<std::uint64_t> ColoursAbovePositions(const Pixels& pixels)
     return keys;
 }
 
+std::uint32_t ColourOfKey(std::uint64_t key)
+{
+    return std::uint32_t(key >> 32);
+}
+
+// The number of distinct colours among keys sorted by colour.
+std::size_t DistinctColours(const std::vector<std::uint64_t>& keys)
+{
+    std::size_t distinct = keys.empty() ? 0 : 1;
+    for (std::size_t k = 1; k < keys.size(); ++k)
+        distinct += ColourOfKey(keys[k]) != ColourOfKey(keys[k - 1]);
+    return distinct;
+}
+
 ColourGroups GroupByColour(const Pixels& pixels)
 {
     ColourGroups groups;
-    groups.positions.resize(pixels.size());
     const std::vector<std::uint64_t> keys = ColoursAbovePositions(pixels);
+    // Counted first: a photo has hundreds of thousands of colours, and
+    // growing the list by doubling would copy and fault in its pages anew.
+    groups.colours.reserve(DistinctColours(keys));
+    groups.positions.resize(pixels.size());
     for (std::size_t k = 0; k < keys.size(); ++k) {
-        const auto colour = std::uint32_t(keys[k] >> 32);
+        const std::uint32_t colour = ColourOfKey(keys[k]);
         if (groups.colours.empty() || groups.colours.back().colour != colour)
             groups.colours.push_back({colour, 0});
         ++groups.colours.back().pixels;
@@ -90,67 +117,96 @@ using LiqAttr = std::unique_ptr<liq_attr, LiqDeleter<liq_attr, liq_attr_destroy>
 using LiqImage = std::unique_ptr<liq_image, LiqDeleter<liq_image, liq_image_destroy>>;
 using LiqResult = std::unique_ptr<liq_result, LiqDeleter<liq_result, liq_result_destroy>>;
 
-std::vector<liq_color> AsLiqColours(const Pixels& pixels)
+liq_color AsLiqColour(std::uint32_t argb)
 {
-    std::vector<liq_color> colours(pixels.size());
-    std::transform(pixels.begin(), pixels.end(), colours.begin(), [](std::uint32_t argb) {
-        return liq_color{std::uint8_t(argb >> 16), std::uint8_t(argb >> 8), std::uint8_t(argb),
-                         std::uint8_t(argb >> 24)};
-    });
-    return colours;
+    return liq_color{std::uint8_t(argb >> 16), std::uint8_t(argb >> 8), std::uint8_t(argb), std::uint8_t(argb >> 24)};
 }
 
-// A picture as libimagequant remapped it, and its distinct colours in
-// ascending order.
+// libimagequant reads the picture a row at a time in its own byte order:
+// handing the rows over as it asks spares a copy of the whole picture.
+void RowOfPicture(liq_color row[], int y, int width, void* picture)
+{
+    const std::uint32_t* pixels = static_cast<const Image*>(picture)->Pixels().data() + std::size_t(y) * width;
+    std::transform(pixels, pixels + width, row, AsLiqColour);
+}
+
+// The most colours in a row of the picture of distinct colours: a row is
+// converted whole, and one row of millions of colours would need as many
+// floats at once.
+constexpr std::size_t kColoursPerRow = 4096;
+
+// The distinct colours in ascending order as rows of kColoursPerRow, the
+// last filled out with the last colour.
+void RowOfColours(liq_color row[], int y, int width, void* groups)
+{
+    const std::vector<ColourCount>& colours = static_cast<const ColourGroups*>(groups)->colours;
+    for (int x = 0; x < width; ++x)
+        row[x] = AsLiqColour(colours[std::min(std::size_t(y) * width + x, colours.size() - 1)].colour);
+}
+
+LiqImage PictureOfRows(const liq_attr* attr, liq_image_get_rgba_row_callback* rowOf, const void* source,
+                       std::size_t width, std::size_t height)
+{
+    return LiqImage(liq_image_create_custom(attr, rowOf, const_cast<void*>(source), static_cast<int>(width),
+                                            static_cast<int>(height), 0));
+}
+
+// A picture as libimagequant remapped it: its distinct colours in
+// ascending order, and each pixel's place among them.
 struct Remapping {
-    Pixels pixels;
+    std::vector<std::uint8_t> places;
     std::vector<std::uint32_t> colours;
 };
 
-// The pixels of indices into palette, and the colours of the entries they
-// use (two entries may hold one colour).
-Remapping Remapped(const liq_palette& palette, const std::vector<unsigned char>& indices)
+// The places of indices into palette among the colours of the entries
+// they use (two entries may hold one colour).
+Remapping Remapped(const liq_palette& palette, std::vector<std::uint8_t> indices)
 {
     std::array<std::uint32_t, 256> argb{};
     for (unsigned entry = 0; entry < palette.count; ++entry) {
         const liq_color& c = palette.entries[entry];
         argb[entry] = MakeArgb(c.a, c.r, c.g, c.b);
     }
-    Remapping remapped;
-    remapped.pixels.resize(indices.size());
     std::array<bool, 256> used{};
-    for (std::size_t i = 0; i < indices.size(); ++i) {
-        remapped.pixels[i] = argb[indices[i]];
-        used[indices[i]] = true;
-    }
+    for (const std::uint8_t index : indices)
+        used[index] = true;
+    Remapping remapped;
     for (unsigned entry = 0; entry < palette.count; ++entry)
         if (used[entry])
             remapped.colours.push_back(argb[entry]);
     std::sort(remapped.colours.begin(), remapped.colours.end());
     remapped.colours.erase(std::unique(remapped.colours.begin(), remapped.colours.end()), remapped.colours.end());
+    std::array<std::uint8_t, 256> placeOfEntry{};
+    for (unsigned entry = 0; entry < palette.count; ++entry)
+        placeOfEntry[entry] = static_cast<std::uint8_t>(PositionOf(remapped.colours, argb[entry]));
+    for (std::uint8_t& index : indices)
+        index = placeOfEntry[index];
+    remapped.places = std::move(indices);
     return remapped;
 }
 
 // How libimagequant is handed the pixels to remap.
 enum class RemapOrder { Colours, Picture };
 
-// Without dithering a pixel's index hangs on its colour alone, and
-// libimagequant finds a colour's entry far sooner just after the colour
-// before it: it is handed the pixels in the order of their colours, and the
-// indices go back in place.
-bool RemapInColourOrder(liq_result* result, const liq_attr* attr, const std::vector<liq_color>& source,
-                        const Image& image, const ColourGroups& groups, std::vector<unsigned char>& indices)
+// Without dithering a pixel's index hangs on its colour alone, and the
+// palette is fixed before the remapping: libimagequant is handed each
+// distinct colour once, in ascending order (where it finds a colour's entry
+// far sooner just after the colour before it), and every pixel takes the
+// index of its colour.
+bool RemapEachColourOnce(liq_result* result, const liq_attr* attr, const ColourGroups& groups,
+                         std::vector<std::uint8_t>& indices)
 {
-    std::vector<liq_color> ordered(source.size());
-    for (std::size_t k = 0; k < ordered.size(); ++k)
-        ordered[k] = source[groups.positions[k]];
-    const LiqImage picture(liq_image_create_rgba(attr, ordered.data(), image.Width(), image.Height(), 0));
-    std::vector<unsigned char> orderedIndices(ordered.size());
+    const std::size_t width = std::min(groups.colours.size(), kColoursPerRow);
+    const std::size_t rows = (groups.colours.size() + width - 1) / width;
+    const LiqImage picture = PictureOfRows(attr, RowOfColours, &groups, width, rows);
+    std::vector<std::uint8_t> colourIndices(width * rows);
     if (!picture ||
-        liq_write_remapped_image(result, picture.get(), orderedIndices.data(), orderedIndices.size()) != LIQ_OK)
+        liq_write_remapped_image(result, picture.get(), colourIndices.data(), colourIndices.size()) != LIQ_OK)
         return false;
-    for (std::size_t k = 0; k < ordered.size(); ++k)
-        indices[groups.positions[k]] = orderedIndices[k];
+    groups.ForEachGroup([&](std::size_t group, std::span<const std::uint32_t> positions) {
+        for (const std::uint32_t at : positions)
+            indices[at] = colourIndices[group];
+    });
     return true;
 }
 
@@ -160,7 +216,6 @@ std::optional<Remapping> Quantise(const Image& image, const ColourGroups& groups
                                   RemapOrder order, std::string& message)
 {
     const SingleThreaded oneThread;
-    const std::vector<liq_color> source = AsLiqColours(image.Pixels());
     const LiqAttr attr(liq_attr_create());
     if (!attr) {
         message = "libimagequant could not start: out of memory";
@@ -168,7 +223,7 @@ std::optional<Remapping> Quantise(const Image& image, const ColourGroups& groups
     }
     liq_set_max_colors(attr.get(), maxColours);
     liq_set_speed(attr.get(), kReductionSpeed);
-    const LiqImage picture(liq_image_create_rgba(attr.get(), source.data(), image.Width(), image.Height(), 0));
+    const LiqImage picture = PictureOfRows(attr.get(), RowOfPicture, &image, image.Width(), image.Height());
     liq_result* quantised = nullptr;
     if (!picture || liq_image_quantize(picture.get(), attr.get(), &quantised) != LIQ_OK) {
         message = "libimagequant could not reduce the picture's colours";
@@ -176,57 +231,57 @@ std::optional<Remapping> Quantise(const Image& image, const ColourGroups& groups
     }
     const LiqResult result(quantised);
     liq_set_dithering_level(result.get(), static_cast<float>(dither));
-    std::vector<unsigned char> indices(source.size());
+    std::vector<std::uint8_t> indices(image.Pixels().size());
     const bool remapped =
         dither == 0 && order == RemapOrder::Colours
-            ? RemapInColourOrder(result.get(), attr.get(), source, image, groups, indices)
+            ? RemapEachColourOnce(result.get(), attr.get(), groups, indices)
             : liq_write_remapped_image(result.get(), picture.get(), indices.data(), indices.size()) == LIQ_OK;
     if (!remapped) {
         message = "libimagequant could not remap the picture to its palette";
         return std::nullopt;
     }
-    return Remapped(*liq_get_palette(result.get()), indices);
+    return Remapped(*liq_get_palette(result.get()), std::move(indices));
 }
 
 // Each distinct pair of a source colour and the colour it became, with the
 // number of pixels that made that change, in ascending order of source and
 // then result.
 struct Change {
-    std::size_t source = 0; // the source colour's place among the groups
-    std::uint32_t result = 0;
-    std::size_t pixels = 0;
+    std::uint32_t source = 0; // the source colour's place among the groups
+    std::uint32_t result = 0; // the result's place among the reduced colours
+    std::uint32_t pixels = 0;
 };
 
 // Appends the changes of one source colour, whose pixels became results.
-void AppendChanges(std::size_t source, std::vector<std::uint32_t>& results, std::vector<Change>& changes)
+void AppendChanges(std::uint32_t source, std::vector<std::uint8_t>& results, std::vector<Change>& changes)
 {
     std::sort(results.begin(), results.end());
-    for (const std::uint32_t result : results) {
+    for (const std::uint8_t result : results) {
         if (changes.empty() || changes.back().source != source || changes.back().result != result)
             changes.push_back({source, result, 0});
         ++changes.back().pixels;
     }
 }
 
-std::vector<Change> CountChanges(const ColourGroups& groups, const Pixels& reduced)
+std::vector<Change> CountChanges(const ColourGroups& groups, const Remapping& reduced)
 {
     std::vector<Change> changes;
     changes.reserve(groups.colours.size());
-    std::vector<std::uint32_t> results;
-    auto position = groups.positions.begin();
-    for (std::size_t source = 0; source < groups.colours.size(); ++source) {
-        const auto end = position + static_cast<std::ptrdiff_t>(groups.colours[source].pixels);
-        const std::uint32_t first = reduced[*position];
+    std::vector<std::uint8_t> results;
+    groups.ForEachGroup([&](std::size_t group, std::span<const std::uint32_t> positions) {
+        const auto source = static_cast<std::uint32_t>(group);
+        const std::uint8_t first = reduced.places[positions.front()];
         // Nearly always all of a colour's pixels become one colour.
-        if (std::all_of(position, end, [&](std::uint32_t at) { return reduced[at] == first; })) {
-            changes.push_back({source, first, groups.colours[source].pixels});
+        if (std::all_of(positions.begin(), positions.end(),
+                        [&](std::uint32_t at) { return reduced.places[at] == first; })) {
+            changes.push_back({source, first, groups.colours[group].pixels});
         } else {
             results.clear();
-            std::transform(position, end, std::back_inserter(results), [&](std::uint32_t at) { return reduced[at]; });
+            std::transform(positions.begin(), positions.end(), std::back_inserter(results),
+                           [&](std::uint32_t at) { return reduced.places[at]; });
             AppendChanges(source, results, changes);
         }
-        position = end;
-    }
+    });
     return changes;
 }
 
@@ -253,31 +308,29 @@ std::vector<std::size_t> ChangeStarts(const std::vector<Change>& changes, std::s
     return starts;
 }
 
-// The source colours to give their own pixels back, sorted: the most used
-// the result lacks, each only where every colour it fed keeps pixels from
-// another source, so that each adds one colour and loses none.
-std::vector<std::uint32_t> ColoursToSplitOff(const ColourGroups& groups, const Remapping& reduced, int wanted)
+// The source colours to give their own pixels back, as places among the
+// groups in ascending order: the most used the result lacks, each only where
+// every colour it fed keeps pixels from another source, so that each adds
+// one colour and loses none.
+std::vector<std::size_t> ColoursToSplitOff(const ColourGroups& groups, const Remapping& reduced, int wanted)
 {
-    const std::vector<Change> changes = CountChanges(groups, reduced.pixels);
+    const std::vector<Change> changes = CountChanges(groups, reduced);
     const std::vector<std::size_t> starts = ChangeStarts(changes, groups.colours.size());
     // For every result colour, how many source colours still feed it.
     std::vector<std::size_t> feeders(reduced.colours.size(), 0);
-    const auto feedersOf = [&](const Change& change) -> std::size_t& {
-        return feeders[PositionOf(reduced.colours, change.result)];
-    };
-    std::for_each(changes.begin(), changes.end(), [&](const Change& change) { ++feedersOf(change); });
+    std::for_each(changes.begin(), changes.end(), [&](const Change& change) { ++feeders[change.result]; });
 
-    std::vector<std::uint32_t> split;
+    std::vector<std::size_t> split;
     int colours = static_cast<int>(reduced.colours.size());
     for (const std::size_t candidate : MissingColoursByUse(groups, reduced.colours)) {
         if (colours >= wanted)
             break;
         const auto first = changes.begin() + static_cast<std::ptrdiff_t>(starts[candidate]);
         const auto last = changes.begin() + static_cast<std::ptrdiff_t>(starts[candidate + 1]);
-        if (!std::all_of(first, last, [&](const Change& change) { return feedersOf(change) > 1; }))
+        if (!std::all_of(first, last, [&](const Change& change) { return feeders[change.result] > 1; }))
             continue;
-        std::for_each(first, last, [&](const Change& change) { --feedersOf(change); });
-        split.push_back(groups.colours[candidate].colour);
+        std::for_each(first, last, [&](const Change& change) { --feeders[change.result]; });
+        split.push_back(candidate);
         ++colours;
     }
     std::sort(split.begin(), split.end());
@@ -288,72 +341,77 @@ std::vector<std::uint32_t> ColoursToSplitOff(const ColourGroups& groups, const R
 // palette entry no pixel took, transparent pixels made one), and the imports
 // need the exact count: the most used missing source colours are split off
 // the colours they merged into.
-void SplitUntilExactly(const ColourGroups& groups, const Pixels& source, Remapping& reduced, int wanted)
+void SplitUntilExactly(const ColourGroups& groups, Remapping& reduced, int wanted)
 {
     if (static_cast<int>(reduced.colours.size()) >= wanted)
         return;
-    const std::vector<std::uint32_t> split = ColoursToSplitOff(groups, reduced, wanted);
-    for (std::size_t i = 0; i < source.size(); ++i)
-        if (std::binary_search(split.begin(), split.end(), source[i]))
-            reduced.pixels[i] = source[i];
+    const std::vector<std::size_t> split = ColoursToSplitOff(groups, reduced, wanted);
     std::vector<std::uint32_t> colours;
-    std::merge(reduced.colours.begin(), reduced.colours.end(), split.begin(), split.end(), std::back_inserter(colours));
-    reduced.colours = std::move(colours);
-}
-
-// Calls work(begin, end) over [0, count) in slices, shared among the
-// analysis's threads.
-template <typename Work> void InSlices(std::size_t count, const Work& work)
-{
-    const std::size_t slices = std::min(count, 4 * WorkerCount());
-    ParallelFor(slices, [&](std::size_t k) {
-        const Slice slice = SliceOf(count, slices, k);
-        work(slice.begin, slice.end);
+    std::transform(split.begin(), split.end(), std::back_inserter(colours),
+                   [&](std::size_t group) { return groups.colours[group].colour; });
+    std::vector<std::uint32_t> merged;
+    std::merge(reduced.colours.begin(), reduced.colours.end(), colours.begin(), colours.end(),
+               std::back_inserter(merged));
+    std::array<std::uint8_t, 256> newPlace{};
+    for (std::size_t place = 0; place < reduced.colours.size(); ++place)
+        newPlace[place] = static_cast<std::uint8_t>(PositionOf(merged, reduced.colours[place]));
+    for (std::uint8_t& place : reduced.places)
+        place = newPlace[place];
+    auto next = split.begin();
+    groups.ForEachGroup([&](std::size_t group, std::span<const std::uint32_t> positions) {
+        if (next == split.end() || *next != group)
+            return;
+        const auto place = static_cast<std::uint8_t>(PositionOf(merged, groups.colours[group].colour));
+        for (const std::uint32_t at : positions)
+            reduced.places[at] = place;
+        ++next;
     });
+    reduced.colours = std::move(merged);
 }
 
-// The Lab colour of every colour in colours, in their order.
-template <typename Colours, typename ColourOf>
-std::vector<LabColour> LabColours(const LabConverter& converter, const Colours& colours, ColourOf colourOf)
+// The Lab colours of both sides of the changes: the reduced picture's few
+// colours converted once, the source colours a block at a time as their
+// differences are taken, so that hundreds of thousands of them are never
+// held at once.
+struct LabsOfChanges {
+    const LabConverter& converter;
+    const ColourGroups& groups;
+    const std::vector<Change>& changes;
+    std::vector<LabColour> results; // by place
+
+    LabColour SourceOf(const Change& change) const
+    {
+        return converter.ToLab(RgbOf(groups.colours[change.source].colour));
+    }
+    const LabColour& ResultOf(const Change& change) const { return results[change.result]; }
+
+    void Gather(std::size_t first, std::span<LabColour> sources, std::span<LabColour> resultLabs) const
+    {
+        std::array<RGB, kPairsPerBlock> rgb;
+        for (std::size_t k = 0; k < sources.size(); ++k) {
+            const Change& change = changes[first + k];
+            rgb[k] = RgbOf(groups.colours[change.source].colour);
+            resultLabs[k] = ResultOf(change);
+        }
+        converter.ToLab(std::span(rgb).first(sources.size()), sources);
+    }
+};
+
+std::vector<LabColour> LabsOfColours(const LabConverter& converter, const std::vector<std::uint32_t>& colours)
 {
     std::vector<RGB> rgb(colours.size());
-    std::transform(colours.begin(), colours.end(), rgb.begin(),
-                   [&](const auto& colour) { return RgbOf(colourOf(colour)); });
+    std::transform(colours.begin(), colours.end(), rgb.begin(), RgbOf);
     std::vector<LabColour> labs(colours.size());
-    InSlices(rgb.size(), [&](std::size_t begin, std::size_t end) {
-        converter.ToLab(std::span(rgb).subspan(begin, end - begin), std::span(labs).subspan(begin, end - begin));
-    });
+    converter.ToLab(rgb, labs);
     return labs;
 }
 
-// The Lab colours of the source colours (by group) and of the reduced
-// picture's colours (in their ascending order).
-struct LabsOfColours {
-    std::vector<LabColour> sources;
-    std::vector<LabColour> results;
-    const std::vector<std::uint32_t>& resultColours;
-
-    const LabColour& SourceOf(const Change& change) const { return sources[change.source]; }
-    const LabColour& ResultOf(const Change& change) const { return results[PositionOf(resultColours, change.result)]; }
-};
-
-LabsOfColours LabsOf(const ColourGroups& groups, const Remapping& reduced)
-{
-    const LabConverter converter;
-    return {LabColours(converter, groups.colours, [](const ColourCount& colour) { return colour.colour; }),
-            LabColours(converter, reduced.colours, [](std::uint32_t colour) { return colour; }), reduced.colours};
-}
-
 // The ΔE2000 of every change, taken as asked.
-std::vector<double> DifferencesOfChanges(const LabsOfColours& labs, const std::vector<Change>& changes,
-                                         DeltaE2000Taken taken)
+std::vector<double> DifferencesOfChanges(const LabsOfChanges& labs, DeltaE2000Taken taken)
 {
-    return DeltaE2000OfPairs(changes.size(), taken,
+    return DeltaE2000OfPairs(labs.changes.size(), taken,
                              [&](std::size_t first, std::span<LabColour> sources, std::span<LabColour> results) {
-                                 for (std::size_t k = 0; k < sources.size(); ++k) {
-                                     sources[k] = labs.SourceOf(changes[first + k]);
-                                     results[k] = labs.ResultOf(changes[first + k]);
-                                 }
+                                 labs.Gather(first, sources, results);
                              });
 }
 
@@ -369,34 +427,47 @@ double MeanOfDifferences(const std::vector<double>& differences, const std::vect
 
 // The largest difference exactly, from the changes whose estimates can rival
 // the largest estimate.
-double LargestDifference(const std::vector<double>& estimates, const LabsOfColours& labs,
-                         const std::vector<Change>& changes)
+double LargestDifference(const std::vector<double>& estimates, const LabsOfChanges& labs)
 {
     const double largestEstimate = estimates.empty() ? 0 : *std::max_element(estimates.begin(), estimates.end());
     double largest = 0;
-    for (std::size_t k = 0; k < estimates.size(); ++k)
-        if (estimates[k] >= LowestRivalEstimate(largestEstimate))
-            largest = std::max(largest, DeltaE2000(labs.SourceOf(changes[k]), labs.ResultOf(changes[k])));
+    for (std::size_t k = 0; k < estimates.size(); ++k) {
+        if (estimates[k] < LowestRivalEstimate(largestEstimate))
+            continue;
+        const Change& change = labs.changes[k];
+        largest = std::max(largest, DeltaE2000(labs.SourceOf(change), labs.ResultOf(change)));
+    }
     return largest;
 }
 
-// The mean and the largest ΔE2000 over all pixels: each distinct colour
-// converted once, each distinct change measured once, on all the analysis's
-// threads; the changes summed in ascending order of source and result, so
-// that the figures do not depend on the threads. The differences are
-// estimated; the largest is taken exactly, and the mean from the estimates
-// only where it shows as the exact mean does.
+// The mean and the largest ΔE2000 over all pixels: each distinct change
+// measured once, on all the analysis's threads; the changes summed in
+// ascending order of source and result, so that the figures do not depend
+// on the threads. The differences are estimated; the largest is taken
+// exactly, and the mean from the estimates only where it shows as the exact
+// mean does.
 void MeasureDifference(const ColourGroups& groups, const Remapping& reduced, ColourReduction& reduction)
 {
-    const std::vector<Change> changes = CountChanges(groups, reduced.pixels);
-    const LabsOfColours labs = LabsOf(groups, reduced);
-    const std::vector<double> estimates = DifferencesOfChanges(labs, changes, DeltaE2000Taken::Estimated);
-    reduction.maxDeltaE = LargestDifference(estimates, labs, changes);
-    const double mean = MeanOfDifferences(estimates, changes, reduced.pixels.size());
-    reduction.meanDeltaE = MeanOfEstimatesShowsExactly(mean)
-                               ? mean
-                               : MeanOfDifferences(DifferencesOfChanges(labs, changes, DeltaE2000Taken::Exactly),
-                                                   changes, reduced.pixels.size());
+    const LabConverter converter;
+    const std::vector<Change> changes = CountChanges(groups, reduced);
+    const LabsOfChanges labs{converter, groups, changes, LabsOfColours(converter, reduced.colours)};
+    const std::vector<double> estimates = DifferencesOfChanges(labs, DeltaE2000Taken::Estimated);
+    reduction.maxDeltaE = LargestDifference(estimates, labs);
+    const std::size_t pixels = reduced.places.size();
+    const double mean = MeanOfDifferences(estimates, changes, pixels);
+    reduction.meanDeltaE =
+        MeanOfEstimatesShowsExactly(mean)
+            ? mean
+            : MeanOfDifferences(DifferencesOfChanges(labs, DeltaE2000Taken::Exactly), changes, pixels);
+}
+
+// The picture of the reduced colours at their places.
+std::shared_ptr<const Image> PictureOf(const Image& source, const Remapping& reduced)
+{
+    auto picture = std::make_shared<Image>(source.Width(), source.Height());
+    std::transform(reduced.places.begin(), reduced.places.end(), picture->Pixels().begin(),
+                   [&](std::uint8_t place) { return reduced.colours[place]; });
+    return picture;
 }
 
 std::optional<std::string> SettingsRefusal(const Image& image, int maxColours, double dither)
@@ -447,16 +518,14 @@ std::optional<ColourReduction> Reduce(const Image& image, int maxColours, double
     std::optional<Remapping> reduced = Quantise(image, groups, maxColours, dither, order, message);
     if (!reduced)
         return std::nullopt;
-    SplitUntilExactly(groups, image.Pixels(), *reduced, maxColours);
+    SplitUntilExactly(groups, *reduced, maxColours);
     reduction.coloursAfter = static_cast<int>(reduced->colours.size());
     if (figures == Figures::Worked) {
         const auto measuring = std::chrono::steady_clock::now();
         MeasureDifference(groups, *reduced, reduction);
         reduction.measuringMilliseconds = MillisecondsSince(measuring);
     }
-    auto result = std::make_shared<Image>(image.Width(), image.Height());
-    result->Pixels() = std::move(reduced->pixels);
-    reduction.image = std::move(result);
+    reduction.image = PictureOf(image, *reduced);
     reduction.milliseconds = MillisecondsSince(start);
     return reduction;
 }
