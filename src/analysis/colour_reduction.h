@@ -41,10 +41,10 @@ struct ColourReduction {
 // range, or a failure of the library.
 std::optional<ColourReduction> ReduceColours(const Image& image, int maxColours, double dither, std::string& message);
 
-// ReduceColours with libimagequant remapping the pixels in the picture's
+// ReduceColours with libimagequant remapping every pixel in the picture's
 // order, as it does when dithering, where ReduceColours without dithering
-// hands them over in the order of their colours: the same bytes, slower, and
-// the reference the faster order is checked against.
+// hands it each distinct colour once: the same bytes, slower, and the
+// reference the faster way is checked against.
 std::optional<ColourReduction> ReduceColoursInPictureOrder(const Image& image, int maxColours, double dither,
                                                            std::string& message);
 

@@ -147,9 +147,9 @@ Image RandomPicture(int width, int height, int colours, unsigned seed)
     return PictureOf(width, height, [&](int, int) { return set[random() % set.size()]; });
 }
 
-// Without dithering libimagequant is handed the pixels in the order of their
-// colours: the bytes and figures of handing them over in the picture's order.
-TEST(ColourReduction, RemappingInColourOrderGivesThePictureOrdersBytes)
+// Without dithering libimagequant is handed each distinct colour once: the
+// bytes and figures of handing it every pixel in the picture's order.
+TEST(ColourReduction, RemappingEachColourOnceGivesThePictureOrdersBytes)
 {
     struct Row {
         std::string name;
