@@ -379,10 +379,8 @@ struct LabsOfChanges {
     const std::vector<Change>& changes;
     std::vector<LabColour> results; // by place
 
-    LabColour SourceOf(const Change& change) const
-    {
-        return converter.ToLab(RgbOf(groups.colours[change.source].colour));
-    }
+    RGB SourceColourOf(const Change& change) const { return RgbOf(groups.colours[change.source].colour); }
+    LabColour SourceOf(const Change& change) const { return converter.ToLab(SourceColourOf(change)); }
     const LabColour& ResultOf(const Change& change) const { return results[change.result]; }
 
     void Gather(std::size_t first, std::span<LabColour> sources, std::span<LabColour> resultLabs) const
@@ -390,7 +388,7 @@ struct LabsOfChanges {
         std::array<RGB, kPairsPerBlock> rgb;
         for (std::size_t k = 0; k < sources.size(); ++k) {
             const Change& change = changes[first + k];
-            rgb[k] = RgbOf(groups.colours[change.source].colour);
+            rgb[k] = SourceColourOf(change);
             resultLabs[k] = ResultOf(change);
         }
         converter.ToLab(std::span(rgb).first(sources.size()), sources);
