@@ -18,7 +18,9 @@ inline bool ImageMagickFound()
 #ifdef _WIN32
     return false;
 #else
-    return std::system("command -v convert > /dev/null 2>&1") == 0;
+    // A machine may have another program named convert on its path (a stand-in
+    // that only prints pictures): only ImageMagick's own counts.
+    return std::system("convert -version 2>/dev/null | grep -q '^Version: ImageMagick'") == 0;
 #endif
 }
 
