@@ -165,19 +165,19 @@ void BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path
     LogRefusal("BigFade bitmap", path, picture.pixels, outcome);
     // Whatever the outcome the source may have changed; the size follows it.
     FitPreviewToZoom();
-    const QString count = QStringLiteral("Colors: %1").arg(outcome.colorCount);
+    const QString count = QStringLiteral("Colors: %1").arg(outcome.colourCount);
     const QString message = QString::fromStdString(outcome.message);
     switch (outcome.result) {
     case ImportResult::RejectedForSize:
         prompts_.Error(message);
         break;
-    case ImportResult::TooManyColors:
+    case ImportResult::TooManyColours:
         ctrlColorsFoundText->setText(count);
         SetTextColour(*ctrlColorsFoundText, Qt::red);
         if (std::shared_ptr<const Image> reduced = reduction_->OfferReduction(std::move(picture.image), message))
             ImportPicture(PictureForImport::Decoded(std::move(reduced)), path);
         break;
-    case ImportResult::TooFewColors:
+    case ImportResult::TooFewColours:
         ctrlColorsFoundText->setText(count);
         prompts_.Error(message);
         break;

@@ -438,7 +438,7 @@ void ShowCount(QLabel& label, const std::optional<std::pair<QString, QColor>>& c
 void ShowImportCounts(MainForm& window)
 {
     if (g_BigFadeBitmap) {
-        const std::size_t count = g_BigFadeColors.empty() ? DistinctColorsByColumn(*g_BigFadeBitmap).size() : 112;
+        const std::size_t count = g_BigFadeColors.empty() ? DistinctColoursByColumn(*g_BigFadeBitmap).size() : 112;
         window.tabPage2->ctrlColorsFoundText->setText(QStringLiteral("Colors: %1").arg(count));
         SetTextColour(*window.tabPage2->ctrlColorsFoundText, count > 112 ? Qt::red : Qt::black);
     }

@@ -110,19 +110,19 @@ void SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
     case ImportResult::RejectedForSize:
         prompts_.Error(QString::fromStdString(outcome.message));
         break;
-    case ImportResult::TooManyColors:
+    case ImportResult::TooManyColours:
         SetTextColour(*ctrlColorsFoundSky, Qt::red);
         if (std::shared_ptr<const Image> reduced =
                 reduction_->OfferReduction(std::move(picture.image), QString::fromStdString(outcome.message)))
             ImportPicture(PictureForImport::Decoded(std::move(reduced)), path);
         break;
-    case ImportResult::TooFewColors: // a sky import never has too few
+    case ImportResult::TooFewColours: // a sky import never has too few
         prompts_.Error(QString::fromStdString(outcome.message));
         SetTextColour(*ctrlColorsFoundSky, Qt::red);
         break;
     case ImportResult::Accepted:
         SetTextColour(*ctrlColorsFoundSky, Qt::black);
-        ctrlColorsFoundSky->setText(QStringLiteral("Colors: %1").arg(outcome.colorCount));
+        ctrlColorsFoundSky->setText(QStringLiteral("Colors: %1").arg(outcome.colourCount));
         ctrlSkyPic->update();
         if (!outcome.warning.empty())
             prompts_.Warning(QString::fromStdString(outcome.warning));

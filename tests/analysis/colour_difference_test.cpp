@@ -1,4 +1,4 @@
-#include "analysis/color_difference.h"
+#include "analysis/colour_difference.h"
 #include "analysis/in_lanes.h"
 
 #include "analysis/parallel.h"
