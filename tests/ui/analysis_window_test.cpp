@@ -9,10 +9,10 @@
 #include "analysis/table_quality.h"
 #include "palette/colour_search.h"
 #include "tables/image_test_support.h"
-#include "ui/ghost_tab.h"
-#include "ui/picture_box.h"
-#include "ui/summary_label.h"
-#include "ui/table_images.h"
+#include "ui/tabs/ghost_tab.h"
+#include "ui/widgets/picture_box.h"
+#include "ui/widgets/summary_label.h"
+#include "ui/widgets/table_images.h"
 
 #include <QElapsedTimer>
 #include <QMouseEvent>

@@ -2,11 +2,11 @@
 #include "analysis/colour_reduction.h"
 #include "bmp/bmp_reader.h"
 #include "support/reduction_pictures.h"
-#include "ui/bigfade_tab.h"
 #include "ui/bitmap_tab_test_support.h"
-#include "ui/link_label.h"
-#include "ui/picture_box.h"
-#include "ui/sky_tab.h"
+#include "ui/tabs/bigfade_tab.h"
+#include "ui/tabs/sky_tab.h"
+#include "ui/widgets/link_label.h"
+#include "ui/widgets/picture_box.h"
 
 #include <QCheckBox>
 #include <QLabel>

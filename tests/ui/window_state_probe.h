@@ -1,16 +1,16 @@
 #pragma once
 
 #include "app/globals.h"
-#include "ui/alpha_tab.h"
-#include "ui/bigfade_tab.h"
 #include "ui/bitmap_tab_test_support.h"
-#include "ui/ghost_tab.h"
 #include "ui/main_form.h"
-#include "ui/palette_tab.h"
-#include "ui/picture_box.h"
-#include "ui/sky_tab.h"
-#include "ui/summary_label.h"
-#include "ui/swatch.h"
+#include "ui/tabs/alpha_tab.h"
+#include "ui/tabs/bigfade_tab.h"
+#include "ui/tabs/ghost_tab.h"
+#include "ui/tabs/palette_tab.h"
+#include "ui/tabs/sky_tab.h"
+#include "ui/widgets/picture_box.h"
+#include "ui/widgets/summary_label.h"
+#include "ui/widgets/swatch.h"
 
 #include <QLineEdit>
 #include <QListWidget>
