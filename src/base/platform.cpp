@@ -13,7 +13,9 @@
 #include <io.h>
 #include <windows.h>
 
+#include <knownfolders.h>
 #include <shellapi.h>
+#include <shlobj.h>
 #else
 #include <csignal>
 #include <unistd.h>
@@ -363,4 +365,29 @@ void IgnoreFileSizeLimitSignal()
 #ifndef _WIN32
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+}
+
+std::filesystem::path MenuWorkFolder()
+{
+#ifdef _WIN32
+    // The Documents folder may have been moved (to another drive, to a
+    // synchronised folder): only the shell knows where it is now.
+    PWSTR documents = nullptr;
+    std::filesystem::path folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_DEFAULT, nullptr, &documents)))
+        folder = std::filesystem::path(documents) / L"Hueloom";
+    CoTaskMemFree(documents);
+    return folder;
+#else
+    const char* home = std::getenv("HOME");
+    return home && *home ? std::filesystem::path(home) : std::filesystem::path();
+#endif
+}
+
+bool EnterWorkFolder(const std::filesystem::path& folder, std::error_code& error)
+{
+    std::filesystem::create_directories(folder, error);
+    if (!error)
+        std::filesystem::current_path(folder, error);
+    return !error;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 // The one layer that hides what differs between Windows and other systems:
@@ -77,3 +78,12 @@ bool HasExtension(const std::string& name, const std::string& extension);
 // killing the process, so that the atomic writer can report it. Windows has
 // no such limit or signal: there it does nothing.
 void IgnoreFileSizeLimitSignal();
+
+// The folder Hueloom works in when started from the desktop's menu: the
+// user's Documents\Hueloom on Windows, the home folder elsewhere (as a
+// desktop entry starts there). Empty when the system names no such folder.
+std::filesystem::path MenuWorkFolder();
+
+// Makes folder (with its parents) where missing and makes it the current
+// directory; false, with the reason in error, when either fails.
+bool EnterWorkFolder(const std::filesystem::path& folder, std::error_code& error);

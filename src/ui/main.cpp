@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "base/log.h"
 #include "base/platform.h"
 #include "base/temporary_files.h"
 #include "base/work_folders.h"
@@ -9,7 +10,32 @@
 #include "ui/windows/global_forms.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// What the Start menu's entry passes on Windows, where the shell's folder is
+// no place for the work folders.
+const QLatin1String kFromMenu("--from-menu");
+
+// Started from the menu, Hueloom works in the user's folder for it. Should
+// that fail, it says so and works where it was started.
+void EnterMenuWorkFolder()
+{
+    const std::filesystem::path folder = MenuWorkFolder();
+    std::error_code error;
+    if (folder.empty())
+        LogWarning("The system names no folder to work in; working in %s\n", GetCurrentDir().c_str());
+    else if (!EnterWorkFolder(folder, error))
+        LogWarning("Cannot work in %s: %s; working in %s\n", NarrowPath(folder).c_str(), error.message().c_str(),
+                   GetCurrentDir().c_str());
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -28,6 +54,14 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(icon);
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.hueloom.Hueloom"));
+    QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1 && arguments.at(1) == kFromMenu) {
+        arguments.removeAt(1);
+        // A project named after it is the one in the folder it was named in.
+        if (arguments.size() > 1)
+            arguments[1] = QFileInfo(arguments.at(1)).absoluteFilePath();
+        EnterMenuWorkFolder();
+    }
     CreateWorkFolders();
 
     QtPrompts prompts;
@@ -36,7 +70,7 @@ int main(int argc, char** argv)
     GlobalForms::MainWindow = &window;
     window.show();
     // A project named on the command line opens once the load step is done.
-    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
+    if (arguments.size() > 1)
         window.project->Open(arguments.at(1));
     application.exec();
     RemoveOpenTemporaryFiles();

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,12 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-#ifdef _WIN32
-constexpr bool kOnWindows = true;
-#else
-constexpr bool kOnWindows = false;
-#endif
 
 TEST(Platform, PathSeparatorIsTheNativeOne)
 {
@@ -242,6 +237,43 @@ TEST(Platform, ExtensionsMatchAsThePlatformsFileMatchingDoes)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(HasExtension(row.name, ".dat"), kOnWindows ? row.onWindows : row.elsewhere);
     }
+}
+
+// Started from the menu, the window works in this folder.
+TEST(Platform, TheMenuWorkFolderIsDocumentsHueloomOnWindowsAndTheHomeFolderElsewhere)
+{
+    const fs::path folder = MenuWorkFolder();
+    ASSERT_FALSE(folder.empty());
+    if (kOnWindows) {
+        EXPECT_EQ(folder.filename(), "Hueloom");
+        EXPECT_EQ(folder.parent_path().filename(), "Documents");
+    } else {
+        EXPECT_EQ(folder, fs::path(std::getenv("HOME")));
+    }
+}
+
+TEST(Platform, AWorkFolderIsMadeWithItsParentsAndWorkedIn)
+{
+    TempDir dir;
+    ScopedCurrentDir cwd(dir.path());
+    const fs::path folder = dir.path() / kNameBeyondAscii / "Hueloom";
+    for (const char* start : {"the first start makes it", "a later start finds it"}) {
+        SCOPED_TRACE(start);
+        std::error_code error;
+        ASSERT_TRUE(EnterWorkFolder(folder, error)) << error.message();
+        EXPECT_EQ(GetCurrentDir(), NarrowPath(folder) + PathSeparator());
+    }
+}
+
+TEST(Platform, AWorkFolderThatCannotBeMadeIsRefusedAndTheCurrentFolderKept)
+{
+    TempDir dir;
+    ScopedCurrentDir cwd(dir.path());
+    std::ofstream(dir.path() / "taken") << "a file where the folder's parent would be";
+    std::error_code error;
+    EXPECT_FALSE(EnterWorkFolder(dir.path() / "taken" / "Hueloom", error));
+    EXPECT_TRUE(error);
+    EXPECT_EQ(GetCurrentDir(), NarrowPath(dir.path()) + PathSeparator());
 }
 
 } // namespace
