@@ -49,7 +49,8 @@ QString DraggedFile(const QMimeData* data)
 {
     if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
         return {};
-    return data->urls().first().toLocalFile();
+    // The log names the file in the system's own form ("C:\mods\pal.dat").
+    return QDir::toNativeSeparators(data->urls().first().toLocalFile());
 }
 
 QToolButton* MakeCornerButton(QWidget* parent, const char* name, const QString& text)

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QMessageBox>
@@ -41,7 +42,8 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& r
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().first();
+    // Qt names files with "/"; what the log then prints is the system's form.
+    return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
 
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text)
