@@ -22,12 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-#ifdef _WIN32
-constexpr bool kOnWindows = true;
-#else
-constexpr bool kOnWindows = false;
-#endif
-
 const std::vector<std::uint8_t> kEarlier(300, 0xAB);
 const std::vector<std::uint8_t> kLater(5000, 0x11);
 

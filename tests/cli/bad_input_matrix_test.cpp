@@ -14,10 +14,13 @@
 
 #include <QImage>
 
+#ifndef _WIN32
 #include <sys/mount.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -159,9 +162,24 @@ Arrange Written(const std::string& name, const FileBytes& bytes)
     return [=](const fs::path& dir) { WriteAll((dir / name).string(), bytes); };
 }
 
+// Windows lets a program make a symbolic link only with a privilege it has
+// not by default (and Wine never): there a row that needs one is left out.
+struct LinksUnavailable {
+    std::string reason;
+};
+
 Arrange Link(const std::string& name, const std::string& target)
 {
-    return [=](const fs::path& dir) { fs::create_symlink(target, dir / name); };
+    return [=](const fs::path& dir) {
+        std::error_code error;
+        fs::create_symlink(target, dir / name, error);
+#ifdef _WIN32
+        if (error)
+            throw LinksUnavailable{error.message()};
+#endif
+        if (error)
+            throw fs::filesystem_error("cannot make the link", dir / name, error);
+    };
 }
 
 Arrange Folder(const std::string& name)
@@ -275,15 +293,16 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir)
 {
     std::map<std::string, std::string> entries;
     for (auto it = fs::recursive_directory_iterator(dir); it != fs::recursive_directory_iterator(); ++it) {
-        const fs::path relative = it->path().lexically_relative(dir);
+        // Named with "/" as the rows name them, on Windows too.
+        const std::string relative = it->path().lexically_relative(dir).generic_string();
         const fs::file_status status = it->symlink_status();
         if (fs::is_symlink(status)) {
-            entries[relative.string()] = "link to " + fs::read_symlink(it->path()).string();
+            entries[relative] = "link to " + fs::read_symlink(it->path()).string();
         } else if (fs::is_directory(status)) {
-            entries[relative.string()] = "folder";
+            entries[relative] = "folder";
         } else {
             const FileBytes bytes = ReadAll(it->path().string());
-            entries[relative.string()] = "file " + std::string(bytes.begin(), bytes.end());
+            entries[relative] = "file " + std::string(bytes.begin(), bytes.end());
         }
     }
     return entries;
@@ -309,10 +328,20 @@ CliRun RunRow(const MatrixRow& row, const fs::path& dir)
 
 void CheckRow(const MatrixRow& row, const fs::path& dir)
 {
+    if (row.fileSizeLimitBlocks != 0 && !kHasFileSizeLimit) {
+        std::printf("left out, the system has no file-size limit: %s\n", row.name.c_str());
+        return;
+    }
     WriteAll((dir / "out.dat").string(), kEarlier);
     WriteAll((dir / "out.bmp").string(), kEarlier);
-    for (const Arrange& arrange : row.arrange)
-        arrange(dir);
+    try {
+        for (const Arrange& arrange : row.arrange)
+            arrange(dir);
+    } catch (const LinksUnavailable& unavailable) {
+        std::printf("left out, no symbolic link can be made here (%s): %s\n", unavailable.reason.c_str(),
+                    row.name.c_str());
+        return;
+    }
     const auto before = Snapshot(dir);
 
     const CliRun run = RunRow(row, dir);
@@ -466,13 +495,15 @@ TEST(BadInputMatrix, EveryRowExitsAsItShouldAndLosesNothing)
          {Folder("in"), Written("in/pal0-1.dat", PaletteFile())},
          {"alpha-all", "--input", "in", "--out", "nowhere"},
          1,
-         "the first: could not write nowhere/al0-1.dat: No such file or directory"},
+         "the first: could not write " + NativeSeparators("nowhere/al0-1.dat") + ": No such file or directory"},
         // A newline in a name is shown as \n: one failure, one line.
         {"output path with a newline",
          {palette},
          GenerateFade("pal.dat", "no\nwhere/out.dat"),
          1,
-         "could not write no\\nwhere/out.dat: No such file or directory"},
+         // Windows refuses the name itself, before it looks for the folder.
+         std::string("could not write no\\nwhere/out.dat: ") +
+             (kOnWindows ? "Invalid argument" : "No such file or directory")},
         {"unknown word with a newline",
          {palette},
          {"generate", "fade", "--palette", "pal.dat", "-o", "out.dat", "a\nb"},
@@ -537,7 +568,7 @@ TEST(BadInputMatrix, EveryRowExitsAsItShouldAndLosesNothing)
             {Folder("in"), Written("in/pal0-1.dat", PaletteFile()), Written("in/al0-1.dat", Pattern(65536))},
             {"export-alpha-all", "--input", "in", "--out", "nowhere"},
             1,
-            "the first: could not write nowhere/al0-1.dat.bmp: No such file or directory"};
+            "the first: could not write " + NativeSeparators("nowhere/al0-1.dat.bmp") + ": No such file or directory"};
         rows.push_back(exportAll);
     }
     // Every table file, damaged each way.
@@ -596,16 +627,26 @@ public:
     SmallTmpfs(const fs::path& where, const char* size) : where_(where)
     {
         fs::create_directory(where_);
+#ifdef _WIN32
+        (void)size;
+        error_ = "Windows mounts no file system in a folder for a program";
+#else
         const std::string options = std::string("size=") + size;
         if (mount("tmpfs", where_.c_str(), "tmpfs", 0, options.c_str()) != 0)
             error_ = std::strerror(errno);
+#endif
     }
     ~SmallTmpfs()
     {
+#ifndef _WIN32
         if (error_.empty())
             umount2(where_.c_str(), MNT_DETACH);
+#endif
     }
-    const std::string& error() const { return error_; }
+    const std::string& error() const
+    {
+        return error_;
+    }
 
 private:
     fs::path where_;

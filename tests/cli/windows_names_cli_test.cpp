@@ -29,12 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-#ifdef _WIN32
-constexpr bool kOnWindows = true;
-#else
-constexpr bool kOnWindows = false;
-#endif
-
 struct NameCase {
     const char* name;
     const char8_t* spelled;
@@ -97,9 +91,9 @@ std::vector<fs::path> Listing(const fs::path& folder)
 }
 
 // A game palette; each seed gives other tables.
-Bytes Palette(int seed)
+Bytes Palette(int seed, std::size_t size = 768)
 {
-    Bytes bytes(768);
+    Bytes bytes(size);
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = std::uint8_t(i * std::size_t(seed) + i / 3);
     return bytes;
@@ -204,6 +198,36 @@ TEST_F(NamesBeyondTheCodePage, EverythingWritesIntoTheFolderOfThatNameNeverItsLo
         EXPECT_EQ(ReadAt(folder / "pal0-1.dat").size(), 1024u);
         if (row.lookAlike) {
             EXPECT_EQ(Listing(dir.path() / Name(row.lookAlike)), std::vector<fs::path>{"keep.dat"});
+        }
+    }
+}
+
+// A project in such a folder reads the palette beside it and writes its files
+// there, never beside the project of the look-alike.
+TEST_F(NamesBeyondTheCodePage, AProjectInAFolderOfThatNameBuildsThereNeverInItsLookAlike)
+{
+    const std::string project = R"({"format": 1, "palette": "pal.dat", "index": "1"})";
+    // A project takes only a whole palette file.
+    const Bytes paletteA = Palette(1, 1024);
+    const Bytes paletteB = Palette(7, 1024);
+    const Bytes fadeA = FadeOf(paletteA);
+    for (const NameCase& row : kNames) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        const fs::path mod = dir.path() / Name(row.spelled);
+        MakeFolderWith(mod, "pal.dat", paletteA);
+        WriteAt(mod / "mod.hueloom", Bytes(project.begin(), project.end()));
+        if (row.lookAlike) {
+            MakeFolderWith(dir.path() / Name(row.lookAlike), "pal.dat", paletteB);
+            WriteAt(dir.path() / Name(row.lookAlike) / "mod.hueloom", Bytes(project.begin(), project.end()));
+        }
+
+        const CliRun run = RunCli({"build", InFolder(row.spelled, "mod.hueloom")}, dir.path());
+
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(ReadAt(mod / "output-files" / "fade0-1.dat"), fadeA);
+        if (row.lookAlike) {
+            EXPECT_FALSE(fs::exists(dir.path() / Name(row.lookAlike) / "output-files"));
         }
     }
 }

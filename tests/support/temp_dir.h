@@ -7,6 +7,12 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+inline constexpr bool kOnWindows = true;
+#else
+inline constexpr bool kOnWindows = false;
+#endif
+
 // A fresh folder per test, removed with everything in it afterwards.
 class TempDir {
 public:
@@ -21,6 +27,15 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// A relative name written with "/" in the system's own form, as the program
+// builds names (with "\\" on Windows).
+inline std::string NativeSeparators(std::string name)
+{
+    for (char& c : name)
+        c = c == '/' ? PathSeparator()[0] : c;
+    return name;
+}
 
 // Makes the test's current directory a given folder for its lifetime.
 class ScopedCurrentDir {

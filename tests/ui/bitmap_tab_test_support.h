@@ -250,7 +250,7 @@ protected:
             EXPECT_EQ(prompts.calls[0].kind, row.kind);
             EXPECT_EQ(request.title, QString::fromLatin1(row.title));
             EXPECT_EQ(request.filter, QString::fromLatin1(row.filter));
-            EXPECT_EQ(request.folder, QString::fromStdString(GetCurrentDir() + row.folder));
+            EXPECT_EQ(request.folder, QString::fromStdString(GetCurrentDir() + NativeSeparators(row.folder)));
             EXPECT_EQ(request.proposedName, QString::fromLatin1(row.proposedName));
             EXPECT_TRUE(Now() == before);
         }

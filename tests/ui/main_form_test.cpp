@@ -304,7 +304,7 @@ TEST_F(MainFormTest, GeneratePaletteWritesTheFileAndCancelWritesNothing)
     const FileDialogRequest& request = prompts.calls.back().request;
     EXPECT_EQ(request.title, QStringLiteral("Save Palette"));
     EXPECT_EQ(request.filter, QStringLiteral("Data|*.dat"));
-    EXPECT_EQ(request.folder, QString::fromStdString(GetCurrentDir() + "output-files/"));
+    EXPECT_EQ(request.folder, QString::fromStdString(GetCurrentDir() + NativeSeparators("output-files/")));
     EXPECT_EQ(request.proposedName, QStringLiteral("pal0-"));
     EXPECT_EQ(log.Text(), "Generated Palette.\n");
     TempDir expected;

@@ -153,6 +153,30 @@ TEST_F(ProjectWindowTest, SaveThenOpenRestoresEveryPartOfTheState)
     EXPECT_EQ(read.project->sky->file, "sky.bmp") << "a picture is named relative to the project";
 }
 
+// Saved into and opened from a folder whose name the Windows code page cannot
+// spell, a project and the files beside it are where it says.
+TEST_F(ProjectWindowTest, AProjectInAFolderNamedBeyondTheCodePageSavesAndOpensThere)
+{
+    MainForm& window = Open();
+    const fs::path mod = folder.path() / fs::path(u8"\u03a9mega \u041c\u043e\u0441\u043a\u0432\u0430 \U0001F3A8");
+    fs::create_directory(mod);
+    const QString project = QString::fromStdString(NarrowPath(mod / "mymod.hueloom"));
+    OpenFrom("ctrlLoadPalette", "ramps.dat");
+    OpenFrom("ctrlLoadFade", "fade.dat");
+    prompts.AnswerFile(project);
+    window.project->SaveAs();
+    EXPECT_TRUE(fs::is_regular_file(mod / "mymod-palette.dat"));
+    const WindowState saved = Now();
+    Scramble();
+
+    prompts.AnswerFile(project);
+    window.project->OpenChosen();
+
+    EXPECT_EQ(Now().DifferenceFrom(saved), "");
+    EXPECT_EQ(window.windowTitle(), Title("mymod"));
+    EXPECT_TRUE(prompts.Boxes().empty()) << prompts.Boxes().front().toStdString();
+}
+
 TEST_F(ProjectWindowTest, OpenProjectIsOneStepThatUndoesToTheStateBefore)
 {
     MainForm& window = Open();

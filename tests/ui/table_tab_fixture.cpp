@@ -156,8 +156,9 @@ void TableTabTest::ExpectDialogsThatCancelToNothing(std::span<const DialogRow> r
         EXPECT_EQ(call.kind, row.kind);
         EXPECT_EQ(call.request.title, QString::fromLatin1(row.title));
         EXPECT_EQ(call.request.filter, QString::fromLatin1(row.filter));
-        EXPECT_EQ(call.request.folder,
-                  QString::fromStdString(GetCurrentDir() + (row.inOutputFolder ? "output-files/" : "")));
+        EXPECT_EQ(
+            call.request.folder,
+            QString::fromStdString(GetCurrentDir() + (row.inOutputFolder ? NativeSeparators("output-files/") : "")));
         EXPECT_EQ(call.request.proposedName, QString::fromLatin1(row.proposedName));
         EXPECT_TRUE(ProgramTables::Now() == before) << "a cancelled dialog changes no table";
         EXPECT_EQ(log.Text(), "");

@@ -30,8 +30,13 @@ QApplication& TestApplication()
         if (config.open()) {
             config.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1366, "height": 768,)"
                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-            config.flush();
-            qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.fileName().toLocal8Bit());
+            // Closed, since Windows lets no one else read a temporary file
+            // while it is open.
+            config.close();
+            // Relative, since ":" ends the platform's option, and a Windows
+            // path has one after its drive.
+            const QString path = QDir::current().relativeFilePath(config.fileName());
+            qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + path.toLocal8Bit());
         }
     }
     // Never destroyed: at exit Qt's own statics may already be gone.

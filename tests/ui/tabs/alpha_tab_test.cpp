@@ -521,8 +521,8 @@ TEST_F(AlphaTabTest, EmptyTruncatedOrOversizedPaletteFilesFillWhatTheyCover)
 {
     Open();
     const auto warning = [this](const char* name, std::size_t size) {
-        return "Warning: " + GetCurrentDir() + "input-files/pal0-" + name + ".dat is " + std::to_string(size) +
-               " bytes long, expected 1024.\n";
+        return "Warning: " + GetCurrentDir() + NativeSeparators("input-files/pal0-") + name + ".dat is " +
+               std::to_string(size) + " bytes long, expected 1024.\n";
     };
     const BadGameFileRow rows[] = {
         {"empty", 0, warning("empty", 0), 0},
@@ -559,7 +559,8 @@ TEST_F(AlphaTabTest, ADirectoryForAGameFileIsLoggedAndChangesNoTable)
     Click("ctrlCreateAlphaDat");
     Click("ctrlCreateAlphaBitmap");
     EXPECT_EQ(log.Text(), "Failed to load the color palette: " + GetCurrentDir() +
-                              "input-files/pal0-d.dat is a folder, not a palette file\n"
+                              NativeSeparators("input-files/pal0-d.dat") +
+                              " is a folder, not a palette file\n"
                               "Failed to load the alpha table, ensure the following file exists:\n    al0-f.dat\n");
     EXPECT_TRUE(std::all_of(g_Alpha.table.begin(), g_Alpha.table.end(), [](std::uint8_t b) { return b == 5; }));
     EXPECT_EQ(g_Palette.entries, palette.entries);
@@ -581,7 +582,7 @@ TEST_F(AlphaTabTest, ThePaletteTabsGenerateAlphaBuildsFromTheCurrentPalette)
         EXPECT_EQ(prompts.calls.back().kind, FakePrompts::Kind::Save);
         EXPECT_EQ(request.title, QStringLiteral("Generate Alpha"));
         EXPECT_EQ(request.filter, QStringLiteral("Alpha|*.dat"));
-        EXPECT_EQ(request.folder, QString::fromStdString(GetCurrentDir() + "output-files/"));
+        EXPECT_EQ(request.folder, QString::fromStdString(GetCurrentDir() + NativeSeparators("output-files/")));
         EXPECT_EQ(request.proposedName, QStringLiteral("al0-"));
         EXPECT_EQ(log.Text(), "Alpha::Generate done\n");
         EXPECT_EQ(ReadAll(File("output-files/" + name)), AlphaOf(PaletteNumber(4)));
