@@ -2,10 +2,10 @@
 #include "base/platform.h"
 #include "base/temporary_files.h"
 #include "base/work_folders.h"
+#include "ui/document/window_project.h"
 #include "ui/main_form.h"
 #include "ui/prompts/qt_prompts.h"
 #include "ui/widgets/log_history.h"
-#include "ui/window_project.h"
 #include "ui/windows/global_forms.h"
 
 #include <QApplication>

@@ -46,8 +46,6 @@ public:
     std::function<bool()> cliffStale;
 
     // The file g_Palette was last read from, which heads the report.
-    void NotePaletteFile(const std::string& path) { paletteFile_ = path; }
-    const std::string& PaletteFile() const { return paletteFile_; }
     // Loads a palette file as Load Palette does, with its size checked.
     void LoadPaletteFile(const std::string& path);
 
@@ -59,6 +57,7 @@ public:
     QString DropFile(const QString& path) override;
     QString Takes() const override;
     void AfterPaletteChange() override;
+    void ShowState() override;
 
 signals:
     // Generate everything replaced the tables, the ghost's at opacity.
@@ -70,5 +69,4 @@ private:
     std::uint8_t GhostOpacity() const;
 
     Prompts& prompts_;
-    std::string paletteFile_;
 };
