@@ -5,9 +5,9 @@
 #include "base/version.h"
 #include "base/work_folders.h"
 #include "ui/main_form.h"
-#include "ui/paths.h"
 #include "ui/project_files.h"
-#include "ui/prompts.h"
+#include "ui/prompts/paths.h"
+#include "ui/prompts/prompts.h"
 #include "ui/undo_steps.h"
 
 #include <QAction>

@@ -2,10 +2,10 @@
 
 #include "tables/bigfade.h"
 #include "tables/sky.h"
-#include "ui/cliff_tab.h"
-#include "ui/ghost_tab.h"
 #include "ui/main_form.h"
-#include "ui/palette_tab.h"
+#include "ui/tabs/cliff_tab.h"
+#include "ui/tabs/ghost_tab.h"
+#include "ui/tabs/palette_tab.h"
 
 #include <QLineEdit>
 #include <QSlider>

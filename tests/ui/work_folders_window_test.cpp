@@ -1,7 +1,7 @@
 #include "ui/window_fixture.h"
 
 #include "base/work_folders.h"
-#include "ui/palette_tab.h"
+#include "ui/tabs/palette_tab.h"
 #include "ui/window_project.h"
 
 #include <QLineEdit>
