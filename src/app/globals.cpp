@@ -13,10 +13,10 @@ CBigFade& g_BigFade = g_State.bigFade;
 CSky& g_Sky = g_State.sky;
 BigFadeImport& g_BigFadeImport = g_State.bigFadeImport;
 std::shared_ptr<const Image>& g_BigFadeBitmap = g_State.bigFadeImport.bitmap;
-std::vector<RGB>& g_BigFadeColors = g_State.bigFadeImport.colors;
+std::vector<RGB>& g_BigFadeColors = g_State.bigFadeImport.colours;
 SkyImport& g_SkyImport = g_State.skyImport;
 std::shared_ptr<const Image>& g_SkyBitmap = g_State.skyImport.bitmap;
-std::optional<std::vector<std::uint32_t>>& g_SkyColors = g_State.skyImport.colors;
+std::optional<std::vector<std::uint32_t>>& g_SkyColors = g_State.skyImport.colours;
 
 std::optional<double> ImportNote::ReductionOf(const std::shared_ptr<const Image>& bitmap) const
 {
@@ -48,9 +48,9 @@ void NoteBigFadeOutcome(ImportNote& note, const ImportOutcome& outcome)
 {
     if (outcome.result == ImportResult::RejectedForSize)
         return;
-    note.colourCount = outcome.colorCount;
-    if (outcome.result != ImportResult::TooFewColors)
-        note.refused = outcome.result == ImportResult::TooManyColors;
+    note.colourCount = outcome.colourCount;
+    if (outcome.result != ImportResult::TooFewColours)
+        note.refused = outcome.result == ImportResult::TooManyColours;
 }
 
 void NoteSkyOutcome(ImportNote& note, const ImportOutcome& outcome)
@@ -59,7 +59,7 @@ void NoteSkyOutcome(ImportNote& note, const ImportOutcome& outcome)
         return;
     note.refused = outcome.result != ImportResult::Accepted;
     if (!note.refused)
-        note.colourCount = outcome.colorCount;
+        note.colourCount = outcome.colourCount;
 }
 
 ImportOutcome ImportBigFadeBitmap(std::shared_ptr<const Image> image)

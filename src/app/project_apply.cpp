@@ -6,7 +6,7 @@
 #include "base/log.h"
 #include "base/platform.h"
 #include "bmp/bmp_reader.h"
-#include "palette/color_search.h"
+#include "palette/colour_search.h"
 #include "tables/cliff_bitmap.h"
 
 #include <array>
@@ -64,7 +64,7 @@ public:
             LoadPicture(*project_.sky, SkyStep(state), state);
         // Built once, from the palette the pictures' colours went into, with
         // one search for the three tables of it.
-        const NearestColorSearch search(state.made.palette.Bytes());
+        const NearestColourSearch search(state.made.palette.Bytes());
         generate_fade_table(state.made.palette, state.made.fade.table.data(), search);
         LoadCliff(state, search);
         const auto opacity = static_cast<std::uint8_t>(project_.opacity);
@@ -163,7 +163,7 @@ private:
             Refuse(step.key, message);
     }
 
-    void LoadCliff(ProjectState& state, const NearestColorSearch& search) const
+    void LoadCliff(ProjectState& state, const NearestColourSearch& search) const
     {
         state.made.cliffNote.madeWith = state.made.palette.entries;
         if (project_.cliff == ProjectCliff::Palette) {

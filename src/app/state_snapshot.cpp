@@ -17,13 +17,13 @@ template <std::size_t N> void PutBack(const std::vector<std::uint8_t>& bytes, st
 
 template <class Import> auto CopyOfImport(const Import& import, const ImportNote& note)
 {
-    return ImportCopy<decltype(import.colors)>{import.bitmap, import.colors, import.palette.entries, note};
+    return ImportCopy<decltype(import.colours)>{import.bitmap, import.colours, import.palette.entries, note};
 }
 
 template <class Import, class Copy> void PutBackImport(const Copy& copy, Import& import, ImportNote& note)
 {
     import.bitmap = copy.bitmap;
-    import.colors = copy.colors;
+    import.colours = copy.colours;
     import.palette.entries = copy.staged;
     note = copy.note;
 }

@@ -72,7 +72,7 @@ struct GhostCopy {
 // An import; the picture is shared, never copied.
 template <class Colours> struct ImportCopy {
     std::shared_ptr<const Image> bitmap;
-    Colours colors;
+    Colours colours;
     PaletteEntries staged;
     ImportNote note;
     bool operator==(const ImportCopy&) const = default;

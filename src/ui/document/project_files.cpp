@@ -9,7 +9,7 @@
 #include "base/platform.h"
 #include "bmp/bmp_writer.h"
 #include "imageio/image_file_decoder.h"
-#include "palette/color_search.h"
+#include "palette/colour_search.h"
 #include "ui/document/window_view.h"
 
 #include <QColor>
@@ -183,7 +183,7 @@ private:
     }
 
     // Whether the project's keys make the table again as it is.
-    static bool TableIsMade(TableKind kind, const NearestColorSearch& search)
+    static bool TableIsMade(TableKind kind, const NearestColourSearch& search)
     {
         const std::span<const std::uint8_t> table = TableBytes(g_State, kind);
         const TableDescriptor& descriptor = Describe(kind);
@@ -201,7 +201,7 @@ private:
         key["alpha_selection"] = choices.alphaSelection;
         if (g_State.ghostNote.opacity != g_State.ghostOpacity)
             key["ghost_opacity"] = g_State.ghostNote.opacity;
-        const NearestColorSearch search(g_Palette.Bytes());
+        const NearestColourSearch search(g_Palette.Bytes());
         for (const TableKey& table : TableKeys())
             if (!TableIsMade(table.kind, search))
                 key[table.key] = Beside(table.suffix, TableBytes(g_State, table.kind));
@@ -457,7 +457,7 @@ void PutStaging(Import& import, ImportNote& note, const std::optional<PaletteEnt
     if (staged)
         import.palette.entries = *staged;
     if (colours)
-        import.colors = *colours;
+        import.colours = *colours;
     if (count) {
         note.colourCount = count->colourCount;
         note.refused = count->refused;

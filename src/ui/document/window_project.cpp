@@ -3,6 +3,7 @@
 #include "app/project.h"
 #include "base/platform.h"
 #include "base/version.h"
+#include "base/work_folders.h"
 #include "ui/document/project_files.h"
 #include "ui/document/undo_steps.h"
 #include "ui/document/window_view.h"
@@ -53,8 +54,20 @@ WindowProject::WindowProject(WindowView& view, Prompts& prompts, UndoSteps& step
 
 void WindowProject::SetFile(const QString& file)
 {
-    file_ = file;
+    UseFile(file);
     emit titleChanged();
+}
+
+void WindowProject::UseFile(const QString& file)
+{
+    const bool moved =
+        file.isEmpty() != file_.isEmpty() || QFileInfo(file).absolutePath() != QFileInfo(file_).absolutePath();
+    file_ = file;
+    if (!moved)
+        return;
+    PlaceWorkFoldersBeside(NativePath(file));
+    CreateWorkFolders();
+    emit workFoldersMoved();
 }
 
 bool WindowProject::HasUnsavedChanges() const
@@ -85,19 +98,18 @@ void WindowProject::NoteChange()
     emit titleChanged();
 }
 
-void WindowProject::Open(const QString& file)
+bool WindowProject::Open(const QString& file)
 {
-    if (MayClose())
-        Load(file);
+    return MayClose() && Load(file);
 }
 
-void WindowProject::Load(const QString& file)
+bool WindowProject::Load(const QString& file)
 {
     const std::filesystem::path path = PathFromNarrow(NativePath(file));
     const ProjectRead read = ReadProject(path);
     if (!read.project) {
         prompts_.Error(QString::fromStdString(read.refusal));
-        return;
+        return false;
     }
     const QString before = file_;
     const bool opened = steps_.PerformOrTakeBack(QStringLiteral("Open Project"), StateParts::All(), [&] {
@@ -105,17 +117,18 @@ void WindowProject::Load(const QString& file)
             prompts_.Error(QString::fromStdString(*refusal));
             return false;
         }
-        file_ = QFileInfo(file).absoluteFilePath();
+        UseFile(QFileInfo(file).absoluteFilePath());
         return true;
     });
     if (!opened)
-        return;
+        return false;
     // The files this window wrote for the project stay its own.
     if (file_ != before)
         ownFiles_.clear();
     const std::vector<std::filesystem::path> named = FilesNamedBy(*read.project, path);
     ownFiles_.insert(ownFiles_.end(), named.begin(), named.end());
     BecomeSaved(file_);
+    return true;
 }
 
 void WindowProject::OpenChosen()
@@ -189,7 +202,7 @@ bool WindowProject::MayReplace(const std::vector<std::filesystem::path>& sides, 
 
 void WindowProject::BecomeSaved(const QString& file)
 {
-    file_ = file;
+    UseFile(file);
     changedBesideSteps_ = false;
     stack_.setClean();
     Remember(file);

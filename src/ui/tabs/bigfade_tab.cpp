@@ -172,11 +172,11 @@ void BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path
     case ImportResult::RejectedForSize:
         prompts_.Error(message);
         break;
-    case ImportResult::TooManyColors:
+    case ImportResult::TooManyColours:
         if (std::shared_ptr<const Image> reduced = reduction_->OfferReduction(std::move(picture.image), message))
             ImportPicture(PictureForImport::Decoded(std::move(reduced)), path);
         break;
-    case ImportResult::TooFewColors:
+    case ImportResult::TooFewColours:
         prompts_.Error(message);
         break;
     case ImportResult::Accepted:

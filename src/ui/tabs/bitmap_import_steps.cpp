@@ -93,7 +93,7 @@ void LogRefusal(const char* picture, const std::string& path, QSize pixels, cons
         return;
     // A size refusal stops before the colours are counted.
     const std::string colours =
-        outcome.result == ImportResult::RejectedForSize ? "" : ", " + std::to_string(outcome.colorCount) + " colours";
+        outcome.result == ImportResult::RejectedForSize ? "" : ", " + std::to_string(outcome.colourCount) + " colours";
     LogWarning("Refused the %s %s: %d x %d pixels%s. %s\n", picture, path.c_str(), pixels.width(), pixels.height(),
                colours.c_str(), outcome.message.c_str());
 }

@@ -2,7 +2,7 @@
 
 #include "app/globals.h"
 
-#include "analysis/color_difference.h"
+#include "analysis/colour_difference.h"
 #include "palette/palette.h"
 #include "ui/tabs/design_page.h"
 

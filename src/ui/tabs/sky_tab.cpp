@@ -112,12 +112,12 @@ void SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
     case ImportResult::RejectedForSize:
         prompts_.Error(QString::fromStdString(outcome.message));
         break;
-    case ImportResult::TooManyColors:
+    case ImportResult::TooManyColours:
         if (std::shared_ptr<const Image> reduced =
                 reduction_->OfferReduction(std::move(picture.image), QString::fromStdString(outcome.message)))
             ImportPicture(PictureForImport::Decoded(std::move(reduced)), path);
         break;
-    case ImportResult::TooFewColors: // a sky import never has too few
+    case ImportResult::TooFewColours: // a sky import never has too few
         prompts_.Error(QString::fromStdString(outcome.message));
         break;
     case ImportResult::Accepted:

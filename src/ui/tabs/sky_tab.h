@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/color_difference.h"
+#include "analysis/colour_difference.h"
 #include "ui/tabs/bitmap_import_steps.h"
 #include "ui/tabs/design_page.h"
 

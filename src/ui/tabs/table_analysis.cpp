@@ -6,7 +6,7 @@
 #include "analysis/table_quality.h"
 #include "app/globals.h"
 #include "bmp/image.h"
-#include "tables/exact_color_lookup.h"
+#include "tables/exact_colour_lookup.h"
 #include "ui/prompts/prompts.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 std::string PixelEntryLine(const TableDescriptor& table, RGB colour)
 {
     const EntryRange range = table.bitmapEntries;
-    const std::uint8_t entry = ExactColorLookup(g_Palette, range.first, range.Last()).Find(colour);
+    const std::uint8_t entry = ExactColourLookup(g_Palette, range.first, range.Last()).Find(colour);
     const int byte = static_cast<std::uint8_t>(entry - range.first);
     // A range from entry 0 writes the entry itself, and the line names only it.
     const bool bytesAreEntries = range.first == 0;

@@ -3,7 +3,7 @@
 #include "app/globals.h"
 #include "bmp/bmp_writer.h"
 #include "imageio/image_file_decoder.h"
-#include "palette/color_search.h"
+#include "palette/colour_search.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/widgets/controls.h"
@@ -375,7 +375,7 @@ void LookWindow::RemapPictures()
 
 void LookWindow::RebuildAlpha()
 {
-    generate_alpha_blocks(g_Palette, alpha_->data(), NearestColorSearch(g_Palette.Bytes()));
+    generate_alpha_blocks(g_Palette, alpha_->data(), NearestColourSearch(g_Palette.Bytes()));
 }
 
 void LookWindow::FollowChanges()

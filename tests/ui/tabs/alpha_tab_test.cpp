@@ -2,7 +2,7 @@
 
 #include "app/alpha_actions.h"
 #include "support/bitmap_file.h"
-#include "support/counting_colors.h"
+#include "support/counting_colours.h"
 #include "ui/tabs/alpha_tab.h"
 #include "ui/widgets/swatch.h"
 
@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 // palettes differ from each other and the entries of each from one another.
 CPalette PaletteNumber(int n)
 {
-    const PaletteEntries counting = CountingColors();
+    const PaletteEntries counting = CountingColours();
     CPalette palette;
     for (int i = 0; i < kPaletteEntries; ++i)
         palette.entries[i] = counting[(i + 37 * n) % kPaletteEntries];

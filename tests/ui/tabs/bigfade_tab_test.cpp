@@ -48,7 +48,7 @@ struct BigFadeState {
     std::array<std::uint8_t, kBigFadeBytes> table;
     std::uint8_t loaded;
     const Image* bitmap;
-    std::vector<RGB> colors;
+    std::vector<RGB> colours;
     PaletteEntries staging;
     PaletteEntries palette;
     QString label;
@@ -152,13 +152,13 @@ TEST_F(BigFadeTabTest, AnAcceptedImportStagesItsColoursAndShowsThemInSevenRows)
     Open();
     CPalette expected;
     BigFadeImport reference(expected);
-    ASSERT_EQ(ImportBigFadeBitmap(StripedImage(kBigFadeWidth, kBigFadeHeight, DistinctColors(112)), reference).result,
+    ASSERT_EQ(ImportBigFadeBitmap(StripedImage(kBigFadeWidth, kBigFadeHeight, DistinctColours(112)), reference).result,
               ImportResult::Accepted);
 
     Import(BitmapFile("bigfade.bmp", 112));
 
     EXPECT_EQ(g_BigFadePalette.entries, expected.entries);
-    EXPECT_EQ(g_BigFadeColors, reference.colors);
+    EXPECT_EQ(g_BigFadeColors, reference.colours);
     std::vector<QRgb> colours;
     for (int i = 0; i < 112; ++i)
         colours.push_back(Rgb(expected.entries[i]));
@@ -293,7 +293,7 @@ TEST_F(BigFadeTabTest, ThePreviewTakesTheZoomedSizeInItsScrollingPanel)
 TEST_F(BigFadeTabTest, MarkerRowsAreStripedWhiteThenMagentaAtEveryZoomAndRatio)
 {
     Open();
-    const QImage cells = CellsOf(*StripedImage(kBigFadeWidth, kBigFadeHeight, DistinctColors(112)));
+    const QImage cells = CellsOf(*StripedImage(kBigFadeWidth, kBigFadeHeight, DistinctColours(112)));
     Import(BitmapFile("bigfade.bmp", 112));
     const struct {
         int zoom;
@@ -373,7 +373,7 @@ TEST_F(BigFadeTabTest, DroppedFilesLoadOrImportAsTheirButtonsDo)
 {
     Open();
     WriteAll(File("table.dat"), DiagonalTable());
-    ASSERT_TRUE(CellsOf(*StripedImage(kBigFadeWidth, kBigFadeHeight, DistinctColors(112))).save(QFile("bigfade.png")));
+    ASSERT_TRUE(CellsOf(*StripedImage(kBigFadeWidth, kBigFadeHeight, DistinctColours(112))).save(QFile("bigfade.png")));
 
     Drop(QFile("bigfade.png"));
     EXPECT_TRUE(prompts.Boxes().empty());

@@ -17,7 +17,7 @@ struct SkyState {
     std::array<std::uint8_t, kSkyBytes> table;
     std::uint8_t loaded;
     const Image* bitmap;
-    std::optional<std::vector<std::uint32_t>> colors;
+    std::optional<std::vector<std::uint32_t>> colours;
     PaletteEntries staging;
     PaletteEntries palette;
     QString label;
@@ -64,7 +64,7 @@ TEST_F(SkyTabTest, FourteenColoursWarnAndLeaveAMagentaCellAtEachEnd)
     EXPECT_EQ(lines[2], QStringLiteral("This is not a fatal error and you may continue."));
 
     std::vector<QRgb> row{kMagenta};
-    for (std::uint32_t colour : DistinctColors(14))
+    for (std::uint32_t colour : DistinctColours(14))
         row.push_back(colour);
     row.push_back(kMagenta);
     for (double ratio : {1.0, 2.0}) {
@@ -228,7 +228,7 @@ TEST_F(SkyTabTest, LoadSkyDropsTheImageAndShowsTheTableWithUnnamedBytesAsEntry25
 TEST_F(SkyTabTest, ThePreviewShowsTheImportedImageAtItsOwnSize)
 {
     Open();
-    const QImage cells = CellsOf(*StripedImage(kSkySide, kSkySide, DistinctColors(16)));
+    const QImage cells = CellsOf(*StripedImage(kSkySide, kSkySide, DistinctColours(16)));
     Import(BitmapFile("sky.bmp", 16));
     for (double ratio : {1.0, 2.0}) {
         SCOPED_TRACE(ratio);

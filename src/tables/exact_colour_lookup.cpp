@@ -1,15 +1,15 @@
-#include "tables/exact_color_lookup.h"
+#include "tables/exact_colour_lookup.h"
 
 #include <span>
 
-ExactColorLookup::ExactColorLookup(const CPalette& palette, int first, int last) : notFound_(palette.colorKeys[0])
+ExactColourLookup::ExactColourLookup(const CPalette& palette, int first, int last) : notFound_(palette.colourKeys[0])
 {
     // Ascending, and emplace keeps the first: a colour held twice gives its lower entry.
     for (int i = first; i <= last; ++i)
         lowestIndexOf_.emplace(ColourKey(palette.entries[i]), static_cast<std::uint8_t>(i));
 }
 
-std::uint8_t ExactColorLookup::Find(RGB rgb) const
+std::uint8_t ExactColourLookup::Find(RGB rgb) const
 {
     const auto found = lowestIndexOf_.find(ColourKey(rgb));
     return found == lowestIndexOf_.end() ? notFound_ : found->second;
@@ -17,7 +17,7 @@ std::uint8_t ExactColorLookup::Find(RGB rgb) const
 
 std::vector<std::uint8_t> LookUpPixels(const Image& image, const CPalette& palette, int first, int last)
 {
-    const ExactColorLookup lookup(palette, first, last);
+    const ExactColourLookup lookup(palette, first, last);
     // Spans, not the vectors: a byte stored may alias anything, so the
     // vectors' bounds were read again at every pixel.
     const std::span<const std::uint32_t> pixels(image.Pixels());

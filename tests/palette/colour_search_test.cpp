@@ -1,4 +1,4 @@
-#include "palette/color_search.h"
+#include "palette/colour_search.h"
 
 #include "palette/palette.h"
 #include "support/sample_palettes.h"
@@ -43,17 +43,17 @@ Palette FilledWith(RGB colour)
     return palette;
 }
 
-using NamedSearches = std::vector<std::pair<std::string, NearestColorSearch>>;
+using NamedSearches = std::vector<std::pair<std::string, NearestColourSearch>>;
 
-// Every search NearestColorSearch can make on this processor: the fastest
+// Every search NearestColourSearch can make on this processor: the fastest
 // and each other scan by name.
 NamedSearches EverySearch(const std::uint8_t* palette)
 {
     NamedSearches searches;
-    searches.emplace_back("fastest", NearestColorSearch(palette));
+    searches.emplace_back("fastest", NearestColourSearch(palette));
     for (const NamedScan& scan : SupportedScans())
         if (scan.scan != FastestScan())
-            searches.emplace_back(scan.name, NearestColorSearch(palette, scan.scan));
+            searches.emplace_back(scan.name, NearestColourSearch(palette, scan.scan));
     return searches;
 }
 
@@ -127,7 +127,7 @@ Palette RandomPalette(std::mt19937& random, int low = 0, int high = 255)
     return palette;
 }
 
-TEST(NearestColorSearch, MatchesThePlainScanOnRandomPalettes)
+TEST(NearestColourSearch, MatchesThePlainScanOnRandomPalettes)
 {
     std::mt19937 random(1);
     for (int round = 0; round < 60; ++round) {
@@ -227,7 +227,7 @@ std::vector<Target> CellCorners()
 // With two colours, one often ties with the other exactly at the corner of
 // a cell, where its distance is the whole cell's reach. Every ordered pair of
 // colours on a grid of 31 steps, at every cell corner near them.
-TEST(NearestColorSearch, MatchesThePlainScanForTwoColoursTiedAtCellCorners)
+TEST(NearestColourSearch, MatchesThePlainScanForTwoColoursTiedAtCellCorners)
 {
     std::vector<RGB> colours;
     for (std::uint8_t r : {0, 31, 62})
@@ -247,7 +247,7 @@ TEST(NearestColorSearch, MatchesThePlainScanForTwoColoursTiedAtCellCorners)
         }
 }
 
-TEST(NearestColorSearch, MatchesThePlainScanOnAwkwardPalettes)
+TEST(NearestColourSearch, MatchesThePlainScanOnAwkwardPalettes)
 {
     std::mt19937 random(3);
     std::vector<Target> targets = Lattice(0, 255, 8);
@@ -274,9 +274,9 @@ void PrintTo(const KnownAnswer& row, std::ostream* out)
     *out << row.name;
 }
 
-class NearestColorSearchKnownAnswers : public testing::TestWithParam<KnownAnswer> { };
+class NearestColourSearchKnownAnswers : public testing::TestWithParam<KnownAnswer> { };
 
-TEST_P(NearestColorSearchKnownAnswers, AgreeWithThePlainScan)
+TEST_P(NearestColourSearchKnownAnswers, AgreeWithThePlainScan)
 {
     const KnownAnswer& row = GetParam();
     Palette palette = FilledWith(RGB{250, 250, 250});
@@ -291,7 +291,7 @@ const RGB kBlack{0, 0, 0};
 const RGB kWhite{255, 255, 255};
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, NearestColorSearchKnownAnswers,
+    Cases, NearestColourSearchKnownAnswers,
     testing::Values(KnownAnswer{"BlackTargetGivesZeroEvenWithBlackAt7", {{0, kWhite}, {7, kBlack}}, {0, 0, 0}, 0},
                     KnownAnswer{"LowestIndexWinsATie",
                                 {{200, {11, 10, 10}}, {9, {11, 10, 10}}, {100, {10, 9, 10}}},
@@ -326,7 +326,7 @@ std::optional<RGB> EntryOnTheBound(const Target& target, std::int32_t below)
     return std::nullopt;
 }
 
-TEST(NearestColorSearch, KeepsTheBoundStrictForManyTargets)
+TEST(NearestColourSearch, KeepsTheBoundStrictForManyTargets)
 {
     std::mt19937 random(4);
     int onTheBound = 0;
@@ -339,23 +339,23 @@ TEST(NearestColorSearch, KeepsTheBoundStrictForManyTargets)
         if (const std::optional<RGB> on = EntryOnTheBound(target, 0)) {
             SetEntry(palette, at, *on);
             ++onTheBound;
-            EXPECT_EQ(NearestColorSearch(palette.data()).Find(target.r, target.g, target.b), 0);
+            EXPECT_EQ(NearestColourSearch(palette.data()).Find(target.r, target.g, target.b), 0);
             ASSERT_TRUE(MatchesPlainScan(palette, std::span(&target, 1)));
         }
         if (const std::optional<RGB> inside = EntryOnTheBound(target, 1)) {
             SetEntry(palette, (at + 1) % kPaletteEntries, *inside);
-            EXPECT_EQ(NearestColorSearch(palette.data()).Find(target.r, target.g, target.b), (at + 1) % 256);
+            EXPECT_EQ(NearestColourSearch(palette.data()).Find(target.r, target.g, target.b), (at + 1) % 256);
             ASSERT_TRUE(MatchesPlainScan(palette, std::span(&target, 1)));
         }
     }
     EXPECT_GT(onTheBound, 100) << "too few targets had an entry on their bound to show anything";
 }
 
-TEST(NearestColorSearch, KeepsItsOwnCopyOfThePalette)
+TEST(NearestColourSearch, KeepsItsOwnCopyOfThePalette)
 {
     Palette palette = FilledWith(kWhite);
     SetEntry(palette, 3, RGB{10, 20, 30});
-    const NearestColorSearch search(palette.data());
+    const NearestColourSearch search(palette.data());
     SetEntry(palette, 3, kWhite);
     EXPECT_EQ(search.Find(10, 20, 30), 3);
 }
@@ -365,7 +365,7 @@ struct TableGenerator {
     const char* name;
     std::size_t bytes;
     std::size_t width; // bytes per row, to name a differing byte
-    void (*generate)(const CPalette& palette, std::uint8_t* table, const NearestColorSearch& search);
+    void (*generate)(const CPalette& palette, std::uint8_t* table, const NearestColourSearch& search);
 };
 
 // The opacity the Ghost tab starts with.
@@ -373,15 +373,15 @@ constexpr std::uint8_t kDefaultGhostOpacity = 66;
 
 const std::array<TableGenerator, 4> kTableGenerators{{
     {"Fade", kFadeBytes, 256,
-     [](const CPalette& palette, std::uint8_t* table, const NearestColorSearch& search) {
+     [](const CPalette& palette, std::uint8_t* table, const NearestColourSearch& search) {
          generate_fade_table(palette, table, search);
      }},
     {"Ghost", kGhostBytes, 256,
-     [](const CPalette& palette, std::uint8_t* table, const NearestColorSearch& search) {
+     [](const CPalette& palette, std::uint8_t* table, const NearestColourSearch& search) {
          generate_ghost_table(palette, table, kDefaultGhostOpacity, search);
      }},
     {"Cliff", kCliffBytes, kCliffWidth,
-     [](const CPalette& palette, std::uint8_t* table, const NearestColorSearch& search) {
+     [](const CPalette& palette, std::uint8_t* table, const NearestColourSearch& search) {
          generate_cliff_fade(palette.Bytes(), table, search);
      }},
     {"Alpha", kAlphaBytes, 256, generate_alpha_blocks},
@@ -393,7 +393,7 @@ void PrintTo(const TableGenerator& generator, std::ostream* out)
 }
 
 std::vector<std::uint8_t> GenerateWith(const TableGenerator& generator, const CPalette& palette,
-                                       const NearestColorSearch& search)
+                                       const NearestColourSearch& search)
 {
     std::vector<std::uint8_t> table(generator.bytes);
     generator.generate(palette, table.data(), search);
@@ -418,7 +418,7 @@ TEST_P(TableWithEverySearch, MatchesThePlainScanOnASamplePalette)
 {
     const auto& [paletteName, generator] = GetParam();
     const CPalette palette = SamplePaletteNamed(paletteName);
-    const NearestColorSearch plainSearch(palette.Bytes(), nullptr);
+    const NearestColourSearch plainSearch(palette.Bytes(), nullptr);
     const std::vector<std::uint8_t> plain = GenerateWith(generator, palette, plainSearch);
     for (const auto& [name, search] : EverySearch(palette.Bytes())) {
         SCOPED_TRACE(name + " search");

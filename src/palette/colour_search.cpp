@@ -1,4 +1,4 @@
-#include "palette/color_search.h"
+#include "palette/colour_search.h"
 
 #include <algorithm>
 
@@ -29,11 +29,11 @@ std::vector<std::uint8_t> DistinctColours(const std::uint8_t* palette)
 
 } // namespace
 
-NearestColorSearch::NearestColorSearch(const std::uint8_t* palette) : NearestColorSearch(palette, FastestScan())
+NearestColourSearch::NearestColourSearch(const std::uint8_t* palette) : NearestColourSearch(palette, FastestScan())
 {
 }
 
-NearestColorSearch::NearestColorSearch(const std::uint8_t* palette, NearestKeyScan scan) : scan_(scan)
+NearestColourSearch::NearestColourSearch(const std::uint8_t* palette, NearestKeyScan scan) : scan_(scan)
 {
     std::copy_n(palette, kPaletteBytes, palette_.begin());
     if (scan_ == nullptr)
@@ -47,13 +47,13 @@ NearestColorSearch::NearestColorSearch(const std::uint8_t* palette, NearestKeySc
         cells_[cell] = AppendBlocks(candidates.Of(cell));
 }
 
-NearestColorSearch::BlockRange NearestColorSearch::AppendBlocks(std::span<const std::uint8_t> indices)
+NearestColourSearch::BlockRange NearestColourSearch::AppendBlocks(std::span<const std::uint8_t> indices)
 {
     const std::size_t first = blocks_.size();
     return {first, AppendEntryBlocks(palette_.data(), indices, blocks_)};
 }
 
-std::uint8_t NearestColorSearch::Find(std::int32_t r, std::int32_t g, std::int32_t b) const
+std::uint8_t NearestColourSearch::Find(std::int32_t r, std::int32_t g, std::int32_t b) const
 {
     // No generator sends targets past the limit; the plain scan keeps them
     // exact all the same.

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-// The vector scans behind NearestColorSearch. A scan visits a list of
+// The vector scans behind NearestColourSearch. A scan visits a list of
 // palette entries and returns the smallest key 256 * squared distance +
 // index: the distance of the nearest listed entries in the upper bits, the
 // lowest index among them in the low byte. The bound and the answer for

@@ -13,9 +13,9 @@
 // ranges (the lowest entry of first..last that equals the colour exactly,
 // else the first colour key), with one hash lookup instead of a scan, so that
 // a whole image can be looked up quickly.
-class ExactColorLookup {
+class ExactColourLookup {
 public:
-    ExactColorLookup(const CPalette& palette, int first, int last);
+    ExactColourLookup(const CPalette& palette, int first, int last);
 
     std::uint8_t Find(RGB rgb) const;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "palette/color_search_cells.h"
-#include "palette/color_search_scans.h"
+#include "palette/colour_search_cells.h"
+#include "palette/colour_search_scans.h"
 #include "palette/palette.h"
 
 #include <array>
@@ -14,12 +14,12 @@
 // cube is compared only with its cell's candidates, any other target with
 // every distinct colour, by a vector scan. Built once per palette from its
 // own copy of the entries; a query allocates nothing.
-class NearestColorSearch {
+class NearestColourSearch {
 public:
-    explicit NearestColorSearch(const std::uint8_t* palette);
+    explicit NearestColourSearch(const std::uint8_t* palette);
     // As above with a given scan instead of the fastest; null leaves only
     // the plain scan. Lets every scan be checked against the plain one.
-    NearestColorSearch(const std::uint8_t* palette, NearestKeyScan scan);
+    NearestColourSearch(const std::uint8_t* palette, NearestKeyScan scan);
 
     std::uint8_t Find(std::int32_t r, std::int32_t g, std::int32_t b) const;
 

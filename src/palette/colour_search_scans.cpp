@@ -1,4 +1,4 @@
-#include "palette/color_search_scans.h"
+#include "palette/colour_search_scans.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>

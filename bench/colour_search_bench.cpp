@@ -1,10 +1,10 @@
-// The real table generators with the plain scan against NearestColorSearch,
+// The real table generators with the plain scan against NearestColourSearch,
 // per table and sample palette and all four together, plus single queries
 // per scan.
 
 #include "allocation_count.h"
 
-#include "palette/color_search.h"
+#include "palette/colour_search.h"
 #include "palette/palette.h"
 #include "support/sample_palettes.h"
 #include "tables/alpha.h"
@@ -25,7 +25,7 @@ namespace {
 struct TableGenerator {
     const char* name;
     std::size_t bytes;
-    void (*generate)(const CPalette& palette, std::uint8_t* table, const NearestColorSearch& search);
+    void (*generate)(const CPalette& palette, std::uint8_t* table, const NearestColourSearch& search);
 };
 
 // The opacity the Ghost tab starts with.
@@ -33,30 +33,30 @@ constexpr std::uint8_t kDefaultGhostOpacity = 66;
 
 const std::array<TableGenerator, 4> kTableGenerators{{
     {"Fade", kFadeBytes,
-     [](const CPalette& palette, std::uint8_t* table, const NearestColorSearch& search) {
+     [](const CPalette& palette, std::uint8_t* table, const NearestColourSearch& search) {
          generate_fade_table(palette, table, search);
      }},
     {"Ghost", kGhostBytes,
-     [](const CPalette& palette, std::uint8_t* table, const NearestColorSearch& search) {
+     [](const CPalette& palette, std::uint8_t* table, const NearestColourSearch& search) {
          generate_ghost_table(palette, table, kDefaultGhostOpacity, search);
      }},
     {"Cliff", kCliffBytes,
-     [](const CPalette& palette, std::uint8_t* table, const NearestColorSearch& search) {
+     [](const CPalette& palette, std::uint8_t* table, const NearestColourSearch& search) {
          generate_cliff_fade(palette.Bytes(), table, search);
      }},
     {"Alpha", kAlphaBytes, generate_alpha_blocks},
 }};
 
-// The plain scan every generator ran before NearestColorSearch, and the
+// The plain scan every generator ran before NearestColourSearch, and the
 // fast search the generators build by default.
 struct SearchChoice {
     const char* name;
-    NearestColorSearch (*make)(const CPalette& palette);
+    NearestColourSearch (*make)(const CPalette& palette);
 };
 
 const std::array<SearchChoice, 2> kSearchChoices{{
-    {"plain", [](const CPalette& palette) { return NearestColorSearch(palette.Bytes(), nullptr); }},
-    {"fast", [](const CPalette& palette) { return NearestColorSearch(palette.Bytes()); }},
+    {"plain", [](const CPalette& palette) { return NearestColourSearch(palette.Bytes(), nullptr); }},
+    {"fast", [](const CPalette& palette) { return NearestColourSearch(palette.Bytes()); }},
 }};
 
 // Allocations since `before`, per iteration of the timed loop.
@@ -87,7 +87,7 @@ void BM_Tables(benchmark::State& state, std::vector<TableGenerator> generators, 
 void BM_Construction(benchmark::State& state, const CPalette& palette)
 {
     for (auto _ : state) {
-        const NearestColorSearch search(palette.Bytes());
+        const NearestColourSearch search(palette.Bytes());
         benchmark::DoNotOptimize(&search);
     }
 }
@@ -133,7 +133,7 @@ std::vector<Target> RandomTargets(std::int32_t low, std::int32_t high, bool inCu
     return targets;
 }
 
-void BM_SingleQuery(benchmark::State& state, const NearestColorSearch& search, const std::vector<Target>& targets)
+void BM_SingleQuery(benchmark::State& state, const NearestColourSearch& search, const std::vector<Target>& targets)
 {
     std::size_t next = 0;
     const std::size_t allocationsBefore = AllocationsSoFar();
@@ -159,10 +159,10 @@ void RegisterQueryBenchmarks(const std::vector<SamplePalette>& samples)
         for (const auto& [where, targets] : targetSets) {
             const std::string suffix = "/" + sample.name + "/" + where;
             benchmark::RegisterBenchmark(("BM_SingleQuery/plain" + suffix).c_str(), BM_SingleQuery,
-                                         NearestColorSearch(sample.palette.Bytes(), nullptr), targets);
+                                         NearestColourSearch(sample.palette.Bytes(), nullptr), targets);
             for (const NamedScan& scan : SupportedScans())
                 benchmark::RegisterBenchmark(("BM_SingleQuery/" + std::string(scan.name) + suffix).c_str(),
-                                             BM_SingleQuery, NearestColorSearch(sample.palette.Bytes(), scan.scan),
+                                             BM_SingleQuery, NearestColourSearch(sample.palette.Bytes(), scan.scan),
                                              targets);
         }
 }

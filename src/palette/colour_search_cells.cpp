@@ -1,4 +1,4 @@
-#include "palette/color_search_cells.h"
+#include "palette/colour_search_cells.h"
 
 #include <algorithm>
 #include <memory>
