@@ -37,7 +37,7 @@ void FillBlock(const CPalette& palette, const NearestColourSearch& search, std::
 
 std::string InWorkFolder(const char* folder, const std::string& file)
 {
-    return GetCurrentDir() + folder + PathSeparator() + file;
+    return WorkFolderPath(folder) + file;
 }
 
 } // namespace
