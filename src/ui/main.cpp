@@ -2,6 +2,7 @@
 #include "base/platform.h"
 #include "base/temporary_files.h"
 #include "base/work_folders.h"
+#include "ui/appearance.h"
 #include "ui/global_forms.h"
 #include "ui/log_history.h"
 #include "ui/main_form.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.hueloom.Hueloom"));
     CreateWorkFolders();
+    ApplyChosenAppearance(application);
 
     QtPrompts prompts;
     MainForm window(prompts);

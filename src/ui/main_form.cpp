@@ -4,6 +4,7 @@
 #include "app/project.h"
 #include "base/platform.h"
 #include "ui/about_form.h"
+#include "ui/appearance.h"
 #include "ui/alpha_tab.h"
 #include "ui/bigfade_tab.h"
 #include "ui/cliff_tab.h"
@@ -255,7 +256,14 @@ void MainForm::BuildCorner()
     menu->setObjectName(QStringLiteral("ctrlProjectMenu"));
     ctrlProject->setMenu(menu);
     // The last projects may have changed in another window since.
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { project->FillMenu(*menu); });
+    QMenu* languages = MakeLanguageMenu(menu);
+    QMenu* themes = MakeThemeMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, languages, themes] {
+        project->FillMenu(*menu);
+        menu->addSeparator();
+        menu->addMenu(languages);
+        menu->addMenu(themes);
+    });
     ctrlShowLog = MakeCornerButton(corner, "ctrlShowLog", QStringLiteral("Lo&g"));
     ctrlShowLog->setToolTip(QStringLiteral("Show or hide the log"));
     ctrlShowLog->setCheckable(true);
