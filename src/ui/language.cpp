@@ -8,8 +8,8 @@
 namespace {
 
 constexpr Language kTranslations[] = {
-    {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"},
-    {"pt_BR", "Português (Brasil)"}, {"pl", "Polski"}, {"ru", "Русский"},
+    {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"}, {"pt_BR", "Português (Brasil)"},
+    {"pl", "Polski"},  {"ru", "Русский"},
 };
 
 // The translation for a locale name ("pt-BR", "de_AT", "pt"): the language

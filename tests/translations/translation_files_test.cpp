@@ -25,7 +25,7 @@ namespace {
 struct Message {
     QString context;
     QString source;
-    QString type; // of its translation: "unfinished", "vanished", "obsolete" or empty
+    QString type;             // of its translation: "unfinished", "vanished", "obsolete" or empty
     QStringList translations; // one, or one per plural form
 };
 
