@@ -3,7 +3,6 @@
 #include "ui/language.h"
 
 #include <QActionGroup>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QSettings>
@@ -125,11 +124,12 @@ void ChooseTheme(ThemeChoice choice)
         Settings().setValue(kThemeKey, ThemeChoiceName(choice));
 }
 
-void ApplyChosenAppearance(QApplication& application)
+std::unique_ptr<InstalledLanguage> ApplyChosenAppearance()
 {
     const QString language = ChosenLanguage();
-    InstallTranslations(application, language.isEmpty() ? SystemLanguage() : language);
+    auto installed = std::make_unique<InstalledLanguage>(language.isEmpty() ? SystemLanguage() : language);
     ApplyTheme(ChosenTheme());
+    return installed;
 }
 
 QMenu* MakeLanguageMenu(QWidget* parent)

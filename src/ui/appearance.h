@@ -4,7 +4,9 @@
 
 #include <QString>
 
-class QApplication;
+#include <memory>
+
+class InstalledLanguage;
 class QMenu;
 class QWidget;
 
@@ -18,9 +20,10 @@ void ChooseLanguage(const QString& code);
 ThemeChoice ChosenTheme();
 void ChooseTheme(ThemeChoice choice);
 
-// Installs the chosen language (or the system's) and applies the chosen theme,
-// before the window is built.
-void ApplyChosenAppearance(QApplication& application);
+// Installs the chosen language (or the system's) and applies the chosen
+// theme, before the window is built; the language stays while the result
+// lives.
+std::unique_ptr<InstalledLanguage> ApplyChosenAppearance();
 
 // The Language and the Theme menu, each with the choice in the settings
 // ticked; picking an entry keeps it in the settings.

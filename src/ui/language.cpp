@@ -27,13 +27,13 @@ const Language* TranslationFor(QString name)
     return nullptr;
 }
 
-bool Install(QCoreApplication& application, const QString& file)
+std::unique_ptr<QTranslator> Installed(const QString& file)
 {
-    auto* translator = new QTranslator(&application);
-    if (translator->load(file, QStringLiteral(":/translations")) && QCoreApplication::installTranslator(translator))
-        return true;
-    delete translator;
-    return false;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file, QStringLiteral(":/translations")) ||
+        !QCoreApplication::installTranslator(translator.get()))
+        return nullptr;
+    return translator;
 }
 
 } // namespace
@@ -54,13 +54,19 @@ QString SystemLanguage()
     return QStringLiteral("en");
 }
 
-QString InstallTranslations(QCoreApplication& application, const QString& code)
+InstalledLanguage::InstalledLanguage(const QString& code) : code_(QStringLiteral("en"))
 {
     const Language* language = TranslationFor(code);
     if (!language || QLatin1String(language->code) != code)
-        return QStringLiteral("en");
-    if (!Install(application, QStringLiteral("hueloom_") + code))
-        return QStringLiteral("en");
-    Install(application, QStringLiteral("qtbase_") + code);
-    return code;
+        return;
+    std::unique_ptr<QTranslator> own = Installed(QStringLiteral("hueloom_") + code);
+    if (!own)
+        return;
+    code_ = code;
+    translators_.push_back(std::move(own));
+    if (std::unique_ptr<QTranslator> qt = Installed(QStringLiteral("qtbase_") + code))
+        translators_.push_back(std::move(qt));
 }
+
+// A translator takes itself out of the application as it goes.
+InstalledLanguage::~InstalledLanguage() = default;

@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include <memory>
 #include <span>
+#include <vector>
 
-class QCoreApplication;
+class QTranslator;
 
 // The languages the window speaks besides English, the language of its
 // texts in the sources. Log lines, file names and the command line stay
@@ -22,7 +24,20 @@ std::span<const Language> Translations();
 // translation, or "en".
 QString SystemLanguage();
 
-// Installs the window's translation for code ("de"), and Qt's own for its
-// dialogs, into application; "en" or a code without a translation installs
-// none. Returns the code of the language the window now speaks.
-QString InstallTranslations(QCoreApplication& application, const QString& code);
+// The window's translation for a language ("de"), and Qt's own for its
+// dialogs, installed into the application while this lives; "en" or a code
+// without a translation installs none. Windows built meanwhile speak it.
+class InstalledLanguage {
+public:
+    explicit InstalledLanguage(const QString& code);
+    ~InstalledLanguage();
+    InstalledLanguage(const InstalledLanguage&) = delete;
+    InstalledLanguage& operator=(const InstalledLanguage&) = delete;
+
+    // The language the window speaks: code, or "en" when it has none.
+    const QString& Code() const { return code_; }
+
+private:
+    QString code_;
+    std::vector<std::unique_ptr<QTranslator>> translators_;
+};

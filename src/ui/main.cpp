@@ -3,6 +3,7 @@
 #include "base/temporary_files.h"
 #include "base/work_folders.h"
 #include "ui/appearance.h"
+#include "ui/language.h"
 #include "ui/main_form.h"
 #include "ui/prompts/qt_prompts.h"
 #include "ui/widgets/log_history.h"
@@ -30,7 +31,7 @@ int main(int argc, char** argv)
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.hueloom.Hueloom"));
     CreateWorkFolders();
-    ApplyChosenAppearance(application);
+    const std::unique_ptr<InstalledLanguage> language = ApplyChosenAppearance();
 
     QtPrompts prompts;
     MainForm window(prompts);
