@@ -84,6 +84,9 @@ MainForm::MainForm(Prompts& prompts, QWidget* parent)
     setAcceptDrops(true);
     BuildTabs();
     BuildLogPane();
+    // The log button shows on every tab and keeps its letter.
+    for (int i = 0; i < tabControl1->count(); ++i)
+        GiveAccessKeys(tabControl1->widget(i), QString(AccessKeyOf(ctrlShowLog->text())));
     WirePaletteButtons();
     WirePaletteChanges();
     BuildUndo();
@@ -117,9 +120,6 @@ void MainForm::BuildTabs()
     tabControl1->addTab(tabPage8, QStringLiteral("About"));
     connect(tabControl1, &QTabWidget::currentChanged, this, &MainForm::tabControl1_SelectedIndexChanged);
     AddLookButtons();
-    // The log button shows on every tab and keeps its G.
-    for (int i = 0; i < tabControl1->count(); ++i)
-        GiveAccessKeys(tabControl1->widget(i), QStringLiteral("G"));
     tabPage4->ghostOpacity = [this] { return tabPage5->Opacity(); };
     tabPage4->cliffStale = [this] { return tabPage6->TableIsStale(); };
 }
