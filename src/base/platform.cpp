@@ -371,8 +371,7 @@ std::optional<bool> AppsUseDarkTheme()
     DWORD light = 1;
     DWORD size = sizeof(light);
     if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
-                     L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &light, &size)
-        != ERROR_SUCCESS)
+                     L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &light, &size) != ERROR_SUCCESS)
         return std::nullopt;
     return light == 0;
 #else

@@ -79,4 +79,3 @@ QSlider* MakeTrackBar(QWidget* parent, const char* name, int minimum, int maximu
     slider->setPageStep(1);
     return slider;
 }
-

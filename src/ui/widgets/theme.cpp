@@ -108,7 +108,7 @@ QPalette DarkPalette()
     palette.setColor(QPalette::Link, QColor(0x7c, 0xb8, 0xff));
     palette.setColor(QPalette::LinkVisited, QColor(0xc0, 0x9c, 0xff));
     // Fusion draws its frames and bevels from these.
-    palette.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+    palette.setColor(QPalette::Light, QColor(0x70, 0x70, 0x70));
     palette.setColor(QPalette::Midlight, QColor(0x45, 0x45, 0x45));
     palette.setColor(QPalette::Mid, QColor(0x2e, 0x2e, 0x2e));
     palette.setColor(QPalette::Dark, QColor(0x23, 0x23, 0x23));
