@@ -7,9 +7,11 @@
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/work_folders.h"
+#include "tables/table_kind.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 namespace {
@@ -26,8 +28,52 @@ std::string WithSeparator(std::string folder)
     return folder;
 }
 
-// Every file name of the steps, in their order, before the index.
-constexpr const char* kFilePrefixes[] = {"bigf0-", "sky0-", "pal0-", "al0-", "fade0-", "ghost0-", "cliff0-"};
+// The palette's file, the one of Generate everything's files that is of no
+// table kind.
+constexpr const char* kPaletteFilePrefix = "pal0-";
+
+// The file of each step in their order: a table kind's, or the palette's
+// (no kind).
+std::vector<std::optional<TableKind>> EverythingFiles()
+{
+    std::vector<std::optional<TableKind>> files(TableKinds().size() + 1);
+    for (const TableDescriptor& table : TableKinds())
+        files[static_cast<std::size_t>(table.everythingStep)] = table.kind;
+    return files;
+}
+
+// What the step of a file writes from the program's state.
+FileResult WriteStep(std::optional<TableKind> file, const std::string& path, const EverythingRequest& request)
+{
+    if (!file)
+        return GeneratePalette(g_Palette, path);
+    switch (*file) {
+    case TableKind::BigFade:
+        return g_BigFade.Generate(path, g_Palette, *g_BigFadeBitmap);
+    case TableKind::Sky:
+        return g_Sky.Generate(path, g_Palette, *g_SkyBitmap);
+    case TableKind::Alpha:
+        return g_Alpha.GenerateDialogPath(path, g_Palette, false);
+    case TableKind::Fade:
+        return request.tablesBuilt ? g_Fade.Generate(path) : g_Fade.Generate(path, g_Palette);
+    case TableKind::Ghost:
+        return request.tablesBuilt ? g_Ghost.Generate(path) : g_Ghost.Generate(path, g_Palette, request.opacity);
+    case TableKind::Cliff:
+        return g_Cliff.Generate(path);
+    }
+    throw std::invalid_argument("Generate everything writes no such table");
+}
+
+// The message of a step that has nothing to write from: a picture not
+// imported; nothing when it can run.
+const char* SkippedBecause(std::optional<TableKind> file)
+{
+    if (file == TableKind::BigFade && !g_BigFadeBitmap)
+        return kNoBigFadeBitmapSkipping;
+    if (file == TableKind::Sky && !g_SkyBitmap)
+        return kNoSkyBitmapSkipping;
+    return nullptr;
+}
 
 // A file its step wrote whose replacement failed when the batch ended.
 void DropFailedFile(EverythingOutcome& outcome, const std::string& folder, const FileResult& failure)
@@ -37,14 +83,17 @@ void DropFailedFile(EverythingOutcome& outcome, const std::string& folder, const
     std::erase_if(outcome.files, [&](const std::string& name) { return folder + name == failure.Path(); });
 }
 
-std::optional<std::string> BigFadeWarning(const EverythingRequest& request)
+// A picture's colours the palette lacks, after the step that looked its
+// table up in the palette.
+std::optional<std::string> MissingColoursWarning(std::optional<TableKind> file, const EverythingRequest& request)
 {
-    return request.coloursAdded ? std::nullopt : CurrentBigFadeColoursWarning();
-}
-
-std::optional<std::string> SkyWarning(const EverythingRequest& request)
-{
-    return request.coloursAdded ? std::nullopt : CurrentSkyColoursWarning();
+    if (request.coloursAdded)
+        return std::nullopt;
+    if (file == TableKind::BigFade)
+        return CurrentBigFadeColoursWarning();
+    if (file == TableKind::Sky)
+        return CurrentSkyColoursWarning();
+    return std::nullopt;
 }
 
 } // namespace
@@ -72,38 +121,27 @@ EverythingOutcome GenerateEverything(const EverythingRequest& request,
     ScopedWriteBatch batch;
     EverythingOutcome outcome;
     outcome.allWritten = true;
-    // Notes the file of one step by its name, when it was written.
-    const auto step = [&outcome, &folder, &index](const char* prefix, const auto& write) {
-        const std::string name = std::string(prefix) + index + ".dat";
-        const bool done = write(folder + name).Ok();
-        outcome.allWritten &= done;
-        if (done)
-            outcome.files.push_back(name);
-    };
-    if (g_BigFadeBitmap)
-        step("bigf0-", [](const std::string& path) { return g_BigFade.Generate(path, g_Palette, *g_BigFadeBitmap); });
-    else
-        warn(kNoBigFadeBitmapSkipping);
-    if (auto warning = BigFadeWarning(request))
-        outcome.warnings.push_back(*warning);
-    if (g_SkyBitmap)
-        step("sky0-", [](const std::string& path) { return g_Sky.Generate(path, g_Palette, *g_SkyBitmap); });
-    else
-        warn(kNoSkyBitmapSkipping);
-    if (auto warning = SkyWarning(request))
-        outcome.warnings.push_back(*warning);
-    step("pal0-", [](const std::string& path) { return GeneratePalette(g_Palette, path); });
-    step("al0-", [](const std::string& path) { return g_Alpha.GenerateDialogPath(path, g_Palette, false); });
-    step("fade0-", [&request](const std::string& path) {
-        return request.tablesBuilt ? g_Fade.Generate(path) : g_Fade.Generate(path, g_Palette);
-    });
-    step("ghost0-", [&request](const std::string& path) {
-        return request.tablesBuilt ? g_Ghost.Generate(path) : g_Ghost.Generate(path, g_Palette, request.opacity);
-    });
-    step("cliff0-", [](const std::string& path) { return g_Cliff.Generate(path); });
+    for (const std::optional<TableKind> file : EverythingFiles()) {
+        if (const char* skipped = SkippedBecause(file)) {
+            warn(skipped);
+        } else {
+            const std::string name = EverythingFileName(file, index);
+            const bool done = WriteStep(file, folder + name, request).Ok();
+            outcome.allWritten &= done;
+            if (done)
+                outcome.files.push_back(name);
+        }
+        if (auto warning = MissingColoursWarning(file, request))
+            outcome.warnings.push_back(*warning);
+    }
     for (const FileResult& failure : batch.Finish())
         DropFailedFile(outcome, folder, failure);
     return outcome;
+}
+
+std::string EverythingFileName(std::optional<TableKind> kind, const std::string& index)
+{
+    return (kind ? Describe(*kind).filePrefix : kPaletteFilePrefix) + index + ".dat";
 }
 
 std::vector<std::string> ExistingEverythingFiles(const EverythingRequest& request)
@@ -112,8 +150,8 @@ std::vector<std::string> ExistingEverythingFiles(const EverythingRequest& reques
     if (IndexRefusal(request.index))
         return found;
     const std::string folder = WithSeparator(request.outputFolder);
-    for (const char* prefix : kFilePrefixes) {
-        const std::string name = prefix + request.index + ".dat";
+    for (const std::optional<TableKind> file : EverythingFiles()) {
+        const std::string name = EverythingFileName(file, request.index);
         std::error_code error;
         if (std::filesystem::exists(PathFromNarrow(folder + name), error))
             found.push_back(name);

@@ -1,11 +1,11 @@
 #include "ui/appearance.h"
 
+#include "ui/document/settings.h"
 #include "ui/language.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenu>
-#include <QSettings>
 
 #include <functional>
 
@@ -13,11 +13,6 @@ namespace {
 
 const QString kLanguageKey = QStringLiteral("language");
 const QString kThemeKey = QStringLiteral("theme");
-
-QSettings Settings()
-{
-    return QSettings(QStringLiteral("hueloom"), QStringLiteral("hueloom"));
-}
 
 class AppearanceMenus {
     Q_DECLARE_TR_FUNCTIONS(AppearanceMenus)
@@ -94,7 +89,7 @@ QMenu* AppearanceMenus::Themes(QWidget* parent)
 
 QString ChosenLanguage()
 {
-    const QString code = Settings().value(kLanguageKey).toString();
+    const QString code = WindowSettings().value(kLanguageKey).toString();
     if (code == QLatin1String("en"))
         return code;
     for (const Language& language : Translations())
@@ -106,22 +101,22 @@ QString ChosenLanguage()
 void ChooseLanguage(const QString& code)
 {
     if (code.isEmpty())
-        Settings().remove(kLanguageKey);
+        WindowSettings().remove(kLanguageKey);
     else
-        Settings().setValue(kLanguageKey, code);
+        WindowSettings().setValue(kLanguageKey, code);
 }
 
 ThemeChoice ChosenTheme()
 {
-    return ThemeChoiceNamed(Settings().value(kThemeKey).toString()).value_or(ThemeChoice::System);
+    return ThemeChoiceNamed(WindowSettings().value(kThemeKey).toString()).value_or(ThemeChoice::System);
 }
 
 void ChooseTheme(ThemeChoice choice)
 {
     if (choice == ThemeChoice::System)
-        Settings().remove(kThemeKey);
+        WindowSettings().remove(kThemeKey);
     else
-        Settings().setValue(kThemeKey, ThemeChoiceName(choice));
+        WindowSettings().setValue(kThemeKey, ThemeChoiceName(choice));
 }
 
 std::unique_ptr<InstalledLanguage> ApplyChosenAppearance()

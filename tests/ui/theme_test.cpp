@@ -115,7 +115,7 @@ TEST_P(ThemeTest, ColouredTextsStandOutFromTheirGround)
     prompts.AnswerFile(QFile("sky.bmp"));
     WriteBitmapFile(File("sky.bmp"), *StripedImage(512, 512, DistinctColours(20)));
     Click("ctrlLoadSkyBitmap");
-    ASSERT_TRUE(MeansWarning(window.tabPage2->ctrlColorsFoundText->palette().color(QPalette::WindowText)));
+    ASSERT_EQ(window.tabPage2->ctrlColorsFoundText->palette().color(QPalette::WindowText), WarningTextColour());
     window.ctrlLog->Append(QStringLiteral("Fade::Generate done\n"), ConsoleColour::BrightGreen, LogSeverity::Info);
     window.ctrlLog->Append(QStringLiteral("plain\n"), ConsoleColour::Default, LogSeverity::Info);
     window.ctrlLog->Append(QStringLiteral("could not write\n"), ConsoleColour::Default, LogSeverity::Failure);

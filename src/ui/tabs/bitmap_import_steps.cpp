@@ -46,6 +46,13 @@ void SetTextColour(QLabel& label, const QColor& colour)
     label.setPalette(colours);
 }
 
+void ShowImportCount(QLabel& label, const ImportNote& note)
+{
+    label.setText(note.colourCount ? QStringLiteral("Colors: %1").arg(*note.colourCount)
+                                   : QStringLiteral("Colors Found: 0"));
+    SetTextColour(label, note.refused ? WarningTextColour() : NormalTextColour());
+}
+
 QString DropTableFile(const QString& path, const PathStep& load, const QString& refusal)
 {
     if (!path.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))

@@ -142,10 +142,3 @@ QColor NormalTextColour()
 {
     return QApplication::palette().color(QPalette::WindowText);
 }
-
-bool MeansWarning(const QColor& colour)
-{
-    // Strong reds only: plain text is grey, black or white in every theme.
-    const int hue = colour.hsvHue();
-    return colour.hsvSaturation() > 100 && (hue < 20 || hue > 340);
-}

@@ -42,5 +42,3 @@ QColor WarningTextColour();
 QColor SuccessTextColour();
 // Plain text of the window's ground: what a warning label goes back to.
 QColor NormalTextColour();
-// Whether a colour some label was given is a warning's, in either theme.
-bool MeansWarning(const QColor& colour);
