@@ -358,6 +358,34 @@ bool HasExtension(const std::string& name, const std::string& extension)
 #endif
 }
 
+namespace {
+
+bool IsUsableFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    return folder.is_absolute() && std::filesystem::is_directory(folder, error);
+}
+
+} // namespace
+
+std::filesystem::path TemporaryFolder()
+{
+#ifdef _WIN32
+    std::error_code error;
+    const std::filesystem::path named = std::filesystem::temp_directory_path(error);
+    if (!error && IsUsableFolder(named))
+        return named;
+    std::wstring windows(MAX_PATH, L'\0');
+    windows.resize(GetWindowsDirectoryW(windows.data(), UINT(windows.size())));
+    return std::filesystem::path(windows) / L"Temp";
+#else
+    const char* named = std::getenv("TMPDIR");
+    if (named && IsUsableFolder(named))
+        return named;
+    return "/tmp";
+#endif
+}
+
 void IgnoreFileSizeLimitSignal()
 {
 #ifndef _WIN32

@@ -13,7 +13,7 @@ constexpr const char* kDetails =
     "files of Generate everything in its order: bigf0-I.dat, sky0-I.dat, pal0-I.dat, al0-I.dat, fade0-I.dat, "
     "ghost0-I.dat, cliff0-I.dat.\n"
     "A missing --bigfade or --sky prints the window's warning (\"No BigFade bitmap loaded! Skipping..\") on "
-    "standard error and skips that file. The index may hold only letters, digits, - and _.";
+    "standard error and skips that file. The index may hold only letters, digits, - and _.\n";
 
 void RunEverything(const Arguments& args)
 {
@@ -31,15 +31,15 @@ void RunEverything(const Arguments& args)
         ImportSkyColoursOrFail(*sky, reduction);
     g_Cliff.Generate(g_Palette);
 
-    const std::string folder = args.Optional("--out").value_or(kOutputFolder);
+    const std::optional<std::string> chosenFolder = args.Optional("--out");
+    const std::string folder = chosenFolder.value_or(kOutputFolder);
+    EverythingRequest request{index, folder, static_cast<std::uint8_t>(opacity)};
+    request.folderChosen = chosenFolder.has_value();
+    request.followLinks = args.Flag("--follow-links");
+    RefuseOutputObstacles(request);
     CreateFolderOrFail(folder);
-    const EverythingRequest request{index, folder, static_cast<std::uint8_t>(opacity)};
     // The window's warning boxes become lines on standard error.
-    const EverythingOutcome outcome = GenerateEverything(request, PrintErrorLine);
-    for (const std::string& warning : outcome.warnings)
-        PrintErrorLine("warning: " + warning);
-    if (!outcome.allWritten)
-        throw OperationFailed("not every file could be written into " + folder + "; see the log above");
+    ReportEverything(GenerateEverything(request, PrintErrorLine), folder);
 }
 
 } // namespace
@@ -55,6 +55,7 @@ void AddEverythingCommand(CommandLine& commands)
                         "the ghost opacity in percent, 0 to 100 (default " + std::to_string(kDefaultGhostOpacity) + ")")
         .OptionalPath("--colours", "PRESET", kColoursHelp)
         .OptionalPath("--out", "DIR", "the folder to write into (default output-files)")
+        .With(AddFollowLinksOption)
         .With(AddReductionOptions)
-        .Details(kDetails);
+        .Details(std::string(kDetails) + kSetWritingDetails);
 }
