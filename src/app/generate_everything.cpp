@@ -194,5 +194,5 @@ std::vector<std::string> ExistingEverythingFiles(const EverythingRequest& reques
 
 std::string WindowOutputFolder()
 {
-    return GetCurrentDir() + kOutputFolder + PathSeparator();
+    return WorkFolderPath(kOutputFolder);
 }

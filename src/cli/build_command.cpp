@@ -1,3 +1,4 @@
+#include "app/everything_check.h"
 #include "app/generate_everything.h"
 #include "app/project.h"
 #include "base/file_read.h"
@@ -27,10 +28,13 @@ constexpr const char* kBuildDetails =
     "A project without a BigFade or sky picture prints the window's warning (\"No BigFade bitmap loaded! "
     "Skipping..\") on standard error and skips that file. A project that cannot be read, names a missing file or "
     "has no index stops with exit status 1 before anything is written, and so does one whose own file or any file "
-    "it names is among the files to write.\n"
+    "it names is among the files to write. A file that would not be what you want (a "
+    "picture colour missing from the palette when add_colours is false) is written all the same, with a warning; "
+    "with --strict such a warning stops with exit status 1 before anything is written. The "
+    "last line names the files written, as the window's does.\n"
     "With --check nothing is written: the files are made aside and compared with those in DIR; each one missing or "
     "different is listed, and the exit status is 0 only when DIR holds exactly those files; a mix of current and "
-    "other files is named as a mixed set.\n";
+    "other files is named as a mixed set; with --strict a warning stops it first.\n";
 
 // The window's decoder, so that a project reads the picture formats the
 // window reads.
@@ -227,9 +231,14 @@ void RunCheck(const LoadedProject& loaded, const std::string& folder)
 
 void RunBuild(const Arguments& args)
 {
-    const LoadedProject loaded = LoadProjectOrFail(args.Value("project"));
+    const std::string& path = args.Value("project");
+    // A project's work folders are beside it, in the window as here.
+    PlaceWorkFoldersBeside(path);
     const std::optional<std::string> chosenFolder = args.Optional("--out");
-    const std::string folder = chosenFolder.value_or(NarrowPath(ProjectFolder(loaded.file) / kOutputFolder));
+    const std::string folder = chosenFolder.value_or(WorkFolderShown(kOutputFolder));
+    const ScopedWarningCount read;
+    const LoadedProject loaded = LoadProjectOrFail(path);
+    StopIfStrict(args, read.Count(), EverythingProblems(RequestFor(loaded, folder), {}));
     if (args.Flag("--check")) {
         RunCheck(loaded, folder);
         return;
@@ -250,6 +259,7 @@ void AddBuildCommand(CommandLine& commands)
     commands.Add("build", "writes every data file of a project, as Generate everything does in the window", RunBuild)
         .Flag("--check", "write nothing: list each file of DIR that is missing or differs, exit 1 if any")
         .With(AddFollowLinksOption)
+        .With(AddStrictOption)
         .OptionalPath("--out", "DIR", "the folder to write into (default output-files beside the project)")
         .Positional("project", "PROJECT", "the project file (NAME.hueloom)")
         .Details(std::string(kBuildDetails) + kSetWritingDetails);

@@ -1,6 +1,7 @@
 #include "cli/command.h"
 
 #include "app/alpha_actions.h"
+#include "base/log.h"
 #include "base/platform.h"
 #include "imageio/image_file_decoder.h"
 
@@ -70,6 +71,7 @@ void ReportEverything(const EverythingOutcome& outcome, const std::string& folde
         PrintErrorLine("warning: " + warning);
     if (!outcome.refusal.empty())
         throw OperationFailed(outcome.refusal);
+    LogPrintf("%s\n", WrittenFilesLine(folder, outcome.files).c_str());
     for (const FileResult& failure : outcome.failures)
         PrintErrorLine(WriteFailureText(failure));
     if (outcome.allWritten)
