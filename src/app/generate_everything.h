@@ -2,6 +2,7 @@
 
 #include "base/atomic_file.h"
 #include "tables/ghost.h"
+#include "tables/table_kind.h"
 
 #include <cstdint>
 #include <functional>
@@ -76,6 +77,10 @@ std::string ObstacleRefusal(const OutputObstacle& obstacle);
 // steps' lines are logged then, for the files in place.
 [[nodiscard]] EverythingOutcome GenerateEverything(const EverythingRequest& request,
                                                    const std::function<void(const std::string&)>& warn);
+
+// The name of a file of Generate everything for index: a table kind's
+// ("cliff0-3.dat"), or the palette's for no kind ("pal0-3.dat").
+std::string EverythingFileName(std::optional<TableKind> kind, const std::string& index);
 
 // The names of every file of the set for an index, in the order the steps
 // write them.
