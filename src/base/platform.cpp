@@ -358,6 +358,24 @@ bool HasExtension(const std::string& name, const std::string& extension)
 #endif
 }
 
+bool IsDeviceName(const std::string& path)
+{
+#ifdef _WIN32
+    std::string name = NarrowPath(PathFromNarrow(path).filename());
+    name = name.substr(0, name.find('.'));
+    while (!name.empty() && (name.back() == ' ' || name.back() == ':'))
+        name.pop_back();
+    for (char& c : name)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    if (name == "CON" || name == "PRN" || name == "AUX" || name == "NUL" || name == "CONIN$" || name == "CONOUT$")
+        return true;
+    return name.size() == 4 && (name.starts_with("COM") || name.starts_with("LPT")) && name[3] >= '1' && name[3] <= '9';
+#else
+    (void)path;
+    return false;
+#endif
+}
+
 namespace {
 
 bool IsUsableFolder(const std::filesystem::path& folder)
