@@ -88,3 +88,7 @@ std::filesystem::path TemporaryFolder();
 // killing the process, so that the atomic writer can report it. Windows has
 // no such limit or signal: there it does nothing.
 void IgnoreFileSizeLimitSignal();
+
+// Whether Windows's apps setting asks for dark windows; nothing where it has
+// not been set, and on other systems.
+std::optional<bool> AppsUseDarkTheme();
