@@ -144,8 +144,7 @@ void RemoveOpenTemporaryFiles()
 InterruptsHeld::InterruptsHeld() : held_(false)
 {
     int holders = g_holders.load();
-    while (holders >= 0 && !g_holders.compare_exchange_weak(holders, holders + 1)) {
-    }
+    while (holders >= 0 && !g_holders.compare_exchange_weak(holders, holders + 1)) { }
     held_ = holders >= 0;
 }
 
