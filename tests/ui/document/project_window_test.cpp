@@ -2,6 +2,7 @@
 #include "base/version.h"
 #include "ui/document/window_project.h"
 #include "ui/widgets/log_pane.h"
+#include "ui/widgets/theme.h"
 #include "ui/window_state_probe.h"
 
 #include <QAction>
@@ -426,7 +427,7 @@ TEST_F(ProjectWindowTest, ReopeningCountsThePictureAsItIsNow)
     Scramble();
     OpenProject("job.hueloom");
     EXPECT_EQ(window.tabPage2->ctrlColorsFoundText->text(), QStringLiteral("Colors: 257"));
-    EXPECT_EQ(window.tabPage2->ctrlColorsFoundText->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(window.tabPage2->ctrlColorsFoundText->palette().color(QPalette::WindowText), WarningTextColour());
 }
 
 TEST_F(ProjectWindowTest, TheWindowKeyKeepsStateNotLabelsAndAnOlderKeyOpensAsBefore)
@@ -471,7 +472,7 @@ TEST_F(ProjectWindowTest, TheWindowKeyKeepsStateNotLabelsAndAnOlderKeyOpensAsBef
     WindowState expected = saved;
     WindowState now = Now();
     EXPECT_EQ(window.tabPage2->ctrlColorsFoundText->text(), QStringLiteral("Colors: 57"));
-    EXPECT_EQ(window.tabPage2->ctrlColorsFoundText->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(window.tabPage2->ctrlColorsFoundText->palette().color(QPalette::WindowText), WarningTextColour());
     // Beside the older key's count, everything is as saved.
     now.texts.erase(std::remove_if(now.texts.begin(), now.texts.end(),
                                    [](const QString& text) { return text.startsWith(QStringLiteral("Colors")); }),
