@@ -371,7 +371,8 @@ TEST_F(BuildCli, PicturesMarkedReduceAreReducedAsEverythingReducesThem)
     EXPECT_EQ(built.err, everything.err);
     const auto reductionLines = [](const std::string& out) {
         std::string lines;
-        for (std::size_t at = out.find("Reduced from "); at != std::string::npos; at = out.find("Reduced from ", at + 1))
+        for (std::size_t at = out.find("Reduced from "); at != std::string::npos;
+             at = out.find("Reduced from ", at + 1))
             lines += out.substr(at, out.find('\n', at) - at + 1);
         return lines;
     };
