@@ -1,0 +1,74 @@
+#pragma once
+
+#include "palette/color_search_cells.h"
+#include "palette/palette.h"
+
+#include <bitset>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+// Putting colours into the palette: for each colour the nearest of a chosen
+// set of entries, the lowest index among equally near ones. The Look
+// preview, picture conversion and the move of art to a changed palette all
+// ask here.
+
+// The entries a match may answer with, by index.
+using EntrySet = std::bitset<kPaletteEntries>;
+
+inline EntrySet EveryEntry()
+{
+    return EntrySet().set();
+}
+
+// The first of each colour among the allowed entries, in index order: a
+// later entry of the same colour loses every tie, so only these can answer.
+std::vector<std::uint8_t> FirstOfEachColour(const PaletteEntries& palette, const EntrySet& allowed);
+
+// The allowed entry nearest to colour by squared RGB distance, the lowest
+// index among equally near ones: a plain scan of every entry, the reference
+// the faster search is proved against. 0 when nothing is allowed.
+std::uint8_t NearestPaletteIndex(const PaletteEntries& palette, RGB colour, const EntrySet& allowed = EveryEntry());
+
+// A way of choosing the entry for a colour among the allowed entries of one
+// palette. Every way answers a colour that is exactly an allowed entry with
+// the lowest such entry.
+class ColourMatch {
+public:
+    // allowed must hold at least one entry.
+    ColourMatch(const PaletteEntries& palette, const EntrySet& allowed);
+    virtual ~ColourMatch() = default;
+    ColourMatch(const ColourMatch&) = delete;
+    ColourMatch& operator=(const ColourMatch&) = delete;
+
+    virtual std::uint8_t Nearest(RGB colour) const = 0;
+
+    // The lowest allowed entry of exactly this colour, if there is one.
+    std::optional<std::uint8_t> ExactEntry(RGB colour) const;
+
+    const PaletteEntries& Palette() const { return palette_; }
+    // The entries that can answer: FirstOfEachColour of the allowed ones.
+    std::span<const std::uint8_t> Candidates() const { return candidates_; }
+
+private:
+    PaletteEntries palette_;
+    std::vector<std::uint8_t> candidates_;
+    std::vector<std::uint32_t> exactKeys_; // colour << 8 | index of each candidate, sorted
+};
+
+// NearestPaletteIndex's answers, found faster: a colour is compared only with
+// the few entries that can be nearest in its cell of the colour cube.
+class NearestRgbMatch final : public ColourMatch {
+public:
+    NearestRgbMatch(const PaletteEntries& palette, const EntrySet& allowed = EveryEntry());
+
+    std::uint8_t Nearest(RGB colour) const override;
+
+private:
+    CellCandidates cells_;
+};
+
+// Each ARGB pixel's colour (alpha left aside) put into the palette as
+// match gives it, into indices, which must be as long as pixels.
+void RemapColours(std::span<const std::uint32_t> pixels, const ColourMatch& match, std::span<std::uint8_t> indices);
