@@ -364,3 +364,12 @@ void IgnoreFileSizeLimitSignal()
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
 }
+
+bool StandardErrorIsTerminal()
+{
+#ifdef _WIN32
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return isatty(fileno(stderr)) != 0;
+#endif
+}

@@ -77,3 +77,7 @@ bool HasExtension(const std::string& name, const std::string& extension);
 // killing the process, so that the atomic writer can report it. Windows has
 // no such limit or signal: there it does nothing.
 void IgnoreFileSizeLimitSignal();
+
+// Whether standard error is a terminal (or a console), where a long run may
+// show its progress; false for a file or a pipe.
+bool StandardErrorIsTerminal();

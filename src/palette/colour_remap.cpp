@@ -18,12 +18,6 @@ std::uint32_t ColourKey(RGB colour)
     return std::uint32_t(colour.r) << 16 | std::uint32_t(colour.g) << 8 | colour.b;
 }
 
-// The red, green and blue of an ARGB value (0xAARRGGBB).
-RGB ColourOf(std::uint32_t argb)
-{
-    return RGB{std::uint8_t(argb >> 16), std::uint8_t(argb >> 8), std::uint8_t(argb)};
-}
-
 } // namespace
 
 std::vector<std::uint8_t> FirstOfEachColour(const PaletteEntries& palette, const EntrySet& allowed)
@@ -52,6 +46,7 @@ std::uint8_t NearestPaletteIndex(const PaletteEntries& palette, RGB colour, cons
 
 ColourMatch::ColourMatch(const PaletteEntries& palette, const EntrySet& allowed)
     : palette_(palette),
+      allowed_(allowed),
       candidates_(FirstOfEachColour(palette, allowed))
 {
     for (const std::uint8_t index : candidates_)
@@ -87,5 +82,5 @@ std::uint8_t NearestRgbMatch::Nearest(RGB colour) const
 void RemapColours(std::span<const std::uint32_t> pixels, const ColourMatch& match, std::span<std::uint8_t> indices)
 {
     for (std::size_t at = 0; at < pixels.size(); ++at)
-        indices[at] = match.Nearest(ColourOf(pixels[at]));
+        indices[at] = match.Nearest(ColourOfPixel(pixels[at]));
 }

@@ -14,6 +14,12 @@
 // preview, picture conversion and the move of art to a changed palette all
 // ask here.
 
+// The red, green and blue of an ARGB pixel (0xAARRGGBB), alpha left aside.
+inline RGB ColourOfPixel(std::uint32_t argb)
+{
+    return RGB{std::uint8_t(argb >> 16), std::uint8_t(argb >> 8), std::uint8_t(argb)};
+}
+
 // The entries a match may answer with, by index.
 using EntrySet = std::bitset<kPaletteEntries>;
 
@@ -48,11 +54,13 @@ public:
     std::optional<std::uint8_t> ExactEntry(RGB colour) const;
 
     const PaletteEntries& Palette() const { return palette_; }
+    const EntrySet& Allowed() const { return allowed_; }
     // The entries that can answer: FirstOfEachColour of the allowed ones.
     std::span<const std::uint8_t> Candidates() const { return candidates_; }
 
 private:
     PaletteEntries palette_;
+    EntrySet allowed_;
     std::vector<std::uint8_t> candidates_;
     std::vector<std::uint32_t> exactKeys_; // colour << 8 | index of each candidate, sorted
 };

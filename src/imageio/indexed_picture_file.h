@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/file_result.h"
+#include "bmp/indexed_picture.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// Indexed pictures as files: read keeping the indices the file stores, and
+// written with a whole colour table in order.
+
+enum class PictureFormat { Bmp, Png, Raw };
+
+// The format a file name's extension names (".bmp", ".png", ".raw", as the
+// platform matches names), or nothing.
+std::optional<PictureFormat> FormatOfName(const std::string& path);
+// "bmp", "png" or "raw": the extension and the --format value.
+const char* FormatName(PictureFormat format);
+
+struct [[nodiscard]] IndexedPictureRead {
+    std::shared_ptr<const IndexedPicture> picture; // none when refused
+    std::string error;                             // "<file>: <reason>" when refused
+    explicit operator bool() const { return picture != nullptr; }
+};
+
+// Reads an 8-bit (or fewer bits) indexed BMP with the core's reader, any
+// other indexed picture (PNG) through Qt; a picture of direct colours is
+// refused saying so, as is anything the picture decoder would refuse.
+IndexedPictureRead ReadIndexedPictureFile(const std::string& path);
+
+// Writes the picture atomically as an 8-bit indexed BMP or PNG whose colour
+// table is the picture's colours in order, or as raw index bytes (width to a
+// row, row 0 first, nothing else). A build without Qt writes no PNG.
+FileResult WriteIndexedPictureFile(const IndexedPicture& picture, PictureFormat format, const std::string& path);
+
+// Whether this build reads and writes the format: PNG needs Qt.
+bool SupportsPictureFormat(PictureFormat format);
