@@ -3,22 +3,23 @@
 #include "app/globals.h"
 #include "app/project.h"
 #include "base/platform.h"
-#include "ui/about_form.h"
-#include "ui/alpha_tab.h"
-#include "ui/bigfade_tab.h"
-#include "ui/cliff_tab.h"
-#include "ui/controls.h"
-#include "ui/design_page.h"
-#include "ui/fade_tab.h"
-#include "ui/ghost_tab.h"
-#include "ui/global_forms.h"
-#include "ui/log_history.h"
-#include "ui/log_pane.h"
-#include "ui/look_window.h"
-#include "ui/palette_tab.h"
-#include "ui/prompts.h"
-#include "ui/sky_tab.h"
+#include "base/work_folders.h"
+#include "ui/prompts/prompts.h"
+#include "ui/tabs/alpha_tab.h"
+#include "ui/tabs/bigfade_tab.h"
+#include "ui/tabs/cliff_tab.h"
+#include "ui/tabs/design_page.h"
+#include "ui/tabs/fade_tab.h"
+#include "ui/tabs/ghost_tab.h"
+#include "ui/tabs/palette_tab.h"
+#include "ui/tabs/sky_tab.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/log_history.h"
+#include "ui/widgets/log_pane.h"
 #include "ui/window_project.h"
+#include "ui/windows/about_form.h"
+#include "ui/windows/global_forms.h"
+#include "ui/windows/look_window.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -120,7 +121,12 @@ void MainForm::BuildTabs()
     for (int i = 0; i < tabControl1->count(); ++i)
         GiveAccessKeys(tabControl1->widget(i), QStringLiteral("G"));
     tabPage4->ghostOpacity = [this] { return tabPage5->Opacity(); };
-    tabPage4->cliffStale = [this] { return tabPage6->TableIsStale(); };
+    tabPage4->tableFacts = [this] {
+        EverythingFacts facts;
+        facts.cliffStale = tabPage6->TableIsStale();
+        facts.ghostShownOpacity = tabPage5->TableOpacity();
+        return facts;
+    };
 }
 
 void MainForm::AddLookButtons()
@@ -192,6 +198,7 @@ void MainForm::WireProject()
             setWindowTitle(project->Title());
     });
     connect(undoStack, &QUndoStack::indexChanged, project, &WindowProject::titleChanged);
+    connect(project, &WindowProject::workFoldersMoved, tabPage1, &AlphaTab::ctrlAlphaRefresh_Click);
     // The opacity and the index are saved too, but changing them is no step.
     connect(tabPage5->ctrlGhostOpacity, &QSlider::actionTriggered, project, &WindowProject::NoteChange);
     connect(tabPage4->ctrlGenerateEverything, &QLineEdit::textEdited, project, &WindowProject::NoteChange);
@@ -341,11 +348,14 @@ void MainForm::closeEvent(QCloseEvent* event)
 void MainForm::MainForm_Load()
 {
     setWindowTitle(project->Title());
-    const std::string palette = GetCurrentDir() + "pal.dat";
-    tabPage4->LoadPaletteFile(palette);
-    tabPage6->ctrlCliffRegenerate_Click();
-    tabPage5->BuildTable();
     tabPage1->LoadStep();
+    // A project supplies the palette and its own work folders.
+    if (startProject_.isEmpty() || !project->Open(startProject_)) {
+        CreateWorkFolders();
+        tabPage4->LoadPaletteFile(GetCurrentDir() + "pal.dat");
+        tabPage6->ctrlCliffRegenerate_Click();
+        tabPage5->BuildTable();
+    }
     // The figures of the first tables follow once the window shows.
     TellPagesOfPaletteChange();
     // The start is no step: there is nothing before it.

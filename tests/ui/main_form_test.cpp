@@ -1,11 +1,11 @@
 #include "ui/window_fixture.h"
 
 #include "base/version.h"
-#include "ui/about_form.h"
-#include "ui/global_forms.h"
-#include "ui/link_label.h"
-#include "ui/log_pane.h"
-#include "ui/picture_box.h"
+#include "ui/widgets/link_label.h"
+#include "ui/widgets/log_pane.h"
+#include "ui/widgets/picture_box.h"
+#include "ui/windows/about_form.h"
+#include "ui/windows/global_forms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -349,6 +349,7 @@ TEST_F(MainFormTest, GenerateEverythingWithoutBitmapsWarnsTwiceAndWritesFiveFile
     MainForm& window = Open();
     Find<QSlider>("ctrlGhostOpacity")->setValue(30);
     Find<QLineEdit>("ctrlGenerateEverything")->setText(QStringLiteral("12"));
+    prompts.AnswerQuestion(true); // the table shown is still of opacity 66
     Click("ctrlGenerateAll");
     EXPECT_EQ(prompts.Boxes(), (std::vector<QString>{QStringLiteral("warning: No BigFade bitmap loaded! Skipping.."),
                                                      QStringLiteral("warning: No Sky bitmap loaded! Skipping..")}));

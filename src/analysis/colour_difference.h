@@ -1,0 +1,58 @@
+#pragma once
+
+#include "base/rgb.h"
+
+#include <array>
+#include <span>
+#include <type_traits>
+
+// A colour in CIELAB under the D50 white point, as Little CMS gives it for an
+// sRGB colour: L from 0 (black) to 100 (white), a and b around 0, and
+// exactly 0 for a grey (red = green = blue).
+struct LabColour {
+    double L = 0;
+    double a = 0;
+    double b = 0;
+};
+static_assert(std::is_standard_layout_v<LabColour> && sizeof(LabColour) == 3 * sizeof(double),
+              "Little CMS writes three doubles per Lab colour");
+
+// Converts sRGB colours to CIELAB, giving the bits Little CMS gives (the sRGB
+// profile to the Lab profile, relative colorimetric). Keeps no cache, so
+// several threads may convert through one converter at once. Throws
+// std::runtime_error when Little CMS cannot build the transform.
+class LabConverter {
+public:
+    LabConverter();
+    ~LabConverter();
+    LabConverter(const LabConverter&) = delete;
+    LabConverter& operator=(const LabConverter&) = delete;
+
+    LabColour ToLab(RGB colour) const;
+    // Converts colours[i] into labs[i]; labs must be as long as colours.
+    void ToLab(std::span<const RGB> colours, std::span<LabColour> labs) const;
+    // The same through Little CMS's own transform, nine times slower: the
+    // reference ToLab is checked against, bit for bit, for every colour.
+    void ToLabByLittleCms(std::span<const RGB> colours, std::span<LabColour> labs) const;
+
+private:
+    // ToLab follows the stages of the transform's float pipeline, with the
+    // curve, the matrix and the white point taken from Little CMS, because
+    // the transform's own per-colour work costs a report or a reduction tens
+    // of milliseconds: these are the stages up to the Lab function, XYZ as
+    // ratios to the white.
+    std::array<double, 3> RatiosOf(RGB colour) const;
+
+    void* context_;
+    void* transform_;
+    std::array<std::array<float, 256>, 3> linear_{}; // each channel's tone curve at each byte value
+    std::array<double, 9> toXyz_{};                  // the colorant matrix, row by row, scaled as the pipeline has it
+    std::array<double, 3> white_{};                  // the D50 white
+};
+
+// CIEDE2000 colour difference with the weights 1, 1, 1: Little CMS's
+// cmsCIE2000DeltaE.
+double DeltaE2000(const LabColour& x, const LabColour& y);
+// DeltaE2000(xs[i], ys[i]) into deltaE[i] for every i. ys must be as long as
+// xs, deltaE at least as long.
+void DeltaE2000(std::span<const LabColour> xs, std::span<const LabColour> ys, std::span<double> deltaE);
