@@ -490,7 +490,8 @@ BmpIndicesDecode DecodeBmpIndices(ByteSource& source)
         std::vector<std::uint32_t> identity;
         for (unsigned i = 0; i < layout.palette.Size(); ++i) {
             const std::uint32_t colour = layout.palette.Colour(i);
-            picture->colours.push_back(RGB{std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour)});
+            picture->colours.push_back(
+                RGB{std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour)});
             identity.push_back(MakeArgb(255, 0, 0, std::uint8_t(i)));
         }
         layout.palette = BmpPalette(std::move(identity));

@@ -177,9 +177,7 @@ private:
 // name and the extension given.
 class OutputNames {
 public:
-    OutputNames(const Arguments& args, std::size_t inputs)
-        : file_(args.Optional("-o")),
-          folder_(args.Optional("--out"))
+    OutputNames(const Arguments& args, std::size_t inputs) : file_(args.Optional("-o")), folder_(args.Optional("--out"))
     {
         if (file_ && folder_)
             throw UsageError("give -o OUT or --out DIR, not both");

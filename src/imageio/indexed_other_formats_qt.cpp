@@ -40,7 +40,8 @@ IndexedPictureRead ReadIndexedOtherFormat(const std::string& path)
     reader.setDecideFormatFromContent(true);
     QImage decoded;
     if (!reader.read(&decoded))
-        return RefusedIndexedPicture(path, "not an image Hueloom can read (" + reader.errorString().toStdString() + ")");
+        return RefusedIndexedPicture(path,
+                                     "not an image Hueloom can read (" + reader.errorString().toStdString() + ")");
     // One bit a pixel is indexed too; Qt keeps it apart.
     if (decoded.format() == QImage::Format_Mono || decoded.format() == QImage::Format_MonoLSB)
         decoded = decoded.convertToFormat(QImage::Format_Indexed8);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "palette/color_search_cells.h"
+#include "palette/colour_search_cells.h"
 #include "palette/palette.h"
 
 #include <bitset>

@@ -117,8 +117,9 @@ void Ordered(std::span<const std::uint32_t> pixels, int width, int side, const C
     std::vector<float> offsets(std::size_t(side) * side);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
-            offsets[std::size_t(y * side + x)] = static_cast<float>(
-                ((BayerThreshold(side, x, y) + 0.5) / (side * side) - 0.5) * 2 * kOrderedDitherReach * choices.strength);
+            offsets[std::size_t(y * side + x)] =
+                static_cast<float>(((BayerThreshold(side, x, y) + 0.5) / (side * side) - 0.5) * 2 *
+                                   kOrderedDitherReach * choices.strength);
     for (std::size_t at = 0; at < pixels.size(); ++at) {
         const RGB source = ColourOfPixel(pixels[at]);
         if (const std::optional<std::uint8_t> kept = KeptAsItIs(pixels[at], match, choices)) {
@@ -128,7 +129,8 @@ void Ordered(std::span<const std::uint32_t> pixels, int width, int side, const C
         const int x = int(at % std::size_t(width)) % side;
         const int y = int(at / std::size_t(width)) % side;
         const float offset = offsets[std::size_t(y * side + x)];
-        out[at] = recent.Nearest(Rounded({float(source.r) + offset, float(source.g) + offset, float(source.b) + offset}));
+        out[at] =
+            recent.Nearest(Rounded({float(source.r) + offset, float(source.g) + offset, float(source.b) + offset}));
     }
 }
 
@@ -137,7 +139,8 @@ void Undithered(std::span<const std::uint32_t> pixels, const ConversionChoices& 
 {
     RecentMatches recent(match);
     for (std::size_t at = 0; at < pixels.size(); ++at)
-        out[at] = IsTransparent(pixels[at]) ? choices.transparent.value_or(0) : recent.Nearest(ColourOfPixel(pixels[at]));
+        out[at] =
+            IsTransparent(pixels[at]) ? choices.transparent.value_or(0) : recent.Nearest(ColourOfPixel(pixels[at]));
 }
 
 std::string_view Trimmed(std::string_view text)

@@ -70,17 +70,10 @@ TEST(IndexedBmp, IndicesOfEveryIndexedKindAreTheStoredOnes)
         BmpLayout layout;
         std::vector<std::uint8_t> indices; // top row first
     } rows[] = {
-        {"1 bit", Layout(3, 1, 1, {0x102030, 0x102030}, {0xA0, 0, 0, 0}),
-         {1, 0, 1}},
-        {"4 bits, two rows bottom first",
-         Layout(2, 2, 4, sameColours, {0x12, 0, 0, 0, 0xEF, 0, 0, 0}),
-         {14, 15, 1, 2}},
-        {"8 bits, top row first",
-         Layout(2, -2, 8, sameColours, {3, 4, 0, 0, 5, 6, 0, 0}),
-         {3, 4, 5, 6}},
-        {"RLE8, a run and a gap left at 0",
-         Layout(4, 1, 8, sameColours, {3, 9, 0, 1}, 1),
-         {9, 9, 9, 0}},
+        {"1 bit", Layout(3, 1, 1, {0x102030, 0x102030}, {0xA0, 0, 0, 0}), {1, 0, 1}},
+        {"4 bits, two rows bottom first", Layout(2, 2, 4, sameColours, {0x12, 0, 0, 0, 0xEF, 0, 0, 0}), {14, 15, 1, 2}},
+        {"8 bits, top row first", Layout(2, -2, 8, sameColours, {3, 4, 0, 0, 5, 6, 0, 0}), {3, 4, 5, 6}},
+        {"RLE8, a run and a gap left at 0", Layout(4, 1, 8, sameColours, {3, 9, 0, 1}, 1), {9, 9, 9, 0}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -98,12 +91,10 @@ TEST(IndexedBmp, DirectColoursAndBrokenFilesAreRefused)
         BmpLayout layout;
         const char* error;
     } rows[] = {
-        {"24 bits", Layout(1, 1, 24, {}, {1, 2, 3, 0}),
-         "it is not an indexed picture (24 bits per pixel)"},
+        {"24 bits", Layout(1, 1, 24, {}, {1, 2, 3, 0}), "it is not an indexed picture (24 bits per pixel)"},
         {"index past the table", Layout(1, 1, 8, {0, 0}, {2, 0, 0, 0}),
          "palette index 2 is out of range (palette size 2)"},
-        {"truncated", Layout(4, 2, 8, {0}, {0, 0}),
-         "truncated pixel data (the file has 60 of the 66 bytes needed)"},
+        {"truncated", Layout(4, 2, 8, {0}, {0, 0}), "truncated pixel data (the file has 60 of the 66 bytes needed)"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

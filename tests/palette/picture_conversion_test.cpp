@@ -127,9 +127,9 @@ TEST(ConvertPixels, WithoutDitherEveryPixelIsThePlainScansNearest)
         const NearestRgbMatch match(row.palette.entries, row.allowed);
         const std::vector<std::uint8_t> out = ConvertPixels(pixels, kWidth, match, {Dither::None, 1, transparent});
         for (std::size_t at = 0; at < pixels.size(); ++at) {
-            const std::uint8_t expected = Transparent(pixels[at])
-                                              ? transparent
-                                              : NearestPaletteIndex(row.palette.entries, ColourAt(pixels[at]), row.allowed);
+            const std::uint8_t expected =
+                Transparent(pixels[at]) ? transparent
+                                        : NearestPaletteIndex(row.palette.entries, ColourAt(pixels[at]), row.allowed);
             ASSERT_EQ(out[at], expected) << "pixel " << at;
         }
     }
