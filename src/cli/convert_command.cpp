@@ -10,6 +10,7 @@
 #include "analysis/lab_match.h"
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -105,40 +106,78 @@ bool SameFile(const std::string& a, const std::string& b)
 
 // The pictures of one call, each read, made and written on its own: a
 // picture that fails is named on standard error and the others go on.
-// Progress goes to standard error while it is a terminal.
+// Progress goes to standard error while it is a terminal. The files are put
+// in place a few dozen at a time, with two flushes of the disk for all of
+// them, and each picture's line is printed once its file is in place.
 class PictureBatch {
 public:
     explicit PictureBatch(std::size_t count) : count_(count), showProgress_(count > 1 && StandardErrorIsTerminal()) { }
+    ~PictureBatch() { PutInPlace(); }
+    PictureBatch(const PictureBatch&) = delete;
+    PictureBatch& operator=(const PictureBatch&) = delete;
 
-    // Runs make on input, whose output is output; a failure (an
-    // OperationFailed, or an output already written or being an input) is
-    // one line on standard error.
+    // Runs make on input, whose output is output, and keeps line for when
+    // the output is in place; a failure (an OperationFailed, or an output
+    // already written or being an input) is one line on standard error.
     void Run(const std::string& input, const std::string& output, const std::vector<std::string>& inputs,
-             const std::function<void()>& make)
+             const std::function<void()>& make, std::string line)
     {
         ++done_;
         ShowProgress(input);
         try {
             RefuseClashes(input, output, inputs);
+            if (!writes_)
+                writes_.emplace();
             make();
             outputs_.insert(output);
+            waiting_.push_back({output, std::move(line)});
         } catch (const OperationFailed& failure) {
             ClearProgress();
             PrintErrorLine(failure.what());
             ++failed_;
         }
         ClearProgress();
+        if (waiting_.size() == kPicturesPerFlush)
+            PutInPlace();
     }
 
-    // OperationFailed naming how many failed, if any did.
-    void RequireAllDone(const std::string& verb) const
+    // Puts the last files in place; OperationFailed naming how many
+    // pictures failed, if any did.
+    void RequireAllDone(const std::string& verb)
     {
+        PutInPlace();
         if (failed_ > 0)
             throw OperationFailed("could not " + verb + " " + std::to_string(failed_) + " of " +
                                   std::to_string(count_) + " pictures");
     }
 
 private:
+    static constexpr std::size_t kPicturesPerFlush = 64;
+
+    struct Waiting {
+        std::string output;
+        std::string line;
+    };
+
+    void PutInPlace()
+    {
+        if (!writes_)
+            return;
+        const std::vector<FileResult> failures = writes_->Finish();
+        writes_.reset();
+        for (const Waiting& picture : waiting_) {
+            const auto failure = std::find_if(failures.begin(), failures.end(),
+                                              [&](const FileResult& f) { return f.Path() == picture.output; });
+            if (failure == failures.end()) {
+                LogPrintf("%s\n", picture.line.c_str());
+                continue;
+            }
+            PrintErrorLine(WriteFailureText(*failure));
+            ++failed_;
+        }
+        waiting_.clear();
+    }
+
     void RefuseClashes(const std::string& input, const std::string& output, const std::vector<std::string>& inputs)
     {
         if (outputs_.count(output))
@@ -171,6 +210,8 @@ private:
     std::size_t done_ = 0;
     std::size_t failed_ = 0;
     std::set<std::string> outputs_;
+    std::optional<ScopedWriteBatch> writes_;
+    std::vector<Waiting> waiting_;
 };
 
 // Where each input goes: -o for a single one, or --out DIR with the input's
@@ -248,10 +289,9 @@ void RunConvert(const Arguments& args)
     PictureBatch batch(inputs.size());
     for (const std::string& input : inputs) {
         const std::string output = outputs.For(input, FormatName(format));
-        batch.Run(input, output, inputs, [&] {
-            WriteOrFail(Converted(input, *match, choices), format, output);
-            LogPrintf("Converted %s to %s\n", input.c_str(), output.c_str());
-        });
+        batch.Run(
+            input, output, inputs, [&] { WriteOrFail(Converted(input, *match, choices), format, output); },
+            "Converted " + input + " to " + output);
     }
     batch.RequireAllDone("convert");
 }
@@ -311,10 +351,10 @@ void RunRemap(const Arguments& args)
     for (const std::string& input : inputs) {
         const PictureFormat format = RemappedFormat(input);
         const std::string output = NamedInFolder(*folder, StemOf(input) + "." + FormatName(format));
-        batch.Run(input, output, inputs, [&] {
-            WriteOrFail(Remapped(input, from.entries, translation, to.entries), format, output);
-            LogPrintf("Remapped %s to %s\n", input.c_str(), output.c_str());
-        });
+        batch.Run(
+            input, output, inputs,
+            [&] { WriteOrFail(Remapped(input, from.entries, translation, to.entries), format, output); },
+            "Remapped " + input + " to " + output);
     }
     batch.RequireAllDone("remap");
 }

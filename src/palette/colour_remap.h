@@ -1,8 +1,10 @@
 #pragma once
 
 #include "palette/colour_search_cells.h"
+#include "palette/colour_search_scans.h"
 #include "palette/palette.h"
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <optional>
@@ -63,18 +65,33 @@ private:
     EntrySet allowed_;
     std::vector<std::uint8_t> candidates_;
     std::vector<std::uint32_t> exactKeys_; // colour << 8 | index of each candidate, sorted
+    // Set at each candidate's hash: most colours of a picture are no entry's,
+    // and one bit tells so without a search.
+    std::bitset<4096> mayBeExact_;
 };
 
 // NearestPaletteIndex's answers, found faster: a colour is compared only with
-// the few entries that can be nearest in its cell of the colour cube.
+// the few entries that can be nearest in its cell of the colour cube, eight
+// at a time by the tables' vector scan where the processor has one.
 class NearestRgbMatch final : public ColourMatch {
 public:
     NearestRgbMatch(const PaletteEntries& palette, const EntrySet& allowed = EveryEntry());
+    // As above with a given scan; null compares one entry at a time. Lets
+    // both ways be checked against the plain scan.
+    NearestRgbMatch(const PaletteEntries& palette, const EntrySet& allowed, NearestKeyScan scan);
 
     std::uint8_t Nearest(RGB colour) const override;
 
 private:
+    struct BlockRange {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+
     CellCandidates cells_;
+    NearestKeyScan scan_;
+    std::vector<EntryBlock> blocks_;            // each cell's candidates, eight to a block
+    std::array<BlockRange, kCellCount> ranges_; // each cell's blocks
 };
 
 // Each ARGB pixel's colour (alpha left aside) put into the palette as

@@ -158,6 +158,14 @@ TEST_F(ConvertCliTest, AFailedPictureIsNamedAndTheRestAreConverted)
     EXPECT_NE(run.err.find("hueloom-cli: broken.bmp: "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("could not convert 2 of 3 pictures\n"), std::string::npos) << run.err;
     EXPECT_EQ(ReadAll(dir.File("broken.bmp")), (Bytes{'B', 'M', 1, 2}));
+
+    // A folder where an output goes fails only when the files are put in
+    // place, and only the pictures in place get their line.
+    fs::create_directories(dir.path() / "blocked" / "art.bmp");
+    const CliRun blocked = Run({"convert", "--palette", "pal.dat", "art.bmp", "--out", "blocked"});
+    EXPECT_EQ(blocked.exitCode, 1);
+    EXPECT_EQ(blocked.out, "");
+    EXPECT_EQ(blocked.err.rfind("hueloom-cli: could not write blocked/art.bmp: ", 0), 0u) << blocked.err;
 }
 
 TEST_F(ConvertCliTest, AnOutputThatIsAnInputOrWrittenTwiceIsRefused)
@@ -177,9 +185,8 @@ TEST_F(ConvertCliTest, AnOutputThatIsAnInputOrWrittenTwiceIsRefused)
     const CliRun twice = Run({"convert", "--palette", "pal.dat", "art.bmp", "other/art.bmp", "--out", "new"});
     EXPECT_EQ(twice.exitCode, 1);
     EXPECT_EQ(twice.out, "Converted art.bmp to new/art.bmp\n");
-    EXPECT_EQ(twice.err,
-              "hueloom-cli: other/art.bmp: its output new/art.bmp is written for another picture already\n"
-              "hueloom-cli: could not convert 1 of 2 pictures\n");
+    EXPECT_EQ(twice.err, "hueloom-cli: other/art.bmp: its output new/art.bmp is written for another picture already\n"
+                         "hueloom-cli: could not convert 1 of 2 pictures\n");
 }
 
 TEST_F(ConvertCliTest, WrongCallsAreUsageErrorsBeforeAnythingIsRead)
@@ -192,13 +199,16 @@ TEST_F(ConvertCliTest, WrongCallsAreUsageErrorsBeforeAnythingIsRead)
         {"no output", {"art.bmp"}, "give -o OUT for one picture or --out DIR for any number"},
         {"both outputs", {"art.bmp", "-o", "a.bmp", "--out", "d"}, "give -o OUT or --out DIR, not both"},
         {"-o for two", {"art.bmp", "art.bmp", "-o", "a.bmp"}, "-o names one output; give --out DIR for 2 pictures"},
-        {"unknown dither", {"art.bmp", "-o", "a.bmp", "--dither", "atkinson"},
+        {"unknown dither",
+         {"art.bmp", "-o", "a.bmp", "--dither", "atkinson"},
          "--dither takes none, floyd-steinberg, bayer4 or bayer8, not 'atkinson'"},
         {"unknown match", {"art.bmp", "-o", "a.bmp", "--match", "hsv"}, "--match takes rgb or lab, not 'hsv'"},
         {"unknown format", {"art.bmp", "-o", "a.bmp", "--format", "gif"}, "--format takes bmp, png or raw, not 'gif'"},
-        {"bad ranges", {"art.bmp", "-o", "a.bmp", "--exclude", "9-3"},
+        {"bad ranges",
+         {"art.bmp", "-o", "a.bmp", "--exclude", "9-3"},
          "--exclude takes entries and ranges such as 224-239,255, not '9-3'"},
-        {"nothing left", {"art.bmp", "-o", "a.bmp", "--exclude", "0-254", "--transparent", "255"},
+        {"nothing left",
+         {"art.bmp", "-o", "a.bmp", "--exclude", "0-254", "--transparent", "255"},
          "every entry is kept out of the match; nothing is left to put the pictures into"},
     };
     for (const auto& row : rows) {
@@ -228,8 +238,8 @@ protected:
 
 TEST_F(RemapCliTest, EachIndexMovesToTheNearestNewEntryUnlessItsColourStayed)
 {
-    const CliRun run = Run({"remap", "--from", "pal.dat", "--to", "new.dat", "art8.bmp", "--out", "moved",
-                            "--exclude", "250-255", "--table-out", "map.dat"});
+    const CliRun run = Run({"remap", "--from", "pal.dat", "--to", "new.dat", "art8.bmp", "--out", "moved", "--exclude",
+                            "250-255", "--table-out", "map.dat"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "Wrote the translation table map.dat\nRemapped art8.bmp to moved/art8.bmp\n");
     const Bytes table = ReadAll(dir.File("map.dat"));
