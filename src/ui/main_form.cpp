@@ -4,6 +4,8 @@
 #include "app/project.h"
 #include "base/platform.h"
 #include "base/work_folders.h"
+#include "ui/appearance.h"
+#include "ui/document/window_project.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/alpha_tab.h"
 #include "ui/tabs/bigfade_tab.h"
@@ -16,7 +18,7 @@
 #include "ui/widgets/controls.h"
 #include "ui/widgets/log_history.h"
 #include "ui/widgets/log_pane.h"
-#include "ui/window_project.h"
+#include "ui/widgets/picture_box.h"
 #include "ui/windows/about_form.h"
 #include "ui/windows/global_forms.h"
 #include "ui/windows/look_window.h"
@@ -29,6 +31,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -78,12 +81,17 @@ MainForm::MainForm(Prompts& prompts, QWidget* parent)
       steps_(*this, *undoStack)
 {
     project = new WindowProject(*this, prompts_, steps_, *undoStack);
+    steps_.SetProjectFile(
+        {[this] { return project->File(); }, [this](const QString& file) { project->SetFile(file); }});
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Hueloom"));
     setFont(DesignFont(font()));
     setAcceptDrops(true);
     BuildTabs();
     BuildLogPane();
+    // The log button shows on every tab and keeps its letter.
+    for (int i = 0; i < tabControl1->count(); ++i)
+        GiveAccessKeys(tabControl1->widget(i), QString(AccessKeyOf(ctrlShowLog->text())));
     WirePaletteButtons();
     WirePaletteChanges();
     BuildUndo();
@@ -117,9 +125,6 @@ void MainForm::BuildTabs()
     tabControl1->addTab(tabPage8, QStringLiteral("About"));
     connect(tabControl1, &QTabWidget::currentChanged, this, &MainForm::tabControl1_SelectedIndexChanged);
     AddLookButtons();
-    // The log button shows on every tab and keeps its G.
-    for (int i = 0; i < tabControl1->count(); ++i)
-        GiveAccessKeys(tabControl1->widget(i), QStringLiteral("G"));
     tabPage4->ghostOpacity = [this] { return tabPage5->Opacity(); };
     tabPage4->tableFacts = [this] {
         EverythingFacts facts;
@@ -204,6 +209,31 @@ void MainForm::WireProject()
     connect(tabPage4->ctrlGenerateEverything, &QLineEdit::textEdited, project, &WindowProject::NoteChange);
 }
 
+ViewChoices MainForm::Choices() const
+{
+    return {tabControl1->currentIndex(), tabPage1->ctrlAlphaRGBList->currentRow(),
+            tabPage2->ctrlBigFadeSrcBitmap->size()};
+}
+
+void MainForm::Choose(const ViewChoices& choices)
+{
+    tabControl1->setCurrentIndex(choices.tab);
+    tabPage1->ctrlAlphaRGBList->setCurrentRow(choices.alphaSelection);
+    tabPage2->ctrlBigFadeSrcBitmap->resize(choices.bigFadePreview);
+}
+
+void MainForm::ShowProgramState()
+{
+    TellPagesOfPaletteChange();
+    for (int i = 0; i < tabControl1->count(); ++i)
+        if (auto* page = qobject_cast<DesignPage*>(tabControl1->widget(i)))
+            page->ShowState();
+    tabPage1->FillAlphaRGBList();
+    tabPage1->PaintSwatches();
+    for (PictureBox* box : findChildren<PictureBox*>())
+        box->update();
+}
+
 void MainForm::AfterEverythingGenerated(std::uint8_t ghostOpacity)
 {
     tabPage5->NoteTableOpacity(ghostOpacity);
@@ -262,7 +292,14 @@ void MainForm::BuildCorner()
     menu->setObjectName(QStringLiteral("ctrlProjectMenu"));
     ctrlProject->setMenu(menu);
     // The last projects may have changed in another window since.
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { project->FillMenu(*menu); });
+    QMenu* languages = MakeLanguageMenu(menu);
+    QMenu* themes = MakeThemeMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, languages, themes] {
+        project->FillMenu(*menu);
+        menu->addSeparator();
+        menu->addMenu(languages);
+        menu->addMenu(themes);
+    });
     ctrlShowLog = MakeCornerButton(corner, "ctrlShowLog", QStringLiteral("Lo&g"));
     ctrlShowLog->setToolTip(QStringLiteral("Show or hide the log"));
     ctrlShowLog->setCheckable(true);
