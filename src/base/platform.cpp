@@ -411,14 +411,15 @@ void IgnoreFileSizeLimitSignal()
 #endif
 }
 
-<<<<<<< HEAD
 bool StandardErrorIsTerminal()
 {
 #ifdef _WIN32
     return _isatty(_fileno(stderr)) != 0;
 #else
     return isatty(fileno(stderr)) != 0;
-=======
+#endif
+}
+
 std::optional<bool> AppsUseDarkTheme()
 {
 #ifdef _WIN32
@@ -430,6 +431,5 @@ std::optional<bool> AppsUseDarkTheme()
     return light == 0;
 #else
     return std::nullopt;
->>>>>>> main
 #endif
 }
