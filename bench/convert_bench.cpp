@@ -113,7 +113,7 @@ void BM_ConvertSprites(benchmark::State& state)
                 ConvertFile(FileIn("sprite" + std::to_string(i) + ".bmp"),
                             FileIn("sprite8-" + std::to_string(i) + ".bmp"), match, {DitherOf(state), 1, std::nullopt},
                             ColourTable(palette));
-            if (!writes.Finish().empty())
+            if (!writes.Finish().failures.empty())
                 return state.SkipWithError("could not write the sprites");
         }
     }

@@ -104,78 +104,96 @@ bool SameFile(const std::string& a, const std::string& b)
     return std::filesystem::equivalent(PathFromNarrow(a), PathFromNarrow(b), error);
 }
 
-// The pictures of one call, each read, made and written on its own: a
-// picture that fails is named on standard error and the others go on.
-// Progress goes to standard error while it is a terminal. The files are put
-// in place a few dozen at a time, with two flushes of the disk for all of
-// them, and each picture's line is printed once its file is in place.
+// The pictures of one call, each read and made on its own: a picture that
+// fails is named on standard error and the others go on. Progress goes to
+// standard error while it is a terminal. The files are written a few dozen
+// at a time in one write batch, two flushes of the disk for all of them; a
+// batch that fails writes its files again one by one, so that each picture
+// succeeds or fails alone. A picture's line is printed once its file is in
+// place.
 class PictureBatch {
 public:
     explicit PictureBatch(std::size_t count) : count_(count), showProgress_(count > 1 && StandardErrorIsTerminal()) { }
-    ~PictureBatch() { PutInPlace(); }
-    PictureBatch(const PictureBatch&) = delete;
-    PictureBatch& operator=(const PictureBatch&) = delete;
 
-    // Runs make on input, whose output is output, and keeps line for when
-    // the output is in place; a failure (an OperationFailed, or an output
-    // already written or being an input) is one line on standard error.
+    // The file bytes of one picture, or OperationFailed.
+    using Make = std::function<std::vector<std::uint8_t>()>;
+
+    // Makes input's output and keeps it with its line until it is written.
     void Run(const std::string& input, const std::string& output, const std::vector<std::string>& inputs,
-             const std::function<void()>& make, std::string line)
+             const Make& make, std::string line)
     {
         ++done_;
         ShowProgress(input);
         try {
             RefuseClashes(input, output, inputs);
-            if (!writes_)
-                writes_.emplace();
-            make();
+            waitingBytes_ += waiting_.emplace_back(Waiting{output, make(), std::move(line)}).bytes.size();
             outputs_.insert(output);
-            waiting_.push_back({output, std::move(line)});
         } catch (const OperationFailed& failure) {
             ClearProgress();
             PrintErrorLine(failure.what());
             ++failed_;
         }
         ClearProgress();
-        if (waiting_.size() == kPicturesPerFlush)
-            PutInPlace();
+        if (waiting_.size() == kPicturesPerBatch || waitingBytes_ >= kBytesPerBatch)
+            Write();
     }
 
-    // Puts the last files in place; OperationFailed naming how many
-    // pictures failed, if any did.
+    // Writes the last files; OperationFailed naming how many pictures
+    // failed, if any did.
     void RequireAllDone(const std::string& verb)
     {
-        PutInPlace();
+        Write();
         if (failed_ > 0)
             throw OperationFailed("could not " + verb + " " + std::to_string(failed_) + " of " +
                                   std::to_string(count_) + " pictures");
     }
 
 private:
-    static constexpr std::size_t kPicturesPerFlush = 64;
+    static constexpr std::size_t kPicturesPerBatch = 64;
+    static constexpr std::size_t kBytesPerBatch = 32 << 20;
 
     struct Waiting {
         std::string output;
+        std::vector<std::uint8_t> bytes;
         std::string line;
     };
 
-    void PutInPlace()
+    void Write()
     {
-        if (!writes_)
+        if (waiting_.empty())
             return;
-        const std::vector<FileResult> failures = writes_->Finish();
-        writes_.reset();
-        for (const Waiting& picture : waiting_) {
-            const auto failure = std::find_if(failures.begin(), failures.end(),
-                                              [&](const FileResult& f) { return f.Path() == picture.output; });
-            if (failure == failures.end()) {
-                LogPrintf("%s\n", picture.line.c_str());
-                continue;
-            }
-            PrintErrorLine(WriteFailureText(*failure));
-            ++failed_;
-        }
+        if (!WrittenTogether())
+            for (const Waiting& picture : waiting_)
+                Report(picture, WriteFileAtomically(picture.output, picture.bytes));
         waiting_.clear();
+        waitingBytes_ = 0;
+    }
+
+    bool WrittenTogether()
+    {
+        ScopedWriteBatch batch;
+        bool written = true;
+        for (const Waiting& picture : waiting_)
+            if (!WriteFileAtomically(picture.output, picture.bytes)) {
+                written = false; // the batch replaces nothing now
+                break;
+            }
+        const WriteBatchEnd end = batch.Finish();
+        if (!written || end.inPlace.size() != waiting_.size())
+            return false;
+        for (const Waiting& picture : waiting_)
+            Report(picture, {});
+        return true;
+    }
+
+    void Report(const Waiting& picture, const FileResult& written)
+    {
+        if (written) {
+            LogPrintf("%s\n", picture.line.c_str());
+            return;
+        }
+        PrintErrorLine(WriteFailureText(written));
+        ++failed_;
     }
 
     void RefuseClashes(const std::string& input, const std::string& output, const std::vector<std::string>& inputs)
@@ -210,8 +228,8 @@ private:
     std::size_t done_ = 0;
     std::size_t failed_ = 0;
     std::set<std::string> outputs_;
-    std::optional<ScopedWriteBatch> writes_;
     std::vector<Waiting> waiting_;
+    std::size_t waitingBytes_ = 0;
 };
 
 // Where each input goes: -o for a single one, or --out DIR with the input's
@@ -251,11 +269,12 @@ std::vector<RGB> ColourTable(const PaletteEntries& palette)
     return {palette.begin(), palette.end()};
 }
 
-void WriteOrFail(const IndexedPicture& picture, PictureFormat format, const std::string& path)
+std::vector<std::uint8_t> FileBytes(const IndexedPicture& picture, PictureFormat format)
 {
-    const FileResult written = WriteIndexedPictureFile(picture, format, path);
-    if (!written)
-        throw OperationFailed(WriteFailureText(written));
+    std::optional<std::vector<std::uint8_t>> bytes = IndexedPictureFileBytes(picture, format);
+    if (!bytes)
+        throw OperationFailed(std::string("this build writes no ") + FormatName(format) + " files");
+    return std::move(*bytes);
 }
 
 IndexedPicture Converted(const std::string& path, const ColourMatch& match, const ConversionChoices& choices)
@@ -290,7 +309,7 @@ void RunConvert(const Arguments& args)
     for (const std::string& input : inputs) {
         const std::string output = outputs.For(input, FormatName(format));
         batch.Run(
-            input, output, inputs, [&] { WriteOrFail(Converted(input, *match, choices), format, output); },
+            input, output, inputs, [&] { return FileBytes(Converted(input, *match, choices), format); },
             "Converted " + input + " to " + output);
     }
     batch.RequireAllDone("convert");
@@ -353,7 +372,7 @@ void RunRemap(const Arguments& args)
         const std::string output = NamedInFolder(*folder, StemOf(input) + "." + FormatName(format));
         batch.Run(
             input, output, inputs,
-            [&] { WriteOrFail(Remapped(input, from.entries, translation, to.entries), format, output); },
+            [&] { return FileBytes(Remapped(input, from.entries, translation, to.entries), format); },
             "Remapped " + input + " to " + output);
     }
     batch.RequireAllDone("remap");

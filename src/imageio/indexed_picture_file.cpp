@@ -55,20 +55,25 @@ IndexedPictureRead ReadIndexedPictureFile(const std::string& path)
     return {std::move(decoded.picture), {}};
 }
 
-FileResult WriteIndexedPictureFile(const IndexedPicture& picture, PictureFormat format, const std::string& path)
+std::optional<std::vector<std::uint8_t>> IndexedPictureFileBytes(const IndexedPicture& picture, PictureFormat format)
 {
     switch (format) {
     case PictureFormat::Bmp:
-        return WriteIndexedBmp(picture, path);
+        return IndexedBmpBytes(picture);
     case PictureFormat::Raw:
-        return WriteFileAtomically(path, picture.indices);
+        return picture.indices;
     case PictureFormat::Png:
         break;
     }
-    const std::optional<std::vector<std::uint8_t>> png = IndexedPngBytes(picture);
-    if (!png)
+    return IndexedPngBytes(picture);
+}
+
+FileResult WriteIndexedPictureFile(const IndexedPicture& picture, PictureFormat format, const std::string& path)
+{
+    const std::optional<std::vector<std::uint8_t>> bytes = IndexedPictureFileBytes(picture, format);
+    if (!bytes)
         return FileResult::Failed(path, FileStep::Write, "this build writes no PNG files");
-    return WriteFileAtomically(path, *png);
+    return WriteFileAtomically(path, *bytes);
 }
 
 bool SupportsPictureFormat(PictureFormat format)

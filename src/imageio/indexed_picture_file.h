@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Indexed pictures as files: read keeping the indices the file stores, and
 // written with a whole colour table in order.
@@ -29,9 +30,11 @@ struct [[nodiscard]] IndexedPictureRead {
 // refused saying so, as is anything the picture decoder would refuse.
 IndexedPictureRead ReadIndexedPictureFile(const std::string& path);
 
-// Writes the picture atomically as an 8-bit indexed BMP or PNG whose colour
-// table is the picture's colours in order, or as raw index bytes (width to a
-// row, row 0 first, nothing else). A build without Qt writes no PNG.
+// The picture as an 8-bit indexed BMP or PNG file whose colour table is the
+// picture's colours in order, or as raw index bytes (width to a row, row 0
+// first, nothing else); nothing for a PNG in a build without Qt.
+std::optional<std::vector<std::uint8_t>> IndexedPictureFileBytes(const IndexedPicture& picture, PictureFormat format);
+// Writes IndexedPictureFileBytes atomically.
 FileResult WriteIndexedPictureFile(const IndexedPicture& picture, PictureFormat format, const std::string& path);
 
 // Whether this build reads and writes the format: PNG needs Qt.
