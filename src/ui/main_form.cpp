@@ -98,6 +98,7 @@ MainForm::MainForm(Prompts& prompts, QWidget* parent)
     WireProject();
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
+    BuildTabKeys();
     resize(kClientWidth, kClientHeight);
 }
 
@@ -132,6 +133,27 @@ void MainForm::BuildTabs()
         facts.ghostShownOpacity = tabPage5->TableOpacity();
         return facts;
     };
+}
+
+void MainForm::BuildTabKeys()
+{
+    // Shortcuts of the window, so that a slider or a text box, which take
+    // PgUp and PgDn themselves, cannot keep them from the tabs.
+    const auto add = [this](QKeyCombination keys, int step) {
+        connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this, [this, step] { StepTab(step); });
+    };
+    add(Qt::CTRL | Qt::Key_PageDown, 1);
+    add(Qt::CTRL | Qt::Key_Tab, 1);
+    add(Qt::CTRL | Qt::Key_PageUp, -1);
+    add(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1);
+    add(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1);
+}
+
+void MainForm::StepTab(int step)
+{
+    // The About tab only opens its window: going round, the keys pass it.
+    const int pages = tabControl1->count() - 1;
+    tabControl1->setCurrentIndex((tabControl1->currentIndex() + step + pages) % pages);
 }
 
 void MainForm::AddLookButtons()

@@ -86,6 +86,10 @@ protected:
 
 private:
     void BuildTabs();
+    // Ctrl+PgDn, Ctrl+PgUp, Ctrl+Tab and Ctrl+Shift+Tab change tabs from any
+    // control.
+    void BuildTabKeys();
+    void StepTab(int step);
     // A "Look…" button on each tab whose data the Look window shows.
     void AddLookButtons();
     void WirePaletteButtons();

@@ -485,6 +485,30 @@ void PutNotes(const WindowKey& key)
                key.skyCount);
 }
 
+// The window's reduction of a project's picture: as the tab's own, its
+// figures line is noted for the picture it made.
+class FigureKeepingReducer {
+public:
+    std::optional<std::shared_ptr<const Image>> operator()(const Image& picture, int maxColours, double dither,
+                                                           std::string& message)
+    {
+        std::optional<ColourReduction> reduction = ReduceColours(picture, maxColours, dither, message);
+        if (!reduction)
+            return std::nullopt;
+        figures_[reduction->image.get()] = ReductionSummary(*reduction);
+        return std::move(reduction->image);
+    }
+
+    void PutFigures(ImportNote& note) const
+    {
+        if (const auto found = figures_.find(note.reduced.get()); note.reduced && found != figures_.end())
+            note.figures = found->second;
+    }
+
+private:
+    std::map<const Image*, std::string> figures_;
+};
+
 } // namespace
 
 ProjectPlan PlanWindowProject(const WindowView& view, const fs::path& file)
@@ -534,8 +558,14 @@ std::optional<std::string> ApplyWindowProject(WindowView& view, const Project& p
     const std::optional<WindowKey> key = ReadWindowKey(project.window, file, refusal);
     if (!key)
         return refusal;
-    if (std::optional<std::string> refused = ApplyProject(project, file, ReducedPicture, DecodeAnyPicture))
+    FigureKeepingReducer reducer;
+    const PictureReducer reduce = [&reducer](const Image& picture, int colours, double dither, std::string& message) {
+        return reducer(picture, colours, dither, message);
+    };
+    if (std::optional<std::string> refused = ApplyProject(project, file, reduce, DecodeAnyPicture))
         return refused;
+    reducer.PutFigures(g_State.bigFadeNote);
+    reducer.PutFigures(g_State.skyNote);
     PutTables(*key);
     PutNotes(*key);
     ViewChoices choices = key->view;

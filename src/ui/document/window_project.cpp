@@ -106,7 +106,6 @@ bool WindowProject::Load(const QString& file)
         prompts_.Error(QString::fromStdString(read.refusal));
         return false;
     }
-    const QString before = file_;
     const bool opened = steps_.PerformOrTakeBack(QStringLiteral("Open Project"), StateParts::All(), [&] {
         if (const std::optional<std::string> refusal = ApplyWindowProject(view_, *read.project, path)) {
             prompts_.Error(QString::fromStdString(*refusal));
@@ -117,11 +116,7 @@ bool WindowProject::Load(const QString& file)
     });
     if (!opened)
         return false;
-    // The files this window wrote for the project stay its own.
-    if (file_ != before)
-        ownFiles_.clear();
-    const std::vector<std::filesystem::path> named = FilesNamedBy(*read.project, path);
-    ownFiles_.insert(ownFiles_.end(), named.begin(), named.end());
+    NoteOwnFiles(file_, FilesNamedBy(*read.project, path));
     BecomeSaved(file_);
     return true;
 }
@@ -163,29 +158,40 @@ bool WindowProject::SaveTo(const QString& file)
         sides.push_back(side.path);
     if (!MayReplace(sides, absolute))
         return false;
-    if (absolute != file_)
-        ownFiles_.clear();
     if (const std::optional<std::string> failure = WriteWindowProject(plan, path)) {
         prompts_.Error(QString::fromStdString(*failure));
         return false;
     }
-    ownFiles_.insert(ownFiles_.end(), sides.begin(), sides.end());
+    NoteOwnFiles(absolute, sides);
     BecomeSaved(absolute);
     return true;
 }
 
+void WindowProject::NoteOwnFiles(const QString& file, const std::vector<std::filesystem::path>& files)
+{
+    std::vector<std::filesystem::path>& own = ownFiles_[file];
+    own.insert(own.end(), files.begin(), files.end());
+}
+
 bool WindowProject::MayReplace(const std::vector<std::filesystem::path>& sides, const QString& file)
 {
-    const bool sameProject = !file_.isEmpty() && file == file_;
+    // The project's own: what this window wrote for it, and what the project
+    // file there names now.
+    std::vector<std::filesystem::path> own = ownFiles_[file];
+    const std::filesystem::path path = PathFromNarrow(NativePath(file));
+    if (const ProjectRead existing = ReadProject(path); existing.project) {
+        const std::vector<std::filesystem::path> named = FilesNamedBy(*existing.project, path);
+        own.insert(own.end(), named.begin(), named.end());
+    }
     QStringList foreign;
     for (const std::filesystem::path& side : sides) {
         std::error_code error;
         if (!std::filesystem::exists(side, error))
             continue;
-        const bool own = sameProject && std::any_of(ownFiles_.begin(), ownFiles_.end(), [&](const auto& mine) {
-                             return std::filesystem::equivalent(mine, side, error);
-                         });
-        if (!own)
+        const bool mine = std::any_of(own.begin(), own.end(), [&](const std::filesystem::path& ours) {
+            return std::filesystem::equivalent(ours, side, error);
+        });
+        if (!mine)
             foreign << QString::fromStdString(NarrowPath(side.filename()));
     }
     if (foreign.isEmpty())

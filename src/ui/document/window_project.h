@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <map>
 #include <vector>
 
 class Prompts;
@@ -72,6 +73,7 @@ private:
     // The files a save would replace that this project did not write: the
     // user is asked first.
     bool MayReplace(const std::vector<std::filesystem::path>& sides, const QString& file);
+    void NoteOwnFiles(const QString& file, const std::vector<std::filesystem::path>& files);
 
     WindowView& view_;
     Prompts& prompts_;
@@ -79,9 +81,9 @@ private:
     QUndoStack& stack_;
     QString file_;
     bool changedBesideSteps_ = false;
-    // The files beside the project that are its own: written by it or named
-    // in it.
-    std::vector<std::filesystem::path> ownFiles_;
+    // The files beside each project that are its own: written for it by this
+    // window, or named in it when it was opened.
+    std::map<QString, std::vector<std::filesystem::path>> ownFiles_;
     QAction* open_;
     QAction* save_;
     QAction* saveAs_;
