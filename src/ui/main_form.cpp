@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/project.h"
+#include "app/state_snapshot.h"
 #include "base/platform.h"
 #include "base/work_folders.h"
 #include "ui/appearance.h"
@@ -45,6 +46,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -409,16 +411,29 @@ void MainForm::MainForm_Load()
     setWindowTitle(project->Title());
     tabPage1->LoadStep();
     // A project supplies the palette and its own work folders.
-    if (startProject_.isEmpty() || !project->Open(startProject_)) {
-        CreateWorkFolders();
-        tabPage4->LoadPaletteFile(GetCurrentDir() + "pal.dat");
-        tabPage6->ctrlCliffRegenerate_Click();
-        tabPage5->BuildTable();
-    }
+    if (startProject_.isEmpty() || !project->Open(startProject_))
+        StartInCurrentFolder();
     // The figures of the first tables follow once the window shows.
     TellPagesOfPaletteChange();
     // The start is no step: there is nothing before it.
     undoStack->clear();
+}
+
+void MainForm::StartInCurrentFolder()
+{
+    CreateWorkFolders();
+    tabPage4->LoadPaletteFile(GetCurrentDir() + "pal.dat");
+    tabPage6->ctrlCliffRegenerate_Click();
+    tabPage5->BuildTable();
+}
+
+void MainForm::StartAfresh()
+{
+    AlphaColours builtIn = kBuiltInAlphaColours;
+    const auto fresh = std::make_unique<ProgramState>(builtIn);
+    CommitState(*fresh, StateParts::All());
+    StartInCurrentFolder();
+    ShowProgramState();
 }
 
 void MainForm::tabControl1_SelectedIndexChanged(int index)

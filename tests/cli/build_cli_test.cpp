@@ -369,6 +369,15 @@ TEST_F(BuildCli, PicturesMarkedReduceAreReducedAsEverythingReducesThem)
     ASSERT_EQ(built.exitCode, 0) << built.err;
     ASSERT_EQ(everything.exitCode, 0) << everything.err;
     EXPECT_EQ(built.err, everything.err);
+    const auto reductionLines = [](const std::string& out) {
+        std::string lines;
+        for (std::size_t at = out.find("Reduced from "); at != std::string::npos;
+             at = out.find("Reduced from ", at + 1))
+            lines += out.substr(at, out.find('\n', at) - at + 1);
+        return lines;
+    };
+    EXPECT_NE(reductionLines(everything.out), "");
+    EXPECT_EQ(reductionLines(built.out), reductionLines(everything.out)) << "the same figures";
     EXPECT_EQ(FilesIn(dir_.path() / "built"), FilesIn(dir_.path() / "everything"));
 }
 

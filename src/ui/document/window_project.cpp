@@ -41,10 +41,14 @@ WindowProject::WindowProject(WindowView& view, Prompts& prompts, UndoSteps& step
         connect(made, &QAction::triggered, this, handler);
         return made;
     };
+    new_ = action(QStringLiteral("New Project"), QKeySequence(Qt::CTRL | Qt::Key_N), &WindowProject::NewProject);
     open_ = action(QStringLiteral("Open Project…"), QKeySequence(Qt::CTRL | Qt::Key_O), &WindowProject::OpenChosen);
     save_ = action(QStringLiteral("Save Project"), QKeySequence(Qt::CTRL | Qt::Key_S), &WindowProject::Save);
     saveAs_ = action(QStringLiteral("Save Project As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                      &WindowProject::SaveAs);
+    close_ = action(QStringLiteral("Close Project"), QKeySequence(Qt::CTRL | Qt::Key_W), &WindowProject::CloseProject);
+    close_->setEnabled(false);
+    connect(this, &WindowProject::titleChanged, this, [this] { close_->setEnabled(!file_.isEmpty()); });
 }
 
 void WindowProject::SetFile(const QString& file)
@@ -210,6 +214,55 @@ void WindowProject::BecomeSaved(const QString& file)
     emit titleChanged();
 }
 
+void WindowProject::Forget(const QString& file)
+{
+    QSettings settings = WindowSettings();
+    QStringList recent = settings.value(kRecentKey).toStringList();
+    if (recent.removeAll(file) > 0)
+        settings.setValue(kRecentKey, recent);
+}
+
+void WindowProject::ClearRecent()
+{
+    WindowSettings().remove(kRecentKey);
+}
+
+void WindowProject::OpenRecent(const QString& file)
+{
+    if (!QFileInfo(file).isFile()) {
+        Forget(file);
+        prompts_.Error(QStringLiteral("%1 is no longer there; it leaves the recent projects.")
+                           .arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    Open(file);
+}
+
+void WindowProject::NewProject()
+{
+    StartAfresh(QStringLiteral("New Project"));
+}
+
+void WindowProject::CloseProject()
+{
+    if (!file_.isEmpty())
+        StartAfresh(QStringLiteral("Close Project"));
+}
+
+void WindowProject::StartAfresh(const QString& step)
+{
+    if (!MayClose())
+        return;
+    // One step, so that Undo gives back the work the question let go.
+    steps_.Perform(step, StateParts::All(), [this] {
+        UseFile({});
+        view_.StartAfresh();
+    });
+    changedBesideSteps_ = false;
+    stack_.setClean();
+    emit titleChanged();
+}
+
 void WindowProject::Remember(const QString& file)
 {
     QSettings settings = WindowSettings();
@@ -238,8 +291,12 @@ void WindowProject::FillMenu(QMenu& menu)
     menu.clear();
     menu.addActions(Actions());
     const QStringList recent = Recent();
-    if (!recent.isEmpty())
-        menu.addSeparator();
-    for (const QString& file : recent)
-        menu.addAction(QDir::toNativeSeparators(file), this, [this, file] { Open(file); });
+    menu.addSeparator();
+    for (int n = 0; n < recent.size(); ++n) {
+        const QString& file = recent[n];
+        const QString shown = QDir::toNativeSeparators(file).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        menu.addAction(QStringLiteral("&%1 %2").arg(n + 1).arg(shown), this, [this, file] { OpenRecent(file); });
+    }
+    QAction* clear = menu.addAction(QStringLiteral("Clear Recent Projects"), this, &WindowProject::ClearRecent);
+    clear->setEnabled(!recent.isEmpty());
 }

@@ -330,11 +330,12 @@ TEST_F(ProjectWindowTest, TheLastFiveProjectsAreRememberedLatestFirst)
     for (QAction* action : menu->actions())
         if (!action->isSeparator())
             shown << action->text() + QLatin1Char('|') + action->shortcut().toString();
-    QStringList wanted = {QStringLiteral("Open Project…|Ctrl+O"), QStringLiteral("Save Project|Ctrl+S"),
-                          QStringLiteral("Save Project As…|Ctrl+Shift+S")};
-    for (const QString& file : expected)
-        wanted << QDir::toNativeSeparators(file) + QLatin1Char('|');
-    wanted << QStringLiteral("Language|") << QStringLiteral("Theme|");
+    QStringList wanted = {QStringLiteral("New Project|Ctrl+N"), QStringLiteral("Open Project…|Ctrl+O"),
+                          QStringLiteral("Save Project|Ctrl+S"), QStringLiteral("Save Project As…|Ctrl+Shift+S"),
+                          QStringLiteral("Close Project|Ctrl+W")};
+    for (int n = 0; n < expected.size(); ++n)
+        wanted << QStringLiteral("&%1 ").arg(n + 1) + QDir::toNativeSeparators(expected[n]) + QLatin1Char('|');
+    wanted << QStringLiteral("Clear Recent Projects|") << QStringLiteral("Language|") << QStringLiteral("Theme|");
     EXPECT_EQ(shown, wanted);
 }
 
