@@ -449,16 +449,14 @@ void PutTables(const WindowKey& key)
 
 // Without a picture imported again, the staging and the count stay as they
 // were saved; with one, the count is the picture's as read now.
-template <class Import, class Colours>
+template <class Import>
 void PutStaging(Import& import, ImportNote& note, const std::optional<PaletteEntries>& staged,
-                const std::optional<Colours>& colours, const std::optional<ImportNote>& count)
+                const std::optional<ImportNote>& count)
 {
     if (import.bitmap)
         return;
     if (staged)
         import.palette.entries = *staged;
-    if (colours)
-        import.colours = *colours;
     if (count) {
         note.colourCount = count->colourCount;
         note.refused = count->refused;
@@ -477,12 +475,13 @@ void PutNotes(const WindowKey& key)
         g_State.cliffNote.madeWith = key.cliffMadeWith;
     if (key.cliffStale)
         g_State.cliffNote.madeWith.reset();
-    PutStaging(g_BigFadeImport, g_State.bigFadeNote, key.bigFadeStaged, key.bigFadeColours, key.bigFadeCount);
-    // An older project without the sky's colours had none.
+    PutStaging(g_BigFadeImport, g_State.bigFadeNote, key.bigFadeStaged, key.bigFadeCount);
+    if (!g_BigFadeBitmap && key.bigFadeColours)
+        g_BigFadeColors = *key.bigFadeColours;
+    PutStaging(g_SkyImport, g_State.skyNote, key.skyStaged, key.skyCount);
+    // A project without the sky's colours had none.
     if (!g_SkyBitmap)
         g_SkyColors = key.skyColours;
-    PutStaging(g_SkyImport, g_State.skyNote, key.skyStaged, std::optional<std::optional<std::vector<std::uint32_t>>>(),
-               key.skyCount);
 }
 
 // The window's reduction of a project's picture: as the tab's own, its
