@@ -478,6 +478,20 @@ BmpDecode DecodeBmp(ByteSource& source)
     }
 }
 
+BmpColourTable ReadBmpColourTable(std::span<const std::uint8_t> bytes)
+{
+    MemoryByteSource source(bytes);
+    try {
+        const Layout layout = ReadLayout(source);
+        BmpColourTable table;
+        for (unsigned i = 0; i < layout.palette.Size(); ++i)
+            table.colours.push_back(RgbOf(layout.palette.Colour(i)));
+        return table;
+    } catch (const BmpRefusal& refusal) {
+        return {{}, refusal.what()};
+    }
+}
+
 BmpProbe ProbeBmpFile(const std::string& path)
 {
     std::string error;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class ByteSource;
 
@@ -35,6 +36,15 @@ BmpDecode DecodeBmpFile(const std::string& path);
 BmpDecode DecodeBmp(std::span<const std::uint8_t> bytes);
 // From a source already open, for a caller that looked at its first bytes.
 BmpDecode DecodeBmp(ByteSource& source);
+
+// The colour table of an indexed BMP (1 to 8 bits a pixel) in its order,
+// its headers checked as the decode checks them; none for a file of direct
+// colours.
+struct [[nodiscard]] BmpColourTable {
+    std::vector<RGB> colours;
+    std::string error; // the reason, without the file's name
+};
+BmpColourTable ReadBmpColourTable(std::span<const std::uint8_t> bytes);
 
 // Gives the size from the headers, checked as the decode checks them,
 // without reading the palette or the pixels.
