@@ -5,7 +5,7 @@
 // time is wall-clock time, the CPU time that of the whole process.
 
 #include "analysis/cell_targets.h"
-#include "analysis/color_difference.h"
+#include "analysis/colour_difference.h"
 #include "analysis/parallel.h"
 #include "analysis/quality_report.h"
 #include "analysis/table_compare.h"

@@ -20,12 +20,12 @@ namespace {
 
 // Colours spread over the picture so that neighbouring pixels differ, unlike
 // the long runs of a real BigFade image.
-std::shared_ptr<const Image> ScatteredImage(int width, int height, int colors)
+std::shared_ptr<const Image> ScatteredImage(int width, int height, int colours)
 {
     auto image = std::make_shared<Image>(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const int k = (x * 31 + y * 17) % colors;
+            const int k = (x * 31 + y * 17) % colours;
             image->SetPixel(x, y, MakeArgb(255, std::uint8_t(k), std::uint8_t(255 - k), std::uint8_t(k * 3)));
         }
     }
@@ -103,7 +103,7 @@ template <class Kind> void BM_Import(benchmark::State& state)
     ImportEachIteration<Kind>(state, ScatteredImageOf<Kind>());
 }
 
-template <class Kind> void BM_ImportAllColorsDistinct(benchmark::State& state)
+template <class Kind> void BM_ImportAllColoursDistinct(benchmark::State& state)
 {
     ImportEachIteration<Kind>(state, AllDistinctImage(Kind::kWidth, Kind::kHeight));
 }
@@ -122,10 +122,10 @@ template <class Kind> void BM_Generate(benchmark::State& state)
 }
 
 BENCHMARK_TEMPLATE(BM_Import, BigFade)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_ImportAllColorsDistinct, BigFade)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ImportAllColoursDistinct, BigFade)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Generate, BigFade)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Import, Sky)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_ImportAllColorsDistinct, Sky)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ImportAllColoursDistinct, Sky)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Generate, Sky)->Unit(benchmark::kMillisecond);
 
 } // namespace

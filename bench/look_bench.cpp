@@ -3,7 +3,7 @@
 // mouse; putting a 1024 x 1024 picture into the palette under 50 ms.
 
 #include "app/look.h"
-#include "palette/color_search.h"
+#include "palette/colour_search.h"
 #include "support/sample_palettes.h"
 
 #include <benchmark/benchmark.h>
@@ -89,7 +89,7 @@ void BM_ComposeAllLayers512(benchmark::State& state)
     auto fade = std::make_unique<FadeTable>();
     auto ghost = std::make_unique<GhostTable>();
     auto alpha = std::make_unique<AlphaTable>();
-    const NearestColorSearch search(palette.Bytes());
+    const NearestColourSearch search(palette.Bytes());
     generate_fade_table(palette, fade->data(), search);
     generate_ghost_table(palette, ghost->data(), 66, search);
     generate_alpha_blocks(palette, alpha->data(), search);

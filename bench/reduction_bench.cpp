@@ -7,7 +7,7 @@
 // counters part the two ("reductionMs", "figuresMs"). Each run also reports
 // the mean ΔE2000 ("meanDeltaE") so that speed and quality read side by side.
 
-#include "analysis/color_difference.h"
+#include "analysis/colour_difference.h"
 #include "analysis/colour_reduction.h"
 #include "analysis/parallel.h"
 #include "support/imagemagick.h"

@@ -12,7 +12,7 @@
 #include "base/log.h"
 #include "bmp/bmp_reader.h"
 #include "bmp/bmp_writer.h"
-#include "palette/color_search.h"
+#include "palette/colour_search.h"
 #include "palette/palette.h"
 #include "tables/alpha.h"
 #include "tables/bigfade.h"
@@ -81,7 +81,7 @@ inline CPalette RampPalette()
 // every entry of the palette, inside and outside the colour cube.
 inline std::string CompareSearches(const CPalette& palette, Bytes bytes)
 {
-    const NearestColorSearch search(palette.Bytes());
+    const NearestColourSearch search(palette.Bytes());
     for (int i = 0; i < kPaletteEntries; ++i) {
         const RGB c = palette.entries[i];
         const int d = bytes.empty() ? 0 : int(bytes[std::size_t(i) % bytes.size()]) - 128;

@@ -22,13 +22,13 @@ inline std::string UseImage(const std::shared_ptr<const Image>& image)
     CPalette bigFadeStaging;
     BigFadeImport bigFade(bigFadeStaging);
     const ImportOutcome bigFadeOutcome = ImportBigFadeBitmap(image, bigFade);
-    if ((bigFadeOutcome.result == ImportResult::Accepted) != (bigFade.colors.size() == kBigFadeColours - 1))
-        return "a BigFade import staged " + std::to_string(bigFade.colors.size()) + " colours";
+    if ((bigFadeOutcome.result == ImportResult::Accepted) != (bigFade.colours.size() == kBigFadeColours - 1))
+        return "a BigFade import staged " + std::to_string(bigFade.colours.size()) + " colours";
 
     CPalette skyStaging;
     SkyImport sky(skyStaging);
     const ImportOutcome skyOutcome = ImportSkyBitmap(image, sky);
-    if (skyOutcome.result == ImportResult::Accepted && (!sky.colors || sky.colors->size() > kSkyColours))
+    if (skyOutcome.result == ImportResult::Accepted && (!sky.colours || sky.colours->size() > kSkyColours))
         return "an accepted sky import holds more than 16 colours";
 
     CCliff cliff;

@@ -1,10 +1,10 @@
 #include "app/globals.h"
-#include "ui/bigfade_tab.h"
-#include "ui/picture_box.h"
-#include "ui/prompts.h"
+#include "ui/prompts/prompts.h"
+#include "ui/tabs/bigfade_tab.h"
+#include "ui/widgets/picture_box.h"
 
 #include "silent_prompts.h"
-#include "ui/sky_tab.h"
+#include "ui/tabs/sky_tab.h"
 
 #include <QCheckBox>
 #include <QImage>

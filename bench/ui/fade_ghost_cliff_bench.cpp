@@ -1,9 +1,9 @@
 #include "app/globals.h"
-#include "ui/cliff_tab.h"
-#include "ui/fade_tab.h"
-#include "ui/ghost_tab.h"
-#include "ui/picture_box.h"
-#include "ui/prompts.h"
+#include "ui/prompts/prompts.h"
+#include "ui/tabs/cliff_tab.h"
+#include "ui/tabs/fade_tab.h"
+#include "ui/tabs/ghost_tab.h"
+#include "ui/widgets/picture_box.h"
 
 #include "silent_prompts.h"
 

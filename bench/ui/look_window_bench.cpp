@@ -3,8 +3,8 @@
 // while the shape is dragged. Goal: under 8 ms, so that it follows the mouse.
 
 #include "app/globals.h"
-#include "ui/look_window.h"
-#include "ui/picture_box.h"
+#include "ui/widgets/picture_box.h"
+#include "ui/windows/look_window.h"
 
 #include "silent_prompts.h"
 

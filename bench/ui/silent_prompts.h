@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/prompts.h"
+#include "ui/prompts/prompts.h"
 
 // Prompts for benchmarks: no handler timed asks anything, and every dialog
 // is cancelled.

@@ -1,6 +1,6 @@
 #include "analysis/cell_targets.h"
 
-#include "palette/color_search.h"
+#include "palette/colour_search.h"
 
 Target CellTarget(TableKind kind, const CPalette& palette, std::size_t offset, std::uint8_t opacity)
 {
@@ -8,14 +8,14 @@ Target CellTarget(TableKind kind, const CPalette& palette, std::size_t offset, s
 }
 
 std::vector<std::uint8_t> RegenerateTable(TableKind kind, const CPalette& palette, std::uint8_t opacity,
-                                          const NearestColorSearch& search)
+                                          const NearestColourSearch& search)
 {
     return Describe(kind).Regenerate(palette, opacity, search);
 }
 
 std::vector<std::uint8_t> RegenerateTable(TableKind kind, const CPalette& palette, std::uint8_t opacity)
 {
-    return RegenerateTable(kind, palette, opacity, NearestColorSearch(palette.Bytes()));
+    return RegenerateTable(kind, palette, opacity, NearestColourSearch(palette.Bytes()));
 }
 
 std::uint8_t EntryOfByte(TableKind kind, std::uint8_t byte)

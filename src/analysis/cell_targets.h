@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-class NearestColorSearch;
+class NearestColourSearch;
 
 // The target the generator searched for at a byte of a palette-derived table
 // (fade, ghost, cliff, alpha), by its descriptor's target function. Ghost
@@ -37,7 +37,7 @@ inline RGB ClampedTarget(const Target& target)
 // A palette-derived table as its descriptor's generator makes it from the
 // palette, with the given search (built from the same palette).
 std::vector<std::uint8_t> RegenerateTable(TableKind kind, const CPalette& palette, std::uint8_t opacity,
-                                          const NearestColorSearch& search);
+                                          const NearestColourSearch& search);
 std::vector<std::uint8_t> RegenerateTable(TableKind kind, const CPalette& palette, std::uint8_t opacity);
 
 // The palette entry a table byte stands for: the byte itself, except in the

@@ -1,6 +1,6 @@
 #include "analysis/colour_reduction.h"
 
-#include "analysis/color_difference.h"
+#include "analysis/colour_difference.h"
 #include "analysis/pair_differences.h"
 #include "analysis/sort_by_key.h"
 

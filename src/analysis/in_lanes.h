@@ -25,7 +25,7 @@
 // AVX2. The rest of the analysis calls the steps through the functions
 // declared at the end.
 
-#include "analysis/color_difference.h"
+#include "analysis/colour_difference.h"
 
 #include <array>
 #include <cmath>

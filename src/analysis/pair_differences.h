@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/color_difference.h"
+#include "analysis/colour_difference.h"
 #include "analysis/parallel.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "analysis/palette_check.h"
 
-#include "analysis/color_difference.h"
+#include "analysis/colour_difference.h"
 #include "analysis/parallel.h"
-#include "tables/exact_color_lookup.h"
+#include "tables/exact_colour_lookup.h"
 #include "tables/image_import.h"
 
 #include <array>
@@ -109,9 +109,9 @@ void CheckRange(const CPalette& palette, const Image* bitmap, RangeCheck& check)
     if (!bitmap)
         return;
     check.checked = true;
-    const ExactColorLookup lookup(palette, check.first, check.last);
+    const ExactColourLookup lookup(palette, check.first, check.last);
     std::set<std::uint32_t> seen;
-    for (const std::uint32_t argb : DistinctColorsByColumn(*bitmap)) {
+    for (const std::uint32_t argb : DistinctColoursByColumn(*bitmap)) {
         const RGB colour = RgbOf(argb);
         if (!seen.insert(argb & 0xFFFFFFu).second)
             continue;

@@ -1,8 +1,8 @@
 #include "analysis/quality_report.h"
 
 #include "analysis/cell_targets.h"
-#include "analysis/color_difference.h"
-#include "palette/color_search.h"
+#include "analysis/colour_difference.h"
+#include "palette/colour_search.h"
 
 #include <array>
 
@@ -25,7 +25,7 @@ PaletteCheck CheckAgainst(const CPalette& palette, const std::vector<std::vector
 
 QualityReport MakeQualityReport(const CPalette& palette, std::uint8_t opacity, const CheckBitmaps& bitmaps)
 {
-    const NearestColorSearch search(palette.Bytes());
+    const NearestColourSearch search(palette.Bytes());
     const LabConverter converter;
     QualityReport report;
     report.opacity = opacity;
@@ -40,7 +40,7 @@ QualityReport MakeQualityReport(const CPalette& palette, std::uint8_t opacity, c
 
 PaletteCheck CheckPaletteAndItsTables(const CPalette& palette, std::uint8_t opacity, const CheckBitmaps& bitmaps)
 {
-    const NearestColorSearch search(palette.Bytes());
+    const NearestColourSearch search(palette.Bytes());
     std::vector<std::vector<std::uint8_t>> tables;
     for (std::size_t i = 0; i < kCheckedTables; ++i)
         tables.push_back(RegenerateTable(kPaletteTableKinds[i], palette, opacity, search));

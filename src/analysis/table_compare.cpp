@@ -2,7 +2,7 @@
 
 #include "analysis/cell_targets.h"
 #include "analysis/parallel.h"
-#include "palette/color_search.h"
+#include "palette/colour_search.h"
 #include "tables/ghost.h"
 
 #include <algorithm>
@@ -61,7 +61,7 @@ std::int32_t SquaredLength(std::int32_t r, std::int32_t g, std::int32_t b)
 // underneath or the one over, between which the target lies, is nearer than
 // the stored byte's colour and within that bound, the byte cannot be the
 // search's: most bytes of a file made otherwise are ruled out without a search.
-bool GhostCellDiffers(const PaletteComponents& palette, const NearestColorSearch& search, const GhostBlend& blend,
+bool GhostCellDiffers(const PaletteComponents& palette, const NearestColourSearch& search, const GhostBlend& blend,
                       std::uint8_t under, std::uint8_t over, std::uint8_t stored)
 {
     const std::int32_t r = blend.Of(palette.r[under], palette.r[over]);
@@ -76,7 +76,7 @@ bool GhostCellDiffers(const PaletteComponents& palette, const NearestColorSearch
     return search.Find(r, g, b) != stored;
 }
 
-bool GhostCellDiffers(const PaletteComponents& palette, const NearestColorSearch& search, const GhostBlend& blend,
+bool GhostCellDiffers(const PaletteComponents& palette, const NearestColourSearch& search, const GhostBlend& blend,
                       std::span<const std::uint8_t> bytes, std::size_t offset)
 {
     return GhostCellDiffers(palette, search, blend, static_cast<std::uint8_t>(offset / kPaletteEntries),
@@ -84,7 +84,7 @@ bool GhostCellDiffers(const PaletteComponents& palette, const NearestColorSearch
 }
 
 // Differing bytes among every step-th cell of the ghost table at an opacity.
-std::size_t SampledGhostDifferences(const PaletteComponents& palette, const NearestColorSearch& search,
+std::size_t SampledGhostDifferences(const PaletteComponents& palette, const NearestColourSearch& search,
                                     std::span<const std::uint8_t> bytes, std::uint8_t opacity, std::size_t step)
 {
     const GhostBlend blend(opacity);
@@ -97,7 +97,7 @@ std::size_t SampledGhostDifferences(const PaletteComponents& palette, const Near
 // Differing bytes of the ghost table at an opacity. Once a row ends with the
 // count above best, it stops: the opacity cannot be the best any more, and
 // its count is then only known to exceed best.
-std::size_t GhostDifferencesBelow(const PaletteComponents& palette, const NearestColorSearch& search,
+std::size_t GhostDifferencesBelow(const PaletteComponents& palette, const NearestColourSearch& search,
                                   std::span<const std::uint8_t> bytes, std::uint8_t opacity,
                                   const std::atomic<std::size_t>& best)
 {
@@ -191,7 +191,7 @@ std::string OpacityFoundLine(const OpacityMatch& match)
 OpacityMatch FindGhostOpacity(const CPalette& palette, std::span<const std::uint8_t> bytes)
 {
     bytes = bytes.first(std::min(bytes.size(), kGhostBytes));
-    const NearestColorSearch search(palette.Bytes());
+    const NearestColourSearch search(palette.Bytes());
     const PaletteComponents components(palette);
     std::array<std::size_t, kOpacityCount> sampled;
     for (int opacity = 0; opacity < kOpacityCount; ++opacity)

@@ -1,7 +1,7 @@
 // The steps in two lanes, and the choice of four where the processor has
 // AVX2: the same bits either way, each lane's steps being the same.
 
-#include "analysis/color_difference.h"
+#include "analysis/colour_difference.h"
 #include "analysis/in_lanes.h"
 
 #include <atomic>

@@ -12,10 +12,10 @@ CSky g_Sky;
 
 BigFadeImport g_BigFadeImport(g_BigFadePalette);
 std::shared_ptr<const Image>& g_BigFadeBitmap = g_BigFadeImport.bitmap;
-std::vector<RGB>& g_BigFadeColors = g_BigFadeImport.colors;
+std::vector<RGB>& g_BigFadeColors = g_BigFadeImport.colours;
 SkyImport g_SkyImport(g_SkyPalette);
 std::shared_ptr<const Image>& g_SkyBitmap = g_SkyImport.bitmap;
-std::optional<std::vector<std::uint32_t>>& g_SkyColors = g_SkyImport.colors;
+std::optional<std::vector<std::uint32_t>>& g_SkyColors = g_SkyImport.colours;
 
 ImportOutcome ImportBigFadeBitmap(std::shared_ptr<const Image> image)
 {

@@ -3,7 +3,7 @@
 #include "app/globals.h"
 
 #include "tables/bigfade.h"
-#include "tables/exact_color_lookup.h"
+#include "tables/exact_colour_lookup.h"
 #include "tables/sky.h"
 
 #include <optional>

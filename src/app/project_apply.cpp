@@ -5,7 +5,7 @@
 #include "base/log.h"
 #include "base/platform.h"
 #include "bmp/bmp_reader.h"
-#include "palette/color_search.h"
+#include "palette/colour_search.h"
 #include "tables/cliff_bitmap.h"
 
 #include <array>
@@ -63,7 +63,7 @@ public:
             LoadPicture(*project_.sky, SkyStep(state), state);
         // Built once, from the palette the pictures' colours went into, with
         // one search for the three tables of it.
-        const NearestColorSearch search(state.palette.Bytes());
+        const NearestColourSearch search(state.palette.Bytes());
         generate_fade_table(state.palette, state.fade.table.data(), search);
         LoadCliff(state, search);
         generate_ghost_table(state.palette, state.ghost.table.data(), static_cast<std::uint8_t>(project_.opacity),
@@ -144,7 +144,7 @@ private:
             Refuse(step.key, message);
     }
 
-    void LoadCliff(ProjectState& state, const NearestColorSearch& search) const
+    void LoadCliff(ProjectState& state, const NearestColourSearch& search) const
     {
         if (project_.cliff == ProjectCliff::Palette) {
             generate_cliff_fade(state.palette.Bytes(), state.cliff.table.data(), search);
@@ -180,10 +180,10 @@ void Commit(ProjectState& state)
     g_Fade = state.fade;
     g_BigFadePalette = state.bigFadeStaging;
     g_BigFadeBitmap = std::move(state.bigFade.bitmap);
-    g_BigFadeColors = std::move(state.bigFade.colors);
+    g_BigFadeColors = std::move(state.bigFade.colours);
     g_SkyPalette = state.skyStaging;
     g_SkyBitmap = std::move(state.sky.bitmap);
-    g_SkyColors = std::move(state.sky.colors);
+    g_SkyColors = std::move(state.sky.colours);
     g_Cliff = state.cliff;
     g_Ghost = state.ghost;
     alpha_table_colours = state.colours;

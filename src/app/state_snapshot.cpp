@@ -62,7 +62,7 @@ void RestoreState(const StateSnapshot& s)
         PutBack(*s.cliff, g_Cliff.table);
     if (s.bigFadeImport) {
         g_BigFadeBitmap = s.bigFadeImport->bitmap;
-        g_BigFadeColors = s.bigFadeImport->colors;
+        g_BigFadeColors = s.bigFadeImport->colours;
         g_BigFadePalette.entries = s.bigFadeImport->staged;
     }
     if (s.bigFadeTable) {
@@ -71,7 +71,7 @@ void RestoreState(const StateSnapshot& s)
     }
     if (s.skyImport) {
         g_SkyBitmap = s.skyImport->bitmap;
-        g_SkyColors = s.skyImport->colors;
+        g_SkyColors = s.skyImport->colours;
         g_SkyPalette.entries = s.skyImport->staged;
     }
     if (s.skyTable) {

@@ -53,14 +53,14 @@ private:
 // A BigFade import; the picture is shared, never copied.
 struct BigFadeImportCopy {
     std::shared_ptr<const Image> bitmap;
-    std::vector<RGB> colors;
+    std::vector<RGB> colours;
     PaletteEntries staged;
     bool operator==(const BigFadeImportCopy&) const = default;
 };
 
 struct SkyImportCopy {
     std::shared_ptr<const Image> bitmap;
-    std::optional<std::vector<std::uint32_t>> colors;
+    std::optional<std::vector<std::uint32_t>> colours;
     PaletteEntries staged;
     bool operator==(const SkyImportCopy&) const = default;
 };

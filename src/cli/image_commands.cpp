@@ -17,7 +17,7 @@ struct ImageTableKind {
     int colours; // what --reduce reduces a picture to
     std::function<ImportOutcome(std::shared_ptr<const Image>)> import;
     std::function<ImportOutcome()> rejectForSize;
-    std::function<std::string()> addColors;
+    std::function<std::string()> addColours;
     std::function<FileResult(const std::string& file)> load;
     std::function<FileResult(const std::string& out)> exportThroughPalette;
     std::function<FileResult(const std::string& out, const Image& image)> generate;
@@ -90,9 +90,9 @@ void LogWarning(const ImportOutcome& outcome)
         LogPrintf("%s\n", outcome.warning.c_str());
 }
 
-void AddColorsOrFail(const ImageTableKind& kind)
+void AddColoursOrFail(const ImageTableKind& kind)
 {
-    const std::string message = kind.addColors();
+    const std::string message = kind.addColours();
     if (!message.empty())
         throw OperationFailed(message);
 }
@@ -100,7 +100,7 @@ void AddColorsOrFail(const ImageTableKind& kind)
 void ImportColoursOrFail(const ImageTableKind& kind, const std::string& imagePath, const ReductionChoice& reduction)
 {
     LogWarning(ImportOrFail(kind, imagePath, reduction));
-    AddColorsOrFail(kind);
+    AddColoursOrFail(kind);
 }
 
 void RunImport(const ImageTableKind& kind, const Arguments& args)
@@ -111,10 +111,10 @@ void RunImport(const ImageTableKind& kind, const Arguments& args)
         g_Palette = LoadPaletteOrFail(*palette);
 
     const ImportOutcome outcome = ImportOrFail(kind, args.Value("--image"), reduction);
-    LogPrintf("Accepted: %d colors\n", outcome.colorCount);
+    LogPrintf("Accepted: %d colors\n", outcome.colourCount);
     LogWarning(outcome);
     if (out) {
-        AddColorsOrFail(kind);
+        AddColoursOrFail(kind);
         RequireWritten(WritePaletteFile(g_Palette, *out));
     }
 }
@@ -123,7 +123,7 @@ void RunGenerate(const ImageTableKind& kind, const Arguments& args)
 {
     const std::string& imagePath = args.Value("--image");
     const std::string& out = args.Value("-o");
-    const bool addColors = args.Flag("--add-colours");
+    const bool addColours = args.Flag("--add-colours");
     const ReductionChoice reduction = ReductionChosen(args);
     g_Palette = LoadPaletteOrFail(args.Value("--palette"));
 
@@ -132,10 +132,10 @@ void RunGenerate(const ImageTableKind& kind, const Arguments& args)
     const ImportOutcome outcome = kind.import(image);
     // As in the window: a table is generated only from an image of its size;
     // the colour count matters only when the colours are to be added.
-    if (outcome.result == ImportResult::RejectedForSize || (addColors && outcome.result != ImportResult::Accepted))
+    if (outcome.result == ImportResult::RejectedForSize || (addColours && outcome.result != ImportResult::Accepted))
         throw Refusal(outcome, imagePath);
-    if (addColors)
-        AddColorsOrFail(kind);
+    if (addColours)
+        AddColoursOrFail(kind);
     RequireWritten(kind.generate(out, *image));
     // Written all the same, as the window writes it, but not what was meant.
     if (auto warning = kind.missingColours(*image, outcome.result != ImportResult::Accepted))

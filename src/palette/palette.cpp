@@ -5,14 +5,14 @@
 #include <cfloat>
 #include <cmath>
 
-CPalette::CPalette() : colorKeys{255, 255}
+CPalette::CPalette() : colourKeys{255, 255}
 {
 }
 
 std::uint8_t CPalette::FindClosestColor(RGB rgb, bool /*search_all*/) const
 {
     // search_all narrows nothing: every caller is served by all 256 entries.
-    std::uint8_t result = colorKeys[0];
+    std::uint8_t result = colourKeys[0];
     double best = DBL_MAX;
     for (int i = 0; i < kPaletteEntries; ++i) {
         const int dg = int(rgb.g) - int(entries[i].g);
@@ -34,7 +34,7 @@ std::uint8_t CPalette::FindColor(RGB rgb, bool closest) const
     for (int i = 128; i < kPaletteEntries; ++i)
         if (entries[i] == rgb)
             return static_cast<std::uint8_t>(i);
-    return closest ? FindClosestColor(rgb, false) : colorKeys[0];
+    return closest ? FindClosestColor(rgb, false) : colourKeys[0];
 }
 
 std::uint8_t CPalette::FindColorAll(RGB rgb, bool closest) const
@@ -45,7 +45,7 @@ std::uint8_t CPalette::FindColorAll(RGB rgb, bool closest) const
     if (closest)
         return FindClosestColor(rgb, true);
     LogWarning("Couldn't find RGB: %i, %i, %i. Using color key instead.\n", rgb.r, rgb.g, rgb.b);
-    return colorKeys[0];
+    return colourKeys[0];
 }
 
 std::uint8_t CPalette::FindBigFadeColor(RGB rgb) const
@@ -53,7 +53,7 @@ std::uint8_t CPalette::FindBigFadeColor(RGB rgb) const
     for (int i = 0; i < 112; ++i)
         if (entries[i] == rgb)
             return static_cast<std::uint8_t>(i);
-    return colorKeys[0];
+    return colourKeys[0];
 }
 
 std::uint8_t CPalette::FindSkyColor(RGB rgb) const
@@ -61,12 +61,12 @@ std::uint8_t CPalette::FindSkyColor(RGB rgb) const
     for (int i = 112; i < 128; ++i)
         if (entries[i] == rgb)
             return static_cast<std::uint8_t>(i);
-    return colorKeys[0];
+    return colourKeys[0];
 }
 
 bool CPalette::IndexIsColorKey(std::uint8_t index) const
 {
-    return index == colorKeys[0] || index == colorKeys[1];
+    return index == colourKeys[0] || index == colourKeys[1];
 }
 
 std::uint8_t FindColor(const std::uint8_t* palette, std::int32_t r, std::int32_t g, std::int32_t b, std::uint16_t min,

@@ -20,7 +20,7 @@ public:
     CPalette();
 
     PaletteEntries entries{};
-    std::uint8_t colorKeys[2];
+    std::uint8_t colourKeys[2];
 
     // The entries as 768 bytes: red, green, blue of entry 0, then entry 1...
     const std::uint8_t* Bytes() const { return &entries[0].r; }

@@ -4,7 +4,7 @@
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/work_folders.h"
-#include "palette/color_search.h"
+#include "palette/colour_search.h"
 #include "tables/table_kind.h"
 
 std::array<std::uint8_t, kAlphaColourBytes> alpha_table_colours = kBuiltInAlphaColours;
@@ -25,7 +25,7 @@ std::uint8_t AlphaComponent(std::uint8_t p, std::uint8_t c, int level)
     return static_cast<std::uint8_t>(p + FloorDivByLevels((c - p) * level));
 }
 
-void FillBlock(const CPalette& palette, const NearestColorSearch& search, std::uint8_t* block, RGB effect)
+void FillBlock(const CPalette& palette, const NearestColourSearch& search, std::uint8_t* block, RGB effect)
 {
     for (int level = 0; level < kAlphaLevels; ++level) {
         for (const RGB& colour : palette.entries) {
@@ -55,10 +55,10 @@ RGB AlphaTarget(RGB p, RGB c, int level)
 void generate_alpha_table(const CPalette& paletteObj, std::uint8_t* table, std::uint8_t r, std::uint8_t g,
                           std::uint8_t b)
 {
-    FillBlock(paletteObj, NearestColorSearch(paletteObj.Bytes()), table, RGB{r, g, b});
+    FillBlock(paletteObj, NearestColourSearch(paletteObj.Bytes()), table, RGB{r, g, b});
 }
 
-void generate_alpha_blocks(const CPalette& paletteObj, std::uint8_t* table, const NearestColorSearch& search)
+void generate_alpha_blocks(const CPalette& paletteObj, std::uint8_t* table, const NearestColourSearch& search)
 {
     for (int k = 0; k < kAlphaEffectColours; ++k)
         FillBlock(paletteObj, search, table + k * kAlphaBlockBytes, EffectColour(k));
@@ -66,7 +66,7 @@ void generate_alpha_blocks(const CPalette& paletteObj, std::uint8_t* table, cons
 
 void CAlpha::UpdateTable(const CPalette& paletteObj)
 {
-    generate_alpha_blocks(paletteObj, table.data(), NearestColorSearch(paletteObj.Bytes()));
+    generate_alpha_blocks(paletteObj, table.data(), NearestColourSearch(paletteObj.Bytes()));
 }
 
 FileResult CAlpha::Generate(const std::string& file, const CPalette& paletteObj, bool create_bitmap)

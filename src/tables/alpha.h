@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-class NearestColorSearch;
+class NearestColourSearch;
 
 inline constexpr int kAlphaLevels = 16;        // the rows of one block
 inline constexpr int kAlphaEffectColours = 16; // one block each
@@ -41,7 +41,7 @@ void generate_alpha_table(const CPalette& paletteObj, std::uint8_t* table, std::
 // All 16 blocks (kAlphaBytes), block k towards effect colour k of
 // alpha_table_colours, with the given search, which must be built from
 // paletteObj.
-void generate_alpha_blocks(const CPalette& paletteObj, std::uint8_t* table, const NearestColorSearch& search);
+void generate_alpha_blocks(const CPalette& paletteObj, std::uint8_t* table, const NearestColourSearch& search);
 
 // Palette colour p blended level/16 of the way towards effect colour c, per
 // component p + (c - p) * level / 16 rounded down (toward minus infinity).

@@ -1,7 +1,7 @@
 #include "tables/bigfade.h"
 
 #include "base/log.h"
-#include "tables/exact_color_lookup.h"
+#include "tables/exact_colour_lookup.h"
 #include "tables/table_kind.h"
 
 FileResult CBigFade::Load(const std::string& file)

@@ -15,19 +15,19 @@ double Luminance(RGB rgb)
 
 std::vector<RGB> RgbOfEach(const std::vector<std::uint32_t>& pixels)
 {
-    std::vector<RGB> colors(pixels.size());
-    std::transform(pixels.begin(), pixels.end(), colors.begin(), RgbOf);
-    return colors;
+    std::vector<RGB> colours(pixels.size());
+    std::transform(pixels.begin(), pixels.end(), colours.begin(), RgbOf);
+    return colours;
 }
 
 } // namespace
 
-std::size_t DarkestColorPosition(const std::vector<RGB>& colors)
+std::size_t DarkestColourPosition(const std::vector<RGB>& colours)
 {
     std::int32_t best = 2147483647;
     std::size_t position = 0;
-    for (std::size_t i = 0; i < colors.size(); ++i) {
-        const double luminance = Luminance(colors[i]);
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const double luminance = Luminance(colours[i]);
         if (static_cast<double>(best) > luminance) {
             position = i;
             best = static_cast<std::int32_t>(luminance);
@@ -48,25 +48,25 @@ ImportOutcome ImportBigFadeBitmap(std::shared_ptr<const Image> image, BigFadeImp
         return RejectBigFadeBitmapForSize(state);
     state.bitmap = std::move(image);
 
-    state.colors.clear();
-    std::vector<RGB> colors = RgbOfEach(DistinctColorsByColumn(*state.bitmap));
-    const int count = static_cast<int>(colors.size());
+    state.colours.clear();
+    std::vector<RGB> colours = RgbOfEach(DistinctColoursByColumn(*state.bitmap));
+    const int count = static_cast<int>(colours.size());
     if (count > kBigFadeColours)
-        return {ImportResult::TooManyColors,
+        return {ImportResult::TooManyColours,
                 count,
-                TooManyColorsMessage(kBigFadeColours) + " Found: " + std::to_string(count),
+                TooManyColoursMessage(kBigFadeColours) + " Found: " + std::to_string(count),
                 {}};
     if (count < kBigFadeColours)
-        return {ImportResult::TooFewColors,
+        return {ImportResult::TooFewColours,
                 count,
                 "Invalid bitmap! Expected " + std::to_string(kBigFadeColours) + " colors!",
                 {}};
 
-    const auto darkest = colors.begin() + static_cast<std::ptrdiff_t>(DarkestColorPosition(colors));
+    const auto darkest = colours.begin() + static_cast<std::ptrdiff_t>(DarkestColourPosition(colours));
     state.palette.entries[0] = *darkest;
-    colors.erase(darkest);
-    std::copy(colors.begin(), colors.end(), state.palette.entries.begin() + 1);
-    state.colors = std::move(colors);
+    colours.erase(darkest);
+    std::copy(colours.begin(), colours.end(), state.palette.entries.begin() + 1);
+    state.colours = std::move(colours);
     return {ImportResult::Accepted, count, {}, {}};
 }
 
@@ -80,7 +80,7 @@ std::string AddBigFadeColorsToPalette(const BigFadeImport& state, CPalette& pale
 
 std::string AddBigFadeColorsToPalette(const BigFadeImport& state, CPalette& palette)
 {
-    if (state.colors.empty())
+    if (state.colours.empty())
         return "No BigFade bitmap loaded!";
     std::copy_n(state.palette.entries.begin(), kBigFadeColours, palette.entries.begin());
     return {};

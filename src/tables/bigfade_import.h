@@ -21,7 +21,7 @@ struct BigFadeImport {
     // The 111 colours that went to entries 1-111 of the staging palette, in
     // entry order; empty until an import is accepted and after a colour-count
     // rejection.
-    std::vector<RGB> colors;
+    std::vector<RGB> colours;
     // Entries 0-111 receive an accepted image's colours; nothing else is written.
     CPalette& palette;
 };
@@ -44,7 +44,7 @@ struct BigFadeImport {
 // both pictures and builds the table once after.
 [[nodiscard]] std::string AddBigFadeColorsToPalette(const BigFadeImport& state, CPalette& palette);
 
-// Position in colors of the colour that becomes entry 0. The running best is
+// Position in colours of the colour that becomes entry 0. The running best is
 // kept as a truncated whole number, so a later colour wins only when it is
 // darker than the candidate's luminance rounded down (10.7 stays before 10.3).
-std::size_t DarkestColorPosition(const std::vector<RGB>& colors);
+std::size_t DarkestColourPosition(const std::vector<RGB>& colours);

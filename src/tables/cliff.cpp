@@ -1,7 +1,7 @@
 #include "tables/cliff.h"
 
 #include "base/log.h"
-#include "palette/color_search.h"
+#include "palette/colour_search.h"
 #include "tables/table_kind.h"
 
 namespace {
@@ -49,10 +49,10 @@ std::array<std::int32_t, 3> CliffTarget(int level, RGB colour, RGB entry244)
 
 void generate_cliff_fade(const std::uint8_t* palette, std::uint8_t* table)
 {
-    generate_cliff_fade(palette, table, NearestColorSearch(palette));
+    generate_cliff_fade(palette, table, NearestColourSearch(palette));
 }
 
-void generate_cliff_fade(const std::uint8_t* palette, std::uint8_t* table, const NearestColorSearch& search)
+void generate_cliff_fade(const std::uint8_t* palette, std::uint8_t* table, const NearestColourSearch& search)
 {
     const std::uint8_t* blend = palette + 3 * kCliffBlendEntry;
     const RGB entry244{blend[0], blend[1], blend[2]};

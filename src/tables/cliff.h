@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-class NearestColorSearch;
+class NearestColourSearch;
 
 inline constexpr int kCliffWidth = 128;
 inline constexpr int kCliffHeight = 64;
@@ -18,7 +18,7 @@ inline constexpr int kCliffBlendEntry = 244;
 // Byte 128*i + j: palette index j (0-127) at shading level i (0-63).
 void generate_cliff_fade(const std::uint8_t* palette, std::uint8_t* table);
 // As above with the given search, which must be built from palette.
-void generate_cliff_fade(const std::uint8_t* palette, std::uint8_t* table, const NearestColorSearch& search);
+void generate_cliff_fade(const std::uint8_t* palette, std::uint8_t* table, const NearestColourSearch& search);
 
 // Red, green, blue searched for a colour at a level, with entry 244's colour
 // as the blend colour of levels 33-63. Unclamped: red can pass 255 and green

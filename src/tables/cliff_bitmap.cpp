@@ -1,13 +1,13 @@
 #include "tables/cliff_bitmap.h"
 
-#include "palette/color_search.h"
+#include "palette/colour_search.h"
 
 std::string ConvertCliffBitmap(const Image& image, const CPalette& palette, CCliff& cliff)
 {
     if (image.Width() < kCliffWidth || image.Height() < kCliffHeight)
         return "Invalid bitmap! Width and height have to be at least " + std::to_string(kCliffWidth) + "x" +
                std::to_string(kCliffHeight) + "!";
-    const NearestColorSearch search(palette.Bytes());
+    const NearestColourSearch search(palette.Bytes());
     for (int y = 0; y < kCliffHeight; ++y) {
         for (int x = 0; x < kCliffWidth; ++x) {
             const RGB rgb = RgbOf(image.Pixel(x, y));

@@ -1,7 +1,7 @@
 #include "tables/fade.h"
 
 #include "base/log.h"
-#include "palette/color_search.h"
+#include "palette/colour_search.h"
 #include "tables/table_kind.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr int kRowBytes = kFadeWidth;
 
 // One row: every palette colour's target, looked up in the palette.
 template <typename TargetOf>
-void FillRow(const std::uint8_t* palette, const NearestColorSearch& search, std::uint8_t* row, TargetOf target)
+void FillRow(const std::uint8_t* palette, const NearestColourSearch& search, std::uint8_t* row, TargetOf target)
 {
     for (int i = 0; i < kRowBytes; ++i) {
         const std::uint8_t* colour = palette + 3 * i;
@@ -24,14 +24,14 @@ void FillRow(const std::uint8_t* palette, const NearestColorSearch& search, std:
     }
 }
 
-void FadeDarkRows(const std::uint8_t* palette, const NearestColorSearch& search, std::uint8_t* fade,
+void FadeDarkRows(const std::uint8_t* palette, const NearestColourSearch& search, std::uint8_t* fade,
                   std::uint32_t numlights)
 {
     for (std::uint32_t n = numlights; n >= 1; --n, fade += kRowBytes)
         FillRow(palette, search, fade, [&](std::uint32_t c) { return FadeDarkTarget(numlights, n, c); });
 }
 
-void FadeLightRows(const std::uint8_t* palette, const NearestColorSearch& search, std::uint8_t* fade,
+void FadeLightRows(const std::uint8_t* palette, const NearestColourSearch& search, std::uint8_t* fade,
                    std::uint32_t numlights, std::uint32_t lightness)
 {
     for (std::uint32_t n = numlights; n >= 1; --n, fade += kRowBytes) {
@@ -67,22 +67,22 @@ std::uint32_t FadeRowTarget(std::size_t row, std::uint32_t component)
 
 void FadeDark(const std::uint8_t* palette, std::uint8_t* fade, std::uint32_t numlights)
 {
-    FadeDarkRows(palette, NearestColorSearch(palette), fade, numlights);
+    FadeDarkRows(palette, NearestColourSearch(palette), fade, numlights);
 }
 
 void FadeLight(const std::uint8_t* palette, std::uint8_t* fade, std::uint32_t numlights, std::uint32_t lightness)
 {
-    FadeLightRows(palette, NearestColorSearch(palette), fade, numlights, lightness);
+    FadeLightRows(palette, NearestColourSearch(palette), fade, numlights, lightness);
 }
 
 void generate_fade_table(const CPalette& palObj, std::uint8_t* table)
 {
-    generate_fade_table(palObj, table, NearestColorSearch(palObj.Bytes()));
+    generate_fade_table(palObj, table, NearestColourSearch(palObj.Bytes()));
 }
 
 // The dark pass and then the light pass, which rewrites the rows below level
 // counter 50: each row is searched once, for the pass that finishes it.
-void generate_fade_table(const CPalette& palObj, std::uint8_t* table, const NearestColorSearch& search)
+void generate_fade_table(const CPalette& palObj, std::uint8_t* table, const NearestColourSearch& search)
 {
     for (std::size_t row = 0; row < kFadeRows; ++row)
         FillRow(palObj.Bytes(), search, table + row * kRowBytes,

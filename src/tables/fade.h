@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-class NearestColorSearch;
+class NearestColourSearch;
 
 inline constexpr std::size_t kFadeRows = 64;
 inline constexpr int kFadeWidth = 256; // a row holds every palette entry
@@ -18,7 +18,7 @@ void FadeDark(const std::uint8_t* palette, std::uint8_t* fade, std::uint32_t num
 void FadeLight(const std::uint8_t* palette, std::uint8_t* fade, std::uint32_t numlights, std::uint32_t lightness);
 void generate_fade_table(const CPalette& palObj, std::uint8_t* table);
 // As above with the given search, which must be built from palObj.
-void generate_fade_table(const CPalette& palObj, std::uint8_t* table, const NearestColorSearch& search);
+void generate_fade_table(const CPalette& palObj, std::uint8_t* table, const NearestColourSearch& search);
 
 // The component FadeDark searches for at level counter n (numlights .. 1):
 // unsigned and unclamped, so it can pass 255.

@@ -1,7 +1,7 @@
 #include "tables/ghost.h"
 
 #include "base/log.h"
-#include "palette/color_search.h"
+#include "palette/colour_search.h"
 #include "tables/table_kind.h"
 
 namespace {
@@ -23,11 +23,11 @@ RGB GhostTarget(RGB a, RGB b, std::uint8_t opacity)
 
 void generate_ghost_table(const CPalette& paletteObj, std::uint8_t* table, std::uint8_t opacity)
 {
-    generate_ghost_table(paletteObj, table, opacity, NearestColorSearch(paletteObj.Bytes()));
+    generate_ghost_table(paletteObj, table, opacity, NearestColourSearch(paletteObj.Bytes()));
 }
 
 void generate_ghost_table(const CPalette& paletteObj, std::uint8_t* table, std::uint8_t opacity,
-                          const NearestColorSearch& search)
+                          const NearestColourSearch& search)
 {
     for (const RGB& under : paletteObj.entries) {
         for (const RGB& over : paletteObj.entries) {

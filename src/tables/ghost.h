@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-class NearestColorSearch;
+class NearestColourSearch;
 
 inline constexpr int kGhostSide = 256;
 inline constexpr std::size_t kGhostBytes = std::size_t(kGhostSide) * kGhostSide;
@@ -19,7 +19,7 @@ inline constexpr std::uint8_t kDefaultGhostOpacity = 66;
 void generate_ghost_table(const CPalette& paletteObj, std::uint8_t* table, std::uint8_t opacity);
 // As above with the given search, which must be built from paletteObj.
 void generate_ghost_table(const CPalette& paletteObj, std::uint8_t* table, std::uint8_t opacity,
-                          const NearestColorSearch& search);
+                          const NearestColourSearch& search);
 
 // The colour searched for colour b over colour a: per component
 // a + (b - a) * opacity / 100, truncated toward zero, kept as 8 bits.

@@ -1,6 +1,6 @@
 #include "tables/image_import.h"
 
-#include "tables/exact_color_lookup.h"
+#include "tables/exact_colour_lookup.h"
 
 #include <unordered_set>
 
@@ -10,7 +10,7 @@ constexpr std::size_t kColoursReservedFirst = 4096;
 
 } // namespace
 
-std::vector<std::uint32_t> DistinctColorsByColumn(const Image& image)
+std::vector<std::uint32_t> DistinctColoursByColumn(const Image& image)
 {
     std::vector<std::uint32_t> found;
     std::unordered_set<std::uint32_t> seen;
@@ -46,7 +46,7 @@ ImportOutcome WrongSizeOutcome(int width, int height)
             {}};
 }
 
-std::string TooManyColorsMessage(int maximum)
+std::string TooManyColoursMessage(int maximum)
 {
     return "Bitmap contains too many colors! Max. amount of colors is " + std::to_string(maximum) + "!";
 }

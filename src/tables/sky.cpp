@@ -2,7 +2,7 @@
 
 #include "base/file_read.h"
 #include "base/log.h"
-#include "tables/exact_color_lookup.h"
+#include "tables/exact_colour_lookup.h"
 #include "tables/table_kind.h"
 
 #include <algorithm>

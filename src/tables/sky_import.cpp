@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string FewColorsWarning(int missing)
+std::string FewColoursWarning(int missing)
 {
     if (missing > 3)
         return "The sky bitmap uses way too few colors. I might freak out.";
@@ -31,17 +31,17 @@ ImportOutcome ImportSkyBitmap(std::shared_ptr<const Image> image, SkyImport& sta
         return RejectSkyBitmapForSize(state);
     state.bitmap = std::move(image);
 
-    state.colors = DistinctColorsByColumn(*state.bitmap);
-    const int count = static_cast<int>(state.colors->size());
+    state.colours = DistinctColoursByColumn(*state.bitmap);
+    const int count = static_cast<int>(state.colours->size());
     if (count > kSkyColours)
-        return {ImportResult::TooManyColors, count, TooManyColorsMessage(kSkyColours), {}};
+        return {ImportResult::TooManyColours, count, TooManyColoursMessage(kSkyColours), {}};
 
-    state.palette.entries.fill(kSkyFillColor);
+    state.palette.entries.fill(kSkyFillColour);
     const int missing = kSkyColours - count;
     // Exactly two missing colours leave one magenta entry at each end of the range.
     const int first = missing == 2 ? kSkyFirstEntry + 1 : kSkyFirstEntry;
-    std::transform(state.colors->begin(), state.colors->end(), state.palette.entries.begin() + first, RgbOf);
-    return {ImportResult::Accepted, count, {}, FewColorsWarning(missing)};
+    std::transform(state.colours->begin(), state.colours->end(), state.palette.entries.begin() + first, RgbOf);
+    return {ImportResult::Accepted, count, {}, FewColoursWarning(missing)};
 }
 
 std::string AddSkyColorsToPalette(const SkyImport& state, CPalette& palette, CFade& fade)
@@ -54,9 +54,9 @@ std::string AddSkyColorsToPalette(const SkyImport& state, CPalette& palette, CFa
 
 std::string AddSkyColorsToPalette(const SkyImport& state, CPalette& palette)
 {
-    if (!state.colors)
+    if (!state.colours)
         return "No Sky bitmap loaded!";
-    if (state.colors->size() > kSkyColours)
+    if (state.colours->size() > kSkyColours)
         return "Invalid bitmap! Expected at least 1 to" + std::to_string(kSkyColours) + " colors!";
     std::copy_n(state.palette.entries.begin() + kSkyFirstEntry, kSkyColours, palette.entries.begin() + kSkyFirstEntry);
     return {};

@@ -20,13 +20,13 @@ struct SkyImport {
     std::shared_ptr<const Image> bitmap;
     // The distinct pixel values of the last image that passed the size
     // check, in the order first met column by column; none until then.
-    std::optional<std::vector<std::uint32_t>> colors;
+    std::optional<std::vector<std::uint32_t>> colours;
     // Rewritten whole by an accepted import: magenta, with the image's colours
     // from entry 112 (or 113) on. Only entries 112-127 are read.
     CPalette& palette;
 };
 
-inline constexpr RGB kSkyFillColor{255, 0, 255};
+inline constexpr RGB kSkyFillColour{255, 0, 255};
 
 // Checks a 512 x 512 image with at most 16 distinct colours and stages its
 // colours in the sky range. An image with fewer than 16 is accepted with a

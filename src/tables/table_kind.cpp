@@ -81,22 +81,23 @@ Target AlphaCellTarget(const CPalette& palette, std::size_t x, std::size_t y, st
         AlphaTarget(palette.entries[x], EffectColour(y / kAlphaLevels), static_cast<int>(y % kAlphaLevels)));
 }
 
-void GenerateFade(const CPalette& palette, std::uint8_t, const NearestColorSearch& search, std::uint8_t* table)
+void GenerateFade(const CPalette& palette, std::uint8_t, const NearestColourSearch& search, std::uint8_t* table)
 {
     generate_fade_table(palette, table, search);
 }
 
-void GenerateGhost(const CPalette& palette, std::uint8_t opacity, const NearestColorSearch& search, std::uint8_t* table)
+void GenerateGhost(const CPalette& palette, std::uint8_t opacity, const NearestColourSearch& search,
+                   std::uint8_t* table)
 {
     generate_ghost_table(palette, table, opacity, search);
 }
 
-void GenerateCliff(const CPalette& palette, std::uint8_t, const NearestColorSearch& search, std::uint8_t* table)
+void GenerateCliff(const CPalette& palette, std::uint8_t, const NearestColourSearch& search, std::uint8_t* table)
 {
     generate_cliff_fade(palette.Bytes(), table, search);
 }
 
-void GenerateAlpha(const CPalette& palette, std::uint8_t, const NearestColorSearch& search, std::uint8_t* table)
+void GenerateAlpha(const CPalette& palette, std::uint8_t, const NearestColourSearch& search, std::uint8_t* table)
 {
     generate_alpha_blocks(palette, table, search);
 }
@@ -210,7 +211,7 @@ Target TableDescriptor::TargetAt(const CPalette& palette, std::size_t offset, st
 }
 
 std::vector<std::uint8_t> TableDescriptor::Regenerate(const CPalette& palette, std::uint8_t opacity,
-                                                      const NearestColorSearch& search) const
+                                                      const NearestColourSearch& search) const
 {
     if (!generate)
         throw std::invalid_argument(std::string("the ") + inSentence +

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-class NearestColorSearch;
+class NearestColourSearch;
 
 // The game's six tables: each is a picture of width x height bytes, byte
 // y * width + x, laid out as its preview shows it.
@@ -58,7 +58,7 @@ struct TableDescriptor {
     Target (*target)(const CPalette& palette, std::size_t x, std::size_t y, std::uint8_t opacity);
     // Fills table (Bytes() long) as the generator does with search, which must
     // be built from palette; null for a kind made from a bitmap.
-    void (*generate)(const CPalette& palette, std::uint8_t opacity, const NearestColorSearch& search,
+    void (*generate)(const CPalette& palette, std::uint8_t opacity, const NearestColourSearch& search,
                      std::uint8_t* table);
 
     std::size_t Bytes() const { return shape.Bytes(); }
@@ -72,7 +72,7 @@ struct TableDescriptor {
     // Both throw std::invalid_argument for a kind made from a bitmap.
     Target TargetAt(const CPalette& palette, std::size_t offset, std::uint8_t opacity) const;
     std::vector<std::uint8_t> Regenerate(const CPalette& palette, std::uint8_t opacity,
-                                         const NearestColorSearch& search) const;
+                                         const NearestColourSearch& search) const;
 
     // The table's file and picture, by the shared fixed-size table unit;
     // table holds Bytes() bytes.

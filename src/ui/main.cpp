@@ -2,11 +2,11 @@
 #include "base/platform.h"
 #include "base/temporary_files.h"
 #include "base/work_folders.h"
-#include "ui/global_forms.h"
-#include "ui/log_history.h"
 #include "ui/main_form.h"
-#include "ui/qt_prompts.h"
+#include "ui/prompts/qt_prompts.h"
+#include "ui/widgets/log_history.h"
 #include "ui/window_project.h"
+#include "ui/windows/global_forms.h"
 
 #include <QApplication>
 #include <QIcon>

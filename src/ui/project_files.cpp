@@ -7,16 +7,16 @@
 #include "base/file_read.h"
 #include "base/platform.h"
 #include "imageio/image_file_decoder.h"
-#include "ui/alpha_tab.h"
-#include "ui/bigfade_tab.h"
-#include "ui/bitmap_import_steps.h"
-#include "ui/cliff_tab.h"
-#include "ui/ghost_tab.h"
 #include "ui/main_form.h"
-#include "ui/palette_tab.h"
-#include "ui/picture_box.h"
-#include "ui/sky_tab.h"
+#include "ui/tabs/alpha_tab.h"
+#include "ui/tabs/bigfade_tab.h"
+#include "ui/tabs/bitmap_import_steps.h"
+#include "ui/tabs/cliff_tab.h"
+#include "ui/tabs/ghost_tab.h"
+#include "ui/tabs/palette_tab.h"
+#include "ui/tabs/sky_tab.h"
 #include "ui/undo_steps.h"
+#include "ui/widgets/picture_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -438,7 +438,7 @@ void ShowCount(QLabel& label, const std::optional<std::pair<QString, QColor>>& c
 void ShowImportCounts(MainForm& window)
 {
     if (g_BigFadeBitmap) {
-        const std::size_t count = g_BigFadeColors.empty() ? DistinctColorsByColumn(*g_BigFadeBitmap).size() : 112;
+        const std::size_t count = g_BigFadeColors.empty() ? DistinctColoursByColumn(*g_BigFadeBitmap).size() : 112;
         window.tabPage2->ctrlColorsFoundText->setText(QStringLiteral("Colors: %1").arg(count));
         SetTextColour(*window.tabPage2->ctrlColorsFoundText, count > 112 ? Qt::red : Qt::black);
     }

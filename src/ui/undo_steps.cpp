@@ -1,14 +1,14 @@
 #include "ui/undo_steps.h"
 
-#include "ui/alpha_tab.h"
-#include "ui/bigfade_tab.h"
-#include "ui/bitmap_import_steps.h"
-#include "ui/cliff_tab.h"
-#include "ui/ghost_tab.h"
 #include "ui/main_form.h"
-#include "ui/palette_tab.h"
-#include "ui/picture_box.h"
-#include "ui/sky_tab.h"
+#include "ui/tabs/alpha_tab.h"
+#include "ui/tabs/bigfade_tab.h"
+#include "ui/tabs/bitmap_import_steps.h"
+#include "ui/tabs/cliff_tab.h"
+#include "ui/tabs/ghost_tab.h"
+#include "ui/tabs/palette_tab.h"
+#include "ui/tabs/sky_tab.h"
+#include "ui/widgets/picture_box.h"
 #include "ui/window_project.h"
 
 #include <QLabel>

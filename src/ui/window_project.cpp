@@ -4,9 +4,9 @@
 #include "base/platform.h"
 #include "base/version.h"
 #include "ui/main_form.h"
-#include "ui/paths.h"
 #include "ui/project_files.h"
-#include "ui/prompts.h"
+#include "ui/prompts/paths.h"
+#include "ui/prompts/prompts.h"
 #include "ui/undo_steps.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "analysis/cell_inspector.h"
 
-#include "analysis/color_difference.h"
+#include "analysis/colour_difference.h"
 #include "analysis_fixtures.h"
 #include "tables/fade.h"
 #include "tables/ghost.h"

@@ -1,6 +1,6 @@
 #include "analysis/colour_reduction.h"
 
-#include "analysis/color_difference.h"
+#include "analysis/colour_difference.h"
 #include "analysis/parallel.h"
 #include "support/imagemagick.h"
 #include "support/reduction_pictures.h"

@@ -1,7 +1,7 @@
 #include "analysis/palette_check.h"
 
 #include "analysis/cell_targets.h"
-#include "analysis/color_difference.h"
+#include "analysis/colour_difference.h"
 #include "analysis_fixtures.h"
 
 #include <gtest/gtest.h>

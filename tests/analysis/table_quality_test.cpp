@@ -1,6 +1,6 @@
 #include "analysis/table_quality.h"
 
-#include "analysis/color_difference.h"
+#include "analysis/colour_difference.h"
 #include "analysis/parallel.h"
 #include "analysis_fixtures.h"
 

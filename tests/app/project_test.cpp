@@ -39,12 +39,12 @@ protected:
     {
         EXPECT_TRUE(WritePaletteFile(RampsPalette(), In("pal.dat")));
         WriteAll(In("short.dat"), std::vector<std::uint8_t>(100, 1));
-        WritePicture(dir_.path() / "terrain.bmp", StripedImage(256, 1152, DistinctColors(112)));
-        WritePicture(dir_.path() / "many.bmp", StripedImage(256, 1152, DistinctColors(113)));
-        WritePicture(dir_.path() / "small.bmp", StripedImage(256, 1151, DistinctColors(112)));
-        WritePicture(dir_.path() / "sky.bmp", StripedImage(512, 512, DistinctColors(16)));
-        WritePicture(dir_.path() / "cliff.bmp", StripedImage(128, 64, DistinctColors(5)));
-        WritePicture(dir_.path() / "tiny.bmp", StripedImage(127, 64, DistinctColors(5)));
+        WritePicture(dir_.path() / "terrain.bmp", StripedImage(256, 1152, DistinctColours(112)));
+        WritePicture(dir_.path() / "many.bmp", StripedImage(256, 1152, DistinctColours(113)));
+        WritePicture(dir_.path() / "small.bmp", StripedImage(256, 1151, DistinctColours(112)));
+        WritePicture(dir_.path() / "sky.bmp", StripedImage(512, 512, DistinctColours(16)));
+        WritePicture(dir_.path() / "cliff.bmp", StripedImage(128, 64, DistinctColours(5)));
+        WritePicture(dir_.path() / "tiny.bmp", StripedImage(127, 64, DistinctColours(5)));
         WriteAll(In("cliff.dat"), std::vector<std::uint8_t>(kCliffBytes, 9));
         WriteAll(In("preset.rgb"), std::vector<std::uint8_t>(kAlphaColourBytes, 200));
         WriteAll(In("broken.bmp"), {'B', 'M', 1, 2, 3});
@@ -326,7 +326,7 @@ TEST_F(ProjectTest, ALargeWindowStateIsReadWhole)
 
 TEST_F(ProjectTest, ApplyingReplacesThePicturesAndColoursTheProjectDoesNotName)
 {
-    ASSERT_EQ(ImportSkyBitmap(StripedImage(512, 512, DistinctColors(16))).result, ImportResult::Accepted);
+    ASSERT_EQ(ImportSkyBitmap(StripedImage(512, 512, DistinctColours(16))).result, ImportResult::Accepted);
     alpha_table_colours.fill(1);
     g_Fade.table.fill(3);
 
@@ -356,9 +356,9 @@ TEST_F(ProjectTest, ThePicturesColoursAreAddedBeforeTheCliffIsComputed)
     BigFadeImport bigFade(bigFadeStaging);
     SkyImport sky(skyStaging);
     CFade fade;
-    ASSERT_EQ(ImportBigFadeBitmap(StripedImage(256, 1152, DistinctColors(112)), bigFade).result,
+    ASSERT_EQ(ImportBigFadeBitmap(StripedImage(256, 1152, DistinctColours(112)), bigFade).result,
               ImportResult::Accepted);
-    ASSERT_EQ(ImportSkyBitmap(StripedImage(512, 512, DistinctColors(16)), sky).result, ImportResult::Accepted);
+    ASSERT_EQ(ImportSkyBitmap(StripedImage(512, 512, DistinctColours(16)), sky).result, ImportResult::Accepted);
     ASSERT_EQ(AddBigFadeColorsToPalette(bigFade, expected, fade), "");
     ASSERT_EQ(AddSkyColorsToPalette(sky, expected, fade), "");
     EXPECT_EQ(g_Palette.entries, expected.entries);
@@ -399,7 +399,7 @@ TEST_F(ProjectTest, TheCliffTableComesFromTheFormTheProjectNames)
 {
     const CPalette palette = RampsPalette();
     CCliff fromBitmap;
-    ASSERT_EQ(ConvertCliffBitmap(*StripedImage(128, 64, DistinctColors(5)), palette, fromBitmap), "");
+    ASSERT_EQ(ConvertCliffBitmap(*StripedImage(128, 64, DistinctColours(5)), palette, fromBitmap), "");
     CCliff fromPalette;
     fromPalette.Generate(palette);
     std::array<std::uint8_t, kCliffBytes> fromTable;
@@ -452,7 +452,7 @@ TEST_F(ProjectTest, ARefusedProjectChangesNothing)
          },
          project + "\"cliff.bitmap\": " + folder + "tiny.bmp: "},
     };
-    ASSERT_EQ(ImportSkyBitmap(StripedImage(512, 512, DistinctColors(3))).result, ImportResult::Accepted);
+    ASSERT_EQ(ImportSkyBitmap(StripedImage(512, 512, DistinctColours(3))).result, ImportResult::Accepted);
     g_Palette.entries.fill(RGB{1, 2, 3});
     g_Cliff.table.fill(4);
     g_Ghost.table.fill(5);
@@ -481,7 +481,7 @@ TEST_F(ProjectTest, APictureToReduceGoesThroughTheReducerWithItsColoursAndDither
     const PictureReducer reducer = [&calls](const Image& picture, int maxColours, double dither, std::string&) {
         calls.emplace_back(maxColours, dither);
         return std::optional<std::shared_ptr<const Image>>(
-            StripedImage(picture.Width(), picture.Height(), DistinctColors(std::min(maxColours, 112))));
+            StripedImage(picture.Width(), picture.Height(), DistinctColours(std::min(maxColours, 112))));
     };
     Project project = Minimal();
     project.bigfade = ProjectPicture{"many.bmp", true, 0.5};

@@ -48,9 +48,9 @@ protected:
     BuildCli()
     {
         EXPECT_TRUE(WritePaletteFile(CountingPalette(), In("pal.dat")));
-        WriteStripedBitmap(In("bigfade.bmp"), 256, 1152, DistinctColors(112));
-        WriteStripedBitmap(In("sky.bmp"), 512, 512, DistinctColors(14));
-        WriteStripedBitmap(In("cliff.bmp"), 128, 64, DistinctColors(30));
+        WriteStripedBitmap(In("bigfade.bmp"), 256, 1152, DistinctColours(112));
+        WriteStripedBitmap(In("sky.bmp"), 512, 512, DistinctColours(14));
+        WriteStripedBitmap(In("cliff.bmp"), 128, 64, DistinctColours(30));
         WriteAll(In("preset.rgb"), std::vector<std::uint8_t>(51, 200));
         WriteAll(In("cliff.dat"), std::vector<std::uint8_t>(kCliffBytes, 77));
     }
@@ -221,7 +221,7 @@ TEST_F(BuildCli, CheckOfAFolderThatIsNotThereListsEveryFileAndCreatesNothing)
 TEST_F(BuildCli, ABadProjectStopsWithExitStatus1BeforeAnythingIsWritten)
 {
     WriteAll(In("short.dat"), std::vector<std::uint8_t>(100, 1));
-    WriteStripedBitmap(In("many.bmp"), 256, 1152, DistinctColors(113));
+    WriteStripedBitmap(In("many.bmp"), 256, 1152, DistinctColours(113));
     const struct {
         const char* name;
         std::string project;
@@ -261,8 +261,8 @@ TEST_F(BuildCli, ABadProjectStopsWithExitStatus1BeforeAnythingIsWritten)
 // makes them; a build without the reduction refuses such a project.
 TEST_F(BuildCli, PicturesMarkedReduceAreReducedAsEverythingReducesThem)
 {
-    WriteStripedBitmap(In("terrain.bmp"), 256, 1152, DistinctColors(300));
-    WriteStripedBitmap(In("clouds.bmp"), 512, 512, DistinctColors(40));
+    WriteStripedBitmap(In("terrain.bmp"), 256, 1152, DistinctColours(300));
+    WriteStripedBitmap(In("clouds.bmp"), 512, 512, DistinctColours(40));
     const std::string project = ProjectText(R"(, "bigfade": {"file": "terrain.bmp", "reduce": true, "dither": 1},)"
                                             R"( "sky": {"file": "clouds.bmp", "reduce": true, "dither": 1})");
     const CliRun built = Build(project, {"--out", "built"});

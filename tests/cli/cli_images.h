@@ -2,7 +2,7 @@
 
 #include "bmp/bmp_writer.h"
 #include "palette/palette.h"
-#include "support/counting_colors.h"
+#include "support/counting_colours.h"
 
 #include <gtest/gtest.h>
 
@@ -14,28 +14,28 @@
 inline CPalette CountingPalette()
 {
     CPalette palette;
-    palette.entries = CountingColors();
+    palette.entries = CountingColours();
     return palette;
 }
 
 // n distinct colours, none in CountingPalette.
-inline std::vector<RGB> DistinctColors(int n)
+inline std::vector<RGB> DistinctColours(int n)
 {
-    std::vector<RGB> colors;
+    std::vector<RGB> colours;
     for (int i = 0; i < n; ++i)
-        colors.push_back(RGB{std::uint8_t(20 + i), 100, std::uint8_t(200 + i % 50)});
-    return colors;
+        colours.push_back(RGB{std::uint8_t(20 + i), 100, std::uint8_t(200 + i % 50)});
+    return colours;
 }
 
-// A 24-bit bitmap whose column x is colors[x % n].
-inline void WriteStripedBitmap(const std::string& path, int width, int height, const std::vector<RGB>& colors)
+// A 24-bit bitmap whose column x is colours[x % n].
+inline void WriteStripedBitmap(const std::string& path, int width, int height, const std::vector<RGB>& colours)
 {
     BMP bitmap;
     bitmap.SetSize(width, height);
     for (int x = 0; x < width; ++x) {
-        const RGB& color = colors[x % colors.size()];
+        const RGB& colour = colours[x % colours.size()];
         for (int y = 0; y < height; ++y)
-            bitmap.SetPixel(x, y, RGBApixel{color.b, color.g, color.r, 0});
+            bitmap.SetPixel(x, y, RGBApixel{colour.b, colour.g, colour.r, 0});
     }
     ASSERT_TRUE(bitmap.WriteToFile(path));
 }

@@ -1,6 +1,6 @@
 #include "bmp/bmp_writer.h"
 #include "palette/palette.h"
-#include "support/counting_colors.h"
+#include "support/counting_colours.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 
@@ -14,7 +14,7 @@ namespace {
 CPalette CountingPalette()
 {
     CPalette palette;
-    palette.entries = CountingColors();
+    palette.entries = CountingColours();
     return palette;
 }
 

@@ -46,8 +46,8 @@ protected:
     EverythingCli()
     {
         EXPECT_TRUE(WritePaletteFile(palette_, In("pal.dat")));
-        WriteStripedBitmap(In("bigfade.bmp"), 256, 1152, DistinctColors(112));
-        WriteStripedBitmap(In("sky.bmp"), 512, 512, DistinctColors(14));
+        WriteStripedBitmap(In("bigfade.bmp"), 256, 1152, DistinctColours(112));
+        WriteStripedBitmap(In("sky.bmp"), 512, 512, DistinctColours(14));
         WriteAll(In("preset.rgb"), std::vector<std::uint8_t>(51, 200));
     }
 
@@ -167,9 +167,9 @@ class EverythingRefusal : public EverythingCli, public testing::WithParamInterfa
 TEST_P(EverythingRefusal, StopsBeforeAnythingIsWritten)
 {
     const RefusalCase& row = GetParam();
-    WriteStripedBitmap(In("small.bmp"), 256, 1151, DistinctColors(112));
-    WriteStripedBitmap(In("many.bmp"), 256, 1152, DistinctColors(113));
-    WriteStripedBitmap(In("sky17.bmp"), 512, 512, DistinctColors(17));
+    WriteStripedBitmap(In("small.bmp"), 256, 1151, DistinctColours(112));
+    WriteStripedBitmap(In("many.bmp"), 256, 1152, DistinctColours(113));
+    WriteStripedBitmap(In("sky17.bmp"), 512, 512, DistinctColours(17));
     WriteAll(In("broken.bmp"), {'B', 'M', 1, 2, 3});
     WriteAll(In("a-file"), {1});
     std::vector<std::string> args{"everything"};

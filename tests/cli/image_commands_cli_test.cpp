@@ -171,9 +171,9 @@ class ImageCommandsWithDecodedImage : public ImageCommands { };
 
 TEST_F(ImageCommandsWithDecodedImage, ImportBigFadeWritesThePaletteWithTheColoursAdded)
 {
-    std::vector<RGB> colors = DistinctColors(112);
-    colors[5] = RGB{1, 2, 3}; // the darkest, met sixth
-    WriteStripedBitmap(Path("bigf.bmp"), 256, 1152, colors);
+    std::vector<RGB> colours = DistinctColours(112);
+    colours[5] = RGB{1, 2, 3}; // the darkest, met sixth
+    WriteStripedBitmap(Path("bigf.bmp"), 256, 1152, colours);
 
     const CliRun run =
         RunCli({"import", "bigfade", "--image", "bigf.bmp", "--palette", "pal.dat", "-o", "new.dat"}, folder.path());
@@ -182,18 +182,18 @@ TEST_F(ImageCommandsWithDecodedImage, ImportBigFadeWritesThePaletteWithTheColour
     EXPECT_EQ(run.out, "Accepted: 112 colors\n");
     EXPECT_EQ(run.err, "");
     CPalette expected = CountingPalette();
-    expected.entries[0] = colors[5];
+    expected.entries[0] = colours[5];
     for (int i = 0; i < 5; ++i)
-        expected.entries[i + 1] = colors[i];
+        expected.entries[i + 1] = colours[i];
     for (int i = 6; i < 112; ++i)
-        expected.entries[i] = colors[i];
+        expected.entries[i] = colours[i];
     const auto bytes = PaletteFileBytes(expected);
     EXPECT_EQ(ReadAll(Path("new.dat")), std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
 TEST_F(ImageCommandsWithDecodedImage, ImportSkyPrintsItsWarning)
 {
-    WriteStripedBitmap(Path("sky.bmp"), 512, 512, DistinctColors(14));
+    WriteStripedBitmap(Path("sky.bmp"), 512, 512, DistinctColours(14));
 
     const CliRun run = RunCli({"import", "sky", "--image", "sky.bmp"}, folder.path());
 
@@ -210,8 +210,8 @@ struct RejectionCase {
     std::string table;   // "bigfade" or "sky"
     int width;
     int height;
-    int colors;
-    bool addColors;
+    int colours;
+    bool addColours;
     std::string err;
     // Only the first half of the file: a picture of the wrong size is
     // refused from its header before its pixels are read.
@@ -228,7 +228,7 @@ class ImageRejection : public ImageCommandsWithDecodedImage, public testing::Wit
 TEST_P(ImageRejection, ExitsWithTheImportMessageAndWritesNothing)
 {
     const RejectionCase& row = GetParam();
-    WriteStripedBitmap(Path("in.bmp"), row.width, row.height, DistinctColors(row.colors));
+    WriteStripedBitmap(Path("in.bmp"), row.width, row.height, DistinctColours(row.colours));
     if (row.truncated) {
         std::vector<std::uint8_t> bytes = ReadAll(Path("in.bmp"));
         bytes.resize(bytes.size() / 2);
@@ -236,7 +236,7 @@ TEST_P(ImageRejection, ExitsWithTheImportMessageAndWritesNothing)
     }
     WriteAll(Path("out.dat"), {1, 2, 3});
     std::vector<std::string> args{row.command, row.table, "--image", "in.bmp", "--palette", "pal.dat", "-o", "out.dat"};
-    if (row.addColors)
+    if (row.addColours)
         args.push_back("--add-colours");
 
     const CliRun run = RunCli(args, folder.path());
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ImageCommandsWithDecodedImage, GenerateBigFadeFindsTheColoursOnlyWhenAdded)
 {
-    WriteStripedBitmap(Path("bigf.bmp"), 256, 1152, DistinctColors(112));
+    WriteStripedBitmap(Path("bigf.bmp"), 256, 1152, DistinctColours(112));
 
     const CliRun plain = RunCli(
         {"generate", "bigfade", "--palette", "pal.dat", "--image", "bigf.bmp", "-o", "plain.dat"}, folder.path());
@@ -294,7 +294,7 @@ TEST_F(ImageCommandsWithDecodedImage, GenerateBigFadeFindsTheColoursOnlyWhenAdde
 
 TEST_F(ImageCommandsWithDecodedImage, GenerateSkyFromAnImageWithTooManyColoursLooksItUpInThePalette)
 {
-    WriteStripedBitmap(Path("sky.bmp"), 512, 512, DistinctColors(20));
+    WriteStripedBitmap(Path("sky.bmp"), 512, 512, DistinctColours(20));
 
     const CliRun run =
         RunCli({"generate", "sky", "--palette", "pal.dat", "--image", "sky.bmp", "-o", "sky.dat"}, folder.path());
@@ -306,7 +306,7 @@ TEST_F(ImageCommandsWithDecodedImage, GenerateSkyFromAnImageWithTooManyColoursLo
 
 TEST_F(ImageCommandsWithDecodedImage, GenerateSkyWithColoursFillsFromEntry113WhenTwoAreMissing)
 {
-    WriteStripedBitmap(Path("sky.bmp"), 512, 512, DistinctColors(14));
+    WriteStripedBitmap(Path("sky.bmp"), 512, 512, DistinctColours(14));
 
     const CliRun run =
         RunCli({"generate", "sky", "--palette", "pal.dat", "--image", "sky.bmp", "--add-colours", "-o", "sky.dat"},
@@ -324,9 +324,9 @@ TEST_F(ImageCommandsWithDecodedImage, GenerateSkyWithColoursFillsFromEntry113Whe
 
 TEST_F(ImageCommandsWithDecodedImage, GenerateWarnsOfColoursMissingFromThePaletteAndStillSucceeds)
 {
-    WriteStripedBitmap(Path("bigf.bmp"), 256, 1152, DistinctColors(112));
-    WriteStripedBitmap(Path("sky20.bmp"), 512, 512, DistinctColors(20));
-    WriteStripedBitmap(Path("sky14.bmp"), 512, 512, DistinctColors(14));
+    WriteStripedBitmap(Path("bigf.bmp"), 256, 1152, DistinctColours(112));
+    WriteStripedBitmap(Path("sky20.bmp"), 512, 512, DistinctColours(20));
+    WriteStripedBitmap(Path("sky14.bmp"), 512, 512, DistinctColours(14));
     const struct {
         const char* name;
         std::vector<std::string> args;

@@ -2,7 +2,7 @@
 #include "bmp/bmp_file_builder.h"
 #include "bmp/bmp_reader.h"
 #include "bmp/bmp_writer.h"
-#include "palette/color_search.h"
+#include "palette/colour_search.h"
 #include "support/run_cli.h"
 #include "support/sample_palettes.h"
 #include "support/temp_dir.h"
@@ -44,7 +44,7 @@ protected:
         EXPECT_TRUE(WritePaletteFile(palette, dir.File("pal.dat")));
         EXPECT_TRUE(WriteImageAsBmp(BuiltInScene(), dir.File("scene.bmp")));
         WriteShapeWithAlpha(dir.File("shape.bmp"));
-        const NearestColorSearch search(palette.Bytes());
+        const NearestColourSearch search(palette.Bytes());
         generate_fade_table(palette, fade->data(), search);
         generate_ghost_table(palette, ghost->data(), 40, search);
         generate_alpha_blocks(palette, alpha->data(), search);

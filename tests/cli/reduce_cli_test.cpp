@@ -15,7 +15,7 @@
 
 namespace {
 
-std::size_t DistinctColours(const Image& image)
+std::size_t ColourCount(const Image& image)
 {
     std::vector<std::uint32_t> pixels = image.Pixels();
     std::sort(pixels.begin(), pixels.end());
@@ -51,7 +51,7 @@ TEST_F(ReduceCli, ReduceWritesExactlyTheColoursAskedAndPrintsTheFigures)
         EXPECT_NE(run.out.find("\nTime: "), std::string::npos) << run.out;
         const BmpDecode written = DecodeBmpFile(Path("out.bmp"));
         ASSERT_TRUE(written) << written.error;
-        EXPECT_EQ(DistinctColours(*written.image), std::stoul(colours));
+        EXPECT_EQ(ColourCount(*written.image), std::stoul(colours));
     }
 }
 
@@ -149,7 +149,7 @@ TEST_F(ReduceCli, ReducingOnTheFlyGivesTheTablesOfThePreReducedPicture)
 
 TEST_F(ReduceCli, APictureThatFitsIsUsedAsItIs)
 {
-    WriteStripedBitmap(Path("fits.bmp"), 512, 512, DistinctColors(12));
+    WriteStripedBitmap(Path("fits.bmp"), 512, 512, DistinctColours(12));
     const CliRun plain = Run({"generate", "sky", "--palette", "pal.dat", "--image", "fits.bmp", "-o", "a.dat"});
     const CliRun reduced =
         Run({"generate", "sky", "--palette", "pal.dat", "--image", "fits.bmp", "--reduce", "-o", "b.dat"});

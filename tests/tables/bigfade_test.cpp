@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "support/bitmap_file.h"
-#include "support/counting_colors.h"
+#include "support/counting_colours.h"
 #include "support/temp_dir.h"
 #include "tables/image_test_support.h"
 
@@ -18,13 +18,13 @@ TEST(BigFade, ExportWithNoTableLoadedIsEntryZeroEverywhere)
     const std::string path = folder.File("bigf.bmp");
     ScopedLogCapture log;
 
-    ASSERT_TRUE(CBigFade().Export(path, CountingColors()));
+    ASSERT_TRUE(CBigFade().Export(path, CountingColours()));
 
     EXPECT_EQ(log.Text(), "Exported BigFade bitmap\n");
     const std::vector<std::uint8_t> file = ReadAll(path);
     ASSERT_EQ(file.size(), 54u + 256 * 3 * 1152);
     for (const auto& [x, y] : {std::pair{0, 0}, {255, 0}, {0, 1151}, {255, 1151}, {100, 600}})
-        EXPECT_EQ(BitmapPixel(file, 256, 1152, x, y), CountingColors()[0]) << x << ", " << y;
+        EXPECT_EQ(BitmapPixel(file, 256, 1152, x, y), CountingColours()[0]) << x << ", " << y;
 }
 
 TEST(BigFade, ExportDrawsEveryByteInItsEntryColour)
@@ -35,12 +35,12 @@ TEST(BigFade, ExportDrawsEveryByteInItsEntryColour)
     for (std::size_t i = 0; i < kBigFadeBytes; ++i)
         bigFade.table[i] = static_cast<std::uint8_t>(i / 7);
 
-    ASSERT_TRUE(bigFade.Export(path, CountingColors()));
+    ASSERT_TRUE(bigFade.Export(path, CountingColours()));
 
     const std::vector<std::uint8_t> file = ReadAll(path);
     for (const auto& [x, y] : {std::pair{0, 0}, {255, 0}, {0, 1}, {13, 1151}, {255, 1151}}) {
         const std::size_t byte = std::size_t(y) * 256 + x;
-        EXPECT_EQ(BitmapPixel(file, 256, 1152, x, y), CountingColors()[bigFade.table[byte]]) << x << ", " << y;
+        EXPECT_EQ(BitmapPixel(file, 256, 1152, x, y), CountingColours()[bigFade.table[byte]]) << x << ", " << y;
     }
 }
 
@@ -49,7 +49,7 @@ TEST(BigFade, GenerateGivesEveryPixelItsPlainBigFadeLookup)
     // Duplicates within 0-111, colours only outside the range, alpha
     // variants and colours in no entry: the fast lookup must match the scan.
     CPalette palette;
-    palette.entries = CountingColors();
+    palette.entries = CountingColours();
     palette.entries[9] = palette.entries[5];
     palette.entries[112] = RGB{1, 2, 3};
     palette.entries[200] = RGB{4, 5, 6};
@@ -70,7 +70,7 @@ TEST(BigFade, GenerateGivesEveryPixelItsPlainBigFadeLookup)
         const std::vector<std::uint8_t> written =
             GenerateWithUntouchedObject<CBigFade>(palette, row.image, "Generated BigFade\n");
 
-        EXPECT_EQ(written, EachPixelLookedUp(row.image, [&](RGB color) { return palette.FindBigFadeColor(color); }));
+        EXPECT_EQ(written, EachPixelLookedUp(row.image, [&](RGB colour) { return palette.FindBigFadeColor(colour); }));
     }
 }
 

@@ -21,7 +21,7 @@ std::vector<std::uint32_t> PlainDistinctColours(const Image& image)
 
 // Runs, repeats far apart and thousands of colours sharing the lookup's
 // slots, with opaque white, pixels differing only in alpha and 0.
-TEST(DistinctColorsByColumn, GivesThePlainOrderOfFirstMeetings)
+TEST(DistinctColoursByColumn, GivesThePlainOrderOfFirstMeetings)
 {
     std::mt19937 random(11);
     std::vector<std::uint32_t> pool{0xFFFFFFFFu, 0x00FFFFFFu, 0, 0xFF000000u, 0x80102030u, 0xFF102030u};
@@ -32,7 +32,7 @@ TEST(DistinctColorsByColumn, GivesThePlainOrderOfFirstMeetings)
         for (int x = 0; x < image.Width(); ++x)
             image.SetPixel(x, y, x % 3 == 0 ? pool[std::size_t(y % 6)] : pool[random() % pool.size()]);
 
-    EXPECT_EQ(DistinctColorsByColumn(image), PlainDistinctColours(image));
+    EXPECT_EQ(DistinctColoursByColumn(image), PlainDistinctColours(image));
 }
 
 } // namespace

@@ -140,7 +140,7 @@ TYPED_TEST(ImageTable, ExportCutShortKeepsTheEarlierFile)
 TYPED_TEST(ImageTable, GenerateThatCannotBeWrittenLogsOneLineNamingTheFile)
 {
     HUELOOM_SKIP_WITHOUT_FILE_SIZE_LIMIT();
-    const auto image = StripedImage(TestFixture::Traits::kWidth, TestFixture::Traits::kHeight, DistinctColors(4));
+    const auto image = StripedImage(TestFixture::Traits::kWidth, TestFixture::Traits::kHeight, DistinctColours(4));
     const std::string missing = this->folder.File("missing/table.dat");
     const std::string limited = this->folder.File("table.dat");
     WriteAll(limited, {1, 2, 3});

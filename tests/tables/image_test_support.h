@@ -19,35 +19,35 @@
 // image-derived tables.
 
 // n distinct opaque colours, none black, each brighter than (40, 40, 40).
-inline std::vector<std::uint32_t> DistinctColors(int n)
+inline std::vector<std::uint32_t> DistinctColours(int n)
 {
-    std::vector<std::uint32_t> colors;
+    std::vector<std::uint32_t> colours;
     for (int i = 0; i < n; ++i)
-        colors.push_back(MakeArgb(255, std::uint8_t(20 + i), std::uint8_t(100 + i % 7), std::uint8_t(255 - i)));
-    return colors;
+        colours.push_back(MakeArgb(255, std::uint8_t(20 + i), std::uint8_t(100 + i % 7), std::uint8_t(255 - i)));
+    return colours;
 }
 
-// Column x is colors[x % n] from top to bottom, so the colours are first met
+// Column x is colours[x % n] from top to bottom, so the colours are first met
 // in list order whichever way the pixels are visited.
-inline std::shared_ptr<Image> StripedImage(int width, int height, const std::vector<std::uint32_t>& colors)
+inline std::shared_ptr<Image> StripedImage(int width, int height, const std::vector<std::uint32_t>& colours)
 {
     auto image = std::make_shared<Image>(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image->SetPixel(x, y, colors[x % colors.size()]);
+            image->SetPixel(x, y, colours[x % colours.size()]);
     return image;
 }
 
-// Filled with colors[0]; colors[k] (k >= 1) is the single pixel at
-// (n - k, k). Visited column by column the colours come as colors[0],
-// colors[n-1], ..., colors[1]; row by row they would come in list order.
-inline std::shared_ptr<Image> AntiDiagonalImage(int width, int height, const std::vector<std::uint32_t>& colors)
+// Filled with colours[0]; colours[k] (k >= 1) is the single pixel at
+// (n - k, k). Visited column by column the colours come as colours[0],
+// colours[n-1], ..., colours[1]; row by row they would come in list order.
+inline std::shared_ptr<Image> AntiDiagonalImage(int width, int height, const std::vector<std::uint32_t>& colours)
 {
     auto image = std::make_shared<Image>(width, height);
-    std::fill(image->Pixels().begin(), image->Pixels().end(), colors[0]);
-    const int n = static_cast<int>(colors.size());
+    std::fill(image->Pixels().begin(), image->Pixels().end(), colours[0]);
+    const int n = static_cast<int>(colours.size());
     for (int k = 1; k < n; ++k)
-        image->SetPixel(n - k, k, colors[k]);
+        image->SetPixel(n - k, k, colours[k]);
     return image;
 }
 

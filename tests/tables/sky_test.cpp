@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "support/bitmap_file.h"
-#include "support/counting_colors.h"
+#include "support/counting_colours.h"
 #include "support/temp_dir.h"
 #include "tables/image_test_support.h"
 
@@ -16,11 +16,11 @@ TEST(Sky, EachByteNamesItsEntryAndBytesPast143AreDrawnAsEntry255)
 {
     const std::pair<int, int> byteToEntry[] = {{0, 112},   {15, 127},  {16, 128},  {142, 254},
                                                {143, 255}, {144, 255}, {200, 255}, {255, 255}};
-    const PaletteEntries colors = SkyByteColours(CountingColors());
+    const PaletteEntries colours = SkyByteColours(CountingColours());
     for (const auto& [byte, entry] : byteToEntry) {
         SCOPED_TRACE(byte);
         EXPECT_EQ(SkyByteEntry(std::uint8_t(byte)), entry);
-        EXPECT_EQ(colors[byte], CountingColors()[entry]);
+        EXPECT_EQ(colours[byte], CountingColours()[entry]);
     }
 }
 
@@ -30,13 +30,13 @@ TEST(Sky, ExportWithNoTableLoadedIsEntry112Everywhere)
     const std::string path = folder.File("sky.bmp");
     ScopedLogCapture log;
 
-    ASSERT_TRUE(CSky().Export(path, CountingColors()));
+    ASSERT_TRUE(CSky().Export(path, CountingColours()));
 
     EXPECT_EQ(log.Text(), "Exported Sky bitmap\n");
     const std::vector<std::uint8_t> file = ReadAll(path);
     ASSERT_EQ(file.size(), 54u + 512 * 3 * 512);
     for (const auto& [x, y] : {std::pair{0, 0}, {511, 0}, {0, 511}, {511, 511}})
-        EXPECT_EQ(BitmapPixel(file, 512, 512, x, y), CountingColors()[112]) << x << ", " << y;
+        EXPECT_EQ(BitmapPixel(file, 512, 512, x, y), CountingColours()[112]) << x << ", " << y;
 }
 
 TEST(Sky, ExportDrawsBytesThroughTheSkyRangeAndUnnamedBytesAsEntry255)
@@ -48,11 +48,11 @@ TEST(Sky, ExportDrawsBytesThroughTheSkyRangeAndUnnamedBytesAsEntry255)
     for (std::size_t i = 0; i < std::size(byteToEntry); ++i)
         sky.table[i * 513] = std::uint8_t(byteToEntry[i].first); // pixel (i, i)
 
-    ASSERT_TRUE(sky.Export(path, CountingColors()));
+    ASSERT_TRUE(sky.Export(path, CountingColours()));
 
     const std::vector<std::uint8_t> file = ReadAll(path);
     for (std::size_t i = 0; i < std::size(byteToEntry); ++i)
-        EXPECT_EQ(BitmapPixel(file, 512, 512, int(i), int(i)), CountingColors()[byteToEntry[i].second])
+        EXPECT_EQ(BitmapPixel(file, 512, 512, int(i), int(i)), CountingColours()[byteToEntry[i].second])
             << "byte " << byteToEntry[i].first;
 }
 
@@ -115,7 +115,7 @@ TEST(Sky, GenerateGivesEveryPixelItsPlainSkyLookupAsAnOffset)
     // Duplicates within 112-127, colours only just outside the range, alpha
     // variants and colours in no entry: the fast lookup must match the scan.
     CPalette palette;
-    palette.entries = CountingColors();
+    palette.entries = CountingColours();
     palette.entries[120] = palette.entries[114];
     palette.entries[111] = RGB{1, 2, 3};
     palette.entries[128] = RGB{4, 5, 6};
@@ -125,7 +125,7 @@ TEST(Sky, GenerateGivesEveryPixelItsPlainSkyLookupAsAnOffset)
 
     const std::vector<std::uint8_t> written = GenerateWithUntouchedObject<CSky>(palette, image, "Generated Sky\n");
 
-    const auto skyOffset = [&](RGB color) { return std::uint8_t(palette.FindSkyColor(color) - 112); };
+    const auto skyOffset = [&](RGB colour) { return std::uint8_t(palette.FindSkyColor(colour) - 112); };
     EXPECT_EQ(written, EachPixelLookedUp(image, skyOffset));
     EXPECT_GT(std::count(written.begin(), written.end(), 143), 0) << "some colours are in no entry of the range";
 }

@@ -1,7 +1,7 @@
 #include "tables/table_kind.h"
 
 #include "base/log.h"
-#include "palette/color_search.h"
+#include "palette/colour_search.h"
 #include "support/temp_dir.h"
 #include "table_checks.h"
 #include "tables/alpha.h"
@@ -163,7 +163,7 @@ TEST(TableKindRegistry, RegeneratesExactlyWhatTheGeneratorsMake)
          }},
     };
     for (const CPalette& palette : {NumberedPalette(), ReferencePalette("seeded random")}) {
-        const NearestColorSearch search(palette.Bytes());
+        const NearestColourSearch search(palette.Bytes());
         for (const GeneratorRow& row : rows) {
             const TableDescriptor& table = Describe(row.kind);
             SCOPED_TRACE(std::string(table.name) + " at " + std::to_string(row.opacity));
@@ -180,7 +180,7 @@ TEST(TableKindRegistry, KindsMadeFromBitmapsHaveNeitherTargetsNorGenerator)
         const TableDescriptor& table = Describe(kind);
         SCOPED_TRACE(table.name);
         EXPECT_THROW(table.TargetAt(palette, 0, 0), std::invalid_argument);
-        EXPECT_THROW(table.Regenerate(palette, 0, NearestColorSearch(palette.Bytes())), std::invalid_argument);
+        EXPECT_THROW(table.Regenerate(palette, 0, NearestColourSearch(palette.Bytes())), std::invalid_argument);
     }
 }
 

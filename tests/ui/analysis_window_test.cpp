@@ -2,17 +2,17 @@
 
 #include "analysis/cell_inspector.h"
 #include "analysis/cell_targets.h"
-#include "analysis/color_difference.h"
+#include "analysis/colour_difference.h"
 #include "analysis/palette_check.h"
 #include "analysis/quality_report.h"
 #include "analysis/table_compare.h"
 #include "analysis/table_quality.h"
-#include "palette/color_search.h"
+#include "palette/colour_search.h"
 #include "tables/image_test_support.h"
-#include "ui/ghost_tab.h"
-#include "ui/picture_box.h"
-#include "ui/summary_label.h"
-#include "ui/table_images.h"
+#include "ui/tabs/ghost_tab.h"
+#include "ui/widgets/picture_box.h"
+#include "ui/widgets/summary_label.h"
+#include "ui/widgets/table_images.h"
 
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -93,7 +93,7 @@ int FloorDiv(int value, int divisor)
 // An imported bitmap's colours: column x has colour x % count.
 template <int count> QRgb StripeColour(int x, int)
 {
-    const std::uint32_t argb = DistinctColors(count)[x % count];
+    const std::uint32_t argb = DistinctColours(count)[x % count];
     return argb | 0xff000000u;
 }
 
@@ -549,7 +549,7 @@ TEST_F(AnalysisWindowTest, ThePaletteCheckLineNamesDuplicatesUnusedEntriesAndNea
     Open();
     auto* line = Find<SummaryLabel>("ctrlPaletteCheck");
     ASSERT_TRUE(SummaryRefreshed(line));
-    const NearestColorSearch search(palette.Bytes());
+    const NearestColourSearch search(palette.Bytes());
     const Bytes fade = RegenerateTable(TableKind::Fade, palette, 66, search);
     const Bytes ghost = RegenerateTable(TableKind::Ghost, palette, 66, search);
     const Bytes cliff = RegenerateTable(TableKind::Cliff, palette, 66, search);

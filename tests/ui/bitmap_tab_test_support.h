@@ -213,7 +213,7 @@ protected:
     QString BitmapFile(const std::string& name, int colours, int width = 0, int height = 0)
     {
         WriteBitmapFile(File(name), *StripedImage(width ? width : tab_.width, height ? height : tab_.height,
-                                                  DistinctColors(colours)));
+                                                  DistinctColours(colours)));
         return QFile(name);
     }
     void Import(const QString& path)

@@ -1,9 +1,9 @@
 #include "ui/window_fixture.h"
 
-#include "ui/alpha_tab.h"
-#include "ui/controls.h"
-#include "ui/qt_prompts.h"
-#include "ui/swatch.h"
+#include "ui/prompts/qt_prompts.h"
+#include "ui/tabs/alpha_tab.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/swatch.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

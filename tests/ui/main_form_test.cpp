@@ -1,11 +1,11 @@
 #include "ui/window_fixture.h"
 
 #include "base/version.h"
-#include "ui/about_form.h"
-#include "ui/global_forms.h"
-#include "ui/link_label.h"
-#include "ui/log_pane.h"
-#include "ui/picture_box.h"
+#include "ui/widgets/link_label.h"
+#include "ui/widgets/log_pane.h"
+#include "ui/widgets/picture_box.h"
+#include "ui/windows/about_form.h"
+#include "ui/windows/global_forms.h"
 
 #include <QCheckBox>
 #include <QComboBox>

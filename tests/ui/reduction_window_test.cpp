@@ -2,11 +2,11 @@
 #include "analysis/colour_reduction.h"
 #include "bmp/bmp_reader.h"
 #include "support/reduction_pictures.h"
-#include "ui/bigfade_tab.h"
 #include "ui/bitmap_tab_test_support.h"
-#include "ui/link_label.h"
-#include "ui/picture_box.h"
-#include "ui/sky_tab.h"
+#include "ui/tabs/bigfade_tab.h"
+#include "ui/tabs/sky_tab.h"
+#include "ui/widgets/link_label.h"
+#include "ui/widgets/picture_box.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -40,7 +40,7 @@ std::vector<ReducingTab> ReducingTabs()
             {"Sky", "tabPage3", "ctrlLoadSkyBitmap", 512, 512, 16, "ctrlSky", "ctrlSkyPic", g_SkyBitmap, 1}};
 }
 
-std::size_t DistinctColours(const Image& image)
+std::size_t ColourCount(const Image& image)
 {
     std::vector<std::uint32_t> pixels = image.Pixels();
     std::sort(pixels.begin(), pixels.end());
@@ -88,16 +88,15 @@ TEST_F(ReductionWindowTest, TakingTheOfferImportsTheReducedPictureAndShowsWhatIt
         ASSERT_EQ(prompts.calls.size(), 2u) << "the file dialog and the refusal with its offer";
         EXPECT_EQ(prompts.calls[1].kind, FakePrompts::Kind::Offer);
         // The refusal as it stands without the offer (the BigFade one adds what it found).
-        EXPECT_TRUE(prompts.calls[1].text.startsWith(QString::fromStdString(TooManyColorsMessage(tab.colours))));
+        EXPECT_TRUE(prompts.calls[1].text.startsWith(QString::fromStdString(TooManyColoursMessage(tab.colours))));
         EXPECT_EQ(prompts.calls[1].action, QStringLiteral("Reduce to %1 colours").arg(tab.colours));
         ASSERT_TRUE(tab.bitmap);
         EXPECT_EQ(tab.bitmap->Pixels(), expected.image->Pixels());
         QLabel* figures = Control<QLabel>(tab, "ReductionFigures");
         EXPECT_FALSE(figures->isHidden());
         EXPECT_EQ(figures->text(), QString::fromStdString(ReductionSummary(expected)));
-        EXPECT_TRUE(figures->text().startsWith(QStringLiteral("Reduced from %1 to %2 colours: ΔE2000 mean ")
-                                                   .arg(DistinctColours(*source))
-                                                   .arg(tab.colours)));
+        EXPECT_TRUE(figures->text().startsWith(
+            QStringLiteral("Reduced from %1 to %2 colours: ΔE2000 mean ").arg(ColourCount(*source)).arg(tab.colours)));
         EXPECT_LE(figures->heightForWidth(figures->width()), figures->height()) << "the whole line in its place";
         EXPECT_FALSE(Control<LinkLabel>(tab, "SaveReduced")->isHidden());
         EXPECT_NE(log.Text().find(ReductionSummary(expected)), std::string::npos) << log.Text();
@@ -183,7 +182,7 @@ TEST_F(ReductionWindowTest, TheInspectorShowsTheSourceColourAndTheColourItBecame
                 << preview->TextAt(centre, 1).toStdString();
         }
         // A picture imported as it is has no source to tell.
-        WriteBitmapFile(File("fits.bmp"), *StripedImage(tab.width, tab.height, DistinctColors(tab.colours)));
+        WriteBitmapFile(File("fits.bmp"), *StripedImage(tab.width, tab.height, DistinctColours(tab.colours)));
         Import(tab, "fits.bmp");
         EXPECT_FALSE(preview->TextAt(QPointF(0.5, 0.5), 1).contains(QStringLiteral("reduced:")));
         EXPECT_TRUE(Control<QLabel>(tab, "ReductionFigures")->isHidden());

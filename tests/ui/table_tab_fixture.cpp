@@ -1,8 +1,8 @@
 #include "ui/table_tab_fixture.h"
 
 #include "imageio/image_file_decoder.h"
-#include "ui/picture_box.h"
-#include "ui/table_images.h"
+#include "ui/widgets/picture_box.h"
+#include "ui/widgets/table_images.h"
 
 #include <QDropEvent>
 #include <QMimeData>

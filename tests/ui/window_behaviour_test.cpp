@@ -1,17 +1,17 @@
 #include "ui/window_fixture.h"
 
 #include "tables/bigfade.h"
-#include "ui/about_form.h"
-#include "ui/alpha_tab.h"
-#include "ui/bigfade_tab.h"
-#include "ui/cliff_tab.h"
-#include "ui/ghost_tab.h"
-#include "ui/global_forms.h"
-#include "ui/log_history.h"
-#include "ui/log_pane.h"
-#include "ui/palette_tab.h"
-#include "ui/summary_label.h"
-#include "ui/table_analysis.h"
+#include "ui/tabs/alpha_tab.h"
+#include "ui/tabs/bigfade_tab.h"
+#include "ui/tabs/cliff_tab.h"
+#include "ui/tabs/ghost_tab.h"
+#include "ui/tabs/palette_tab.h"
+#include "ui/tabs/table_analysis.h"
+#include "ui/widgets/log_history.h"
+#include "ui/widgets/log_pane.h"
+#include "ui/widgets/summary_label.h"
+#include "ui/windows/about_form.h"
+#include "ui/windows/global_forms.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "ui/window_fixture.h"
 
-#include "ui/about_form.h"
-#include "ui/global_forms.h"
+#include "ui/windows/about_form.h"
+#include "ui/windows/global_forms.h"
 
-#include "ui/summary_label.h"
+#include "ui/widgets/summary_label.h"
 
 #include <QAbstractButton>
 #include <QDir>

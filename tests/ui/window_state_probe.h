@@ -1,16 +1,16 @@
 #pragma once
 
 #include "app/globals.h"
-#include "ui/alpha_tab.h"
-#include "ui/bigfade_tab.h"
 #include "ui/bitmap_tab_test_support.h"
-#include "ui/ghost_tab.h"
 #include "ui/main_form.h"
-#include "ui/palette_tab.h"
-#include "ui/picture_box.h"
-#include "ui/sky_tab.h"
-#include "ui/summary_label.h"
-#include "ui/swatch.h"
+#include "ui/tabs/alpha_tab.h"
+#include "ui/tabs/bigfade_tab.h"
+#include "ui/tabs/ghost_tab.h"
+#include "ui/tabs/palette_tab.h"
+#include "ui/tabs/sky_tab.h"
+#include "ui/widgets/picture_box.h"
+#include "ui/widgets/summary_label.h"
+#include "ui/widgets/swatch.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,8 +44,8 @@ struct WindowState {
     std::vector<std::uint8_t> fade, ghost, cliff, bigFade, sky;
     std::uint8_t bigFadeLoaded, skyLoaded;
     std::optional<std::vector<std::uint32_t>> bigFadeBitmap, skyBitmap;
-    std::vector<RGB> bigFadeColors;
-    std::optional<std::vector<std::uint32_t>> skyColors;
+    std::vector<RGB> bigFadeColours;
+    std::optional<std::vector<std::uint32_t>> skyColours;
     std::array<std::uint8_t, kAlphaColourBytes> colours;
     std::vector<QString> texts;         // labels, summaries, tiles, swatches, the index
     std::map<QString, QImage> pictures; // by the box's name
@@ -72,8 +72,8 @@ struct WindowState {
             {"cliff", cliff == o.cliff},
             {"BigFade", bigFade == o.bigFade && bigFadeLoaded == o.bigFadeLoaded},
             {"sky", sky == o.sky && skyLoaded == o.skyLoaded},
-            {"BigFade import", bigFadeBitmap == o.bigFadeBitmap && bigFadeColors == o.bigFadeColors},
-            {"sky import", skyBitmap == o.skyBitmap && skyColors == o.skyColors},
+            {"BigFade import", bigFadeBitmap == o.bigFadeBitmap && bigFadeColours == o.bigFadeColours},
+            {"sky import", skyBitmap == o.skyBitmap && skyColours == o.skyColours},
             {"effect colours", colours == o.colours},
             {"texts", texts == o.texts},
             {"pictures", pictures == o.pictures},
@@ -156,8 +156,8 @@ inline void WriteWorkFiles(const TempDir& folder)
     WriteAll(folder.File("bigfade.dat"), Pattern(kBigFadeBytes, 13));
     WriteAll(folder.File("sky.dat"), Pattern(kSkyBytes, 17));
     WriteAll(folder.File("colours.rgb"), Pattern(kAlphaColourBytes, 90));
-    WriteBitmapFile(folder.File("cliff.bmp"), *StripedImage(kCliffWidth, kCliffHeight, DistinctColors(40)));
-    WriteBitmapFile(folder.File("bigfade.bmp"), *StripedImage(kBigFadeWidth, kBigFadeHeight, DistinctColors(112)));
+    WriteBitmapFile(folder.File("cliff.bmp"), *StripedImage(kCliffWidth, kCliffHeight, DistinctColours(40)));
+    WriteBitmapFile(folder.File("bigfade.bmp"), *StripedImage(kBigFadeWidth, kBigFadeHeight, DistinctColours(112)));
     WriteBitmapFile(folder.File("small.bmp"), Image(10, 10));
-    WriteBitmapFile(folder.File("sky.bmp"), *StripedImage(kSkySide, kSkySide, DistinctColors(16)));
+    WriteBitmapFile(folder.File("sky.bmp"), *StripedImage(kSkySide, kSkySide, DistinctColours(16)));
 }

@@ -8,12 +8,12 @@
 
 #include "app/globals.h"
 #include "base/log.h"
-#include "ui/about_form.h"
-#include "ui/ghost_tab.h"
-#include "ui/global_forms.h"
 #include "ui/main_form.h"
-#include "ui/picture_box.h"
-#include "ui/prompts.h"
+#include "ui/prompts/prompts.h"
+#include "ui/tabs/ghost_tab.h"
+#include "ui/widgets/picture_box.h"
+#include "ui/windows/about_form.h"
+#include "ui/windows/global_forms.h"
 
 #include <QAbstractButton>
 #include <QApplication>

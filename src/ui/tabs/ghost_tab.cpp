@@ -1,0 +1,187 @@
+#include "ui/tabs/ghost_tab.h"
+
+#include "analysis/table_compare.h"
+#include "app/globals.h"
+#include "ui/prompts/paths.h"
+#include "ui/prompts/prompts.h"
+#include "ui/tabs/bitmap_import_steps.h"
+#include "ui/tabs/table_analysis.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/picture_box.h"
+#include "ui/widgets/sharp_drawing.h"
+#include "ui/widgets/summary_label.h"
+#include "ui/widgets/table_images.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QStringList>
+
+namespace {
+
+QString OpacityText(int opacity)
+{
+    return QStringLiteral("Opacity: %1").arg(opacity);
+}
+
+} // namespace
+
+GhostTab::GhostTab(Prompts& prompts) : DesignPage("tabPage5"), prompts_(prompts)
+{
+    ctrlLoadGhost = MakeButton(this, "ctrlLoadGhost", "Load Ghost");
+    Place(ctrlLoadGhost, QRect(8, 12, 242, 37));
+    ctrlGhostPic = new PictureBox("ctrlGhostPic", this);
+    Place(ctrlGhostPic, QRect(256, 10, 512, 512));
+    ctrlExportGhost = MakeButton(this, "ctrlExportGhost", "Export Ghost");
+    Place(ctrlExportGhost, QRect(8, 55, 242, 37));
+    ctrlGhostUpdatePreview = MakeButton(this, "ctrlGhostUpdatePreview", "Update Preview");
+    Place(ctrlGhostUpdatePreview, QRect(8, 98, 242, 37));
+    ctrlGhostOpacityText = MakeLabel(this, "ctrlGhostOpacityText", OpacityText(kDefaultGhostOpacity));
+    // As wide as the track bar, so that "Opacity: 100" still shows whole
+    // after the page is resized back to its placed rectangles.
+    Place(ctrlGhostOpacityText, QRect(5, 142, 239, ctrlGhostOpacityText->height()));
+    ctrlGhostOpacity = MakeTrackBar(this, "ctrlGhostOpacity", 0, 100, kDefaultGhostOpacity);
+    ctrlGhostOpacity->setAccessibleName(QStringLiteral("Opacity"));
+    Place(ctrlGhostOpacity, QRect(8, 158, 239, 45));
+    ctrlCompareGhost = MakeButton(this, "ctrlCompareGhost", "Compare with Palette");
+    Place(ctrlCompareGhost, QRect(8, 215, 242, 37));
+    ctrlGhostQuality = new SummaryLabel("ctrlGhostQuality", this,
+                                        [this] { return QualityLine(TableKind::Ghost, g_Ghost.table, tableOpacity_); });
+    Place(ctrlGhostQuality, QRect(8, 262, 242, 90));
+    ctrlGhostStale = MakeStaleMarker(this, "ctrlGhostStale");
+    Place(ctrlGhostStale, QRect(8, 358, 242, 75));
+    tableOpacity_ = Opacity();
+
+    ctrlGhostPic->SetPaintHandler([](PictureBox& box, QPainter& painter) {
+        DrawFittedCentred(painter, box, TablePicture(TableKind::Ghost, g_Ghost.table, g_Palette.entries));
+    });
+    ctrlGhostPic->SetHoverHandler(
+        [this](PictureBox& box, QPointF point, double ratio) { return InspectGhostAt(box, point, ratio); });
+    connect(ctrlLoadGhost, &QPushButton::clicked, this, &GhostTab::ctrlLoadGhost_Click);
+    connect(ctrlExportGhost, &QPushButton::clicked, this, &GhostTab::ctrlExportGhost_Click);
+    connect(ctrlGhostUpdatePreview, &QPushButton::clicked, this, &GhostTab::ctrlGhostUpdatePreview_Click);
+    connect(ctrlGhostOpacity, &QSlider::valueChanged, this, &GhostTab::ctrlGhostOpacity_ValueChanged);
+    connect(ctrlCompareGhost, &QPushButton::clicked, this, &GhostTab::ctrlCompareGhost_Click);
+}
+
+std::uint8_t GhostTab::Opacity() const
+{
+    return static_cast<std::uint8_t>(ctrlGhostOpacity->value());
+}
+
+void GhostTab::BuildTable()
+{
+    g_Ghost.UpdateTable(g_Palette, Opacity());
+    NoteTableOpacity(Opacity());
+}
+
+void GhostTab::NoteTableOpacity(std::uint8_t opacity)
+{
+    tableOpacity_ = opacity;
+    madeWith_ = g_Palette.entries;
+    ShowWhetherStale();
+    ctrlGhostQuality->RefreshLater();
+}
+
+void GhostTab::RestoreTableNote(std::uint8_t opacity, const PaletteEntries& madeWith)
+{
+    tableOpacity_ = opacity;
+    madeWith_ = madeWith;
+    ShowWhetherStale();
+    ctrlGhostQuality->RefreshLater();
+}
+
+void GhostTab::ShowWhetherStale()
+{
+    QStringList changed;
+    if (g_Palette.entries != madeWith_)
+        changed << QStringLiteral("The palette has changed since this ghost table was made.");
+    if (Opacity() != tableOpacity_)
+        changed
+            << QStringLiteral("The table is of opacity %1, the track bar says %2.").arg(tableOpacity_).arg(Opacity());
+    if (!changed.isEmpty())
+        changed << QStringLiteral("Update Preview brings it up to date.");
+    ctrlGhostStale->setText(changed.join(QLatin1Char(' ')));
+    ctrlGhostStale->setVisible(!changed.isEmpty());
+}
+
+QString GhostTab::InspectGhostAt(const PictureBox& box, QPointF point, double ratio) const
+{
+    const std::optional<QPoint> cell =
+        CellAt(PlaceFittedCentred(box.size(), PictureSize(TableKind::Ghost), ratio), point);
+    return cell ? CellTip(TableKind::Ghost, g_Ghost.table, *cell, tableOpacity_, converter_) : QString();
+}
+
+void GhostTab::ctrlLoadGhost_Click()
+{
+    if (auto path =
+            AskOpenPath(prompts_, {QStringLiteral("Open Ghost"), QStringLiteral("Ghost|*.dat"), CurrentFolder(), {}}))
+        Step(QStringLiteral("Load Ghost"), {StatePart::Ghost}, [&] { LoadGhostFile(*path); });
+}
+
+void GhostTab::LoadGhostFile(const std::string& path)
+{
+    // The file says nothing of its opacity; it is found once, here.
+    if (g_Ghost.Load(path)) {
+        const OpacityMatch match = FindGhostOpacity(g_Palette, g_Ghost.table);
+        NoteTableOpacity(match.opacity);
+        // The track bar then says what reproduces the table; nothing is rebuilt.
+        if (match.Exact())
+            ctrlGhostOpacity->setValue(match.opacity);
+    }
+    ctrlGhostPic->update();
+}
+
+void GhostTab::ctrlExportGhost_Click()
+{
+    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Ghost Bitmap"), QStringLiteral("Bitmap|*.bmp"),
+                                           OutputFolder(), FilePrefix(TableKind::Ghost)}))
+        (void)g_Ghost.Export(*path, g_Palette.entries);
+}
+
+void GhostTab::ctrlGhostUpdatePreview_Click()
+{
+    Step(QStringLiteral("Update Preview"), {StatePart::Ghost}, [this] {
+        BuildTable();
+        ctrlGhostPic->update();
+    });
+}
+
+// Only the label follows the track bar; the table waits for Update Preview.
+void GhostTab::ctrlGhostOpacity_ValueChanged()
+{
+    ctrlGhostOpacityText->setText(OpacityText(ctrlGhostOpacity->value()));
+    ShowWhetherStale();
+}
+
+void GhostTab::ctrlGenerateGhost_Click()
+{
+    if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Ghost"), QStringLiteral("Ghost|*.dat"),
+                                           OutputFolder(), FilePrefix(TableKind::Ghost)})) {
+        (void)g_Ghost.Generate(*path, g_Palette, Opacity());
+        NoteTableOpacity(Opacity());
+    }
+}
+
+void GhostTab::ctrlCompareGhost_Click()
+{
+    ShowComparisonWithPalette(prompts_, TableKind::Ghost, g_Ghost.table);
+}
+
+QString GhostTab::Takes() const
+{
+    return QStringLiteral("a ghost file (.dat)");
+}
+
+QString GhostTab::DropFile(const QString& path)
+{
+    return DropTableFile(
+        path, [this](const std::string& file) { LoadGhostFile(file); },
+        QStringLiteral("Only a ghost file (.dat) can be dropped on the Ghost tab."));
+}
+
+void GhostTab::AfterPaletteChange()
+{
+    ShowWhetherStale();
+    ctrlGhostQuality->RefreshLater();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "analysis/colour_difference.h"
+#include "palette/palette.h"
+#include "ui/tabs/design_page.h"
+
+#include <cstdint>
+#include <string>
+
+class PictureBox;
+class Prompts;
+class QLabel;
+class QPushButton;
+class QSlider;
+class SummaryLabel;
+
+// The Ghost tab: the ghost table at an opacity, previewed, loaded and
+// exported, its cells inspected under the mouse, its quality summed up and a
+// loaded table compared with the palette's; also the Palette tab's Generate
+// Ghost.
+class GhostTab : public DesignPage {
+    Q_OBJECT
+public:
+    explicit GhostTab(Prompts& prompts);
+
+    QPushButton* ctrlLoadGhost;
+    PictureBox* ctrlGhostPic;
+    QPushButton* ctrlExportGhost;
+    QPushButton* ctrlGhostUpdatePreview;
+    QLabel* ctrlGhostOpacityText;
+    QSlider* ctrlGhostOpacity;
+    QPushButton* ctrlCompareGhost;
+    SummaryLabel* ctrlGhostQuality;
+    QLabel* ctrlGhostStale; // shown while the palette or the track bar differs from the table's
+
+    // The opacity track bar's value as the generators take it.
+    std::uint8_t Opacity() const;
+    // The opacity g_Ghost was built at, or for a loaded file the one that
+    // reproduces it best: what the inspector and the summary read it at.
+    std::uint8_t TableOpacity() const { return tableOpacity_; }
+    // The palette g_Ghost was built with or loaded for.
+    const PaletteEntries& TableMadeWith() const { return madeWith_; }
+    // Puts back what was noted of the table, as an undone step finds it.
+    void RestoreTableNote(std::uint8_t opacity, const PaletteEntries& madeWith);
+    // Builds g_Ghost from the palette at the track bar's opacity, as the load
+    // step and Update Preview do.
+    void BuildTable();
+
+    void ctrlLoadGhost_Click();
+    void ctrlExportGhost_Click();
+    void ctrlGhostUpdatePreview_Click();
+    void ctrlGhostOpacity_ValueChanged();
+    void ctrlGenerateGhost_Click();
+    void ctrlCompareGhost_Click();
+    // g_Ghost now holds the table of opacity; its summary follows.
+    void NoteTableOpacity(std::uint8_t opacity);
+    QString DropFile(const QString& path) override;
+    QString Takes() const override;
+    void AfterPaletteChange() override;
+
+private:
+    void LoadGhostFile(const std::string& path);
+    void ShowWhetherStale();
+    QString InspectGhostAt(const PictureBox& box, QPointF point, double ratio) const;
+
+    Prompts& prompts_;
+    std::uint8_t tableOpacity_;
+    PaletteEntries madeWith_{};
+    LabConverter converter_;
+};

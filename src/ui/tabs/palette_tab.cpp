@@ -1,0 +1,204 @@
+#include "ui/tabs/palette_tab.h"
+
+#include "app/generate_everything.h"
+#include "app/globals.h"
+#include "base/log.h"
+#include "base/work_folders.h"
+#include "ui/prompts/paths.h"
+#include "ui/prompts/prompts.h"
+#include "ui/tabs/bitmap_import_steps.h"
+#include "ui/tabs/table_analysis.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/picture_box.h"
+#include "ui/widgets/sharp_drawing.h"
+#include "ui/widgets/summary_label.h"
+#include "ui/widgets/table_images.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// The generator buttons, top to bottom, 43 pixels apart.
+QPushButton* PlaceButton(DesignPage* page, int row, const char* name, const char* text)
+{
+    QPushButton* button = MakeButton(page, name, text);
+    page->Place(button, QRect(8, 12 + 43 * row, 488, 37));
+    return button;
+}
+
+// "Wrote 7 files to output-files: pal0-3.dat, ...": what Generate everything did.
+void LogWrittenFiles(const std::vector<std::string>& files)
+{
+    std::string names;
+    for (const std::string& file : files)
+        names += (names.empty() ? "" : ", ") + file;
+    LogPrintf("Wrote %zu files to %s%s%s\n", files.size(), kOutputFolder, files.empty() ? "" : ": ", names.c_str());
+}
+
+// A file of the wrong size still replaces what it holds; the box says how
+// much, beside the log's line.
+void WarnOfPaletteSize(Prompts& prompts, const std::string& path)
+{
+    const qint64 bytes = QFileInfo(QString::fromStdString(path)).size();
+    const auto expected = static_cast<qint64>(kPaletteFileBytes);
+    if (bytes == expected)
+        return;
+    const qint64 entries = std::min<qint64>(kPaletteEntries, (bytes + 3) / 4);
+    prompts.Warning(QStringLiteral("%1 is %2 bytes long, not %3: it replaced %4 of the %5 palette entries and is "
+                                   "not a game palette.")
+                        .arg(QString::fromStdString(path))
+                        .arg(bytes)
+                        .arg(expected)
+                        .arg(entries)
+                        .arg(kPaletteEntries));
+}
+
+} // namespace
+
+PaletteTab::PaletteTab(Prompts& prompts) : DesignPage("tabPage4"), prompts_(prompts)
+{
+    ctrlLoadPalette = PlaceButton(this, 0, "ctrlLoadPalette", "Load Palette");
+    ctrlPalettePic = new PictureBox("ctrlPalettePic", this);
+    Place(ctrlPalettePic, QRect(502, 12, 256, 256), Anchor::TopLeftRight);
+    ctrlGeneratePalette = PlaceButton(this, 1, "ctrlGeneratePalette", "Generate Palette");
+    button1 = PlaceButton(this, 2, "button1", "Export Palette");
+    ctrlGenerateBigFade = PlaceButton(this, 3, "ctrlGenerateBigFade", "Generate BigFade");
+    ctrlGenerateFade = PlaceButton(this, 4, "ctrlGenerateFade", "Generate Fade");
+    ctrlGenerateSky = PlaceButton(this, 5, "ctrlGenerateSky", "Generate Sky");
+    ctrlGenerateAlphaGlobalPalette = PlaceButton(this, 6, "ctrlGenerateAlphaGlobalPalette", "Generate Alpha");
+    ctrlGenerateGhost = PlaceButton(this, 7, "ctrlGenerateGhost", "Generate Ghost");
+    ctrlGenerateCliff = PlaceButton(this, 8, "ctrlGenerateCliff", "Generate Cliff");
+    ctrlGenerateAll = PlaceButton(this, 9, "ctrlGenerateAll", "Generate everything");
+    QFont large = ctrlGenerateAll->font();
+    large.setPointSizeF(12);
+    ctrlGenerateAll->setFont(large);
+    label3 = MakeLabel(this, "label3", QStringLiteral("=> index (a-z, 0-9)"));
+    Place(label3, QRect(QPoint(503, 408), label3->size()));
+    // The label is sized to its text: in a wider font the box moves right
+    // rather than cover it.
+    ctrlGenerateEverything = new QLineEdit(this);
+    ctrlGenerateEverything->setObjectName(QStringLiteral("ctrlGenerateEverything"));
+    ctrlGenerateEverything->setAccessibleName(QStringLiteral("Index (a-z, 0-9)"));
+    Place(ctrlGenerateEverything, QRect(std::max(600, 503 + label3->width() + 3), 405, 100, 20));
+    // Under the grid, stretching with it.
+    ctrlQualityReport = MakeButton(this, "ctrlQualityReport", "Quality Report");
+    Place(ctrlQualityReport, QRect(502, 277, 256, 37), Anchor::TopLeftRight);
+    ctrlPaletteCheck =
+        new SummaryLabel("ctrlPaletteCheck", this, [this] { return WindowPaletteCheckLine(GhostOpacity()); });
+    Place(ctrlPaletteCheck, QRect(502, 320, 256, 80), Anchor::TopLeftRight);
+
+    ctrlPalettePic->SetPaintHandler([](PictureBox& box, QPainter& painter) {
+        DrawFittedCentred(painter, box, PaletteGridPicture(g_Palette.entries));
+    });
+    connect(ctrlLoadPalette, &QPushButton::clicked, this, &PaletteTab::ctrlLoadPalette_Click);
+    connect(ctrlGeneratePalette, &QPushButton::clicked, this, &PaletteTab::ctrlGeneratePalette_Click);
+    connect(button1, &QPushButton::clicked, this, &PaletteTab::ctrlExportPalette_Click);
+    connect(ctrlGenerateAll, &QPushButton::clicked, this, &PaletteTab::ctrlGenerateAll_Click);
+    connect(ctrlGenerateEverything, &QLineEdit::returnPressed, this, &PaletteTab::ctrlGenerateAll_Click);
+    connect(ctrlQualityReport, &QPushButton::clicked, this, &PaletteTab::ctrlQualityReport_Click);
+}
+
+void PaletteTab::ctrlLoadPalette_Click()
+{
+    if (auto path = AskOpenPath(prompts_,
+                                {QStringLiteral("Open Palette"), QStringLiteral("Palette|*.dat"), CurrentFolder(), {}}))
+        Step(QStringLiteral("Load Palette"), {StatePart::Palette, StatePart::Fade}, [&] { LoadPaletteFile(*path); });
+}
+
+void PaletteTab::LoadPaletteFile(const std::string& path)
+{
+    if (g_Palette.Load(path)) {
+        paletteFile_ = path;
+        WarnOfPaletteSize(prompts_, path);
+    }
+    ctrlPalettePic->update();
+    g_Fade.UpdateTable(g_Palette);
+    emit paletteChanged();
+}
+
+void PaletteTab::ctrlGeneratePalette_Click()
+{
+    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Palette"), QStringLiteral("Data|*.dat"), OutputFolder(),
+                                           QStringLiteral("pal0-")}))
+        (void)GeneratePalette(g_Palette, *path);
+}
+
+void PaletteTab::ctrlExportPalette_Click()
+{
+    (void)g_Palette.Export();
+}
+
+void PaletteTab::ctrlGenerateAll_Click()
+{
+    const EverythingRequest request{NativePath(ctrlGenerateEverything->text()), WindowOutputFolder(), GhostOpacity()};
+    if (!ReplaceAllowed(ExistingEverythingFiles(request)))
+        return;
+    const EverythingOutcome outcome = GenerateEverything(
+        request, [this](const std::string& warning) { prompts_.Warning(QString::fromStdString(warning)); });
+    if (!outcome.refusal.empty()) {
+        prompts_.Error(QString::fromStdString(outcome.refusal));
+        return;
+    }
+    const bool cliffWasStale = cliffStale && cliffStale();
+    emit everythingGenerated(request.opacity);
+    LogWrittenFiles(outcome.files);
+    if (cliffWasStale)
+        LogWarning("The cliff table written was made for another palette; Regenerate Cliff brings it up to date.\n");
+    // One box for every table that cannot be right, after the files are written.
+    QStringList warnings;
+    for (const std::string& warning : outcome.warnings) {
+        LogWarning("%s\n", warning.c_str());
+        warnings << QString::fromStdString(warning);
+    }
+    if (!warnings.isEmpty())
+        prompts_.Warning(warnings.join(QLatin1Char('\n')));
+}
+
+bool PaletteTab::ReplaceAllowed(const std::vector<std::string>& existing)
+{
+    if (existing.empty())
+        return true;
+    QStringList names;
+    for (const std::string& name : existing)
+        names << QString::fromStdString(name);
+    return prompts_.Ask(QStringLiteral("%1 of these files are in %2 already: %3. Replace them?")
+                            .arg(existing.size())
+                            .arg(QString::fromLatin1(kOutputFolder), names.join(QStringLiteral(", "))),
+                        QStringLiteral("Replace"));
+}
+
+void PaletteTab::ctrlQualityReport_Click()
+{
+    const std::string name =
+        paletteFile_.empty() ? "the window's palette" : "the window's palette, loaded from " + paletteFile_;
+    prompts_.ShowText(QStringLiteral("Quality Report"), WindowQualityReport(GhostOpacity(), name));
+}
+
+std::uint8_t PaletteTab::GhostOpacity() const
+{
+    return ghostOpacity ? ghostOpacity() : kDefaultGhostOpacity;
+}
+
+QString PaletteTab::Takes() const
+{
+    return QStringLiteral("a palette file (.dat)");
+}
+
+QString PaletteTab::DropFile(const QString& path)
+{
+    return DropTableFile(
+        path, [this](const std::string& file) { LoadPaletteFile(file); },
+        QStringLiteral("Only a palette file (.dat) can be dropped on the Palette tab."));
+}
+
+void PaletteTab::AfterPaletteChange()
+{
+    ctrlPaletteCheck->RefreshLater();
+}

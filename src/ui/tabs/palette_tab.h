@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ui/tabs/design_page.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class PictureBox;
+class Prompts;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SummaryLabel;
+
+// The Palette tab: the palette as a 16 x 16 grid, loading and saving it, and
+// one button per generator, Generate everything the largest. The buttons of
+// the other tables' generators are wired to their own tabs' handlers. Below
+// the grid: the quality report on demand and the palette check's line.
+class PaletteTab : public DesignPage {
+    Q_OBJECT
+public:
+    explicit PaletteTab(Prompts& prompts);
+
+    QPushButton* ctrlLoadPalette;
+    PictureBox* ctrlPalettePic;
+    QPushButton* ctrlGeneratePalette;
+    QPushButton* button1;
+    QPushButton* ctrlGenerateBigFade;
+    QPushButton* ctrlGenerateFade;
+    QPushButton* ctrlGenerateSky;
+    QPushButton* ctrlGenerateAlphaGlobalPalette;
+    QPushButton* ctrlGenerateGhost;
+    QPushButton* ctrlGenerateCliff;
+    QPushButton* ctrlGenerateAll;
+    QLabel* label3;
+    QLineEdit* ctrlGenerateEverything;
+    QPushButton* ctrlQualityReport;
+    SummaryLabel* ctrlPaletteCheck;
+
+    // The Ghost tab's opacity, which Generate everything writes its ghost at
+    // and the report and the palette check measure it at.
+    std::function<std::uint8_t()> ghostOpacity;
+    // Whether the Cliff tab's table was made for another palette.
+    std::function<bool()> cliffStale;
+
+    // The file g_Palette was last read from, which heads the report.
+    void NotePaletteFile(const std::string& path) { paletteFile_ = path; }
+    const std::string& PaletteFile() const { return paletteFile_; }
+    // Loads a palette file as Load Palette does, with its size checked.
+    void LoadPaletteFile(const std::string& path);
+
+    void ctrlLoadPalette_Click();
+    void ctrlGeneratePalette_Click();
+    void ctrlExportPalette_Click();
+    void ctrlGenerateAll_Click();
+    void ctrlQualityReport_Click();
+    QString DropFile(const QString& path) override;
+    QString Takes() const override;
+    void AfterPaletteChange() override;
+
+signals:
+    // Generate everything replaced the tables, the ghost's at opacity.
+    void everythingGenerated(std::uint8_t opacity);
+
+private:
+    // Asks before Generate everything writes over files; true to go on.
+    bool ReplaceAllowed(const std::vector<std::string>& existing);
+    std::uint8_t GhostOpacity() const;
+
+    Prompts& prompts_;
+    std::string paletteFile_;
+};

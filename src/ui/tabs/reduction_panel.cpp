@@ -1,0 +1,105 @@
+#include "ui/tabs/reduction_panel.h"
+
+#include "analysis/cell_inspector.h"
+#include "analysis/colour_reduction.h"
+#include "base/log.h"
+#include "bmp/bmp_writer.h"
+#include "ui/prompts/paths.h"
+#include "ui/prompts/prompts.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/link_label.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+ReductionPanel::ReductionPanel(QWidget* page, Prompts& prompts, int colours, const QString& picture)
+    : QObject(page),
+      prompts_(prompts),
+      colours_(colours),
+      picture_(picture)
+{
+    const QByteArray prefix = picture.toLatin1();
+    dither = MakeCheckBox(page, ("ctrl" + prefix + "Dither").constData(), "Dither");
+    dither->setToolTip(QStringLiteral("Dither the next reduction: smoother gradients, but flat areas get grain"));
+    figures = new QLabel(page);
+    figures->setObjectName(QString::fromLatin1("ctrl" + prefix + "ReductionFigures"));
+    figures->setWordWrap(true);
+    figures->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    figures->hide();
+    saveReduced =
+        new LinkLabel(("ctrl" + prefix + "SaveReduced").constData(), QStringLiteral("Save Reduced Bitmap"), page);
+    saveReduced->hide();
+    connect(saveReduced, &LinkLabel::clicked, this, &ReductionPanel::SaveReducedBitmap);
+}
+
+std::shared_ptr<const Image> ReductionPanel::OfferReduction(std::shared_ptr<const Image> source, const QString& refusal)
+{
+    if (!prompts_.ErrorWithOffer(refusal, QStringLiteral("Reduce to %1 colours").arg(colours_)))
+        return nullptr;
+    std::string message;
+    const double level = dither->isChecked() ? 1.0 : 0.0;
+    const std::optional<ColourReduction> reduction = ReduceColours(*source, colours_, level, message);
+    if (!reduction) {
+        prompts_.Error(QStringLiteral("Cannot reduce the picture: %1").arg(QString::fromStdString(message)));
+        return nullptr;
+    }
+    const std::string summary = ReductionSummary(*reduction);
+    LogPrintf("%s (%.0f ms)\n", summary.c_str(), reduction->milliseconds);
+    figures->setText(QString::fromStdString(summary));
+    source_ = std::move(source);
+    reduced_ = reduction->image;
+    ditherUsed_ = level;
+    return reduced_;
+}
+
+void ReductionPanel::Adopt(std::shared_ptr<const Image> reduced, double dither)
+{
+    Forget();
+    figures->clear(); // the figures of that reduction are not known here
+    reduced_ = std::move(reduced);
+    ditherUsed_ = dither;
+}
+
+std::optional<double> ReductionPanel::DitherOf(const std::shared_ptr<const Image>& shown) const
+{
+    if (!shown || shown != reduced_)
+        return std::nullopt;
+    return ditherUsed_;
+}
+
+void ReductionPanel::Imported(const std::shared_ptr<const Image>& imported)
+{
+    if (imported && imported == reduced_) {
+        figures->show();
+        saveReduced->show();
+        return;
+    }
+    Forget();
+}
+
+void ReductionPanel::Forget()
+{
+    source_.reset();
+    reduced_.reset();
+    figures->hide();
+    saveReduced->hide();
+}
+
+QString ReductionPanel::ChangeAt(const std::shared_ptr<const Image>& shown, QPoint pixel) const
+{
+    if (!shown || shown != reduced_ || !source_ || pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= shown->Width() ||
+        pixel.y() >= shown->Height())
+        return {};
+    const std::string from = ColourText(RgbOf(source_->Pixel(pixel.x(), pixel.y())));
+    const std::string to = ColourText(RgbOf(reduced_->Pixel(pixel.x(), pixel.y())));
+    return QString::fromStdString("  reduced:  " + from + " became " + to + "\n");
+}
+
+void ReductionPanel::SaveReducedBitmap()
+{
+    if (!reduced_)
+        return;
+    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Reduced Bitmap"), QStringLiteral("Bitmap|*.bmp"),
+                                           OutputFolder(), picture_ + QStringLiteral("-reduced")}))
+        (void)WriteImageAsBmp(*reduced_, *path); // a failure has its line on the log, as an export's has
+}

@@ -1,0 +1,78 @@
+#include "ui/tabs/table_analysis.h"
+
+#include "analysis/cell_inspector.h"
+#include "analysis/quality_report.h"
+#include "analysis/table_compare.h"
+#include "analysis/table_quality.h"
+#include "app/globals.h"
+#include "bmp/image.h"
+#include "tables/exact_colour_lookup.h"
+#include "ui/prompts/prompts.h"
+
+namespace {
+
+// The entry Generate looks a pixel's colour up as, and the byte it writes:
+// an offset from the first entry of the kind's range.
+std::string PixelEntryLine(const TableDescriptor& table, RGB colour)
+{
+    const EntryRange range = table.bitmapEntries;
+    const std::uint8_t entry = ExactColourLookup(g_Palette, range.first, range.Last()).Find(colour);
+    const int byte = static_cast<std::uint8_t>(entry - range.first);
+    // A range from entry 0 writes the entry itself, and the line names only it.
+    const bool bytesAreEntries = range.first == 0;
+    const std::string generate = std::string("Generate ") + table.title;
+    if (!range.Holds(entry))
+        return "none of " + std::to_string(range.first) + "-" + std::to_string(range.Last()) + " holds this colour; " +
+               generate + " writes " + (bytesAreEntries ? "" : "byte ") + std::to_string(byte);
+    return std::to_string(entry) + ", which " + generate + " writes" +
+           (bytesAreEntries ? "" : " as byte " + std::to_string(byte));
+}
+
+} // namespace
+
+QString CellTip(TableKind kind, std::span<const std::uint8_t> table, QPoint cell, std::uint8_t opacity,
+                const LabConverter& converter)
+{
+    const std::optional<CellInspection> inspection =
+        InspectCell(kind, g_Palette, table, cell.x(), cell.y(), opacity, converter);
+    return inspection ? QString::fromStdString(InspectionText(*inspection)) : QString();
+}
+
+QString BitmapPixelTip(TableKind kind, const Image& bitmap, QPoint pixel)
+{
+    const TableDescriptor& described = Describe(kind);
+    const TableShape shape = described.shape;
+    if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= std::min(bitmap.Width(), shape.width) ||
+        pixel.y() >= std::min(bitmap.Height(), shape.height))
+        return {};
+    const RGB colour = RgbOf(bitmap.Pixel(pixel.x(), pixel.y()));
+    const std::size_t offset = static_cast<std::size_t>(pixel.y()) * shape.width + pixel.x();
+    std::string text = std::string(described.title) + " bitmap, " + described.PositionText(offset, 0) + "\n";
+    text += "  colour:   " + ColourText(colour) + "\n";
+    text += "  entry:    " + PixelEntryLine(described, colour) + "\n";
+    return QString::fromStdString(text);
+}
+
+QString QualityLine(TableKind kind, std::span<const std::uint8_t> table, std::uint8_t opacity)
+{
+    return QString::fromStdString(QualitySummaryLine(MeasureTable(kind, g_Palette, table, opacity)));
+}
+
+QString WindowPaletteCheckLine(std::uint8_t opacity)
+{
+    return QString::fromStdString(PaletteCheckLine(CheckPaletteAndItsTables(g_Palette, opacity)));
+}
+
+QString WindowQualityReport(std::uint8_t opacity, const std::string& paletteName)
+{
+    const QualityReport report =
+        MakeQualityReport(g_Palette, opacity, CheckBitmaps{g_BigFadeBitmap.get(), g_SkyBitmap.get()});
+    return QString::fromStdString(QualityReportText(report, paletteName));
+}
+
+void ShowComparisonWithPalette(Prompts& prompts, TableKind kind, std::span<const std::uint8_t> table)
+{
+    const TableComparison comparison = CompareTable(kind, g_Palette, table, table.size(), std::nullopt);
+    prompts.ShowText(QStringLiteral("%1 compared with the palette").arg(QString::fromLatin1(Describe(kind).title)),
+                     QString::fromStdString(ComparisonText(comparison)));
+}
