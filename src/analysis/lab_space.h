@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/color_difference.h"
+#include "analysis/colour_difference.h"
 #include "palette/palette_edits.h"
 
 // CIE Lab (D50) as a space for the palette's gradients: to it by the
