@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bmp/image.h"
 #include "palette/palette_format.h"
 
 #include <optional>
