@@ -69,8 +69,8 @@ PaletteFileRead ReadGamePalette(const std::string& path, const PaletteEntries& c
 PaletteCodecs CorePaletteCodecs()
 {
     static const std::array<const PaletteCodec*, 11> codecs{
-        &kGamePaletteCodec, &kRiffPaletteCodec, &kGimpPaletteCodec, &kJascPaletteCodec,
-        &kAct772PaletteCodec, &kActPaletteCodec, &kVgaPaletteCodec, &kRawPaletteCodec,
+        &kGamePaletteCodec, &kGimpPaletteCodec, &kJascPaletteCodec, &kRiffPaletteCodec,
+        &kActPaletteCodec, &kAct772PaletteCodec, &kVgaPaletteCodec, &kRawPaletteCodec,
         &kPaintNetPaletteCodec, &kHexPaletteCodec, &kVga4PaletteCodec};
     return codecs;
 }

@@ -42,7 +42,8 @@ struct PaletteCodec {
 using PaletteCodecs = std::span<const PaletteCodec* const>;
 
 // The kinds the core reads and writes, in the order a file is tried against
-// them: signatures first, then sizes, then the text kinds.
+// them: the game's first, then signatures, sizes and the text kinds. Of two
+// kinds with one extension the first is the one written (.pal: JASC-PAL).
 PaletteCodecs CorePaletteCodecs();
 // The game's own kind, which loads as Load Palette always did.
 const PaletteCodec& GamePaletteCodec();
