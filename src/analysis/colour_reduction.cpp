@@ -380,7 +380,6 @@ struct LabsOfChanges {
     std::vector<LabColour> results; // by place
 
     RGB SourceColourOf(const Change& change) const { return RgbOf(groups.colours[change.source].colour); }
-    LabColour SourceOf(const Change& change) const { return converter.ToLab(SourceColourOf(change)); }
     const LabColour& ResultOf(const Change& change) const { return results[change.result]; }
 
     void Gather(std::size_t first, std::span<LabColour> sources, std::span<LabColour> resultLabs) const
@@ -404,10 +403,10 @@ std::vector<LabColour> LabsOfColours(const LabConverter& converter, const std::v
     return labs;
 }
 
-// The ΔE2000 of every change, taken as asked.
-std::vector<double> DifferencesOfChanges(const LabsOfChanges& labs, DeltaE2000Taken taken)
+// The ΔE2000 of every change.
+std::vector<double> DifferencesOfChanges(const LabsOfChanges& labs)
 {
-    return DeltaE2000OfPairs(labs.changes.size(), taken,
+    return DeltaE2000OfPairs(labs.changes.size(),
                              [&](std::size_t first, std::span<LabColour> sources, std::span<LabColour> results) {
                                  labs.Gather(first, sources, results);
                              });
@@ -423,40 +422,18 @@ double MeanOfDifferences(const std::vector<double>& differences, const std::vect
     return sum / static_cast<double>(pixels);
 }
 
-// The largest difference exactly, from the changes whose estimates can rival
-// the largest estimate.
-double LargestDifference(const std::vector<double>& estimates, const LabsOfChanges& labs)
-{
-    const double largestEstimate = estimates.empty() ? 0 : *std::max_element(estimates.begin(), estimates.end());
-    double largest = 0;
-    for (std::size_t k = 0; k < estimates.size(); ++k) {
-        if (estimates[k] < LowestRivalEstimate(largestEstimate))
-            continue;
-        const Change& change = labs.changes[k];
-        largest = std::max(largest, DeltaE2000(labs.SourceOf(change), labs.ResultOf(change)));
-    }
-    return largest;
-}
-
 // The mean and the largest ΔE2000 over all pixels: each distinct change
 // measured once, on all the analysis's threads; the changes summed in
 // ascending order of source and result, so that the figures do not depend
-// on the threads. The differences are estimated; the largest is taken
-// exactly, and the mean from the estimates only where it shows as the exact
-// mean does.
+// on the threads.
 void MeasureDifference(const ColourGroups& groups, const Remapping& reduced, ColourReduction& reduction)
 {
     const LabConverter converter;
     const std::vector<Change> changes = CountChanges(groups, reduced);
     const LabsOfChanges labs{converter, groups, changes, LabsOfColours(converter, reduced.colours)};
-    const std::vector<double> estimates = DifferencesOfChanges(labs, DeltaE2000Taken::Estimated);
-    reduction.maxDeltaE = LargestDifference(estimates, labs);
-    const std::size_t pixels = reduced.places.size();
-    const double mean = MeanOfDifferences(estimates, changes, pixels);
-    reduction.meanDeltaE =
-        MeanOfEstimatesShowsExactly(mean)
-            ? mean
-            : MeanOfDifferences(DifferencesOfChanges(labs, DeltaE2000Taken::Exactly), changes, pixels);
+    const std::vector<double> differences = DifferencesOfChanges(labs);
+    reduction.maxDeltaE = differences.empty() ? 0 : *std::max_element(differences.begin(), differences.end());
+    reduction.meanDeltaE = MeanOfDifferences(differences, changes, reduced.places.size());
 }
 
 // The picture of the reduced colours at their places.

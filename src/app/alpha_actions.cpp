@@ -87,8 +87,8 @@ template <typename Action> AlphaOutcome ForEachLastFirst(const std::vector<std::
 
 AlphaFolders WindowAlphaFolders()
 {
-    const std::string current = GetCurrentDir();
-    return {current + kInputFolder, current + kOutputFolder};
+    const std::string parent = WorkFoldersParent();
+    return {parent + kInputFolder, parent + kOutputFolder};
 }
 
 AlphaInputFiles ListAlphaInputFiles(const std::string& folder)

@@ -123,5 +123,5 @@ std::vector<std::string> ExistingEverythingFiles(const EverythingRequest& reques
 
 std::string WindowOutputFolder()
 {
-    return GetCurrentDir() + kOutputFolder + PathSeparator();
+    return WorkFolderPath(kOutputFolder);
 }

@@ -54,5 +54,6 @@ struct EverythingOutcome {
 // steps write them; nothing for an index it refuses.
 std::vector<std::string> ExistingEverythingFiles(const EverythingRequest& request);
 
-// The output-files folder of the current directory, as the window uses it.
+// The output-files folder where it lies now (beside the open project, else
+// under the current directory), as the window uses it.
 std::string WindowOutputFolder();

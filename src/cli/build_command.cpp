@@ -1,3 +1,4 @@
+#include "app/everything_check.h"
 #include "app/generate_everything.h"
 #include "app/project.h"
 #include "base/file_read.h"
@@ -25,9 +26,13 @@ constexpr const char* kBuildDetails =
     "being the project's index. Paths in the project are relative to its folder.\n"
     "A project without a BigFade or sky picture prints the window's warning (\"No BigFade bitmap loaded! "
     "Skipping..\") on standard error and skips that file. A project that cannot be read, names a missing file or "
-    "has no index stops with exit status 1 before anything is written.\n"
+    "has no index stops with exit status 1 before anything is written. A file that would not be what you want (a "
+    "picture colour missing from the palette when add_colours is false) is written all the same, with a warning; "
+    "with --strict such a warning stops with exit status 1 before anything is written. The "
+    "last line names the files written, as the window's does.\n"
     "With --check nothing is written: the files are made aside and compared with those in DIR; each one missing or "
-    "different is listed, and the exit status is 0 only when DIR holds exactly those files.";
+    "different is listed, and the exit status is 0 only when DIR holds exactly those files; with --strict a warning "
+    "stops it first.";
 
 // The window's decoder, so that a project reads the picture formats the
 // window reads.
@@ -58,10 +63,14 @@ LoadedProject LoadProjectOrFail(const std::string& path)
 
 // The project was just applied: its fade and ghost tables are built, and its
 // pictures' colours added when it adds them.
+EverythingRequest RequestOf(const Project& project, const std::string& folder)
+{
+    return {project.index, folder, static_cast<std::uint8_t>(project.opacity), true, project.addColours};
+}
+
 EverythingOutcome Generate(const Project& project, const std::string& folder)
 {
-    const EverythingRequest request{project.index, folder, static_cast<std::uint8_t>(project.opacity), true,
-                                    project.addColours};
+    const EverythingRequest request = RequestOf(project, folder);
     // The window's warning boxes become lines on standard error.
     EverythingOutcome outcome = GenerateEverything(request, PrintErrorLine);
     for (const std::string& warning : outcome.warnings)
@@ -174,14 +183,21 @@ void RunCheck(const Project& project, const std::string& folder)
 
 void RunBuild(const Arguments& args)
 {
-    const LoadedProject loaded = LoadProjectOrFail(args.Value("project"));
-    const std::string folder = args.Optional("--out").value_or(NarrowPath(ProjectFolder(loaded.file) / kOutputFolder));
+    const std::string& path = args.Value("project");
+    // A project's work folders are beside it, in the window as here.
+    PlaceWorkFoldersBeside(path);
+    const std::string folder = args.Optional("--out").value_or(WorkFolderShown(kOutputFolder));
+    const ScopedWarningCount read;
+    const LoadedProject loaded = LoadProjectOrFail(path);
+    StopIfStrict(args, read.Count(), EverythingProblems(RequestOf(loaded.project, folder), {}));
     if (args.Flag("--check")) {
         RunCheck(loaded.project, folder);
         return;
     }
     CreateFolderOrFail(folder);
-    if (!Generate(loaded.project, folder).allWritten)
+    const EverythingOutcome outcome = Generate(loaded.project, folder);
+    LogPrintf("%s\n", WrittenFilesLine(folder, outcome.files).c_str());
+    if (!outcome.allWritten)
         throw OperationFailed("not every file could be written into " + folder + "; see the log above");
 }
 
@@ -191,6 +207,7 @@ void AddBuildCommand(CommandLine& commands)
 {
     commands.Add("build", "writes every data file of a project, as Generate everything does in the window", RunBuild)
         .Flag("--check", "write nothing: list each file of DIR that is missing or differs, exit 1 if any")
+        .With(AddStrictOption)
         .OptionalPath("--out", "DIR", "the folder to write into (default output-files beside the project)")
         .Positional("project", "PROJECT", "the project file (NAME.hueloom)")
         .Details(kBuildDetails);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/everything_check.h"
 #include "app/project.h"
 
 #include "base/file_result.h"
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Each group of commands lives in its own unit and adds its commands to the
 // command line; main calls them in the order the help lists the commands.
@@ -70,6 +72,13 @@ void LoadAlphaPresetOrFail(const std::string& path);
 // warning goes to the log. OperationFailed with the refusal otherwise.
 void ImportBigFadeColoursOrFail(const std::string& imagePath, const ReductionChoice& reduction);
 void ImportSkyColoursOrFail(const std::string& imagePath, const ReductionChoice& reduction);
+
+// --strict for the commands that write Generate everything's files: its
+// option, and the stop it makes before anything is written when a warning
+// came while the inputs were read (a file of the wrong size) or the files
+// would not be what the modder wants.
+void AddStrictOption(CommandOptions& options);
+void StopIfStrict(const Arguments& args, int warningsRead, const std::vector<EverythingProblem>& problems);
 
 // Creates a folder to write into, and those above it; OperationFailed with
 // the system's reason when it cannot.

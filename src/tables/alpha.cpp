@@ -42,7 +42,7 @@ RGB EffectColour(int k)
 
 std::string InWorkFolder(const char* folder, const std::string& file)
 {
-    return GetCurrentDir() + folder + PathSeparator() + file;
+    return WorkFolderPath(folder) + file;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/project.h"
 #include "base/platform.h"
+#include "base/work_folders.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/alpha_tab.h"
 #include "ui/tabs/bigfade_tab.h"
@@ -120,7 +121,12 @@ void MainForm::BuildTabs()
     for (int i = 0; i < tabControl1->count(); ++i)
         GiveAccessKeys(tabControl1->widget(i), QStringLiteral("G"));
     tabPage4->ghostOpacity = [this] { return tabPage5->Opacity(); };
-    tabPage4->cliffStale = [this] { return tabPage6->TableIsStale(); };
+    tabPage4->tableFacts = [this] {
+        EverythingFacts facts;
+        facts.cliffStale = tabPage6->TableIsStale();
+        facts.ghostShownOpacity = tabPage5->TableOpacity();
+        return facts;
+    };
 }
 
 void MainForm::AddLookButtons()
@@ -192,6 +198,7 @@ void MainForm::WireProject()
             setWindowTitle(project->Title());
     });
     connect(undoStack, &QUndoStack::indexChanged, project, &WindowProject::titleChanged);
+    connect(project, &WindowProject::workFoldersMoved, tabPage1, &AlphaTab::ctrlAlphaRefresh_Click);
     // The opacity and the index are saved too, but changing them is no step.
     connect(tabPage5->ctrlGhostOpacity, &QSlider::actionTriggered, project, &WindowProject::NoteChange);
     connect(tabPage4->ctrlGenerateEverything, &QLineEdit::textEdited, project, &WindowProject::NoteChange);
@@ -341,11 +348,14 @@ void MainForm::closeEvent(QCloseEvent* event)
 void MainForm::MainForm_Load()
 {
     setWindowTitle(project->Title());
-    const std::string palette = GetCurrentDir() + "pal.dat";
-    tabPage4->LoadPaletteFile(palette);
-    tabPage6->ctrlCliffRegenerate_Click();
-    tabPage5->BuildTable();
     tabPage1->LoadStep();
+    // A project supplies the palette and its own work folders.
+    if (startProject_.isEmpty() || !project->Open(startProject_)) {
+        CreateWorkFolders();
+        tabPage4->LoadPaletteFile(GetCurrentDir() + "pal.dat");
+        tabPage6->ctrlCliffRegenerate_Click();
+        tabPage5->BuildTable();
+    }
     // The figures of the first tables follow once the window shows.
     TellPagesOfPaletteChange();
     // The start is no step: there is nothing before it.

@@ -2,6 +2,7 @@
 
 #include "ui/undo_steps.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
@@ -54,8 +55,12 @@ public:
     QSplitter* ctrlSplitter; // the tabs above, the log pane below
     LogPane* ctrlLog;
 
+    // The load step opens this project instead of reading the current
+    // directory's pal.dat; should it be refused, the folder's rule stands.
+    void StartWith(const QString& projectFile) { startProject_ = projectFile; }
     // Puts the program into its working state before the window is first
-    // shown: title, default palette, first tables, the Alpha tab.
+    // shown: title, the Alpha tab, the start project or else the work folders
+    // and default palette of the current directory, first tables.
     void MainForm_Load();
     void tabControl1_SelectedIndexChanged(int index);
 
@@ -93,5 +98,6 @@ private:
     LookWindow* look_ = nullptr;
     UndoSteps steps_;
     bool loaded_ = false;
+    QString startProject_;
     int logHeight_ = 150; // the pane's height while the program runs
 };

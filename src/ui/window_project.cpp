@@ -3,6 +3,7 @@
 #include "app/project.h"
 #include "base/platform.h"
 #include "base/version.h"
+#include "base/work_folders.h"
 #include "ui/main_form.h"
 #include "ui/project_files.h"
 #include "ui/prompts/paths.h"
@@ -51,8 +52,20 @@ WindowProject::WindowProject(MainForm& window, Prompts& prompts, UndoSteps& step
 
 void WindowProject::SetFile(const QString& file)
 {
-    file_ = file;
+    UseFile(file);
     emit titleChanged();
+}
+
+void WindowProject::UseFile(const QString& file)
+{
+    const bool moved =
+        file.isEmpty() != file_.isEmpty() || QFileInfo(file).absolutePath() != QFileInfo(file_).absolutePath();
+    file_ = file;
+    if (!moved)
+        return;
+    PlaceWorkFoldersBeside(NativePath(file));
+    CreateWorkFolders();
+    emit workFoldersMoved();
 }
 
 bool WindowProject::HasUnsavedChanges() const
@@ -82,24 +95,25 @@ void WindowProject::NoteChange()
     emit titleChanged();
 }
 
-void WindowProject::Open(const QString& file)
+bool WindowProject::Open(const QString& file)
 {
     const std::filesystem::path path = PathFromNarrow(NativePath(file));
     const ProjectRead read = ReadProject(path);
     if (!read.project) {
         prompts_.Error(QString::fromStdString(read.refusal));
-        return;
+        return false;
     }
     const bool opened = steps_.PerformOrTakeBack(QStringLiteral("Open Project"), StateParts::All(), [&] {
         if (const std::optional<std::string> refusal = ApplyWindowProject(window_, *read.project, path)) {
             prompts_.Error(QString::fromStdString(*refusal));
             return false;
         }
-        file_ = QFileInfo(file).absoluteFilePath();
+        UseFile(QFileInfo(file).absoluteFilePath());
         return true;
     });
     if (opened)
         BecomeSaved(file_);
+    return opened;
 }
 
 void WindowProject::OpenChosen()
@@ -136,7 +150,7 @@ bool WindowProject::SaveTo(const QString& file)
 
 void WindowProject::BecomeSaved(const QString& file)
 {
-    file_ = file;
+    UseFile(file);
     changedBesideSteps_ = false;
     stack_.setClean();
     Remember(file);

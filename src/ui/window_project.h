@@ -29,8 +29,8 @@ public:
     QStringList Recent() const;
 
     // Opens a project as one step; a refused project shows one error box
-    // and changes nothing.
-    void Open(const QString& file);
+    // and changes nothing. True when it opened.
+    bool Open(const QString& file);
     void OpenChosen();
     // Saves to the open project, or asks where when none is open; true when
     // it was written.
@@ -49,8 +49,13 @@ public:
 
 signals:
     void titleChanged();
+    // The work folders moved with the project's file: beside it, or back
+    // under the current directory.
+    void workFoldersMoved();
 
 private:
+    // Takes file as the open project's; the work folders follow it.
+    void UseFile(const QString& file);
     bool SaveTo(const QString& file);
     bool ApplyOpened(const QString& file);
     void BecomeSaved(const QString& file);

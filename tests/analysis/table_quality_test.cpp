@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -78,16 +77,8 @@ TEST(TableQuality, GhostOfOneGreyIsExactEverywhere)
     EXPECT_EQ(QualitySummaryLine(quality), "Ghost: 65536 cells, 100.0 % exact, ΔE2000 mean 0.00, max 0.00");
 }
 
-std::string Printed(const char* format, double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
 // The figures over the whole table are the inspector's figures of each cell,
-// bit for bit, and the worst cells are ranked by them; the mean ΔE shows as
-// theirs does.
+// bit for bit, and the worst cells are ranked by them.
 TEST(TableQuality, FiguresAreTheInspectorsFiguresOfEveryCell)
 {
     for (const NamedPalette& checked : CheckedPalettes()) {
@@ -112,11 +103,7 @@ TEST(TableQuality, FiguresAreTheInspectorsFiguresOfEveryCell)
                 ASSERT_LE(cell.target->deltaE, quality.maxDeltaE) << offset;
             }
             EXPECT_EQ(quality.exactCells, exact);
-            // The mean may come from estimates, but only where it shows as the exact one.
-            const double exactMean = deltaESum / double(table.size());
-            EXPECT_NEAR(quality.meanDeltaE, exactMean, kDeltaE2000EstimateError);
-            for (const char* format : {"%.2f", "%.4f"})
-                EXPECT_EQ(Printed(format, quality.meanDeltaE), Printed(format, exactMean)) << format;
+            EXPECT_EQ(quality.meanDeltaE, deltaESum / double(table.size()));
             EXPECT_EQ(quality.meanSquaredDistance, squaredSum / double(table.size()));
             ASSERT_FALSE(quality.worst.empty());
             EXPECT_EQ(quality.worst.front().target->deltaE, quality.maxDeltaE);

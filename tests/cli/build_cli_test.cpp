@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 
 // hueloom-cli build, with the real binary: its folders against those of
 // hueloom-cli everything on the same inputs, --check, and its refusals.
@@ -109,7 +110,8 @@ TEST_F(BuildCli, WritesWhatEverythingWritesForTheSameInputs)
         ASSERT_EQ(built.exitCode, 0) << built.err;
         ASSERT_EQ(everything.exitCode, 0) << everything.err;
         EXPECT_EQ(built.err, everything.err);
-        EXPECT_EQ(built.out, everything.out);
+        EXPECT_EQ(built.out,
+                  std::regex_replace(everything.out, std::regex("files to everything: "), "files to built: "));
 
         Files expected = FilesIn(dir_.path() / "everything");
         if (row.cliffFrom == std::string("bitmap")) {

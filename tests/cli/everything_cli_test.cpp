@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 // hueloom-cli everything, with the real binary. The expected files are made
@@ -92,7 +93,9 @@ TEST_F(EverythingCli, WithoutBitmapsWarnsTwiceInOrderAndWritesTheFiveOtherFiles)
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, kNoBitmapsWarnings);
-    EXPECT_EQ(run.out, "Generated Palette.\nAlpha::Generate done\nGenerated Fade\nGenerated Ghost\nGenerated Cliff\n");
+    EXPECT_EQ(run.out, "Generated Palette.\nAlpha::Generate done\nGenerated Fade\nGenerated Ghost\nGenerated Cliff\n"
+                       "Wrote 5 files to output-files: pal0-3.dat, al0-3.dat, fade0-3.dat, ghost0-3.dat, "
+                       "cliff0-3.dat\n");
     const Files written = FilesIn(dir_.path() / "output-files");
     EXPECT_EQ(written.size(), 5u);
     EXPECT_EQ(written, Expected("3", palette_, 66, false));
@@ -111,7 +114,9 @@ TEST_F(EverythingCli, WithBothBitmapsAddsTheirColoursAndWritesSevenFiles)
                        "This is not a fatal error and you may continue.\n"
                        "Generated BigFade\nGenerated Sky\nGenerated Palette.\nAlpha::Generate done\nGenerated Fade\n"
                        "Generated Ghost\n"
-                       "Generated Cliff\n");
+                       "Generated Cliff\n"
+                       "Wrote 7 files to output-files: bigf0-12.dat, sky0-12.dat, pal0-12.dat, al0-12.dat, "
+                       "fade0-12.dat, ghost0-12.dat, cliff0-12.dat\n");
     const Files written = FilesIn(dir_.path() / "output-files");
     EXPECT_EQ(written.size(), 7u);
     EXPECT_EQ(written, Expected("12", palette_, 66, true));
@@ -248,5 +253,65 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     "hueloom-cli: --out takes a path, not an empty text; see hueloom-cli everything --help\n"}),
     testing::PrintToStringParamName());
+
+} // namespace
+
+namespace {
+
+// --strict: a file that would not be what the modder wants stops the command
+// before it writes anything; without it the same inputs are written with
+// their warnings.
+TEST_F(EverythingCli, StrictStopsBeforeWritingWhenAFileWouldBeWrong)
+{
+    const auto palette = PaletteFileBytes(CountingPalette());
+    WriteAll(In("short.dat"), std::vector<std::uint8_t>(palette.begin(), palette.begin() + 768));
+    std::ofstream(In("mod.hueloom"), std::ios::binary)
+        << R"({"format": 1, "palette": "pal.dat", "index": "3", "bigfade": "bigfade.bmp", "add_colours": false})";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string err; // with --strict; the warnings' lines first
+    } rows[] = {
+        {"a palette of the wrong size",
+         {"everything", "--palette", "short.dat", "--index", "3", "--out", "out"},
+         "hueloom-cli: --strict: 1 warning, so nothing was written\n"},
+        {"a project whose picture's colours are not added",
+         {"build", "mod.hueloom", "--out", "out"},
+         "hueloom-cli: warning: bigf0-3.dat: 112 of the 112 colours of the BigFade bitmap are not in the palette: "
+         "press Add to Palette first.\nhueloom-cli: --strict: 1 warning, so nothing was written\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(dir_.path() / "out");
+        std::vector<std::string> strict = row.args;
+        strict.insert(strict.begin() + 1, "--strict");
+        const CliRun stopped = RunCli(strict, dir_.path());
+        EXPECT_EQ(stopped.exitCode, 1);
+        EXPECT_EQ(stopped.err, row.err);
+        EXPECT_EQ(stopped.out.find("Wrote "), std::string::npos) << stopped.out;
+        EXPECT_FALSE(fs::exists(dir_.path() / "out")) << "nothing written, no folder made";
+
+        const CliRun written = RunCli(row.args, dir_.path());
+        EXPECT_EQ(written.exitCode, 0) << written.err;
+        EXPECT_NE(written.out.find("Wrote "), std::string::npos) << written.out;
+    }
+}
+
+TEST_F(EverythingCli, StrictChangesNothingWhenEveryFileIsWhatItShouldBe)
+{
+    const std::vector<std::string> args = {"everything", "--palette", "pal.dat",    "--index",
+                                           "3",          "--bigfade", "bigfade.bmp"};
+    std::vector<std::string> strict = args;
+    strict.push_back("--strict");
+    const CliRun plain = RunCli(args, dir_.path());
+    const Files plainFiles = FilesIn(dir_.path() / "output-files");
+    fs::remove_all(dir_.path() / "output-files");
+    const CliRun withStrict = RunCli(strict, dir_.path());
+
+    ASSERT_EQ(withStrict.exitCode, 0) << withStrict.err;
+    EXPECT_EQ(withStrict.out, plain.out);
+    EXPECT_EQ(withStrict.err, plain.err);
+    EXPECT_EQ(FilesIn(dir_.path() / "output-files"), plainFiles);
+}
 
 } // namespace

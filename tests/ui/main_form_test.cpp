@@ -349,6 +349,7 @@ TEST_F(MainFormTest, GenerateEverythingWithoutBitmapsWarnsTwiceAndWritesFiveFile
     MainForm& window = Open();
     Find<QSlider>("ctrlGhostOpacity")->setValue(30);
     Find<QLineEdit>("ctrlGenerateEverything")->setText(QStringLiteral("12"));
+    prompts.AnswerQuestion(true); // the table shown is still of opacity 66
     Click("ctrlGenerateAll");
     EXPECT_EQ(prompts.Boxes(), (std::vector<QString>{QStringLiteral("warning: No BigFade bitmap loaded! Skipping.."),
                                                      QStringLiteral("warning: No Sky bitmap loaded! Skipping..")}));

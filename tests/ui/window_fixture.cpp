@@ -1,5 +1,6 @@
 #include "ui/window_fixture.h"
 
+#include "base/work_folders.h"
 #include "ui/windows/about_form.h"
 #include "ui/windows/global_forms.h"
 
@@ -58,6 +59,7 @@ void ResetProgramState()
     g_BigFadeColors.clear();
     g_SkyBitmap.reset();
     g_SkyColors.reset();
+    PlaceWorkFoldersBeside("");
 }
 
 WindowTest::WindowTest() : cwd_(folder.path()), savedColours_(alpha_table_colours)
@@ -79,10 +81,11 @@ WindowTest::~WindowTest()
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left behind";
 }
 
-MainForm& WindowTest::Open()
+MainForm& WindowTest::Open(const QString& startProject)
 {
     window_ = std::make_unique<MainForm>(prompts);
     GlobalForms::MainWindow = window_.get();
+    window_->StartWith(startProject);
     window_->show();
     return *window_;
 }

@@ -33,8 +33,9 @@ protected:
     WindowTest();
     ~WindowTest() override;
 
-    // Builds and shows the window, which runs its load step.
-    MainForm& Open();
+    // Builds and shows the window, which runs its load step: with a start
+    // project, as the program started with it named.
+    MainForm& Open(const QString& startProject = {});
     MainForm& Window() { return *window_; }
     std::string File(const std::string& name) const { return folder.File(name); }
     QString QFile(const std::string& name) const { return QString::fromStdString(folder.File(name)); }

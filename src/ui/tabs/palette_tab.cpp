@@ -33,15 +33,6 @@ QPushButton* PlaceButton(DesignPage* page, int row, const char* name, const char
     return button;
 }
 
-// "Wrote 7 files to output-files: pal0-3.dat, ...": what Generate everything did.
-void LogWrittenFiles(const std::vector<std::string>& files)
-{
-    std::string names;
-    for (const std::string& file : files)
-        names += (names.empty() ? "" : ", ") + file;
-    LogPrintf("Wrote %zu files to %s%s%s\n", files.size(), kOutputFolder, files.empty() ? "" : ": ", names.c_str());
-}
-
 // A file of the wrong size still replaces what it holds; the box says how
 // much, beside the log's line.
 void WarnOfPaletteSize(Prompts& prompts, const std::string& path)
@@ -138,27 +129,42 @@ void PaletteTab::ctrlExportPalette_Click()
 void PaletteTab::ctrlGenerateAll_Click()
 {
     const EverythingRequest request{NativePath(ctrlGenerateEverything->text()), WindowOutputFolder(), GhostOpacity()};
-    if (!ReplaceAllowed(ExistingEverythingFiles(request)))
+    if (const std::optional<std::string> refusal = IndexRefusal(request.index)) {
+        prompts_.Error(QString::fromStdString(*refusal));
+        return;
+    }
+    // Asked before anything is written, so that Cancel leaves every file as it was.
+    const std::vector<EverythingProblem> problems = EverythingProblems(request, Facts());
+    if (!GenerateAnyway(problems, request.index) || !ReplaceAllowed(ExistingEverythingFiles(request)))
         return;
     const EverythingOutcome outcome = GenerateEverything(
         request, [this](const std::string& warning) { prompts_.Warning(QString::fromStdString(warning)); });
-    if (!outcome.refusal.empty()) {
-        prompts_.Error(QString::fromStdString(outcome.refusal));
-        return;
-    }
-    const bool cliffWasStale = cliffStale && cliffStale();
     emit everythingGenerated(request.opacity);
-    LogWrittenFiles(outcome.files);
-    if (cliffWasStale)
-        LogWarning("The cliff table written was made for another palette; Regenerate Cliff brings it up to date.\n");
-    // One box for every table that cannot be right, after the files are written.
-    QStringList warnings;
-    for (const std::string& warning : outcome.warnings) {
-        LogWarning("%s\n", warning.c_str());
-        warnings << QString::fromStdString(warning);
-    }
-    if (!warnings.isEmpty())
-        prompts_.Warning(warnings.join(QLatin1Char('\n')));
+    LogPrintf("%s\n", WrittenFilesLine(WorkFolderShown(kOutputFolder), outcome.files).c_str());
+    for (const EverythingProblem& problem : problems)
+        LogWarning("%s\n", ProblemLine(problem).c_str());
+}
+
+EverythingFacts PaletteTab::Facts() const
+{
+    EverythingFacts facts = tableFacts ? tableFacts() : EverythingFacts{};
+    facts.paletteFile = paletteFile_;
+    if (const QFileInfo file(QString::fromStdString(paletteFile_)); !paletteFile_.empty() && file.isFile())
+        facts.paletteFileBytes = static_cast<std::uint64_t>(file.size());
+    return facts;
+}
+
+bool PaletteTab::GenerateAnyway(const std::vector<EverythingProblem>& problems, const std::string& index)
+{
+    if (problems.empty())
+        return true;
+    QStringList lines;
+    for (const EverythingProblem& problem : problems)
+        lines << QString::fromStdString(ProblemLine(problem));
+    return prompts_.Ask(QStringLiteral("These files of index %1 would not be what you want:\n\n%2\n\nGenerate them "
+                                       "anyway?")
+                            .arg(QString::fromStdString(index), lines.join(QLatin1Char('\n'))),
+                        QStringLiteral("Generate anyway"));
 }
 
 bool PaletteTab::ReplaceAllowed(const std::vector<std::string>& existing)
@@ -168,10 +174,11 @@ bool PaletteTab::ReplaceAllowed(const std::vector<std::string>& existing)
     QStringList names;
     for (const std::string& name : existing)
         names << QString::fromStdString(name);
-    return prompts_.Ask(QStringLiteral("%1 of these files are in %2 already: %3. Replace them?")
-                            .arg(existing.size())
-                            .arg(QString::fromLatin1(kOutputFolder), names.join(QStringLiteral(", "))),
-                        QStringLiteral("Replace"));
+    return prompts_.Ask(
+        QStringLiteral("%1 of these files are in %2 already: %3. Replace them?")
+            .arg(existing.size())
+            .arg(QString::fromStdString(WorkFolderShown(kOutputFolder)), names.join(QStringLiteral(", "))),
+        QStringLiteral("Replace"));
 }
 
 void PaletteTab::ctrlQualityReport_Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/everything_check.h"
 #include "ui/tabs/design_page.h"
 
 #include <cstdint>
@@ -42,8 +43,9 @@ public:
     // The Ghost tab's opacity, which Generate everything writes its ghost at
     // and the report and the palette check measure it at.
     std::function<std::uint8_t()> ghostOpacity;
-    // Whether the Cliff tab's table was made for another palette.
-    std::function<bool()> cliffStale;
+    // What the other tabs know of the tables Generate everything writes:
+    // whether the cliff is stale, at which opacity the ghost shown was made.
+    std::function<EverythingFacts()> tableFacts;
 
     // The file g_Palette was last read from, which heads the report.
     void NotePaletteFile(const std::string& path) { paletteFile_ = path; }
@@ -65,8 +67,12 @@ signals:
     void everythingGenerated(std::uint8_t opacity);
 
 private:
+    // Asks before Generate everything writes files that would not be what
+    // the modder wants; true to go on.
+    bool GenerateAnyway(const std::vector<EverythingProblem>& problems, const std::string& index);
     // Asks before Generate everything writes over files; true to go on.
     bool ReplaceAllowed(const std::vector<std::string>& existing);
+    EverythingFacts Facts() const;
     std::uint8_t GhostOpacity() const;
 
     Prompts& prompts_;
