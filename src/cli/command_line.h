@@ -99,8 +99,7 @@ public:
     CommandOptions& Flag(const std::string& name, const std::string& description);
     // An option that may be given any number of times, each a step of the
     // command, read back in order (Arguments::InOrder).
-    CommandOptions& Repeatable(const std::string& name, const std::string& placeholder,
-                               const std::string& description);
+    CommandOptions& Repeatable(const std::string& name, const std::string& placeholder, const std::string& description);
     // Two optional options that are given both or neither; shown in one
     // pair of brackets.
     CommandOptions& Together(const std::string& first, const std::string& second);

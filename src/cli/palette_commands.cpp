@@ -133,7 +133,8 @@ PaletteEdit PasteEdit(const std::string& value)
     const FilePrefixRead read = ReadFilePrefix(file, bytes);
     RequireRead(read.result, "colours");
     bytes.resize(std::min<std::uint64_t>(read.fileSize, bytes.size()));
-    const PaletteParse parse = ParseColourLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const PaletteParse parse =
+        ParseColourLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (!parse.error.empty())
         throw OperationFailed(file + ": " + parse.error);
     PaletteEdit edit;
@@ -214,7 +215,9 @@ void AddPaletteCommands(CommandLine& commands)
              })
         .Path("--palette", "PAL", kPaletteHelp)
         .Path("-o", "OUT.bmp", "the 24-bit BMP to write");
-    commands.Add("palette convert", "reads a palette of any kind and writes it as another, all 256 entries in order", Convert)
+    commands
+        .Add("palette convert", "reads a palette of any kind and writes it as another, all 256 entries in order",
+             Convert)
         .Positional("in", "IN", "the palette to read, of any kind Hueloom reads")
         .Path("-o", "OUT", "the palette file to write")
         .OptionalText("--format", "NAME", kFormatHelp)
@@ -225,8 +228,7 @@ void AddPaletteCommands(CommandLine& commands)
         .Flag("--json", "prints them as JSON, with the kind and any notes of the reading")
         .OptionalText("--from", "NAME", kFromHelp)
         .Details(kKindsDetails);
-    commands
-        .Add("palette edit", "makes the window's palette edits, in the order given, and writes the palette", Edit)
+    commands.Add("palette edit", "makes the window's palette edits, in the order given, and writes the palette", Edit)
         .Path("--palette", "IN", "the palette to edit, of any kind Hueloom reads")
         .Repeatable("--set", "INDEX=#RRGGBB", "sets one entry")
         .Repeatable("--gradient", "RANGE", "mixes the entries between the range's first and last")

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kSwatchCells = 16;    // cells a side
-constexpr int kWrittenCell = 16;    // pixels a side of a written cell
+constexpr int kSwatchCells = 16; // cells a side
+constexpr int kWrittenCell = 16; // pixels a side of a written cell
 constexpr int kWrittenSide = kSwatchCells * kWrittenCell;
 
 std::uint8_t CellAt(int x, int y)
@@ -51,7 +51,8 @@ constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '
 
 bool RecognisesPng(std::span<const std::uint8_t> bytes, std::string_view)
 {
-    return bytes.size() >= kPngSignature.size() && std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin());
+    return bytes.size() >= kPngSignature.size() &&
+           std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin());
 }
 
 ColourTable PngColourTable(std::span<const std::uint8_t> bytes)
@@ -166,9 +167,17 @@ PaletteBytes WriteBmp(const PaletteEntries& entries)
     PutLittle(bytes, kPixelStart + kPixelBytes, 4);
     PutLittle(bytes, 0, 4);
     PutLittle(bytes, kPixelStart, 4);
-    for (const auto& [value, size] : std::initializer_list<std::pair<std::uint32_t, int>>{
-             {40, 4}, {kWrittenSide, 4}, {kWrittenSide, 4}, {1, 2}, {8, 2}, {0, 4}, {kPixelBytes, 4},
-             {2835, 4}, {2835, 4}, {kPaletteEntries, 4}, {0, 4}})
+    for (const auto& [value, size] : std::initializer_list<std::pair<std::uint32_t, int>>{{40, 4},
+                                                                                          {kWrittenSide, 4},
+                                                                                          {kWrittenSide, 4},
+                                                                                          {1, 2},
+                                                                                          {8, 2},
+                                                                                          {0, 4},
+                                                                                          {kPixelBytes, 4},
+                                                                                          {2835, 4},
+                                                                                          {2835, 4},
+                                                                                          {kPaletteEntries, 4},
+                                                                                          {0, 4}})
         PutLittle(bytes, value, size);
     for (const RGB& colour : entries)
         bytes.insert(bytes.end(), {colour.b, colour.g, colour.r, 0});
@@ -252,12 +261,14 @@ PaletteBytes WritePng(const PaletteEntries& entries)
     return {std::move(*bytes), {}};
 }
 
-const PaletteCodec kPngPaletteCodec{"png", ".png", "PNG picture: a swatch of 16 x 16 cells or an indexed PNG's colours",
-                                    RecognisesPng, ReadPng, WritePng};
-const PaletteCodec kBmpPaletteCodec{"bmp", ".bmp", "BMP picture: a swatch of 16 x 16 cells or an indexed BMP's colours",
-                                    RecognisesBmp, ReadBmp, WriteBmp};
-const PaletteCodec kGifPaletteCodec{"gif", ".gif", "GIF picture: a swatch of 16 x 16 cells or the GIF's colours",
-                                    RecognisesGif, ReadGif, WriteGif};
+const PaletteCodec kPngPaletteCodec{
+    "png",         ".png",  "PNG picture: a swatch of 16 x 16 cells or an indexed PNG's colours",
+    RecognisesPng, ReadPng, WritePng};
+const PaletteCodec kBmpPaletteCodec{
+    "bmp",         ".bmp",  "BMP picture: a swatch of 16 x 16 cells or an indexed BMP's colours",
+    RecognisesBmp, ReadBmp, WriteBmp};
+const PaletteCodec kGifPaletteCodec{
+    "gif", ".gif", "GIF picture: a swatch of 16 x 16 cells or the GIF's colours", RecognisesGif, ReadGif, WriteGif};
 
 } // namespace
 

@@ -62,9 +62,12 @@ PaletteBytes WriteAct772(const PaletteEntries& entries)
 
 } // namespace
 
-const PaletteCodec kActPaletteCodec{"act", ".act", "Photoshop colour table (768 bytes)", RecognisesAct, ReadAct,
-                                    WriteAct};
-const PaletteCodec kAct772PaletteCodec{"act772", ".act",
+const PaletteCodec kActPaletteCodec{"act",         ".act",  "Photoshop colour table (768 bytes)",
+                                    RecognisesAct, ReadAct, WriteAct};
+const PaletteCodec kAct772PaletteCodec{"act772",
+                                       ".act",
                                        "Photoshop colour table with its colour count and transparent index (772 "
                                        "bytes)",
-                                       RecognisesAct772, ReadAct, WriteAct772};
+                                       RecognisesAct772,
+                                       ReadAct,
+                                       WriteAct772};

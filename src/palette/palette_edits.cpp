@@ -94,12 +94,24 @@ RGB FromHsl(const Hsl& hsl)
     const double m = hsl.l - chroma / 2;
     double r = 0, g = 0, b = 0;
     switch (std::min(5, int(sector))) {
-    case 0: r = chroma, g = x; break;
-    case 1: r = x, g = chroma; break;
-    case 2: g = chroma, b = x; break;
-    case 3: g = x, b = chroma; break;
-    case 4: r = x, b = chroma; break;
-    default: r = chroma, b = x; break;
+    case 0:
+        r = chroma, g = x;
+        break;
+    case 1:
+        r = x, g = chroma;
+        break;
+    case 2:
+        g = chroma, b = x;
+        break;
+    case 3:
+        g = x, b = chroma;
+        break;
+    case 4:
+        r = x, b = chroma;
+        break;
+    default:
+        r = chroma, b = x;
+        break;
     }
     return RGB{Channel(r + m), Channel(g + m), Channel(b + m)};
 }
@@ -133,16 +145,24 @@ std::string EditName(const PaletteEdit& edit)
 {
     const std::string range = RangeText(edit.range);
     switch (edit.kind) {
-    case EditKind::Set: return "Set " + range;
-    case EditKind::Gradient: return "Gradient " + range + (edit.lab ? " in Lab" : "");
-    case EditKind::Reverse: return "Reverse " + range;
-    case EditKind::Swap: return "Swap " + range + " with " + RangeText(edit.other);
+    case EditKind::Set:
+        return "Set " + range;
+    case EditKind::Gradient:
+        return "Gradient " + range + (edit.lab ? " in Lab" : "");
+    case EditKind::Reverse:
+        return "Reverse " + range;
+    case EditKind::Swap:
+        return "Swap " + range + " with " + RangeText(edit.other);
     case EditKind::Paste:
         return "Paste " + RangeText({edit.range.first, edit.range.first + int(edit.pasted.size()) - 1});
-    case EditKind::Tint: return "Tint " + range;
-    case EditKind::Shift: return "Shift " + range;
-    case EditKind::Greyscale: return "Greyscale " + range;
-    case EditKind::Invert: return "Invert " + range;
+    case EditKind::Tint:
+        return "Tint " + range;
+    case EditKind::Shift:
+        return "Shift " + range;
+    case EditKind::Greyscale:
+        return "Greyscale " + range;
+    case EditKind::Invert:
+        return "Invert " + range;
     }
     return range;
 }
@@ -169,9 +189,12 @@ std::string EditRefusal(const PaletteEdit& edit, const ColourSpace* lab)
                    std::to_string(edit.range.first) + ", which leaves room for " +
                    std::to_string(kPaletteEntries - edit.range.first);
         return {};
-    case EditKind::Gradient: return edit.lab && !lab ? "this build has no CIE Lab conversion" : "";
-    case EditKind::Tint: return edit.percent < 0 || edit.percent > 100 ? "a tint is 0 to 100 %" : "";
-    default: return {};
+    case EditKind::Gradient:
+        return edit.lab && !lab ? "this build has no CIE Lab conversion" : "";
+    case EditKind::Tint:
+        return edit.percent < 0 || edit.percent > 100 ? "a tint is 0 to 100 %" : "";
+    default:
+        return {};
     }
 }
 
@@ -185,8 +208,12 @@ PaletteEntries ApplyEdit(const PaletteEntries& before, const PaletteEdit& edit, 
     PaletteEntries entries = before;
     const PaletteRange range = edit.range;
     switch (edit.kind) {
-    case EditKind::Set: EachEntry(entries, range, [&](RGB) { return edit.colour; }); break;
-    case EditKind::Gradient: Gradient(entries, range, edit.lab ? lab : nullptr); break;
+    case EditKind::Set:
+        EachEntry(entries, range, [&](RGB) { return edit.colour; });
+        break;
+    case EditKind::Gradient:
+        Gradient(entries, range, edit.lab ? lab : nullptr);
+        break;
     case EditKind::Reverse:
         std::reverse(entries.begin() + range.first, entries.begin() + range.last + 1);
         break;
@@ -194,11 +221,15 @@ PaletteEntries ApplyEdit(const PaletteEntries& before, const PaletteEdit& edit, 
         std::swap_ranges(entries.begin() + range.first, entries.begin() + range.last + 1,
                          entries.begin() + edit.other.first);
         break;
-    case EditKind::Paste: std::copy(edit.pasted.begin(), edit.pasted.end(), entries.begin() + range.first); break;
+    case EditKind::Paste:
+        std::copy(edit.pasted.begin(), edit.pasted.end(), entries.begin() + range.first);
+        break;
     case EditKind::Tint:
         EachEntry(entries, range, [&](RGB colour) { return MixRgb(colour, edit.colour, edit.percent, 100); });
         break;
-    case EditKind::Shift: EachEntry(entries, range, [&](RGB colour) { return Shifted(colour, edit.shift); }); break;
+    case EditKind::Shift:
+        EachEntry(entries, range, [&](RGB colour) { return Shifted(colour, edit.shift); });
+        break;
     case EditKind::Greyscale:
         EachEntry(entries, range, [](RGB colour) {
             const std::uint8_t grey = LumaOf(colour);
@@ -228,7 +259,8 @@ std::optional<std::pair<std::string_view, std::string_view>> SplitAt(std::string
 std::optional<double> NumberIn(std::string_view text, double low, double high)
 {
     const bool negative = !text.empty() && text[0] == '-';
-    const std::optional<int> magnitude = DecimalIn(negative || (!text.empty() && text[0] == '+') ? text.substr(1) : text, 0, 1000);
+    const std::optional<int> magnitude =
+        DecimalIn(negative || (!text.empty() && text[0] == '+') ? text.substr(1) : text, 0, 1000);
     if (!magnitude)
         return std::nullopt;
     const double value = negative ? -*magnitude : *magnitude;

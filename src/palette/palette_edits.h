@@ -44,8 +44,8 @@ struct HslShift {
 
 struct PaletteEdit {
     EditKind kind = EditKind::Set;
-    PaletteRange range;        // Set and Paste: their first entry
-    PaletteRange other;        // Swap: the range range changes places with
+    PaletteRange range;      // Set and Paste: their first entry
+    PaletteRange other;      // Swap: the range range changes places with
     RGB colour;              // Set, and the colour Tint goes towards
     int percent = 0;         // Tint: how far, 0 to 100
     HslShift shift;          // Shift

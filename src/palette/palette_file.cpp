@@ -96,5 +96,5 @@ PaletteBytes WriteGame(const PaletteEntries& entries)
 
 } // namespace
 
-const PaletteCodec kGamePaletteCodec{"dat", ".dat", "the game's palette, 1024 bytes", RecognisesGame, ReadGame,
-                                     WriteGame};
+const PaletteCodec kGamePaletteCodec{"dat",          ".dat",   "the game's palette, 1024 bytes",
+                                     RecognisesGame, ReadGame, WriteGame};

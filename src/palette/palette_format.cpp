@@ -69,9 +69,9 @@ PaletteFileRead ReadGamePalette(const std::string& path, const PaletteEntries& c
 PaletteCodecs CorePaletteCodecs()
 {
     static const std::array<const PaletteCodec*, 11> codecs{
-        &kGamePaletteCodec, &kGimpPaletteCodec, &kJascPaletteCodec, &kRiffPaletteCodec,
-        &kActPaletteCodec, &kAct772PaletteCodec, &kVgaPaletteCodec, &kRawPaletteCodec,
-        &kPaintNetPaletteCodec, &kHexPaletteCodec, &kVga4PaletteCodec};
+        &kGamePaletteCodec,     &kGimpPaletteCodec,   &kJascPaletteCodec, &kRiffPaletteCodec,
+        &kActPaletteCodec,      &kAct772PaletteCodec, &kVgaPaletteCodec,  &kRawPaletteCodec,
+        &kPaintNetPaletteCodec, &kHexPaletteCodec,    &kVga4PaletteCodec};
     return codecs;
 }
 
@@ -82,9 +82,8 @@ const PaletteCodec& GamePaletteCodec()
 
 const PaletteCodec* CodecNamed(PaletteCodecs codecs, std::string_view name)
 {
-    const auto found = std::find_if(codecs.begin(), codecs.end(), [name](const PaletteCodec* codec) {
-        return codec->name == name;
-    });
+    const auto found =
+        std::find_if(codecs.begin(), codecs.end(), [name](const PaletteCodec* codec) { return codec->name == name; });
     return found == codecs.end() ? nullptr : *found;
 }
 
@@ -103,9 +102,8 @@ std::string LowerExtension(const std::string& path)
 const PaletteCodec* CodecForName(PaletteCodecs codecs, const std::string& path)
 {
     const std::string extension = LowerExtension(path);
-    const auto found = std::find_if(codecs.begin(), codecs.end(), [&extension](const PaletteCodec* codec) {
-        return codec->extension == extension;
-    });
+    const auto found = std::find_if(codecs.begin(), codecs.end(),
+                                    [&extension](const PaletteCodec* codec) { return codec->extension == extension; });
     return found == codecs.end() ? nullptr : *found;
 }
 
@@ -130,8 +128,8 @@ PaletteFileRead ReadPaletteFile(const std::string& path, PaletteCodecs codecs, c
     }
     read.codec = forced ? forced : RecognisedCodec(codecs, file.bytes, extension);
     if (!read.codec) {
-        read.error = path + ": not a palette of any kind Hueloom reads (" + std::to_string(file.bytes.size()) +
-                     " bytes)";
+        read.error =
+            path + ": not a palette of any kind Hueloom reads (" + std::to_string(file.bytes.size()) + " bytes)";
         return read;
     }
     if (read.codec == &kGamePaletteCodec)

@@ -79,5 +79,5 @@ PaletteBytes WriteJasc(const PaletteEntries& entries)
 
 } // namespace
 
-const PaletteCodec kJascPaletteCodec{"jasc", ".pal", "JASC-PAL text palette (Paint Shop Pro)", RecognisesJasc,
-                                     ReadJasc, WriteJasc};
+const PaletteCodec kJascPaletteCodec{"jasc",         ".pal",   "JASC-PAL text palette (Paint Shop Pro)",
+                                     RecognisesJasc, ReadJasc, WriteJasc};

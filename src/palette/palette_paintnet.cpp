@@ -50,5 +50,5 @@ PaletteBytes WritePaintNet(const PaletteEntries& entries)
 
 } // namespace
 
-const PaletteCodec kPaintNetPaletteCodec{"paintnet", ".txt", "Paint.NET palette, one AARRGGBB a line",
+const PaletteCodec kPaintNetPaletteCodec{"paintnet",         ".txt",       "Paint.NET palette, one AARRGGBB a line",
                                          RecognisesPaintNet, ReadPaintNet, WritePaintNet};

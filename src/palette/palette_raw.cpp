@@ -73,8 +73,10 @@ PaletteParse ReadVga(std::span<const std::uint8_t> bytes, std::uint8_t (*fromLev
         return parse;
     if (const auto high = std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t byte) { return byte >= 64; });
         high != bytes.end())
-        return {{}, "byte " + std::to_string(high - bytes.begin()) + " is " + std::to_string(*high) +
-                        ": a 6-bit VGA palette holds 0 to 63", {}};
+        return {{},
+                "byte " + std::to_string(high - bytes.begin()) + " is " + std::to_string(*high) +
+                    ": a 6-bit VGA palette holds 0 to 63",
+                {}};
     for (RGB& colour : parse.colours)
         colour = RGB{fromLevel(colour.r), fromLevel(colour.g), fromLevel(colour.b)};
     return parse;
@@ -130,9 +132,9 @@ PaletteBytes WriteVgaTimes4(const PaletteEntries& entries)
 
 } // namespace
 
-const PaletteCodec kRawPaletteCodec{"raw", ".raw", "raw RGB, 768 bytes, 8 bits a channel", RecognisesRaw, ReadRaw,
-                                    WriteRaw};
-const PaletteCodec kVgaPaletteCodec{"vga", ".vga", "6-bit VGA RGB, 768 bytes, each level x 255 / 63",
+const PaletteCodec kRawPaletteCodec{"raw",         ".raw",  "raw RGB, 768 bytes, 8 bits a channel",
+                                    RecognisesRaw, ReadRaw, WriteRaw};
+const PaletteCodec kVgaPaletteCodec{"vga",         ".vga",        "6-bit VGA RGB, 768 bytes, each level x 255 / 63",
                                     RecognisesVga, ReadVgaScaled, WriteVgaScaled};
-const PaletteCodec kVga4PaletteCodec{"vga4", ".vga", "6-bit VGA RGB, 768 bytes, each level x 4",
-                                     RecognisesNothing, ReadVgaTimes4, WriteVgaTimes4};
+const PaletteCodec kVga4PaletteCodec{
+    "vga4", ".vga", "6-bit VGA RGB, 768 bytes, each level x 4", RecognisesNothing, ReadVgaTimes4, WriteVgaTimes4};

@@ -81,7 +81,8 @@ std::optional<RGB> DecimalColour(std::string_view text)
 std::optional<std::uint32_t> HexDigits(std::string_view word, std::size_t digits)
 {
     std::uint32_t value = 0;
-    if (word.size() != digits || !std::all_of(word.begin(), word.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }))
+    if (word.size() != digits || !std::all_of(word.begin(), word.end(),
+                                              [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }))
         return std::nullopt;
     std::from_chars(word.data(), word.data() + word.size(), value, 16);
     return value;

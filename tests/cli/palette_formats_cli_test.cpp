@@ -50,7 +50,10 @@ TEST(PaletteFormatsCli, ShowPrintsEveryEntryAndAnyNoteAsTextOrJson)
                            "    0 160 176 192  #a0b0c0\n"
                            "    1   1   2   3  #010203\n";
     for (int i = 2; i < 256; ++i)
-        expected += std::string(i < 10 ? "    " : i < 100 ? "   " : "  ") + std::to_string(i) + "   0   0   0  #000000\n";
+        expected += std::string(i < 10    ? "    "
+                                : i < 100 ? "   "
+                                          : "  ") +
+                    std::to_string(i) + "   0   0   0  #000000\n";
     EXPECT_EQ(text.out, expected);
 
     const CliRun json = RunCli({"palette", "show", "two.gpl", "--json"}, dir.path());
@@ -74,9 +77,8 @@ TEST(PaletteFormatsCli, EditMakesTheEditsInOrderWithTheWindowsCode)
     EXPECT_EQ(run.out, "Made 5 edits: Set 37, Gradient 16-31, Swap 0-7 with 8-15, Paste 100-101, Invert 37\n"
                        "Wrote out.hex: hex colours, one RRGGBB a line\n");
     PaletteEntries expected = RampsPalette().entries;
-    for (const auto& [option, value] :
-         std::vector<std::pair<const char*, const char*>>{{"set", "37=#a0b0c0"}, {"gradient", "16-31"},
-                                                          {"swap", "0-7,8-15"}, {"invert", "37"}}) {
+    for (const auto& [option, value] : std::vector<std::pair<const char*, const char*>>{
+             {"set", "37=#a0b0c0"}, {"gradient", "16-31"}, {"swap", "0-7,8-15"}, {"invert", "37"}}) {
         if (std::string_view(option) == "invert") {
             expected[100] = RGB{1, 2, 3};
             expected[101] = RGB{4, 5, 6};
@@ -86,9 +88,9 @@ TEST(PaletteFormatsCli, EditMakesTheEditsInOrderWithTheWindowsCode)
     EXPECT_EQ(ReadAll(dir.File("out.hex")), kHexPaletteCodec.write(expected).bytes);
     EXPECT_EQ(expected[37], (RGB{0x5f, 0x4f, 0x3f}));
 
-    const CliRun lab = RunCli({"palette", "edit", "--palette", "pal.dat", "--gradient", "16-31", "--space", "lab",
-                               "-o", "lab.gpl"},
-                              dir.path());
+    const CliRun lab =
+        RunCli({"palette", "edit", "--palette", "pal.dat", "--gradient", "16-31", "--space", "lab", "-o", "lab.gpl"},
+               dir.path());
     ASSERT_EQ(lab.exitCode, 0) << lab.err;
     EXPECT_EQ(lab.out, "Made 1 edits: Gradient 16-31 in Lab\nWrote lab.gpl: GIMP palette\n");
 }
@@ -104,25 +106,42 @@ TEST(PaletteFormatsCli, RefusalsNameTheFileOrTheValueInOneLine)
 {
     const std::string editHelp = "; see hueloom-cli palette edit --help\n";
     const FailureCase cases[] = {
-        {"malformed palette", {"palette", "show", "bad.gpl"}, 1,
+        {"malformed palette",
+         {"palette", "show", "bad.gpl"},
+         1,
          "hueloom-cli: bad.gpl: line 2: expected three numbers from 0 to 255\n"},
-        {"too many colours", {"palette", "convert", "many.hex", "-o", "x.gpl"}, 1,
+        {"too many colours",
+         {"palette", "convert", "many.hex", "-o", "x.gpl"},
+         1,
          "hueloom-cli: many.hex: holds 257 colours; a palette has 256 at most\n"},
-        {"unknown kind", {"palette", "convert", "pal.dat", "-o", "x.gpl", "--format", "psd"}, 2,
+        {"unknown kind",
+         {"palette", "convert", "pal.dat", "-o", "x.gpl", "--format", "psd"},
+         2,
          "hueloom-cli: --format takes one of dat, png, gif, bmp, gpl, jasc, riff, act, act772, vga, raw, paintnet, "
          "hex, vga4, not 'psd'; see hueloom-cli palette convert --help\n"},
-        {"no kind for the name", {"palette", "convert", "pal.dat", "-o", "x.doc"}, 2,
+        {"no kind for the name",
+         {"palette", "convert", "pal.dat", "-o", "x.doc"},
+         2,
          "hueloom-cli: x.doc has no extension a palette is written with; give --format (dat, png, gif, bmp, gpl, "
          "jasc, riff, act, act772, vga, raw, paintnet, hex, vga4); see hueloom-cli palette convert --help\n"},
-        {"unequal swap", {"palette", "edit", "--palette", "pal.dat", "--swap", "0-7,8-16", "-o", "x.gpl"}, 2,
+        {"unequal swap",
+         {"palette", "edit", "--palette", "pal.dat", "--swap", "0-7,8-16", "-o", "x.gpl"},
+         2,
          "hueloom-cli: --swap 0-7,8-16: a swap takes two ranges of one length, not 8 and 9 entries" + editHelp},
-        {"range past 255", {"palette", "edit", "--palette", "pal.dat", "--reverse", "200-300", "-o", "x.gpl"}, 2,
+        {"range past 255",
+         {"palette", "edit", "--palette", "pal.dat", "--reverse", "200-300", "-o", "x.gpl"},
+         2,
          "hueloom-cli: --reverse: expected an entry or a range of entries from 0 to 255 such as 16-31, not "
-         "'200-300'" + editHelp},
-        {"unknown space", {"palette", "edit", "--palette", "pal.dat", "--space", "hsv", "-o", "x.gpl"}, 2,
+         "'200-300'" +
+             editHelp},
+        {"unknown space",
+         {"palette", "edit", "--palette", "pal.dat", "--space", "hsv", "-o", "x.gpl"},
+         2,
          "hueloom-cli: --space takes rgb or lab, not 'hsv'" + editHelp},
-        {"paste that does not fit", {"palette", "edit", "--palette", "pal.dat", "--paste", "255=two.txt", "-o", "x.gpl"},
-         2, "hueloom-cli: --paste 255=two.txt: 2 colours do not fit from entry 255, which leaves room for 1" + editHelp},
+        {"paste that does not fit",
+         {"palette", "edit", "--palette", "pal.dat", "--paste", "255=two.txt", "-o", "x.gpl"},
+         2,
+         "hueloom-cli: --paste 255=two.txt: 2 colours do not fit from entry 255, which leaves room for 1" + editHelp},
     };
     TempDir dir;
     WriteRamps(dir);

@@ -42,16 +42,16 @@ TEST(PalettePictures, EachPictureKindGivesBackAll256EntriesInOrder)
         // Qt reads the same picture as a 256 x 256 swatch of these colours.
         const QImage image(QString::fromStdString(file));
         ASSERT_EQ(image.size(), QSize(256, 256));
-        EXPECT_EQ(image.pixel(16 * 5 + 3, 16 * 2 + 15), qRgb(WithDuplicates()[37].r, WithDuplicates()[37].g,
-                                                             WithDuplicates()[37].b));
+        EXPECT_EQ(image.pixel(16 * 5 + 3, 16 * 2 + 15),
+                  qRgb(WithDuplicates()[37].r, WithDuplicates()[37].g, WithDuplicates()[37].b));
     }
 }
 
 // A 1 x 1 GIF whose global table holds four colours, one of them twice.
 std::vector<std::uint8_t> TinyGif()
 {
-    return {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0xF1, 0, 0, 9, 8, 7, 1, 2, 3, 9, 8, 7, 200, 100, 0,
-            0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0, 0x3B};
+    return {'G', 'I', 'F', '8', '9',  'a', 1, 0, 1, 0, 0xF1, 0, 0, 9, 8, 7, 1,    2,    3, 9,   8,
+            7,   200, 100, 0,   0x2C, 0,   0, 0, 0, 1, 0,    1, 0, 0, 2, 2, 0x44, 0x01, 0, 0x3B};
 }
 
 // A picture that is no swatch but carries a colour table: the table's

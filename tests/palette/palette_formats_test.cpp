@@ -102,7 +102,8 @@ TEST(PaletteFormats, TheKindIsKnownFromTheContentAndTheNameOnlyWhereItCannotTell
         {"768 bytes of 6-bit levels", "p.pal", dark, "vga"},
         {"772 bytes", "p.bin", std::vector<std::uint8_t>(772, 1), "act772"},
         {"1024 bytes with zero fourth bytes", "p.bin", std::vector<std::uint8_t>(1024, 0), "dat"},
-        {"RIFF palette named .dat is still the game's by its name", "p.dat", Text(std::string("RIFF\4\0\0\0PAL ", 12)), "dat"},
+        {"RIFF palette named .dat is still the game's by its name", "p.dat", Text(std::string("RIFF\4\0\0\0PAL ", 12)),
+         "dat"},
     };
     for (const KindCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -173,13 +174,16 @@ TEST(PaletteFormats, MalformedFilesAreRefusedWithOneLineNamingTheFileAndTheFault
          "holds 300 colours; a palette has 256 at most"},
         {"Paint.NET short line", "p.txt", Text(";x\nFF112233\nFF1122\n"),
          "line 3: expected AARRGGBB, eight hexadecimal digits"},
-        {"RIFF without data chunk", "p.pal", Text(std::string("RIFF\4\0\0\0PAL ", 12)), "the RIFF palette has no data chunk"},
+        {"RIFF without data chunk", "p.pal", Text(std::string("RIFF\4\0\0\0PAL ", 12)),
+         "the RIFF palette has no data chunk"},
         {"RIFF count past its chunk", "p.pal", Riff(5, 2), "the data chunk holds fewer than the 5 colours it counts"},
-        {"RIFF chunk past the end", "p.pal", [] {
+        {"RIFF chunk past the end", "p.pal",
+         [] {
              std::vector<std::uint8_t> bytes = Riff(2, 2);
              bytes.resize(bytes.size() - 4);
              return bytes;
-         }(), "the chunk at byte 12 runs past the end of the file"},
+         }(),
+         "the chunk at byte 12 runs past the end of the file"},
         {"act772 count above 256", "p.act", act772, "the colour count at byte 768 is 257, not 1 to 256"},
         {"text that is no palette", "notes.txt", Text("hello\n"), "not a palette of any kind Hueloom reads (6 bytes)"},
         {"binary of another size", "p.bin", std::vector<std::uint8_t>(500, 1),
@@ -212,7 +216,8 @@ TEST(PaletteFormats, FewerThan256ColoursFillUpWithBlackAndSaySo)
     EXPECT_EQ(read.entries[1], (RGB{40, 50, 60}));
     EXPECT_EQ(read.entries[2], RGB{});
     EXPECT_EQ(read.entries[255], RGB{});
-    EXPECT_EQ(read.notes, std::vector<std::string>{dir.File("few.gpl") + " holds 2 colours: entries 2 to 255 are black"});
+    EXPECT_EQ(read.notes,
+              std::vector<std::string>{dir.File("few.gpl") + " holds 2 colours: entries 2 to 255 are black"});
 }
 
 TEST(PaletteFormats, AGamePaletteOfTheWrongSizeLoadsOverTheCurrentOneAsLoadPaletteDoes)
