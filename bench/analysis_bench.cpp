@@ -23,9 +23,9 @@ namespace {
 std::vector<std::uint8_t> GhostFile(const CPalette& palette, bool madeByTheGenerator)
 {
     if (madeByTheGenerator)
-        return RegenerateTable(TableKind::Ghost, palette, 37);
+        return RegenerateTable(TableKind::Ghost, palette, TableSettings{37});
     std::mt19937 random(11);
-    std::vector<std::uint8_t> bytes(ShapeOf(TableKind::Ghost).Bytes());
+    std::vector<std::uint8_t> bytes(Describe(TableKind::Ghost).shape.Bytes());
     for (std::uint8_t& byte : bytes)
         byte = static_cast<std::uint8_t>(random());
     return bytes;
@@ -43,7 +43,7 @@ template <typename Work> void OnThreads(benchmark::State& state, std::size_t thr
 void BM_QualityReport(benchmark::State& state, const std::string& name, std::size_t threads)
 {
     const CPalette palette = SamplePaletteNamed(name);
-    OnThreads(state, threads, [&] { benchmark::DoNotOptimize(MakeQualityReport(palette, 66)); });
+    OnThreads(state, threads, [&] { benchmark::DoNotOptimize(MakeQualityReport(palette, TableSettings{66})); });
 }
 
 void BM_GhostOpacitySearch(benchmark::State& state, const std::string& name, bool madeByTheGenerator,

@@ -81,8 +81,8 @@ std::vector<double> PairDeltaE(const DistinctPairs& pairs, const std::array<LabC
 // whose shown target is its stored colour has no pair and ΔE 0.
 class CellDistances {
 public:
-    CellDistances(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table, std::uint8_t opacity,
-                  const LabConverter& converter);
+    CellDistances(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
+                  const TableSettings& settings, const LabConverter& converter);
 
     std::size_t Cells() const { return squared_.size(); }
     std::int32_t Squared(std::size_t cell) const { return squared_[cell]; }
@@ -99,7 +99,7 @@ private:
 };
 
 CellDistances::CellDistances(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
-                             std::uint8_t opacity, const LabConverter& converter)
+                             const TableSettings& settings, const LabConverter& converter)
     : squared_(table.size()),
       pairOfCell_(table.size())
 {
@@ -109,7 +109,7 @@ CellDistances::CellDistances(TableKind kind, const CPalette& palette, std::span<
     keyedCells.reserve(table.size());
     for (std::size_t y = 0, offset = 0; offset < table.size(); ++y) {
         for (std::size_t x = 0; x < width; ++x, ++offset) {
-            const Target target = described.target(palette, x, y, opacity);
+            const Target target = described.target(palette, x, y, settings);
             const RGB shown = ClampedTarget(target);
             squared_[offset] = SquaredDistance(target, palette.entries[table[offset]]);
             if (palette.entries[table[offset]] == shown)
@@ -156,21 +156,22 @@ double MeanDeltaE(const CellDistances& distances)
 } // namespace
 
 TableQuality MeasureTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
-                          std::uint8_t opacity)
+                          const TableSettings& settings)
 {
-    return MeasureTable(kind, palette, table, opacity, LabConverter());
+    return MeasureTable(kind, palette, table, settings, LabConverter());
 }
 
 TableQuality MeasureTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
-                          std::uint8_t opacity, const LabConverter& converter)
+                          const TableSettings& settings, const LabConverter& converter)
 {
-    if (!IsMadeFromPalette(kind) || table.size() != ShapeOf(kind).Bytes())
+    const TableDescriptor& described = Describe(kind);
+    if (!described.MadeFromPalette() || table.size() != described.Bytes())
         throw std::invalid_argument("MeasureTable takes a whole fade, ghost, cliff or alpha table");
-    CellDistances distances(kind, palette, table, opacity, converter);
+    CellDistances distances(kind, palette, table, settings, converter);
 
     TableQuality quality;
     quality.kind = kind;
-    quality.opacity = opacity;
+    quality.opacity = settings.opacity;
     quality.cells = table.size();
     const std::span<const std::int32_t> squared = distances.AllSquared();
     quality.exactCells = static_cast<std::size_t>(std::count(squared.begin(), squared.end(), 0));
@@ -179,10 +180,10 @@ TableQuality MeasureTable(TableKind kind, const CPalette& palette, std::span<con
     quality.meanDeltaE = MeanDeltaE(distances);
     for (std::size_t cell = 0; cell < quality.cells; ++cell)
         quality.maxDeltaE = std::max(quality.maxDeltaE, distances.DeltaE(cell));
-    const int width = ShapeOf(kind).width;
+    const int width = described.shape.width;
     for (const std::uint32_t offset : WorstCells(distances))
         quality.worst.push_back(*InspectCell(kind, palette, table, static_cast<int>(offset % width),
-                                             static_cast<int>(offset / width), opacity, converter));
+                                             static_cast<int>(offset / width), settings, converter));
     return quality;
 }
 
@@ -190,7 +191,7 @@ std::string QualitySummaryLine(const TableQuality& quality)
 {
     char share[32];
     std::snprintf(share, sizeof share, "%.1f", 100.0 * quality.ExactShare());
-    std::string line = std::string(TableKindTitle(quality.kind)) + ": " + std::to_string(quality.cells) + " cells, " +
+    std::string line = std::string(Describe(quality.kind).title) + ": " + std::to_string(quality.cells) + " cells, " +
                        share + " % exact, ΔE2000 mean " + DeltaEText(quality.meanDeltaE) + ", max " +
                        DeltaEText(quality.maxDeltaE);
     if (!quality.worst.empty() && quality.maxDeltaE > 0)

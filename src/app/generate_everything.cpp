@@ -7,9 +7,11 @@
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/work_folders.h"
+#include "tables/table_kind.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 namespace {
@@ -26,8 +28,56 @@ std::string WithSeparator(std::string folder)
     return folder;
 }
 
-// Every file name of the steps, in their order, before the index.
-constexpr const char* kFilePrefixes[] = {"bigf0-", "sky0-", "pal0-", "al0-", "fade0-", "ghost0-", "cliff0-"};
+// The palette's file, the one of Generate everything's files that is of no
+// table kind.
+constexpr const char* kPaletteFilePrefix = "pal0-";
+
+// A file of Generate everything: a table kind's, or the palette's.
+struct EverythingFile {
+    const char* prefix;
+    std::optional<TableKind> kind;
+};
+
+// Every file of the steps, in their order.
+std::vector<EverythingFile> EverythingFiles()
+{
+    std::vector<EverythingFile> files(TableKinds().size() + 1);
+    files[kPaletteEverythingStep] = {kPaletteFilePrefix, std::nullopt};
+    for (const TableDescriptor& table : TableKinds())
+        files[static_cast<std::size_t>(table.everythingStep)] = {table.filePrefix, table.kind};
+    return files;
+}
+
+// What the step of kind writes from the program's state.
+FileResult WriteTable(TableKind kind, const std::string& path, const EverythingRequest& request)
+{
+    switch (kind) {
+    case TableKind::BigFade:
+        return g_BigFade.Generate(path, g_Palette, *g_BigFadeBitmap);
+    case TableKind::Sky:
+        return g_Sky.Generate(path, g_Palette, *g_SkyBitmap);
+    case TableKind::Alpha:
+        return g_Alpha.GenerateDialogPath(path, g_Palette, false);
+    case TableKind::Fade:
+        return request.tablesBuilt ? g_Fade.Generate(path) : g_Fade.Generate(path, g_Palette);
+    case TableKind::Ghost:
+        return request.tablesBuilt ? g_Ghost.Generate(path) : g_Ghost.Generate(path, g_Palette, request.opacity);
+    case TableKind::Cliff:
+        return g_Cliff.Generate(path);
+    }
+    throw std::invalid_argument("Generate everything writes no such table");
+}
+
+// The message of a step that has nothing to write from: a picture not
+// imported; nothing when it can run.
+const char* SkippedBecause(TableKind kind)
+{
+    if (kind == TableKind::BigFade && !g_BigFadeBitmap)
+        return kNoBigFadeBitmapSkipping;
+    if (kind == TableKind::Sky && !g_SkyBitmap)
+        return kNoSkyBitmapSkipping;
+    return nullptr;
+}
 
 // A file its step wrote whose replacement failed when the batch ended.
 void DropFailedFile(EverythingOutcome& outcome, const std::string& folder, const FileResult& failure)
@@ -37,14 +87,17 @@ void DropFailedFile(EverythingOutcome& outcome, const std::string& folder, const
     std::erase_if(outcome.files, [&](const std::string& name) { return folder + name == failure.Path(); });
 }
 
-std::optional<std::string> BigFadeWarning(const EverythingRequest& request)
+// A picture's colours the palette lacks, after the step that looked its
+// table up in the palette.
+std::optional<std::string> MissingColoursWarning(TableKind kind, const EverythingRequest& request)
 {
-    return request.coloursAdded ? std::nullopt : CurrentBigFadeColoursWarning();
-}
-
-std::optional<std::string> SkyWarning(const EverythingRequest& request)
-{
-    return request.coloursAdded ? std::nullopt : CurrentSkyColoursWarning();
+    if (request.coloursAdded)
+        return std::nullopt;
+    if (kind == TableKind::BigFade)
+        return CurrentBigFadeColoursWarning();
+    if (kind == TableKind::Sky)
+        return CurrentSkyColoursWarning();
+    return std::nullopt;
 }
 
 } // namespace
@@ -72,35 +125,22 @@ EverythingOutcome GenerateEverything(const EverythingRequest& request,
     ScopedWriteBatch batch;
     EverythingOutcome outcome;
     outcome.allWritten = true;
-    // Notes the file of one step by its name, when it was written.
-    const auto step = [&outcome, &folder, &index](const char* prefix, const auto& write) {
-        const std::string name = std::string(prefix) + index + ".dat";
-        const bool done = write(folder + name).Ok();
-        outcome.allWritten &= done;
-        if (done)
-            outcome.files.push_back(name);
-    };
-    if (g_BigFadeBitmap)
-        step("bigf0-", [](const std::string& path) { return g_BigFade.Generate(path, g_Palette, *g_BigFadeBitmap); });
-    else
-        warn(kNoBigFadeBitmapSkipping);
-    if (auto warning = BigFadeWarning(request))
-        outcome.warnings.push_back(*warning);
-    if (g_SkyBitmap)
-        step("sky0-", [](const std::string& path) { return g_Sky.Generate(path, g_Palette, *g_SkyBitmap); });
-    else
-        warn(kNoSkyBitmapSkipping);
-    if (auto warning = SkyWarning(request))
-        outcome.warnings.push_back(*warning);
-    step("pal0-", [](const std::string& path) { return GeneratePalette(g_Palette, path); });
-    step("al0-", [](const std::string& path) { return g_Alpha.GenerateDialogPath(path, g_Palette, false); });
-    step("fade0-", [&request](const std::string& path) {
-        return request.tablesBuilt ? g_Fade.Generate(path) : g_Fade.Generate(path, g_Palette);
-    });
-    step("ghost0-", [&request](const std::string& path) {
-        return request.tablesBuilt ? g_Ghost.Generate(path) : g_Ghost.Generate(path, g_Palette, request.opacity);
-    });
-    step("cliff0-", [](const std::string& path) { return g_Cliff.Generate(path); });
+    for (const EverythingFile& file : EverythingFiles()) {
+        const char* skipped = file.kind ? SkippedBecause(*file.kind) : nullptr;
+        if (skipped) {
+            warn(skipped);
+        } else {
+            const std::string name = file.prefix + index + ".dat";
+            const std::string path = folder + name;
+            const bool done =
+                (file.kind ? WriteTable(*file.kind, path, request) : GeneratePalette(g_Palette, path)).Ok();
+            outcome.allWritten &= done;
+            if (done)
+                outcome.files.push_back(name);
+        }
+        if (auto warning = file.kind ? MissingColoursWarning(*file.kind, request) : std::nullopt)
+            outcome.warnings.push_back(*warning);
+    }
     for (const FileResult& failure : batch.Finish())
         DropFailedFile(outcome, folder, failure);
     return outcome;
@@ -112,8 +152,8 @@ std::vector<std::string> ExistingEverythingFiles(const EverythingRequest& reques
     if (IndexRefusal(request.index))
         return found;
     const std::string folder = WithSeparator(request.outputFolder);
-    for (const char* prefix : kFilePrefixes) {
-        const std::string name = prefix + request.index + ".dat";
+    for (const EverythingFile& file : EverythingFiles()) {
+        const std::string name = file.prefix + request.index + ".dat";
         std::error_code error;
         if (std::filesystem::exists(PathFromNarrow(folder + name), error))
             found.push_back(name);

@@ -375,7 +375,7 @@ void LookWindow::RemapPictures()
 
 void LookWindow::RebuildAlpha()
 {
-    generate_alpha_blocks(g_Palette, alpha_->data(), NearestColourSearch(g_Palette.Bytes()));
+    generate_alpha_blocks(g_Palette, alpha_table_colours, alpha_->data(), NearestColourSearch(g_Palette.Bytes()));
 }
 
 void LookWindow::FollowChanges()
