@@ -1,6 +1,7 @@
 #include "app/project.h"
 
 #include "app/globals.h"
+#include "app/state_snapshot.h"
 #include "base/file_read.h"
 #include "base/log.h"
 #include "base/platform.h"
@@ -23,17 +24,15 @@ struct ApplyRefusal {
 // Everything a project replaces in the program's state, made in full before
 // any of it is committed.
 struct ProjectState {
-    CPalette palette;
-    CFade fade;
-    CPalette bigFadeStaging;
-    BigFadeImport bigFade{bigFadeStaging};
-    CPalette skyStaging;
-    SkyImport sky{skyStaging};
-    CCliff cliff;
-    CGhost ghost;
     std::array<std::uint8_t, kAlphaColourBytes> colours = kBuiltInAlphaColours;
+    ProgramState made{colours};
     std::vector<std::string> importWarnings; // logged once the state is committed
 };
+
+// The parts a project makes; the BigFade and sky tables stay as they are.
+constexpr StateParts kProjectParts = {StatePart::Palette,      StatePart::Fade,          StatePart::Ghost,
+                                      StatePart::Cliff,        StatePart::BigFadeImport, StatePart::SkyImport,
+                                      StatePart::AlphaColours, StatePart::Index};
 
 // What loading one kind of picture needs beside the project's entry.
 struct PictureStep {
@@ -41,6 +40,8 @@ struct PictureStep {
     int reducedColours;
     std::function<ImportOutcome(std::shared_ptr<const Image>)> import;
     std::function<std::string()> addColours;
+    ImportNote& note;
+    void (*noteOutcome)(ImportNote& note, const ImportOutcome& outcome);
 };
 
 class ProjectLoader {
@@ -63,13 +64,16 @@ public:
             LoadPicture(*project_.sky, SkyStep(state), state);
         // Built once, from the palette the pictures' colours went into, with
         // one search for the three tables of it.
-        const NearestColourSearch search(state.palette.Bytes());
-        generate_fade_table(state.palette, state.fade.table.data(), search);
+        const NearestColourSearch search(state.made.palette.Bytes());
+        generate_fade_table(state.made.palette, state.made.fade.table.data(), search);
         LoadCliff(state, search);
-        generate_ghost_table(state.palette, state.ghost.table.data(), static_cast<std::uint8_t>(project_.opacity),
-                             search);
+        const auto opacity = static_cast<std::uint8_t>(project_.opacity);
+        generate_ghost_table(state.made.palette, state.made.ghost.table.data(), opacity, search);
+        state.made.ghostNote = {state.made.palette.entries, opacity};
+        state.made.ghostOpacity = opacity;
         if (project_.colours)
             LoadColours(*project_.colours, state);
+        state.made.index = project_.index;
     }
 
 private:
@@ -83,24 +87,33 @@ private:
     void LoadPalette(ProjectState& state) const
     {
         const std::string path = Path(project_.palette);
-        if (const FileResult read = state.palette.Load(path); !read)
+        if (const FileResult read = state.made.palette.Load(path); !read)
             Refuse("palette", ReadFailureText("palette", read));
+        state.made.paletteFile = path;
     }
 
     static PictureStep BigFadeStep(ProjectState& state)
     {
-        return {"bigfade", kBigFadeReducedColours,
+        return {"bigfade",
+                kBigFadeReducedColours,
                 [&state](std::shared_ptr<const Image> image) {
-                    return ImportBigFadeBitmap(std::move(image), state.bigFade);
+                    return ImportBigFadeBitmap(std::move(image), state.made.bigFadeImport);
                 },
-                [&state] { return AddBigFadeColorsToPalette(state.bigFade, state.palette); }};
+                [&state] { return AddBigFadeColorsToPalette(state.made.bigFadeImport, state.made.palette); },
+                state.made.bigFadeNote,
+                NoteBigFadeOutcome};
     }
 
     static PictureStep SkyStep(ProjectState& state)
     {
-        return {"sky", kSkyReducedColours,
-                [&state](std::shared_ptr<const Image> image) { return ImportSkyBitmap(std::move(image), state.sky); },
-                [&state] { return AddSkyColorsToPalette(state.sky, state.palette); }};
+        return {"sky",
+                kSkyReducedColours,
+                [&state](std::shared_ptr<const Image> image) {
+                    return ImportSkyBitmap(std::move(image), state.made.skyImport);
+                },
+                [&state] { return AddSkyColorsToPalette(state.made.skyImport, state.made.palette); },
+                state.made.skyNote,
+                NoteSkyOutcome};
     }
 
     std::shared_ptr<const Image> Decode(const std::string& key, const std::string& path) const
@@ -130,9 +143,15 @@ private:
     {
         const std::string path = Path(picture.file);
         std::shared_ptr<const Image> image = Decode(step.key, path);
-        if (picture.reduce)
+        step.note.file = path;
+        if (picture.reduce) {
+            step.note.reductionSource = image;
             image = Reduced(image, picture, step);
+            step.note.reduced = image;
+            step.note.dither = picture.dither;
+        }
         const ImportOutcome outcome = step.import(std::move(image));
+        step.noteOutcome(step.note, outcome);
         const bool held = outcome.result != ImportResult::RejectedForSize;
         if (!held || (project_.addColours && outcome.result != ImportResult::Accepted))
             Refuse(step.key, path + ": " + outcome.message);
@@ -146,18 +165,20 @@ private:
 
     void LoadCliff(ProjectState& state, const NearestColourSearch& search) const
     {
+        state.made.cliffNote.madeWith = state.made.palette.entries;
         if (project_.cliff == ProjectCliff::Palette) {
-            generate_cliff_fade(state.palette.Bytes(), state.cliff.table.data(), search);
+            generate_cliff_fade(state.made.palette.Bytes(), state.made.cliff.table.data(), search);
             return;
         }
         const std::string path = Path(project_.cliffFile);
         if (project_.cliff == ProjectCliff::Table) {
-            if (const FileResult read = state.cliff.Load(path); !read)
+            if (const FileResult read = state.made.cliff.Load(path); !read)
                 Refuse("cliff.table", ReadFailureText("cliff table", read));
             return;
         }
         const std::shared_ptr<const Image> image = Decode("cliff.bitmap", path);
-        if (const std::string refusal = ConvertCliffBitmap(*image, state.palette, state.cliff); !refusal.empty())
+        if (const std::string refusal = ConvertCliffBitmap(*image, state.made.palette, state.made.cliff);
+            !refusal.empty())
             Refuse("cliff.bitmap", path + ": " + refusal);
     }
 
@@ -173,21 +194,6 @@ private:
     const PictureReducer& reducer_;
     const PictureDecoder& decoder_;
 };
-
-void Commit(ProjectState& state)
-{
-    g_Palette = state.palette;
-    g_Fade = state.fade;
-    g_BigFadePalette = state.bigFadeStaging;
-    g_BigFadeBitmap = std::move(state.bigFade.bitmap);
-    g_BigFadeColors = std::move(state.bigFade.colours);
-    g_SkyPalette = state.skyStaging;
-    g_SkyBitmap = std::move(state.sky.bitmap);
-    g_SkyColors = std::move(state.sky.colours);
-    g_Cliff = state.cliff;
-    g_Ghost = state.ghost;
-    alpha_table_colours = state.colours;
-}
 
 } // namespace
 
@@ -210,7 +216,7 @@ std::optional<std::string> ApplyProject(const Project& project, const fs::path& 
     } catch (const ApplyRefusal& refusal) {
         return NarrowPath(projectFile) + ": " + refusal.message;
     }
-    Commit(*state);
+    CommitState(state->made, kProjectParts);
     for (const std::string& warning : state->importWarnings)
         LogPrintf("%s\n", warning.c_str());
     return std::nullopt;

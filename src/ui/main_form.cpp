@@ -4,6 +4,7 @@
 #include "app/project.h"
 #include "base/platform.h"
 #include "base/work_folders.h"
+#include "ui/document/window_project.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/alpha_tab.h"
 #include "ui/tabs/bigfade_tab.h"
@@ -16,7 +17,7 @@
 #include "ui/widgets/controls.h"
 #include "ui/widgets/log_history.h"
 #include "ui/widgets/log_pane.h"
-#include "ui/window_project.h"
+#include "ui/widgets/picture_box.h"
 #include "ui/windows/about_form.h"
 #include "ui/windows/global_forms.h"
 #include "ui/windows/look_window.h"
@@ -29,6 +30,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -78,6 +80,8 @@ MainForm::MainForm(Prompts& prompts, QWidget* parent)
       steps_(*this, *undoStack)
 {
     project = new WindowProject(*this, prompts_, steps_, *undoStack);
+    steps_.SetProjectFile(
+        {[this] { return project->File(); }, [this](const QString& file) { project->SetFile(file); }});
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Hueloom"));
     setFont(DesignFont(font()));
@@ -202,6 +206,31 @@ void MainForm::WireProject()
     // The opacity and the index are saved too, but changing them is no step.
     connect(tabPage5->ctrlGhostOpacity, &QSlider::actionTriggered, project, &WindowProject::NoteChange);
     connect(tabPage4->ctrlGenerateEverything, &QLineEdit::textEdited, project, &WindowProject::NoteChange);
+}
+
+ViewChoices MainForm::Choices() const
+{
+    return {tabControl1->currentIndex(), tabPage1->ctrlAlphaRGBList->currentRow(),
+            tabPage2->ctrlBigFadeSrcBitmap->size()};
+}
+
+void MainForm::Choose(const ViewChoices& choices)
+{
+    tabControl1->setCurrentIndex(choices.tab);
+    tabPage1->ctrlAlphaRGBList->setCurrentRow(choices.alphaSelection);
+    tabPage2->ctrlBigFadeSrcBitmap->resize(choices.bigFadePreview);
+}
+
+void MainForm::ShowProgramState()
+{
+    TellPagesOfPaletteChange();
+    for (int i = 0; i < tabControl1->count(); ++i)
+        if (auto* page = qobject_cast<DesignPage*>(tabControl1->widget(i)))
+            page->ShowState();
+    tabPage1->FillAlphaRGBList();
+    tabPage1->PaintSwatches();
+    for (PictureBox* box : findChildren<PictureBox*>())
+        box->update();
 }
 
 void MainForm::AfterEverythingGenerated(std::uint8_t ghostOpacity)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/undo_steps.h"
+#include "ui/document/undo_steps.h"
+#include "ui/document/window_view.h"
 
 #include <QString>
 #include <QWidget>
@@ -26,7 +27,7 @@ class WindowProject;
 // The main window: one tab per data kind and a last tab that only opens the
 // About window, with the log pane below them. Every question to the user goes
 // through the prompts.
-class MainForm : public QWidget {
+class MainForm : public QWidget, public WindowView {
     Q_OBJECT
 public:
     explicit MainForm(Prompts& prompts, QWidget* parent = nullptr);
@@ -71,6 +72,11 @@ public:
     void ShowLook();
     // Every page that shows figures of the palette works them out again.
     void TellPagesOfPaletteChange();
+
+    QWidget& Widget() override { return *this; }
+    ViewChoices Choices() const override;
+    void Choose(const ViewChoices& choices) override;
+    void ShowProgramState() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -37,10 +38,12 @@ QApplication& TestApplication()
     }
     // Never destroyed: at exit Qt's own statics may already be gone.
     static auto* application = new QApplication(argc, argv);
-    // The last projects are remembered in a folder of this program's own,
-    // never in the user's settings.
+    // The last projects and anything else kept between runs go to a folder
+    // of this program's own, never to the user's settings or folders.
+    QStandardPaths::setTestModeEnabled(true);
     static QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     return *application;
 }
 

@@ -1,8 +1,8 @@
 #include "ui/window_fixture.h"
 
 #include "base/work_folders.h"
+#include "ui/document/window_project.h"
 #include "ui/tabs/palette_tab.h"
-#include "ui/window_project.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -116,7 +116,7 @@ BigFadeTab::BigFadeTab(Prompts& prompts) : DesignPage("tabPage2", 3), prompts_(p
 
 void BigFadeTab::PlaceReductionControls()
 {
-    reduction_ = new ReductionPanel(this, prompts_, kBigFadeColours, QStringLiteral("BigFade"));
+    reduction_ = new ReductionPanel(this, prompts_, g_State.bigFadeNote, kBigFadeColours, QStringLiteral("BigFade"));
     // Two lines over the bottom of the colour preview, whose seven rows of
     // colours leave it empty there.
     Place(reduction_->figures, QRect(8, 237, 298, 28));
@@ -154,7 +154,7 @@ void BigFadeTab::ImportBitmapFile(const std::string& path)
     PictureForImport picture = DecodeForImport(prompts_, path, {kBigFadeWidth, kBigFadeHeight});
     if (picture.Refused())
         return;
-    bitmapFile_ = path;
+    g_State.bigFadeNote.file = path;
     ImportPicture(std::move(picture), path);
 }
 
@@ -162,28 +162,24 @@ void BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path
 {
     const ImportOutcome outcome = picture.wrongSize ? RejectBigFadeBitmapForSize() : ImportBigFadeBitmap(picture.image);
     reduction_->Imported(g_BigFadeBitmap);
+    NoteBigFadeOutcome(g_State.bigFadeNote, outcome);
+    ShowCount();
     LogRefusal("BigFade bitmap", path, picture.pixels, outcome);
     // Whatever the outcome the source may have changed; the size follows it.
     FitPreviewToZoom();
-    const QString count = QStringLiteral("Colors: %1").arg(outcome.colourCount);
     const QString message = QString::fromStdString(outcome.message);
     switch (outcome.result) {
     case ImportResult::RejectedForSize:
         prompts_.Error(message);
         break;
     case ImportResult::TooManyColours:
-        ctrlColorsFoundText->setText(count);
-        SetTextColour(*ctrlColorsFoundText, Qt::red);
         if (std::shared_ptr<const Image> reduced = reduction_->OfferReduction(std::move(picture.image), message))
             ImportPicture(PictureForImport::Decoded(std::move(reduced)), path);
         break;
     case ImportResult::TooFewColours:
-        ctrlColorsFoundText->setText(count);
         prompts_.Error(message);
         break;
     case ImportResult::Accepted:
-        ctrlColorsFoundText->setText(count);
-        SetTextColour(*ctrlColorsFoundText, Qt::black);
         ctrlBigFadeSrcBitmap->update();
         ctrlBigFadePalettePic->update();
         break;
@@ -285,17 +281,14 @@ QString BigFadeTab::DropFile(const QString& path)
         QStringLiteral("Only a BigFade file (.dat) or a BigFade bitmap can be dropped on the BigFade tab."));
 }
 
-std::optional<double> BigFadeTab::BitmapReduction() const
+void BigFadeTab::ShowCount()
 {
-    return reduction_->DitherOf(g_BigFadeBitmap);
+    ShowImportCount(*ctrlColorsFoundText, g_State.bigFadeNote);
 }
 
-void BigFadeTab::PictureRestored()
+void BigFadeTab::ShowState()
 {
-    reduction_->Imported(g_BigFadeBitmap);
-}
-
-void BigFadeTab::NoteReducedOnOpen(double dither)
-{
-    reduction_->Adopt(g_BigFadeBitmap, dither);
+    ShowCount();
+    reduction_->Show(g_BigFadeBitmap);
+    ctrlBigFadeZoom_ValueChanged();
 }

@@ -54,16 +54,7 @@ public:
     QString DropFile(const QString& path) override;
     QString Takes() const override;
 
-    // The file the held picture was last imported from, which a project names.
-    const std::string& BitmapFile() const { return bitmapFile_; }
-    // The dithering level the picture held was reduced with; nothing when
-    // it was imported as its file holds it.
-    std::optional<double> BitmapReduction() const;
-    // A project opened made the picture held by reducing its file's.
-    void NoteReducedOnOpen(double dither);
-    // An undo or redo changed the picture held.
-    void PictureRestored();
-    void NoteBitmapFile(const std::string& path) { bitmapFile_ = path; }
+    void ShowState() override;
 
     // The preview's rows that mark where the water and the beach start.
     static constexpr int kWaterStartRow = 127;
@@ -81,8 +72,10 @@ private:
     void FitPreviewToZoom();
     QString InspectBigFadeAt(QPointF point, double ratio) const;
 
+    // The count label, drawn from the import's note.
+    void ShowCount();
+
     Prompts& prompts_;
-    std::string bitmapFile_;
     LabConverter converter_;
     ReductionPanel* reduction_;
 };

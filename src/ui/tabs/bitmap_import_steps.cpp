@@ -45,6 +45,13 @@ void SetTextColour(QLabel& label, const QColor& colour)
     label.setPalette(colours);
 }
 
+void ShowImportCount(QLabel& label, const ImportNote& note)
+{
+    label.setText(note.colourCount ? QStringLiteral("Colors: %1").arg(*note.colourCount)
+                                   : QStringLiteral("Colors Found: 0"));
+    SetTextColour(label, note.refused ? Qt::red : Qt::black);
+}
+
 QString DropTableFile(const QString& path, const PathStep& load, const QString& refusal)
 {
     if (!path.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))

@@ -73,16 +73,16 @@ QString CliffTab::InspectCliffAt(const PictureBox& box, QPointF point, double ra
 
 void CliffTab::ShowNewTable()
 {
-    madeWith_ = g_Palette.entries;
+    g_State.cliffNote.madeWith = g_Palette.entries;
     ShowWhetherStale();
     ctrlCliffPic->update();
     ctrlCliffQuality->RefreshLater();
 }
 
-void CliffTab::RestoreTableMadeWith(const PaletteEntries& madeWith)
+void CliffTab::ShowState()
 {
-    madeWith_ = madeWith;
     ShowWhetherStale();
+    ctrlCliffQuality->RefreshLater();
 }
 
 void CliffTab::ShowWhetherStale()

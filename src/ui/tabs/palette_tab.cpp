@@ -93,6 +93,8 @@ PaletteTab::PaletteTab(Prompts& prompts) : DesignPage("tabPage4"), prompts_(prom
     connect(button1, &QPushButton::clicked, this, &PaletteTab::ctrlExportPalette_Click);
     connect(ctrlGenerateAll, &QPushButton::clicked, this, &PaletteTab::ctrlGenerateAll_Click);
     connect(ctrlGenerateEverything, &QLineEdit::returnPressed, this, &PaletteTab::ctrlGenerateAll_Click);
+    connect(ctrlGenerateEverything, &QLineEdit::textChanged, this,
+            [](const QString& index) { g_State.index = index.toStdString(); });
     connect(ctrlQualityReport, &QPushButton::clicked, this, &PaletteTab::ctrlQualityReport_Click);
 }
 
@@ -106,7 +108,7 @@ void PaletteTab::ctrlLoadPalette_Click()
 void PaletteTab::LoadPaletteFile(const std::string& path)
 {
     if (g_Palette.Load(path)) {
-        paletteFile_ = path;
+        g_State.paletteFile = path;
         WarnOfPaletteSize(prompts_, path);
     }
     ctrlPalettePic->update();
@@ -148,8 +150,9 @@ void PaletteTab::ctrlGenerateAll_Click()
 EverythingFacts PaletteTab::Facts() const
 {
     EverythingFacts facts = tableFacts ? tableFacts() : EverythingFacts{};
-    facts.paletteFile = paletteFile_;
-    if (const QFileInfo file(QString::fromStdString(paletteFile_)); !paletteFile_.empty() && file.isFile())
+    const std::string& paletteFile = g_State.paletteFile;
+    facts.paletteFile = paletteFile;
+    if (const QFileInfo file(QString::fromStdString(paletteFile)); !paletteFile.empty() && file.isFile())
         facts.paletteFileBytes = static_cast<std::uint64_t>(file.size());
     return facts;
 }
@@ -183,8 +186,8 @@ bool PaletteTab::ReplaceAllowed(const std::vector<std::string>& existing)
 
 void PaletteTab::ctrlQualityReport_Click()
 {
-    const std::string name =
-        paletteFile_.empty() ? "the window's palette" : "the window's palette, loaded from " + paletteFile_;
+    const std::string name = g_State.paletteFile.empty() ? "the window's palette"
+                                                         : "the window's palette, loaded from " + g_State.paletteFile;
     prompts_.ShowText(QStringLiteral("Quality Report"), WindowQualityReport(GhostOpacity(), name));
 }
 
@@ -208,4 +211,11 @@ QString PaletteTab::DropFile(const QString& path)
 void PaletteTab::AfterPaletteChange()
 {
     ctrlPaletteCheck->RefreshLater();
+}
+
+void PaletteTab::ShowState()
+{
+    const QString index = QString::fromStdString(g_State.index);
+    if (ctrlGenerateEverything->text() != index)
+        ctrlGenerateEverything->setText(index);
 }

@@ -48,8 +48,6 @@ public:
     std::function<EverythingFacts()> tableFacts;
 
     // The file g_Palette was last read from, which heads the report.
-    void NotePaletteFile(const std::string& path) { paletteFile_ = path; }
-    const std::string& PaletteFile() const { return paletteFile_; }
     // Loads a palette file as Load Palette does, with its size checked.
     void LoadPaletteFile(const std::string& path);
 
@@ -61,6 +59,7 @@ public:
     QString DropFile(const QString& path) override;
     QString Takes() const override;
     void AfterPaletteChange() override;
+    void ShowState() override;
 
 signals:
     // Generate everything replaced the tables, the ghost's at opacity.
@@ -76,5 +75,4 @@ private:
     std::uint8_t GhostOpacity() const;
 
     Prompts& prompts_;
-    std::string paletteFile_;
 };

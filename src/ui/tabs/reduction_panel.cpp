@@ -12,9 +12,10 @@
 #include <QCheckBox>
 #include <QLabel>
 
-ReductionPanel::ReductionPanel(QWidget* page, Prompts& prompts, int colours, const QString& picture)
+ReductionPanel::ReductionPanel(QWidget* page, Prompts& prompts, ImportNote& note, int colours, const QString& picture)
     : QObject(page),
       prompts_(prompts),
+      note_(note),
       colours_(colours),
       picture_(picture)
 {
@@ -45,61 +46,48 @@ std::shared_ptr<const Image> ReductionPanel::OfferReduction(std::shared_ptr<cons
     }
     const std::string summary = ReductionSummary(*reduction);
     LogPrintf("%s (%.0f ms)\n", summary.c_str(), reduction->milliseconds);
-    figures->setText(QString::fromStdString(summary));
-    source_ = std::move(source);
-    reduced_ = reduction->image;
-    ditherUsed_ = level;
-    return reduced_;
-}
-
-void ReductionPanel::Adopt(std::shared_ptr<const Image> reduced, double dither)
-{
-    Forget();
-    figures->clear(); // the figures of that reduction are not known here
-    reduced_ = std::move(reduced);
-    ditherUsed_ = dither;
-}
-
-std::optional<double> ReductionPanel::DitherOf(const std::shared_ptr<const Image>& shown) const
-{
-    if (!shown || shown != reduced_)
-        return std::nullopt;
-    return ditherUsed_;
+    note_.reductionSource = std::move(source);
+    note_.reduced = reduction->image;
+    note_.dither = level;
+    note_.figures = summary;
+    return note_.reduced;
 }
 
 void ReductionPanel::Imported(const std::shared_ptr<const Image>& imported)
 {
-    if (imported && imported == reduced_) {
-        figures->show();
-        saveReduced->show();
-        return;
+    if (!note_.ReductionOf(imported)) {
+        note_.reductionSource.reset();
+        note_.reduced.reset();
+        note_.figures.clear();
     }
-    Forget();
+    Show(imported);
 }
 
-void ReductionPanel::Forget()
+void ReductionPanel::Show(const std::shared_ptr<const Image>& shown)
 {
-    source_.reset();
-    reduced_.reset();
-    figures->hide();
-    saveReduced->hide();
+    const bool reduced = note_.ReductionOf(shown).has_value();
+    figures->setText(QString::fromStdString(note_.figures));
+    figures->setVisible(reduced);
+    saveReduced->setVisible(reduced);
 }
 
 QString ReductionPanel::ChangeAt(const std::shared_ptr<const Image>& shown, QPoint pixel) const
 {
-    if (!shown || shown != reduced_ || !source_ || pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= shown->Width() ||
+    const std::shared_ptr<const Image>& source = note_.reductionSource;
+    if (!note_.ReductionOf(shown) || !source || pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= shown->Width() ||
         pixel.y() >= shown->Height())
         return {};
-    const std::string from = ColourText(RgbOf(source_->Pixel(pixel.x(), pixel.y())));
-    const std::string to = ColourText(RgbOf(reduced_->Pixel(pixel.x(), pixel.y())));
+    const std::string from = ColourText(RgbOf(source->Pixel(pixel.x(), pixel.y())));
+    const std::string to = ColourText(RgbOf(shown->Pixel(pixel.x(), pixel.y())));
     return QString::fromStdString("  reduced:  " + from + " became " + to + "\n");
 }
 
 void ReductionPanel::SaveReducedBitmap()
 {
-    if (!reduced_)
+    const std::shared_ptr<const Image> reduced = note_.reduced;
+    if (!reduced)
         return;
     if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Reduced Bitmap"), QStringLiteral("Bitmap|*.bmp"),
                                            OutputFolder(), picture_ + QStringLiteral("-reduced")}))
-        (void)WriteImageAsBmp(*reduced_, *path); // a failure has its line on the log, as an export's has
+        (void)WriteImageAsBmp(*reduced, *path); // a failure has its line on the log, as an export's has
 }

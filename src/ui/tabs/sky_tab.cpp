@@ -63,7 +63,7 @@ SkyTab::SkyTab(Prompts& prompts) : DesignPage("tabPage3"), prompts_(prompts)
 
 void SkyTab::PlaceReductionControls()
 {
-    reduction_ = new ReductionPanel(this, prompts_, kSkyColours, QStringLiteral("Sky"));
+    reduction_ = new ReductionPanel(this, prompts_, g_State.skyNote, kSkyColours, QStringLiteral("Sky"));
     Place(reduction_->dither, QRect(QPoint(8, 272), reduction_->dither->size()), Anchor::BottomLeft);
     Place(reduction_->saveReduced, QRect(QPoint(96, 274), reduction_->saveReduced->sizeHint()), Anchor::BottomLeft);
     Place(reduction_->figures, QRect(8, 291, 246, 28), Anchor::BottomLeft);
@@ -97,7 +97,7 @@ void SkyTab::ImportBitmapFile(const std::string& path)
     PictureForImport picture = DecodeForImport(prompts_, path, {kSkySide, kSkySide});
     if (picture.Refused())
         return;
-    bitmapFile_ = path;
+    g_State.skyNote.file = path;
     ImportPicture(std::move(picture), path);
 }
 
@@ -105,24 +105,22 @@ void SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
 {
     const ImportOutcome outcome = picture.wrongSize ? RejectSkyBitmapForSize() : ImportSkyBitmap(picture.image);
     reduction_->Imported(g_SkyBitmap);
+    NoteSkyOutcome(g_State.skyNote, outcome);
+    ShowImportCount(*ctrlColorsFoundSky, g_State.skyNote);
     LogRefusal("sky bitmap", path, picture.pixels, outcome);
     switch (outcome.result) {
     case ImportResult::RejectedForSize:
         prompts_.Error(QString::fromStdString(outcome.message));
         break;
     case ImportResult::TooManyColours:
-        SetTextColour(*ctrlColorsFoundSky, Qt::red);
         if (std::shared_ptr<const Image> reduced =
                 reduction_->OfferReduction(std::move(picture.image), QString::fromStdString(outcome.message)))
             ImportPicture(PictureForImport::Decoded(std::move(reduced)), path);
         break;
     case ImportResult::TooFewColours: // a sky import never has too few
         prompts_.Error(QString::fromStdString(outcome.message));
-        SetTextColour(*ctrlColorsFoundSky, Qt::red);
         break;
     case ImportResult::Accepted:
-        SetTextColour(*ctrlColorsFoundSky, Qt::black);
-        ctrlColorsFoundSky->setText(QStringLiteral("Colors: %1").arg(outcome.colourCount));
         ctrlSkyPic->update();
         if (!outcome.warning.empty())
             prompts_.Warning(QString::fromStdString(outcome.warning));
@@ -207,17 +205,8 @@ QString SkyTab::DropFile(const QString& path)
         QStringLiteral("Only a sky file (.dat) or a sky bitmap can be dropped on the Sky tab."));
 }
 
-std::optional<double> SkyTab::BitmapReduction() const
+void SkyTab::ShowState()
 {
-    return reduction_->DitherOf(g_SkyBitmap);
-}
-
-void SkyTab::PictureRestored()
-{
-    reduction_->Imported(g_SkyBitmap);
-}
-
-void SkyTab::NoteReducedOnOpen(double dither)
-{
-    reduction_->Adopt(g_SkyBitmap, dither);
+    ShowImportCount(*ctrlColorsFoundSky, g_State.skyNote);
+    reduction_->Show(g_SkyBitmap);
 }

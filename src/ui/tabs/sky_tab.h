@@ -44,16 +44,7 @@ public:
     QString DropFile(const QString& path) override;
     QString Takes() const override;
 
-    // The file the held picture was last imported from, which a project names.
-    const std::string& BitmapFile() const { return bitmapFile_; }
-    // The dithering level the picture held was reduced with; nothing when
-    // it was imported as its file holds it.
-    std::optional<double> BitmapReduction() const;
-    // A project opened made the picture held by reducing its file's.
-    void NoteReducedOnOpen(double dither);
-    // An undo or redo changed the picture held.
-    void PictureRestored();
-    void NoteBitmapFile(const std::string& path) { bitmapFile_ = path; }
+    void ShowState() override;
 
 private:
     void PlaceReductionControls();
@@ -65,7 +56,6 @@ private:
     QString InspectSkyAt(QPointF point, double ratio) const;
 
     Prompts& prompts_;
-    std::string bitmapFile_;
     LabConverter converter_;
     ReductionPanel* reduction_;
 };

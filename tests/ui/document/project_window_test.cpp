@@ -1,6 +1,6 @@
 #include "app/project.h"
 #include "base/version.h"
-#include "ui/window_project.h"
+#include "ui/document/window_project.h"
 #include "ui/window_state_probe.h"
 
 #include <QAction>
@@ -41,8 +41,11 @@ protected:
         Window().project->SaveAs();
     }
 
+    // Opens file over the work shown, which is discarded when unsaved.
     void OpenProject(const std::string& file)
     {
+        if (Window().project->HasUnsavedChanges())
+            prompts.AnswerSaveQuestion(UnsavedChoice::Discard);
         prompts.AnswerFile(QFile(file));
         Window().project->OpenChosen();
     }
@@ -177,7 +180,10 @@ TEST_F(ProjectWindowTest, TheTitleNamesTheProjectAndMarksUnsavedChanges)
     MainForm& window = Open();
     EXPECT_EQ(window.windowTitle(), Title()) << "no project: the title as always";
     OpenFrom("ctrlLoadPalette", "ramps.dat");
-    EXPECT_EQ(window.windowTitle(), Title()) << "no project, no mark";
+    EXPECT_EQ(window.windowTitle(), Title("untitled", true)) << "work without a project is a document too";
+    window.ctrlUndo->click();
+    EXPECT_EQ(window.windowTitle(), Title()) << "undone back to the start";
+    window.ctrlRedo->click();
     SaveAs("mymod.hueloom");
     EXPECT_EQ(window.windowTitle(), Title("mymod"));
     OpenFrom("ctrlLoadFade", "fade.dat");
@@ -228,12 +234,12 @@ INSTANTIATE_TEST_SUITE_P(Answers, ClosePromptTest,
                                          CloseRow{"Cancel", UnsavedChoice::Cancel, false, false}),
                          [](const testing::TestParamInfo<CloseRow>& info) { return std::string(info.param.name); });
 
-TEST_F(ProjectWindowTest, ClosingAsksNothingWithoutAProjectOrChanges)
+TEST_F(ProjectWindowTest, ClosingAsksNothingWithoutChanges)
 {
     MainForm& window = Open();
-    OpenFrom("ctrlLoadPalette", "ramps.dat");
-    EXPECT_TRUE(window.close()) << "no project open";
+    EXPECT_TRUE(window.close()) << "nothing done since the start";
     window.show();
+    OpenFrom("ctrlLoadPalette", "ramps.dat");
     SaveAs("quiet.hueloom");
     EXPECT_TRUE(window.close()) << "nothing unsaved";
     for (const FakePrompts::Call& call : prompts.calls)
@@ -295,6 +301,7 @@ TEST_F(ProjectWindowTest, AProjectDroppedOnAnyTabOpensIt)
     for (const char* page : {"tabPage4", "tabPage2", "tabPage7", "tabPage3", "tabPage1", "tabPage5", "tabPage6"}) {
         SCOPED_TRACE(page);
         OpenFrom("ctrlLoadPalette", "other.dat");
+        prompts.AnswerSaveQuestion(UnsavedChoice::Discard);
         ShowPage(page);
         Drop(QFile("dropped.hueloom"));
         EXPECT_EQ(g_Palette.entries, saved);

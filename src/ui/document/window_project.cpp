@@ -1,14 +1,14 @@
-#include "ui/window_project.h"
+#include "ui/document/window_project.h"
 
 #include "app/project.h"
 #include "base/platform.h"
 #include "base/version.h"
 #include "base/work_folders.h"
-#include "ui/main_form.h"
-#include "ui/project_files.h"
+#include "ui/document/project_files.h"
+#include "ui/document/undo_steps.h"
+#include "ui/document/window_view.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
-#include "ui/undo_steps.h"
 
 #include <QAction>
 #include <QDir>
@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QSettings>
 #include <QUndoStack>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,9 +32,9 @@ QSettings Settings()
 
 } // namespace
 
-WindowProject::WindowProject(MainForm& window, Prompts& prompts, UndoSteps& steps, QUndoStack& stack)
-    : QObject(&window),
-      window_(window),
+WindowProject::WindowProject(WindowView& view, Prompts& prompts, UndoSteps& steps, QUndoStack& stack)
+    : QObject(&view.Widget()),
+      view_(view),
       prompts_(prompts),
       steps_(steps),
       stack_(stack)
@@ -70,15 +72,16 @@ void WindowProject::UseFile(const QString& file)
 
 bool WindowProject::HasUnsavedChanges() const
 {
-    return !file_.isEmpty() && (!stack_.isClean() || changedBesideSteps_);
+    return !stack_.isClean() || changedBesideSteps_;
 }
 
 QString WindowProject::Title() const
 {
     QString title = QStringLiteral("Hueloom - %1").arg(kHueloomVersion);
-    if (file_.isEmpty())
+    if (file_.isEmpty() && !HasUnsavedChanges())
         return title;
-    title += QStringLiteral(" - ") + QFileInfo(file_).completeBaseName();
+    title +=
+        QStringLiteral(" - ") + (file_.isEmpty() ? QStringLiteral("untitled") : QFileInfo(file_).completeBaseName());
     return HasUnsavedChanges() ? title + QStringLiteral(" *") : title;
 }
 
@@ -97,30 +100,44 @@ void WindowProject::NoteChange()
 
 bool WindowProject::Open(const QString& file)
 {
+    return MayClose() && Load(file);
+}
+
+bool WindowProject::Load(const QString& file)
+{
     const std::filesystem::path path = PathFromNarrow(NativePath(file));
     const ProjectRead read = ReadProject(path);
     if (!read.project) {
         prompts_.Error(QString::fromStdString(read.refusal));
         return false;
     }
+    const QString before = file_;
     const bool opened = steps_.PerformOrTakeBack(QStringLiteral("Open Project"), StateParts::All(), [&] {
-        if (const std::optional<std::string> refusal = ApplyWindowProject(window_, *read.project, path)) {
+        if (const std::optional<std::string> refusal = ApplyWindowProject(view_, *read.project, path)) {
             prompts_.Error(QString::fromStdString(*refusal));
             return false;
         }
         UseFile(QFileInfo(file).absoluteFilePath());
         return true;
     });
-    if (opened)
-        BecomeSaved(file_);
-    return opened;
+    if (!opened)
+        return false;
+    // The files this window wrote for the project stay its own.
+    if (file_ != before)
+        ownFiles_.clear();
+    const std::vector<std::filesystem::path> named = FilesNamedBy(*read.project, path);
+    ownFiles_.insert(ownFiles_.end(), named.begin(), named.end());
+    BecomeSaved(file_);
+    return true;
 }
 
 void WindowProject::OpenChosen()
 {
+    if (!MayClose())
+        return;
     if (auto chosen = prompts_.OpenFile({QStringLiteral("Open Project"), kProjectFilter, CurrentFolder(), {}}))
         if (!chosen->isEmpty())
-            Open(*chosen);
+            Load(*chosen);
 }
 
 bool WindowProject::Save()
@@ -140,12 +157,47 @@ bool WindowProject::SaveAs()
 bool WindowProject::SaveTo(const QString& file)
 {
     const QString absolute = QFileInfo(file).absoluteFilePath();
-    if (const std::optional<std::string> failure = WriteWindowProject(window_, PathFromNarrow(NativePath(absolute)))) {
+    const std::filesystem::path path = PathFromNarrow(NativePath(absolute));
+    const ProjectPlan plan = PlanWindowProject(view_, path);
+    if (!plan.refusal.empty()) {
+        prompts_.Error(QString::fromStdString(plan.refusal));
+        return false;
+    }
+    std::vector<std::filesystem::path> sides;
+    for (const SideFile& side : plan.sides)
+        sides.push_back(side.path);
+    if (!MayReplace(sides, absolute))
+        return false;
+    if (absolute != file_)
+        ownFiles_.clear();
+    if (const std::optional<std::string> failure = WriteWindowProject(plan, path)) {
         prompts_.Error(QString::fromStdString(*failure));
         return false;
     }
+    ownFiles_.insert(ownFiles_.end(), sides.begin(), sides.end());
     BecomeSaved(absolute);
     return true;
+}
+
+bool WindowProject::MayReplace(const std::vector<std::filesystem::path>& sides, const QString& file)
+{
+    const bool sameProject = !file_.isEmpty() && file == file_;
+    QStringList foreign;
+    for (const std::filesystem::path& side : sides) {
+        std::error_code error;
+        if (!std::filesystem::exists(side, error))
+            continue;
+        const bool own = sameProject && std::any_of(ownFiles_.begin(), ownFiles_.end(), [&](const auto& mine) {
+                             return std::filesystem::equivalent(mine, side, error);
+                         });
+        if (!own)
+            foreign << QString::fromStdString(NarrowPath(side.filename()));
+    }
+    if (foreign.isEmpty())
+        return true;
+    return prompts_.Ask(QStringLiteral("Saving the project replaces files it did not write: %1. Replace them?")
+                            .arg(foreign.join(QStringLiteral(", "))),
+                        QStringLiteral("Replace"));
 }
 
 void WindowProject::BecomeSaved(const QString& file)
@@ -172,8 +224,9 @@ bool WindowProject::MayClose()
 {
     if (!HasUnsavedChanges())
         return true;
-    const UnsavedChoice choice = prompts_.AskToSave(
-        QStringLiteral("%1 has unsaved changes. Save them before closing?").arg(QFileInfo(file_).fileName()));
+    const QString name = file_.isEmpty() ? QStringLiteral("The untitled work") : QFileInfo(file_).fileName();
+    const UnsavedChoice choice =
+        prompts_.AskToSave(QStringLiteral("%1 has unsaved changes. Save them before closing?").arg(name));
     if (choice == UnsavedChoice::Save)
         return Save();
     return choice == UnsavedChoice::Discard;

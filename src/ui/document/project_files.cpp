@@ -1,0 +1,546 @@
+#include "ui/document/project_files.h"
+
+#include "analysis/colour_reduction.h"
+#include "app/generate_everything.h"
+#include "app/globals.h"
+#include "base/atomic_file.h"
+#include "base/file_read.h"
+#include "base/log.h"
+#include "base/platform.h"
+#include "bmp/bmp_writer.h"
+#include "imageio/image_file_decoder.h"
+#include "palette/colour_search.h"
+#include "ui/document/window_view.h"
+
+#include <QColor>
+#include <QRegularExpression>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace {
+
+// The window's key names a table file beside the project when the table is
+// not what the project's other keys make: every kind but the cliff, which
+// has a key of its own, and the alpha, which the colours make.
+struct TableKey {
+    TableKind kind;
+    std::string key;    // "fade", "bigfade_table"
+    std::string suffix; // "-fade.dat"
+};
+
+std::vector<TableKey> TableKeys()
+{
+    std::vector<TableKey> keys;
+    for (const TableDescriptor& table : TableKinds())
+        if (table.kind != TableKind::Cliff && table.kind != TableKind::Alpha)
+            keys.push_back({table.kind, std::string(table.name) + (table.MadeFromPalette() ? "" : "_table"),
+                            "-" + std::string(table.name) + ".dat"});
+    return keys;
+}
+
+std::string NameBeside(const fs::path& project, const std::string& suffix)
+{
+    return NarrowPath(project.stem()) + suffix;
+}
+
+// Colours as the hexadecimal digits of their red, green and blue.
+std::string Hex(std::span<const RGB> colours)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    for (const RGB& colour : colours)
+        for (std::uint8_t byte : {colour.r, colour.g, colour.b}) {
+            text += digits[byte >> 4];
+            text += digits[byte & 15];
+        }
+    return text;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+std::optional<std::vector<RGB>> FromHex(const std::string& text)
+{
+    if (text.size() % 6 != 0)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const int high = HexDigit(text[i]);
+        const int low = HexDigit(text[i + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes.push_back(static_cast<std::uint8_t>(16 * high + low));
+    }
+    std::vector<RGB> colours;
+    for (std::size_t i = 0; i < bytes.size(); i += 3)
+        colours.push_back({bytes[i], bytes[i + 1], bytes[i + 2]});
+    return colours;
+}
+
+bool AllZero(std::span<const RGB> colours)
+{
+    return std::all_of(colours.begin(), colours.end(), [](const RGB& c) { return c == RGB{0, 0, 0}; });
+}
+
+// Whether the file at path still holds picture, as an import would read it.
+bool FileHolds(const std::string& path, const Image& picture)
+{
+    const ImageFileDecode decoded = DecodeImageFile(path);
+    return decoded.image && decoded.image->Width() == picture.Width() && decoded.image->Height() == picture.Height() &&
+           decoded.image->Pixels() == picture.Pixels();
+}
+
+// The key of an import's note without a picture to count again.
+Json CountKey(const ImportNote& note)
+{
+    Json count = Json::object();
+    count["colours"] = *note.colourCount;
+    if (note.refused)
+        count["refused"] = true;
+    return count;
+}
+
+class ProjectWriter {
+public:
+    ProjectWriter(const WindowView& view, const fs::path& file) : view_(view), file_(file) { }
+
+    ProjectPlan Plan()
+    {
+        if (const std::optional<std::string> refusal = IndexRefusal(g_State.index); refusal && !g_State.index.empty())
+            return {{}, {}, {}, *refusal};
+        Project project = Keys();
+        project.window = WindowKeyOf();
+        return {std::move(project), std::move(sides_), std::move(notes_), {}};
+    }
+
+private:
+    std::string Beside(const std::string& suffix, std::span<const std::uint8_t> bytes)
+    {
+        const std::string name = NameBeside(file_, suffix);
+        sides_.push_back({ProjectFolder(file_) / PathFromNarrow(name), {bytes.begin(), bytes.end()}, nullptr});
+        return name;
+    }
+
+    // A reduced picture is named by its source and made again from it. A
+    // file that is gone or holds another picture now is no source: the
+    // picture held is written beside the project instead.
+    std::optional<ProjectPicture> PictureOf(const std::shared_ptr<const Image>& bitmap, const ImportNote& note,
+                                            const char* picture)
+    {
+        if (!bitmap)
+            return std::nullopt;
+        const std::optional<double> reduction = note.ReductionOf(bitmap);
+        const std::shared_ptr<const Image>& source = reduction && note.reductionSource ? note.reductionSource : bitmap;
+        const bool reduce = reduction && note.reductionSource;
+        if (!note.file.empty() && FileHolds(note.file, *source))
+            return ProjectPicture{RelativeToProject(file_, PathFromNarrow(note.file)), reduce,
+                                  reduce ? *reduction : 0.0};
+        const std::string name = NameBeside(file_, "-" + std::string(picture) + ".bmp");
+        sides_.push_back({ProjectFolder(file_) / PathFromNarrow(name), {}, source});
+        notes_.push_back("The " + std::string(picture) + " picture" +
+                         (note.file.empty() ? "" : " of " + note.file + " is no longer in its file; it") +
+                         " is kept beside the project as " + name);
+        return ProjectPicture{name, reduce, reduce ? *reduction : 0.0};
+    }
+
+    Project Keys()
+    {
+        Project project;
+        const auto palette = PaletteFileBytes(g_Palette);
+        project.palette = Beside("-palette.dat", palette);
+        project.addColours = false;
+        project.bigfade = PictureOf(g_BigFadeBitmap, g_State.bigFadeNote, "bigfade");
+        project.sky = PictureOf(g_SkyBitmap, g_State.skyNote, "sky");
+        if (!CliffIsThePalettes()) {
+            project.cliff = ProjectCliff::Table;
+            project.cliffFile = Beside("-cliff.dat", g_Cliff.table);
+        }
+        project.opacity = g_State.ghostOpacity;
+        project.colours = Beside("-colours.rgb", alpha_table_colours);
+        project.index = g_State.index;
+        return project;
+    }
+
+    static bool CliffIsThePalettes()
+    {
+        CCliff cliff;
+        cliff.Generate(g_Palette);
+        return !g_State.cliffNote.StaleFor(g_Palette.entries) && cliff.table == g_Cliff.table;
+    }
+
+    // Whether the project's keys make the table again as it is.
+    static bool TableIsMade(TableKind kind, const NearestColourSearch& search)
+    {
+        const std::span<const std::uint8_t> table = TableBytes(g_State, kind);
+        const TableDescriptor& descriptor = Describe(kind);
+        if (!descriptor.MadeFromPalette())
+            return !(kind == TableKind::BigFade ? g_BigFade.loaded : g_Sky.loaded);
+        const std::vector<std::uint8_t> made = descriptor.Regenerate(g_Palette, g_State.ghostOpacity, search);
+        return std::equal(made.begin(), made.end(), table.begin(), table.end());
+    }
+
+    Json WindowKeyOf()
+    {
+        const ViewChoices choices = view_.Choices();
+        Json key = Json::object();
+        key["tab"] = choices.tab;
+        key["alpha_selection"] = choices.alphaSelection;
+        if (g_State.ghostNote.opacity != g_State.ghostOpacity)
+            key["ghost_opacity"] = g_State.ghostNote.opacity;
+        const NearestColourSearch search(g_Palette.Bytes());
+        for (const TableKey& table : TableKeys())
+            if (!TableIsMade(table.kind, search))
+                key[table.key] = Beside(table.suffix, TableBytes(g_State, table.kind));
+        // A stale table is marked so; the palette it was made for is not kept.
+        if (g_State.ghostNote.StaleFor(g_Palette.entries))
+            key["ghost_stale"] = true;
+        if (g_State.cliffNote.StaleFor(g_Palette.entries))
+            key["cliff_stale"] = true;
+        // Without a picture to import again, the staged colours and the
+        // count of the last import are kept as they are.
+        if (!g_BigFadeBitmap) {
+            if (!AllZero(g_BigFadePalette.entries))
+                key["bigfade_staged"] = Hex(g_BigFadePalette.entries);
+            if (!g_BigFadeColors.empty())
+                key["bigfade_colours"] = Hex(g_BigFadeColors);
+            if (g_State.bigFadeNote.colourCount)
+                key["bigfade_count"] = CountKey(g_State.bigFadeNote);
+        }
+        if (!g_SkyBitmap) {
+            if (!AllZero(g_SkyPalette.entries))
+                key["sky_staged"] = Hex(g_SkyPalette.entries);
+            if (g_SkyColors)
+                key["sky_colours"] = *g_SkyColors;
+            if (g_State.skyNote.colourCount)
+                key["sky_count"] = CountKey(g_State.skyNote);
+        }
+        if (!g_BigFadeBitmap && !g_BigFade.loaded)
+            key["bigfade_preview"] = Json::array({choices.bigFadePreview.width(), choices.bigFadePreview.height()});
+        return key;
+    }
+
+    const WindowView& view_;
+    const fs::path& file_;
+    std::vector<SideFile> sides_;
+    std::vector<std::string> notes_;
+};
+
+// Thrown while the window's key is read, with the one message of a refusal.
+struct KeyRefusal {
+    std::string message;
+};
+
+[[noreturn]] void Refuse(const std::string& key, const std::string& what)
+{
+    throw KeyRefusal{"\"window." + key + "\": " + what};
+}
+
+int IntegerIn(const Json& value, const std::string& key, int low, int high)
+{
+    if (!value.is_number_integer())
+        Refuse(key, "must be a whole number");
+    const auto number = value.get<long long>();
+    if (number < low || number > high)
+        Refuse(key, "must be from " + std::to_string(low) + " to " + std::to_string(high));
+    return static_cast<int>(number);
+}
+
+const std::string& Text(const Json& value, const std::string& key)
+{
+    if (!value.is_string())
+        Refuse(key, "must be a string");
+    return value.get_ref<const std::string&>();
+}
+
+// What the key "window" holds, each part checked before anything is changed.
+struct WindowKey {
+    ViewChoices view;
+    std::optional<int> ghostOpacity;
+    std::map<TableKind, std::vector<std::uint8_t>> tables;
+    // A palette a table was made with (older projects keep it), or the fact
+    // that it is stale.
+    std::optional<PaletteEntries> ghostMadeWith, cliffMadeWith;
+    bool ghostStale = false, cliffStale = false;
+    std::optional<PaletteEntries> bigFadeStaged, skyStaged;
+    std::optional<std::vector<RGB>> bigFadeColours;
+    std::optional<std::vector<std::uint32_t>> skyColours;
+    std::optional<ImportNote> bigFadeCount, skyCount;
+};
+
+std::vector<std::uint8_t> ReadTable(const std::string& key, const std::string& written, std::size_t size,
+                                    const fs::path& project)
+{
+    const std::string path = NarrowPath(ProjectPath(project, written));
+    std::vector<std::uint8_t> bytes(size);
+    const FilePrefixRead read = ReadFilePrefix(path, bytes);
+    if (!read.result)
+        Refuse(key, CouldNotOpenLine(read.result));
+    if (read.fileSize != size)
+        Refuse(key, path + " is " + std::to_string(read.fileSize) + " bytes long, not " + std::to_string(size));
+    return bytes;
+}
+
+bool Flag(const Json& value, const std::string& key)
+{
+    if (!value.is_boolean())
+        Refuse(key, "must be true or false");
+    return value.get<bool>();
+}
+
+// A count as {"colours": N, "refused": true}; older projects keep the
+// label's text and colour, read for the same count.
+ImportNote Count(const Json& value, const std::string& key)
+{
+    ImportNote note;
+    if (value.is_object()) {
+        for (const auto& [name, part] : value.items()) {
+            if (name == "colours")
+                note.colourCount = IntegerIn(part, key + ".colours", 0, kBigFadeWidth * kBigFadeHeight);
+            else if (name == "refused")
+                note.refused = Flag(part, key + ".refused");
+            else
+                Refuse(key, "unknown key \"" + name + "\"");
+        }
+        return note;
+    }
+    if (!value.is_array() || value.size() != 2)
+        Refuse(key, "must be a count of colours");
+    const QColor colour(QString::fromStdString(Text(value[1], key)));
+    if (!colour.isValid())
+        Refuse(key, "must name a colour as #rrggbb");
+    const QRegularExpressionMatch shown =
+        QRegularExpression(QStringLiteral("^Colors: (\\d{1,7})$")).match(QString::fromStdString(Text(value[0], key)));
+    if (shown.hasMatch())
+        note.colourCount = shown.captured(1).toInt();
+    note.refused = colour == QColor(Qt::red);
+    return note;
+}
+
+std::vector<RGB> Colours(const Json& value, const std::string& key)
+{
+    const std::optional<std::vector<RGB>> colours = FromHex(Text(value, key));
+    if (!colours)
+        Refuse(key, "must be six hexadecimal digits for each colour");
+    return *colours;
+}
+
+PaletteEntries MadeWith(const Json& value, const std::string& key)
+{
+    const std::vector<RGB> colours = Colours(value, key);
+    if (colours.size() != kPaletteEntries)
+        Refuse(key, "must be 256 colours");
+    PaletteEntries entries;
+    std::copy(colours.begin(), colours.end(), entries.begin());
+    return entries;
+}
+
+std::vector<std::uint32_t> PixelValues(const Json& value, const std::string& key)
+{
+    if (!value.is_array())
+        Refuse(key, "must be a list of pixel values");
+    std::vector<std::uint32_t> values;
+    for (const Json& pixel : value) {
+        if (!pixel.is_number_unsigned() || pixel.get<std::uint64_t>() > 0xffffffffu)
+            Refuse(key, "must be a list of pixel values");
+        values.push_back(pixel.get<std::uint32_t>());
+    }
+    return values;
+}
+
+QSize PreviewSize(const Json& value, const std::string& key)
+{
+    if (!value.is_array() || value.size() != 2)
+        Refuse(key, "must be a width and a height");
+    return {IntegerIn(value[0], key, 1, 1 << 16), IntegerIn(value[1], key, 1, 1 << 16)};
+}
+
+// How each key of "window" but the tables' is read into its part.
+using EntryReader = std::function<void(WindowKey& read, const Json& value, const std::string& key)>;
+
+const std::map<std::string, EntryReader>& EntryReaders()
+{
+    static const std::map<std::string, EntryReader> readers = {
+        {"tab", [](WindowKey& r, const Json& v, const std::string& k) { r.view.tab = IntegerIn(v, k, 0, 6); }},
+        {"alpha_selection",
+         [](WindowKey& r, const Json& v, const std::string& k) {
+             r.view.alphaSelection = IntegerIn(v, k, -1, kAlphaEffectColours - 1);
+         }},
+        {"ghost_opacity",
+         [](WindowKey& r, const Json& v, const std::string& k) { r.ghostOpacity = IntegerIn(v, k, 0, 100); }},
+        {"ghost_made_with",
+         [](WindowKey& r, const Json& v, const std::string& k) { r.ghostMadeWith = MadeWith(v, k); }},
+        {"cliff_made_with",
+         [](WindowKey& r, const Json& v, const std::string& k) { r.cliffMadeWith = MadeWith(v, k); }},
+        {"ghost_stale", [](WindowKey& r, const Json& v, const std::string& k) { r.ghostStale = Flag(v, k); }},
+        {"cliff_stale", [](WindowKey& r, const Json& v, const std::string& k) { r.cliffStale = Flag(v, k); }},
+        {"bigfade_staged", [](WindowKey& r, const Json& v, const std::string& k) { r.bigFadeStaged = MadeWith(v, k); }},
+        {"sky_staged", [](WindowKey& r, const Json& v, const std::string& k) { r.skyStaged = MadeWith(v, k); }},
+        {"bigfade_colours",
+         [](WindowKey& r, const Json& v, const std::string& k) { r.bigFadeColours = Colours(v, k); }},
+        {"sky_colours", [](WindowKey& r, const Json& v, const std::string& k) { r.skyColours = PixelValues(v, k); }},
+        {"bigfade_preview",
+         [](WindowKey& r, const Json& v, const std::string& k) { r.view.bigFadePreview = PreviewSize(v, k); }},
+        {"bigfade_count", [](WindowKey& r, const Json& v, const std::string& k) { r.bigFadeCount = Count(v, k); }},
+        {"sky_count", [](WindowKey& r, const Json& v, const std::string& k) { r.skyCount = Count(v, k); }},
+    };
+    return readers;
+}
+
+void ReadEntry(WindowKey& read, const std::string& key, const Json& value, const fs::path& project)
+{
+    for (const TableKey& table : TableKeys())
+        if (key == table.key) {
+            read.tables[table.kind] = ReadTable(key, Text(value, key), Describe(table.kind).Bytes(), project);
+            return;
+        }
+    const auto reader = EntryReaders().find(key);
+    if (reader == EntryReaders().end())
+        throw KeyRefusal{"\"window\": unknown key \"" + key + "\""};
+    reader->second(read, value, key);
+}
+
+std::optional<WindowKey> ReadWindowKey(const std::optional<Json>& json, const fs::path& project, std::string& refusal)
+{
+    WindowKey read;
+    if (!json)
+        return read;
+    try {
+        if (!json->is_object())
+            throw KeyRefusal{"\"window\": must be an object"};
+        for (const auto& [key, value] : json->items())
+            ReadEntry(read, key, value, project);
+    } catch (const KeyRefusal& refused) {
+        refusal = NarrowPath(project) + ": " + refused.message;
+        return std::nullopt;
+    }
+    return read;
+}
+
+ProjectPictureDecode DecodeAnyPicture(const std::string& path)
+{
+    ImageFileDecode decoded = DecodeImageFile(path);
+    return {std::move(decoded.image), std::move(decoded.error)};
+}
+
+void PutTables(const WindowKey& key)
+{
+    g_BigFade.table.fill(0);
+    g_BigFade.loaded = key.tables.count(TableKind::BigFade) != 0;
+    g_Sky.table.fill(0);
+    g_Sky.loaded = key.tables.count(TableKind::Sky) != 0;
+    for (const auto& [kind, bytes] : key.tables)
+        std::copy(bytes.begin(), bytes.end(), TableBytes(g_State, kind).begin());
+}
+
+// Without a picture imported again, the staging and the count stay as they
+// were saved; with one, the count is the picture's as read now.
+template <class Import, class Colours>
+void PutStaging(Import& import, ImportNote& note, const std::optional<PaletteEntries>& staged,
+                const std::optional<Colours>& colours, const std::optional<ImportNote>& count)
+{
+    if (import.bitmap)
+        return;
+    if (staged)
+        import.palette.entries = *staged;
+    if (colours)
+        import.colours = *colours;
+    if (count) {
+        note.colourCount = count->colourCount;
+        note.refused = count->refused;
+    }
+}
+
+void PutNotes(const WindowKey& key)
+{
+    if (key.ghostOpacity)
+        g_State.ghostNote.opacity = static_cast<std::uint8_t>(*key.ghostOpacity);
+    if (key.ghostMadeWith)
+        g_State.ghostNote.madeWith = key.ghostMadeWith;
+    if (key.ghostStale)
+        g_State.ghostNote.madeWith.reset();
+    if (key.cliffMadeWith)
+        g_State.cliffNote.madeWith = key.cliffMadeWith;
+    if (key.cliffStale)
+        g_State.cliffNote.madeWith.reset();
+    PutStaging(g_BigFadeImport, g_State.bigFadeNote, key.bigFadeStaged, key.bigFadeColours, key.bigFadeCount);
+    // An older project without the sky's colours had none.
+    if (!g_SkyBitmap)
+        g_SkyColors = key.skyColours;
+    PutStaging(g_SkyImport, g_State.skyNote, key.skyStaged, std::optional<std::optional<std::vector<std::uint32_t>>>(),
+               key.skyCount);
+}
+
+} // namespace
+
+ProjectPlan PlanWindowProject(const WindowView& view, const fs::path& file)
+{
+    return ProjectWriter(view, file).Plan();
+}
+
+std::optional<std::string> WriteWindowProject(const ProjectPlan& plan, const fs::path& file)
+{
+    for (const SideFile& side : plan.sides) {
+        const std::string path = NarrowPath(side.path);
+        const FileResult written =
+            side.picture ? WriteImageAsBmp(*side.picture, path) : WriteFileOrLog(path, side.bytes);
+        if (!written)
+            return WriteFailureText(written);
+        LogPrintf("Wrote %s\n", path.c_str());
+    }
+    for (const std::string& note : plan.notes)
+        LogPrintf("%s\n", note.c_str());
+    if (const FileResult written = WriteProject(plan.project, file); !written)
+        return WriteFailureText(written);
+    LogPrintf("Wrote %s\n", NarrowPath(file).c_str());
+    return std::nullopt;
+}
+
+std::vector<fs::path> FilesNamedBy(const Project& project, const fs::path& file)
+{
+    std::vector<fs::path> named = {ProjectPath(file, project.palette)};
+    if (project.colours)
+        named.push_back(ProjectPath(file, *project.colours));
+    if (project.cliff != ProjectCliff::Palette)
+        named.push_back(ProjectPath(file, project.cliffFile));
+    for (const std::optional<ProjectPicture>& picture : {project.bigfade, project.sky})
+        if (picture)
+            named.push_back(ProjectPath(file, picture->file));
+    if (project.window && project.window->is_object())
+        for (const TableKey& table : TableKeys())
+            if (const auto found = project.window->find(table.key);
+                found != project.window->end() && found->is_string())
+                named.push_back(ProjectPath(file, found->get<std::string>()));
+    return named;
+}
+
+std::optional<std::string> ApplyWindowProject(WindowView& view, const Project& project, const fs::path& file)
+{
+    std::string refusal;
+    const std::optional<WindowKey> key = ReadWindowKey(project.window, file, refusal);
+    if (!key)
+        return refusal;
+    if (std::optional<std::string> refused = ApplyProject(project, file, ReducedPicture, DecodeAnyPicture))
+        return refused;
+    PutTables(*key);
+    PutNotes(*key);
+    ViewChoices choices = key->view;
+    if (choices.bigFadePreview.isEmpty())
+        choices.bigFadePreview = view.Choices().bigFadePreview;
+    view.Choose(choices);
+    view.ShowProgramState();
+    return std::nullopt;
+}
