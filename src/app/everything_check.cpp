@@ -7,11 +7,6 @@
 
 namespace {
 
-std::string FileOf(const char* prefix, const EverythingRequest& request)
-{
-    return prefix + request.index + ".dat";
-}
-
 std::optional<std::string> PaletteProblem(const EverythingFacts& facts)
 {
     if (!facts.paletteFileBytes || *facts.paletteFileBytes == kPaletteFileBytes)
@@ -43,18 +38,18 @@ std::vector<EverythingProblem> EverythingProblems(const EverythingRequest& reque
     std::vector<EverythingProblem> problems;
     if (IndexRefusal(request.index))
         return problems;
-    const auto note = [&](const char* prefix, const std::optional<std::string>& why) {
+    const auto note = [&](std::optional<TableKind> file, const std::optional<std::string>& why) {
         if (why)
-            problems.push_back({FileOf(prefix, request), *why});
+            problems.push_back({EverythingFileName(file, request.index), *why});
     };
     // Colours added as a project adds them cannot be missing.
     if (!request.coloursAdded) {
-        note("bigf0-", CurrentBigFadeColoursWarning());
-        note("sky0-", CurrentSkyColoursWarning());
+        note(TableKind::BigFade, CurrentBigFadeColoursWarning());
+        note(TableKind::Sky, CurrentSkyColoursWarning());
     }
-    note("pal0-", PaletteProblem(facts));
-    note("ghost0-", GhostProblem(request, facts));
-    note("cliff0-", CliffProblem(facts));
+    note(std::nullopt, PaletteProblem(facts));
+    note(TableKind::Ghost, GhostProblem(request, facts));
+    note(TableKind::Cliff, CliffProblem(facts));
     return problems;
 }
 

@@ -32,26 +32,22 @@ std::string WithSeparator(std::string folder)
 // table kind.
 constexpr const char* kPaletteFilePrefix = "pal0-";
 
-// A file of Generate everything: a table kind's, or the palette's.
-struct EverythingFile {
-    const char* prefix;
-    std::optional<TableKind> kind;
-};
-
-// Every file of the steps, in their order.
-std::vector<EverythingFile> EverythingFiles()
+// The file of each step in their order: a table kind's, or the palette's
+// (no kind).
+std::vector<std::optional<TableKind>> EverythingFiles()
 {
-    std::vector<EverythingFile> files(TableKinds().size() + 1);
-    files[kPaletteEverythingStep] = {kPaletteFilePrefix, std::nullopt};
+    std::vector<std::optional<TableKind>> files(TableKinds().size() + 1);
     for (const TableDescriptor& table : TableKinds())
-        files[static_cast<std::size_t>(table.everythingStep)] = {table.filePrefix, table.kind};
+        files[static_cast<std::size_t>(table.everythingStep)] = table.kind;
     return files;
 }
 
-// What the step of kind writes from the program's state.
-FileResult WriteTable(TableKind kind, const std::string& path, const EverythingRequest& request)
+// What the step of a file writes from the program's state.
+FileResult WriteStep(std::optional<TableKind> file, const std::string& path, const EverythingRequest& request)
 {
-    switch (kind) {
+    if (!file)
+        return GeneratePalette(g_Palette, path);
+    switch (*file) {
     case TableKind::BigFade:
         return g_BigFade.Generate(path, g_Palette, *g_BigFadeBitmap);
     case TableKind::Sky:
@@ -70,11 +66,11 @@ FileResult WriteTable(TableKind kind, const std::string& path, const EverythingR
 
 // The message of a step that has nothing to write from: a picture not
 // imported; nothing when it can run.
-const char* SkippedBecause(TableKind kind)
+const char* SkippedBecause(std::optional<TableKind> file)
 {
-    if (kind == TableKind::BigFade && !g_BigFadeBitmap)
+    if (file == TableKind::BigFade && !g_BigFadeBitmap)
         return kNoBigFadeBitmapSkipping;
-    if (kind == TableKind::Sky && !g_SkyBitmap)
+    if (file == TableKind::Sky && !g_SkyBitmap)
         return kNoSkyBitmapSkipping;
     return nullptr;
 }
@@ -89,13 +85,13 @@ void DropFailedFile(EverythingOutcome& outcome, const std::string& folder, const
 
 // A picture's colours the palette lacks, after the step that looked its
 // table up in the palette.
-std::optional<std::string> MissingColoursWarning(TableKind kind, const EverythingRequest& request)
+std::optional<std::string> MissingColoursWarning(std::optional<TableKind> file, const EverythingRequest& request)
 {
     if (request.coloursAdded)
         return std::nullopt;
-    if (kind == TableKind::BigFade)
+    if (file == TableKind::BigFade)
         return CurrentBigFadeColoursWarning();
-    if (kind == TableKind::Sky)
+    if (file == TableKind::Sky)
         return CurrentSkyColoursWarning();
     return std::nullopt;
 }
@@ -125,25 +121,27 @@ EverythingOutcome GenerateEverything(const EverythingRequest& request,
     ScopedWriteBatch batch;
     EverythingOutcome outcome;
     outcome.allWritten = true;
-    for (const EverythingFile& file : EverythingFiles()) {
-        const char* skipped = file.kind ? SkippedBecause(*file.kind) : nullptr;
-        if (skipped) {
+    for (const std::optional<TableKind> file : EverythingFiles()) {
+        if (const char* skipped = SkippedBecause(file)) {
             warn(skipped);
         } else {
-            const std::string name = file.prefix + index + ".dat";
-            const std::string path = folder + name;
-            const bool done =
-                (file.kind ? WriteTable(*file.kind, path, request) : GeneratePalette(g_Palette, path)).Ok();
+            const std::string name = EverythingFileName(file, index);
+            const bool done = WriteStep(file, folder + name, request).Ok();
             outcome.allWritten &= done;
             if (done)
                 outcome.files.push_back(name);
         }
-        if (auto warning = file.kind ? MissingColoursWarning(*file.kind, request) : std::nullopt)
+        if (auto warning = MissingColoursWarning(file, request))
             outcome.warnings.push_back(*warning);
     }
     for (const FileResult& failure : batch.Finish())
         DropFailedFile(outcome, folder, failure);
     return outcome;
+}
+
+std::string EverythingFileName(std::optional<TableKind> kind, const std::string& index)
+{
+    return (kind ? Describe(*kind).filePrefix : kPaletteFilePrefix) + index + ".dat";
 }
 
 std::vector<std::string> ExistingEverythingFiles(const EverythingRequest& request)
@@ -152,8 +150,8 @@ std::vector<std::string> ExistingEverythingFiles(const EverythingRequest& reques
     if (IndexRefusal(request.index))
         return found;
     const std::string folder = WithSeparator(request.outputFolder);
-    for (const EverythingFile& file : EverythingFiles()) {
-        const std::string name = file.prefix + request.index + ".dat";
+    for (const std::optional<TableKind> file : EverythingFiles()) {
+        const std::string name = EverythingFileName(file, request.index);
         std::error_code error;
         if (std::filesystem::exists(PathFromNarrow(folder + name), error))
             found.push_back(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tables/ghost.h"
+#include "tables/table_kind.h"
 
 #include <cstdint>
 #include <functional>
@@ -49,6 +50,10 @@ struct EverythingOutcome {
 // file; warn returns before the next step, as the window's modal box does.
 [[nodiscard]] EverythingOutcome GenerateEverything(const EverythingRequest& request,
                                                    const std::function<void(const std::string&)>& warn);
+
+// The name of a file of Generate everything for index: a table kind's
+// ("cliff0-3.dat"), or the palette's for no kind ("pal0-3.dat").
+std::string EverythingFileName(std::optional<TableKind> kind, const std::string& index);
 
 // The files of request that are in its folder already, in the order the
 // steps write them; nothing for an index it refuses.
