@@ -364,3 +364,17 @@ void IgnoreFileSizeLimitSignal()
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
 }
+
+std::optional<bool> AppsUseDarkTheme()
+{
+#ifdef _WIN32
+    DWORD light = 1;
+    DWORD size = sizeof(light);
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+                     L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &light, &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    return light == 0;
+#else
+    return std::nullopt;
+#endif
+}

@@ -77,3 +77,7 @@ bool HasExtension(const std::string& name, const std::string& extension);
 // killing the process, so that the atomic writer can report it. Windows has
 // no such limit or signal: there it does nothing.
 void IgnoreFileSizeLimitSignal();
+
+// Whether Windows's apps setting asks for dark windows; nothing where it has
+// not been set, and on other systems.
+std::optional<bool> AppsUseDarkTheme();

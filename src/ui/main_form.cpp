@@ -4,6 +4,7 @@
 #include "app/project.h"
 #include "base/platform.h"
 #include "base/work_folders.h"
+#include "ui/appearance.h"
 #include "ui/document/window_project.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/alpha_tab.h"
@@ -88,6 +89,9 @@ MainForm::MainForm(Prompts& prompts, QWidget* parent)
     setAcceptDrops(true);
     BuildTabs();
     BuildLogPane();
+    // The log button shows on every tab and keeps its letter.
+    for (int i = 0; i < tabControl1->count(); ++i)
+        GiveAccessKeys(tabControl1->widget(i), QString(AccessKeyOf(ctrlShowLog->text())));
     WirePaletteButtons();
     WirePaletteChanges();
     BuildUndo();
@@ -121,9 +125,6 @@ void MainForm::BuildTabs()
     tabControl1->addTab(tabPage8, QStringLiteral("About"));
     connect(tabControl1, &QTabWidget::currentChanged, this, &MainForm::tabControl1_SelectedIndexChanged);
     AddLookButtons();
-    // The log button shows on every tab and keeps its G.
-    for (int i = 0; i < tabControl1->count(); ++i)
-        GiveAccessKeys(tabControl1->widget(i), QStringLiteral("G"));
     tabPage4->ghostOpacity = [this] { return tabPage5->Opacity(); };
     tabPage4->tableFacts = [this] {
         EverythingFacts facts;
@@ -291,7 +292,14 @@ void MainForm::BuildCorner()
     menu->setObjectName(QStringLiteral("ctrlProjectMenu"));
     ctrlProject->setMenu(menu);
     // The last projects may have changed in another window since.
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { project->FillMenu(*menu); });
+    QMenu* languages = MakeLanguageMenu(menu);
+    QMenu* themes = MakeThemeMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, languages, themes] {
+        project->FillMenu(*menu);
+        menu->addSeparator();
+        menu->addMenu(languages);
+        menu->addMenu(themes);
+    });
     ctrlShowLog = MakeCornerButton(corner, "ctrlShowLog", QStringLiteral("Lo&g"));
     ctrlShowLog->setToolTip(QStringLiteral("Show or hide the log"));
     ctrlShowLog->setCheckable(true);

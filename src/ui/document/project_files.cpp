@@ -189,7 +189,8 @@ private:
         const TableDescriptor& descriptor = Describe(kind);
         if (!descriptor.MadeFromPalette())
             return !(kind == TableKind::BigFade ? g_BigFade.loaded : g_Sky.loaded);
-        const std::vector<std::uint8_t> made = descriptor.Regenerate(g_Palette, g_State.ghostOpacity, search);
+        const std::vector<std::uint8_t> made =
+            descriptor.Regenerate(g_Palette, TableSettings{g_State.ghostOpacity, alpha_table_colours}, search);
         return std::equal(made.begin(), made.end(), table.begin(), table.end());
     }
 

@@ -5,6 +5,7 @@
 #include "base/version.h"
 #include "base/work_folders.h"
 #include "ui/document/project_files.h"
+#include "ui/document/settings.h"
 #include "ui/document/undo_steps.h"
 #include "ui/document/window_view.h"
 #include "ui/prompts/paths.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -24,11 +24,6 @@ namespace {
 constexpr int kRecentProjects = 5;
 const QString kRecentKey = QStringLiteral("recentProjects");
 const QString kProjectFilter = QStringLiteral("Hueloom project|*.hueloom");
-
-QSettings Settings()
-{
-    return QSettings(QStringLiteral("hueloom"), QStringLiteral("hueloom"));
-}
 
 } // namespace
 
@@ -87,7 +82,7 @@ QString WindowProject::Title() const
 
 QStringList WindowProject::Recent() const
 {
-    return Settings().value(kRecentKey).toStringList();
+    return WindowSettings().value(kRecentKey).toStringList();
 }
 
 void WindowProject::NoteChange()
@@ -211,7 +206,7 @@ void WindowProject::BecomeSaved(const QString& file)
 
 void WindowProject::Remember(const QString& file)
 {
-    QSettings settings = Settings();
+    QSettings settings = WindowSettings();
     QStringList recent = settings.value(kRecentKey).toStringList();
     recent.removeAll(file);
     recent.prepend(file);

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/controls.h"
 #include "ui/widgets/log_history.h"
+#include "ui/widgets/theme.h"
 
 #include <QMetaObject>
 #include <QThread>
@@ -14,9 +15,9 @@ constexpr int kMaxLines = 5000;
 QColor ShownColour(ConsoleColour colour, LogSeverity severity)
 {
     if (severity != LogSeverity::Info)
-        return WarningColour();
+        return WarningTextColour();
     if (colour == ConsoleColour::BrightGreen)
-        return QColor(0x10, 0x80, 0x20);
+        return SuccessTextColour();
     return QColor(); // the pane's own text colour, for white and default
 }
 

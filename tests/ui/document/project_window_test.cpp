@@ -332,6 +332,7 @@ TEST_F(ProjectWindowTest, TheLastFiveProjectsAreRememberedLatestFirst)
                           QStringLiteral("Save Project As…|Ctrl+Shift+S")};
     for (const QString& file : expected)
         wanted << QDir::toNativeSeparators(file) + QLatin1Char('|');
+    wanted << QStringLiteral("Language|") << QStringLiteral("Theme|");
     EXPECT_EQ(shown, wanted);
 }
 
