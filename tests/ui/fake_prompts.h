@@ -21,6 +21,7 @@ public:
         QColor colour;             // the picker's starting colour
         QUrl page;
         QString action; // a question's answer other than Cancel, an error box's offer
+        std::vector<QColor> offered; // the picker's custom colours
     };
 
     ~FakePrompts() override
@@ -78,9 +79,9 @@ public:
         saveAnswers_.pop_front();
         return answer;
     }
-    std::optional<QColor> PickColour(const QColor& start) override
+    std::optional<QColor> PickColour(const QColor& start, const std::vector<QColor>& offered) override
     {
-        calls.push_back({Kind::Colour, {}, {}, start, {}, {}});
+        calls.push_back({Kind::Colour, {}, {}, start, {}, {}, offered});
         if (colours_.empty()) {
             ADD_FAILURE() << "a colour picker nobody scripted";
             return std::nullopt;
