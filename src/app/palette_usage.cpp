@@ -1,7 +1,7 @@
 #include "app/palette_usage.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -20,9 +20,18 @@ EntryUses TableUses(const TableDescriptor& table, std::span<const std::uint8_t> 
 // Each distinct colour once, looked up as the table's generator looks it up.
 template <class Lookup> EntryUses PictureUses(const char* what, const Image& image, Lookup lookup)
 {
-    std::map<std::uint32_t, int> colours;
-    for (const std::uint32_t pixel : image.Pixels())
-        ++colours[pixel & 0xFFFFFFu];
+    // Neighbours mostly share a colour: a run is counted before its colour is
+    // looked up.
+    std::unordered_map<std::uint32_t, int> colours;
+    const std::vector<std::uint32_t>& pixels = image.Pixels();
+    for (std::size_t at = 0; at < pixels.size();) {
+        const std::uint32_t colour = pixels[at] & 0xFFFFFFu;
+        std::size_t end = at + 1;
+        while (end < pixels.size() && (pixels[end] & 0xFFFFFFu) == colour)
+            ++end;
+        colours[colour] += int(end - at);
+        at = end;
+    }
     EntryUses uses{what, true, {}};
     for (const auto& [colour, count] : colours) {
         const int entry = lookup(RgbOf(colour));

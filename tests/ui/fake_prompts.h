@@ -21,7 +21,6 @@ public:
         QColor colour;             // the picker's starting colour
         QUrl page;
         QString action; // a question's answer other than Cancel, an error box's offer
-        std::vector<QColor> offered; // the picker's custom colours
     };
 
     ~FakePrompts() override
@@ -81,7 +80,8 @@ public:
     }
     std::optional<QColor> PickColour(const QColor& start, const std::vector<QColor>& offered) override
     {
-        calls.push_back({Kind::Colour, {}, {}, start, {}, {}, offered});
+        calls.push_back({Kind::Colour, {}, {}, start, {}, {}});
+        offeredColours.push_back(offered);
         if (colours_.empty()) {
             ADD_FAILURE() << "a colour picker nobody scripted";
             return std::nullopt;
@@ -111,6 +111,8 @@ public:
     }
 
     std::vector<Call> calls;
+    // The custom colours each picker offered, in order.
+    std::vector<std::vector<QColor>> offeredColours;
 
 private:
     std::optional<QString> NextFile(Kind kind, const FileDialogRequest& request)

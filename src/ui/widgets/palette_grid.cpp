@@ -78,6 +78,15 @@ void PaletteGrid::Select(int anchor, int current)
     emit selectionChanged();
 }
 
+void PaletteGrid::ClearSelection()
+{
+    if (current_ < 0)
+        return;
+    anchor_ = current_ = -1;
+    update();
+    emit selectionChanged();
+}
+
 void PaletteGrid::SetUnusedMarks(std::optional<std::array<bool, kPaletteEntries>> marks)
 {
     if (marks == unused_)
@@ -177,6 +186,9 @@ void PaletteGrid::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down:
         step = kColumns;
         break;
+    case Qt::Key_Escape:
+        ClearSelection();
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (current_ >= 0)
@@ -186,6 +198,8 @@ void PaletteGrid::keyPressEvent(QKeyEvent* event)
         PictureBox::keyPressEvent(event);
         return;
     }
-    const int next = current_ < 0 ? 0 : std::clamp(current_ + step, 0, kPaletteEntries - 1);
+    // A step off the grid stays where it is.
+    const int moved = current_ + step;
+    const int next = current_ < 0 ? 0 : moved < 0 || moved >= kPaletteEntries ? current_ : moved;
     Select(event->modifiers() & Qt::ShiftModifier && current_ >= 0 ? anchor_ : next, next);
 }

@@ -10,9 +10,8 @@
 // The palette as a 16 x 16 grid that is also its editor's selection: a click
 // selects an entry, Shift+click or a drag a range (in index order), the arrow
 // keys move the selection (from entry 0 when there is none) and Shift extends
-// it; a double-click or Enter asks to edit the entry. The selection is framed, and entries the owner names
-// unused can be crossed out. Its tip names the entry under the mouse with
-// its R, G, B and hex.
+// it, Esc selects nothing; a double-click or Enter asks to edit the entry. The selection is framed, and entries the
+// owner names unused can be crossed out. Its tip names the entry under the mouse with its R, G, B and hex.
 class PaletteGrid : public PictureBox {
     Q_OBJECT
 public:
@@ -25,6 +24,8 @@ public:
     std::optional<int> Current() const;
     // Selects anchor to current (either may be the larger).
     void Select(int anchor, int current);
+    // Selects nothing, as Esc does.
+    void ClearSelection();
     // Entries to cross out; none when marks is empty.
     void SetUnusedMarks(std::optional<std::array<bool, kPaletteEntries>> marks);
 
