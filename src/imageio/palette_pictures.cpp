@@ -2,6 +2,7 @@
 
 #include "bmp/bmp_reader.h"
 #include "imageio/image_file_decoder.h"
+#include "imageio/indexed_picture_file.h"
 #include "palette/palette_codecs.h"
 
 #include <algorithm>
@@ -39,14 +40,7 @@ PaletteParse ReadPicture(const std::string& path, const ColourTable& table)
     return {{}, "a picture without a colour table must be a swatch: square, 16 x 16 cells of one colour each", {}};
 }
 
-std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at)
-{
-    return std::uint32_t(bytes[at]) << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
-}
-
-// PNG: an 8-byte signature, then chunks of length (4, big-endian), type
-// (4), data and CRC (4). IHDR comes first, its byte 9 the colour type (3:
-// indexed); PLTE holds 3 bytes, red, green, blue, a colour.
+// PNG: the 8-byte signature, then chunks.
 constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 bool RecognisesPng(std::span<const std::uint8_t> bytes, std::string_view)
@@ -55,33 +49,16 @@ bool RecognisesPng(std::span<const std::uint8_t> bytes, std::string_view)
            std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin());
 }
 
-ColourTable PngColourTable(std::span<const std::uint8_t> bytes)
+// The colour table of an indexed BMP or PNG, or none.
+ColourTable IndexedColourTable(const std::string& path)
 {
-    bool indexed = false;
-    for (std::size_t at = kPngSignature.size(); at + 8 <= bytes.size();) {
-        const std::size_t length = BigEndian32(bytes, at);
-        if (length > bytes.size() - at - 8)
-            break;
-        const std::string_view type(reinterpret_cast<const char*>(bytes.data() + at + 4), 4);
-        const std::span<const std::uint8_t> data = bytes.subspan(at + 8, length);
-        if (type == "IHDR" && length >= 10)
-            indexed = data[9] == 3;
-        if (type == "PLTE" && indexed) {
-            ColourTable table;
-            for (std::size_t i = 0; i + 2 < data.size(); i += 3)
-                table.push_back(RGB{data[i], data[i + 1], data[i + 2]});
-            return table;
-        }
-        if (type == "IDAT")
-            break;
-        at += 12 + length;
-    }
-    return {};
+    const IndexedPictureRead read = ReadIndexedPictureFile(path);
+    return read ? read.picture->colours : ColourTable{};
 }
 
-PaletteParse ReadPng(std::span<const std::uint8_t> bytes, const std::string& path)
+PaletteParse ReadIndexedPicture(std::span<const std::uint8_t>, const std::string& path)
 {
-    return ReadPicture(path, PngColourTable(bytes));
+    return ReadPicture(path, IndexedColourTable(path));
 }
 
 // GIF: "GIF87a" or "GIF89a", the screen's width and height (2 each,
@@ -137,54 +114,38 @@ bool RecognisesBmp(std::span<const std::uint8_t> bytes, std::string_view)
     return HasBmpSignature(bytes) && ProbeBmp(bytes);
 }
 
-PaletteParse ReadBmp(std::span<const std::uint8_t> bytes, const std::string& path)
-{
-    BmpColourTable table = ReadBmpColourTable(bytes);
-    if (!table.error.empty())
-        return {{}, table.error, {}};
-    return ReadPicture(path, table.colours);
-}
-
 void PutLittle(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size)
 {
     for (int i = 0; i < size; ++i)
         bytes.push_back(std::uint8_t(value >> (8 * i)));
 }
 
-// An 8-bit BMP with a BITMAPINFOHEADER:
-//   offset size
-//     0    14   "BM", the file's size, 0, where the pixels start (1078)
-//    14    40   header size 40, width and height 256 (rows bottom up),
-//               1 plane, 8 bits, no compression, 65536 bytes of pixels,
-//               2835 pixels a metre both ways, 256 colours used, 0
-//    54  1024   the colour table: blue, green, red, 0 per entry
-//  1078 65536   the rows, bottom first, one byte a pixel
+// The swatch as an indexed picture: 16-pixel cells, each its entry's index.
+IndexedPicture SwatchPicture(const PaletteEntries& entries)
+{
+    IndexedPicture picture{kWrittenSide, kWrittenSide, {}, {entries.begin(), entries.end()}};
+    for (int y = 0; y < kWrittenSide; ++y)
+        for (int x = 0; x < kWrittenSide; ++x)
+            picture.indices.push_back(CellAt(x, y));
+    return picture;
+}
+
+PaletteBytes WriteIndexedPicture(const PaletteEntries& entries, PictureFormat format)
+{
+    std::optional<std::vector<std::uint8_t>> bytes = IndexedPictureFileBytes(SwatchPicture(entries), format);
+    if (!bytes)
+        return {{}, std::string("this build of Hueloom writes no ") + FormatName(format) + " pictures"};
+    return {std::move(*bytes), {}};
+}
+
 PaletteBytes WriteBmp(const PaletteEntries& entries)
 {
-    constexpr std::uint32_t kPixelStart = 14 + 40 + 4 * kPaletteEntries;
-    constexpr std::uint32_t kPixelBytes = kWrittenSide * kWrittenSide;
-    std::vector<std::uint8_t> bytes{'B', 'M'};
-    PutLittle(bytes, kPixelStart + kPixelBytes, 4);
-    PutLittle(bytes, 0, 4);
-    PutLittle(bytes, kPixelStart, 4);
-    for (const auto& [value, size] : std::initializer_list<std::pair<std::uint32_t, int>>{{40, 4},
-                                                                                          {kWrittenSide, 4},
-                                                                                          {kWrittenSide, 4},
-                                                                                          {1, 2},
-                                                                                          {8, 2},
-                                                                                          {0, 4},
-                                                                                          {kPixelBytes, 4},
-                                                                                          {2835, 4},
-                                                                                          {2835, 4},
-                                                                                          {kPaletteEntries, 4},
-                                                                                          {0, 4}})
-        PutLittle(bytes, value, size);
-    for (const RGB& colour : entries)
-        bytes.insert(bytes.end(), {colour.b, colour.g, colour.r, 0});
-    for (int y = kWrittenSide - 1; y >= 0; --y)
-        for (int x = 0; x < kWrittenSide; ++x)
-            bytes.push_back(CellAt(x, y));
-    return {bytes, {}};
+    return WriteIndexedPicture(entries, PictureFormat::Bmp);
+}
+
+PaletteBytes WritePng(const PaletteEntries& entries)
+{
+    return WriteIndexedPicture(entries, PictureFormat::Png);
 }
 
 // Packs codes of a fixed width into bytes, lowest bit first, as GIF's LZW
@@ -253,20 +214,18 @@ PaletteBytes WriteGif(const PaletteEntries& entries)
     return {bytes, {}};
 }
 
-PaletteBytes WritePng(const PaletteEntries& entries)
-{
-    std::optional<std::vector<std::uint8_t>> bytes = SwatchPngBytes(entries);
-    if (!bytes)
-        return {{}, "this build of Hueloom writes no PNG"};
-    return {std::move(*bytes), {}};
-}
-
-const PaletteCodec kPngPaletteCodec{
-    "png",         ".png",  "PNG picture: a swatch of 16 x 16 cells or an indexed PNG's colours",
-    RecognisesPng, ReadPng, WritePng};
-const PaletteCodec kBmpPaletteCodec{
-    "bmp",         ".bmp",  "BMP picture: a swatch of 16 x 16 cells or an indexed BMP's colours",
-    RecognisesBmp, ReadBmp, WriteBmp};
+const PaletteCodec kPngPaletteCodec{"png",
+                                    ".png",
+                                    "PNG picture: a swatch of 16 x 16 cells or an indexed PNG's colours",
+                                    RecognisesPng,
+                                    ReadIndexedPicture,
+                                    WritePng};
+const PaletteCodec kBmpPaletteCodec{"bmp",
+                                    ".bmp",
+                                    "BMP picture: a swatch of 16 x 16 cells or an indexed BMP's colours",
+                                    RecognisesBmp,
+                                    ReadIndexedPicture,
+                                    WriteBmp};
 const PaletteCodec kGifPaletteCodec{
     "gif", ".gif", "GIF picture: a swatch of 16 x 16 cells or the GIF's colours", RecognisesGif, ReadGif, WriteGif};
 

@@ -19,7 +19,3 @@ PaletteCodecs AllPaletteCodecs();
 
 // The swatch's cells as colours, or nothing when image is not a swatch.
 std::optional<std::vector<RGB>> SwatchColours(const Image& image);
-
-// The bytes of an indexed PNG of the swatch: nothing in a build without Qt,
-// which writes no PNG (palette_png_qt.cpp, palette_png_refused.cpp).
-std::optional<std::vector<std::uint8_t>> SwatchPngBytes(const PaletteEntries& entries);
