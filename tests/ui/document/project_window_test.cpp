@@ -248,6 +248,44 @@ TEST_F(ProjectWindowTest, ClosingAsksNothingWithoutChanges)
         EXPECT_NE(call.kind, FakePrompts::Kind::SaveQuestion);
 }
 
+TEST_F(ProjectWindowTest, UntitledWorkIsADocumentThatClosingAndOpeningAskAbout)
+{
+    Project other;
+    other.palette = "other.dat";
+    ASSERT_TRUE(WriteProject(other, File("other.hueloom")));
+    MainForm& window = Open();
+    OpenFrom("ctrlLoadBigFadeBitmap", "bigfade.bmp");
+    Click("ctrlBigFadeGeneratePal");
+    EXPECT_EQ(window.windowTitle(), Title("untitled", true));
+    const QString question = QStringLiteral("The untitled work has unsaved changes. Save them before closing?");
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } rows[] = {
+        {"Open Project", [&] { window.project->OpenChosen(); }},
+        {"a recent project", [&] { window.project->Open(QFile("other.hueloom")); }},
+        {"a dropped project", [&] { Drop(QFile("other.hueloom")); }},
+        {"closing", [&] { EXPECT_FALSE(window.close()); }},
+    };
+    const PaletteEntries work = g_Palette.entries;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        prompts.calls.clear();
+        prompts.AnswerSaveQuestion(UnsavedChoice::Cancel);
+        row.leave();
+        ASSERT_EQ(prompts.calls.size(), 1u) << "Cancel asks nothing more";
+        EXPECT_EQ(prompts.calls[0].text, question);
+        EXPECT_EQ(g_Palette.entries, work) << "the work stays";
+    }
+    prompts.calls.clear();
+    prompts.AnswerSaveQuestion(UnsavedChoice::Save);
+    prompts.AnswerFile(QFile("saved.hueloom"));
+    EXPECT_TRUE(window.close()) << "Save asks where, then closes";
+    EXPECT_EQ(prompts.calls[1].kind, FakePrompts::Kind::Save);
+    const ProjectRead read = ReadProject(File("saved.hueloom"));
+    ASSERT_TRUE(read.project) << read.refusal;
+}
+
 TEST_F(ProjectWindowTest, ABadProjectShowsOneMessageAndLeavesTheWindowAsItWas)
 {
     MainForm& window = Open();
