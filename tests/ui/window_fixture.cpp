@@ -51,6 +51,7 @@ QApplication& TestApplication()
 void ResetProgramState()
 {
     g_Palette = CPalette();
+    g_State.paletteFile.clear();
     g_BigFadePalette = CPalette();
     g_SkyPalette = CPalette();
     g_Fade = CFade();
