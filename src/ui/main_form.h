@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/document/dialog_folders.h"
 #include "ui/document/undo_steps.h"
 #include "ui/document/window_view.h"
 
@@ -105,10 +106,16 @@ private:
     void WireProject();
     // Generate everything replaced tables: every view of them follows.
     void AfterEverythingGenerated(std::uint8_t ghostOpacity);
+    // The window's place and size and the log pane's height and whether it
+    // shows, kept between runs.
+    void KeepPlace();
+    void RestorePlace();
     // The height the window may take on its screen, without its frame.
     int AvailableHeight() const;
 
-    Prompts& prompts_;
+    // Every question goes through these, which remember where each file
+    // dialog was last used.
+    DialogFolders prompts_;
     LookWindow* look_ = nullptr;
     UndoSteps steps_;
     bool loaded_ = false;
