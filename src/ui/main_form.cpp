@@ -21,6 +21,7 @@
 #include "ui/widgets/log_pane.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/windows/about_form.h"
+#include "ui/windows/convert_window.h"
 #include "ui/windows/global_forms.h"
 #include "ui/windows/look_window.h"
 
@@ -128,6 +129,7 @@ void MainForm::BuildTabs()
     tabControl1->addTab(tabPage8, QStringLiteral("About"));
     connect(tabControl1, &QTabWidget::currentChanged, this, &MainForm::tabControl1_SelectedIndexChanged);
     AddLookButtons();
+    AddConvertButtons();
     tabPage4->ghostOpacity = [this] { return tabPage5->Opacity(); };
     tabPage4->tableFacts = [this] {
         EverythingFacts facts;
@@ -171,11 +173,37 @@ void MainForm::AddLookButtons()
     add(tabPage1->groupBox1, "ctrlLookFromAlpha")->setGeometry(547, 55, 119, 23);
 }
 
+void MainForm::AddConvertButtons()
+{
+    QPushButton* convert = MakeButton(tabPage4, "ctrlConvertFromPalette", "Convert Pictures…");
+    connect(convert, &QPushButton::clicked, this, [this] { ShowConvert(false); });
+    tabPage4->Place(convert, QRect(502, 482, 126, 37));
+    ctrlRemapFromPalette = MakeButton(tabPage4, "ctrlRemapFromPalette", "Remap Pictures…");
+    ctrlRemapFromPalette->setToolTip(
+        QStringLiteral("Moves indexed pictures made for another palette (their own colour table) to this one"));
+    ctrlRemapFromPalette->setEnabled(false);
+    connect(ctrlRemapFromPalette, &QPushButton::clicked, this, [this] { ShowConvert(true); });
+    tabPage4->Place(ctrlRemapFromPalette, QRect(632, 482, 126, 37));
+}
+
+void MainForm::ShowConvert(bool remap)
+{
+    if (!convert_)
+        convert_ = new ConvertWindow(prompts_, this);
+    if (!convert_->Running())
+        convert_->SetTask(remap ? ConvertWindow::Task::Remap : ConvertWindow::Task::Convert);
+    convert_->show();
+    convert_->raise();
+    convert_->activateWindow();
+}
+
 void MainForm::ShowLook()
 {
-    if (!look_)
+    if (!look_) {
         look_ = new LookWindow(
             prompts_, [this] { return tabPage5->TableOpacity(); }, this);
+        connect(look_->ctrlLookConvert, &QPushButton::clicked, this, [this] { ShowConvert(false); });
+    }
     look_->show();
     look_->raise();
     look_->activateWindow();
@@ -271,6 +299,8 @@ void MainForm::TellPagesOfPaletteChange()
     for (int i = 0; i < tabControl1->count(); ++i)
         if (auto* page = qobject_cast<DesignPage*>(tabControl1->widget(i)))
             page->AfterPaletteChange();
+    if (ctrlRemapFromPalette)
+        ctrlRemapFromPalette->setEnabled(ctrlRemapFromPalette->isEnabled() || g_Palette.entries != startPalette_);
 }
 
 void MainForm::BuildLogPane()
@@ -414,7 +444,9 @@ void MainForm::MainForm_Load()
     if (startProject_.isEmpty() || !project->Open(startProject_))
         StartInCurrentFolder();
     // The figures of the first tables follow once the window shows.
+    startPalette_ = g_Palette.entries;
     TellPagesOfPaletteChange();
+    ctrlRemapFromPalette->setEnabled(false); // the start's own palette is no change
     // The start is no step: there is nothing before it.
     undoStack->clear();
 }

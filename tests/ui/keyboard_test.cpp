@@ -50,7 +50,8 @@ TEST_F(KeyboardTest, EveryTabsFocusChainFollowsWhatTheEyeReads)
         {"tabPage4",
          {"ctrlLoadPalette", "ctrlGeneratePalette", "button1", "ctrlGenerateBigFade", "ctrlGenerateFade",
           "ctrlGenerateSky", "ctrlGenerateAlphaGlobalPalette", "ctrlGenerateGhost", "ctrlGenerateCliff",
-          "ctrlGenerateAll", "ctrlGenerateEverything", "ctrlQualityReport", "ctrlLookFromPalette"}},
+          "ctrlGenerateAll", "ctrlGenerateEverything", "ctrlQualityReport", "ctrlLookFromPalette",
+          "ctrlConvertFromPalette"}},
         // The left column top to bottom, then the bitmap beside it.
         {"tabPage2",
          {"ctrlBigFadeZoom", "ctrlBigFadeShowBeachStart", "ctrlBigFadeShowWaterStart", "ctrlBigFadeDither",
