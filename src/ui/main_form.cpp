@@ -14,6 +14,7 @@
 #include "ui/tabs/design_page.h"
 #include "ui/tabs/fade_tab.h"
 #include "ui/tabs/ghost_tab.h"
+#include "ui/tabs/palette_editor.h"
 #include "ui/tabs/palette_tab.h"
 #include "ui/tabs/sky_tab.h"
 #include "ui/widgets/controls.h"
@@ -131,6 +132,11 @@ void MainForm::BuildTabs()
     AddLookButtons();
     AddConvertButtons();
     tabPage4->ghostOpacity = [this] { return tabPage5->Opacity(); };
+    // A sample palette comes with its tables, as the start makes them.
+    connect(tabPage4, &PaletteTab::startedFromSample, this, [this] {
+        tabPage6->ctrlCliffRegenerate_Click();
+        tabPage5->BuildTable();
+    });
     tabPage4->tableFacts = [this] {
         EverythingFacts facts;
         facts.cliffStale = tabPage6->TableIsStale();
@@ -167,7 +173,7 @@ void MainForm::AddLookButtons()
         connect(button, &QPushButton::clicked, this, &MainForm::ShowLook);
         return button;
     };
-    tabPage4->Place(add(tabPage4, "ctrlLookFromPalette"), QRect(502, 440, 256, 37), Anchor::TopLeftRight);
+    tabPage4->Place(add(tabPage4, "ctrlLookFromPalette"), QRect(502, 440, 126, 37));
     tabPage7->Place(add(tabPage7, "ctrlLookFromFade"), QRect(8, 468, 233, 37));
     tabPage5->Place(add(tabPage5, "ctrlLookFromGhost"), QRect(8, 439, 242, 37));
     add(tabPage1->groupBox1, "ctrlLookFromAlpha")->setGeometry(547, 55, 119, 23);
@@ -177,13 +183,16 @@ void MainForm::AddConvertButtons()
 {
     QPushButton* convert = MakeButton(tabPage4, "ctrlConvertFromPalette", "Convert Pictures…");
     connect(convert, &QPushButton::clicked, this, [this] { ShowConvert(false); });
-    tabPage4->Place(convert, QRect(502, 482, 126, 37));
-    ctrlRemapFromPalette = MakeButton(tabPage4, "ctrlRemapFromPalette", "Remap Pictures…");
-    ctrlRemapFromPalette->setToolTip(
+    tabPage4->Place(convert, QRect(632, 440, 126, 37));
+    // Beside the palette's edits, which may leave art made for it behind.
+    QMenu* edits = tabPage4->editor->menu;
+    edits->addSeparator();
+    actionRemapPictures = edits->addAction(QStringLiteral("Remap Pictures…"));
+    actionRemapPictures->setObjectName(QStringLiteral("actionRemapPictures"));
+    actionRemapPictures->setToolTip(
         QStringLiteral("Moves indexed pictures made for another palette (their own colour table) to this one"));
-    ctrlRemapFromPalette->setEnabled(false);
-    connect(ctrlRemapFromPalette, &QPushButton::clicked, this, [this] { ShowConvert(true); });
-    tabPage4->Place(ctrlRemapFromPalette, QRect(632, 482, 126, 37));
+    actionRemapPictures->setEnabled(false);
+    connect(actionRemapPictures, &QAction::triggered, this, [this] { ShowConvert(true); });
 }
 
 void MainForm::ShowConvert(bool remap)
@@ -299,8 +308,8 @@ void MainForm::TellPagesOfPaletteChange()
     for (int i = 0; i < tabControl1->count(); ++i)
         if (auto* page = qobject_cast<DesignPage*>(tabControl1->widget(i)))
             page->AfterPaletteChange();
-    if (ctrlRemapFromPalette)
-        ctrlRemapFromPalette->setEnabled(ctrlRemapFromPalette->isEnabled() || g_Palette.entries != startPalette_);
+    if (actionRemapPictures)
+        actionRemapPictures->setEnabled(actionRemapPictures->isEnabled() || g_Palette.entries != startPalette_);
 }
 
 void MainForm::BuildLogPane()
@@ -446,7 +455,7 @@ void MainForm::MainForm_Load()
     // The figures of the first tables follow once the window shows.
     startPalette_ = g_Palette.entries;
     TellPagesOfPaletteChange();
-    ctrlRemapFromPalette->setEnabled(false); // the start's own palette is no change
+    actionRemapPictures->setEnabled(false); // the start's own palette is no change
     // The start is no step: there is nothing before it.
     undoStack->clear();
 }

@@ -19,7 +19,7 @@ class LogPane;
 class LookWindow;
 class PaletteTab;
 class Prompts;
-class QPushButton;
+class QAction;
 class QSplitter;
 class QTabWidget;
 class QToolButton;
@@ -103,7 +103,8 @@ private:
     // A "Look…" button on each tab whose data the Look window shows.
     void AddLookButtons();
     // "Convert Pictures…" on the Palette tab and in the Look window, and
-    // "Remap Pictures…", offered once the palette has changed.
+    // "Remap Pictures…" in the menu of palette edits, offered once the
+    // palette has changed.
     void AddConvertButtons();
     void WirePaletteButtons();
     void WirePaletteChanges();
@@ -120,7 +121,7 @@ private:
     Prompts& prompts_;
     LookWindow* look_ = nullptr;
     ConvertWindow* convert_ = nullptr;
-    QPushButton* ctrlRemapFromPalette = nullptr;
+    QAction* actionRemapPictures = nullptr; // in the Palette tab's menu of edits
     // The palette once the window had started: art made for it may want
     // moving once the palette differs.
     PaletteEntries startPalette_{};

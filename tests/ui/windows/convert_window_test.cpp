@@ -8,6 +8,7 @@
 #include "ui/windows/convert_window.h"
 #include "ui/windows/look_window.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -175,7 +176,8 @@ TEST_F(ConvertWindowTest, RemapIsOfferedOnceThePaletteChangesAndMovesArtByItsOwn
 {
     EXPECT_TRUE(WriteImageAsBmp(Art(palette, 0), File("art.bmp")));
     ConvertWindow& convert = OpenConvert();
-    auto* remap = Find<QPushButton>("ctrlRemapFromPalette");
+    auto* remap = Window().findChild<QAction*>(QStringLiteral("actionRemapPictures"));
+    ASSERT_NE(remap, nullptr);
     EXPECT_FALSE(remap->isEnabled()) << "nothing has changed yet";
     Add(convert, {"art.bmp"});
     RunToEnd(convert);
@@ -188,7 +190,7 @@ TEST_F(ConvertWindowTest, RemapIsOfferedOnceThePaletteChangesAndMovesArtByItsOwn
     prompts.AnswerFile(QFile("changed.dat"));
     Click("ctrlLoadPalette");
     EXPECT_TRUE(remap->isEnabled());
-    remap->click();
+    remap->trigger();
     EXPECT_EQ(convert.ctrlConvertTask->currentIndex(), 1);
     convert.ctrlConvertClear->click();
     Add(convert, {"art8.bmp"});
