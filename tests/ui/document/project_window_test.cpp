@@ -1,5 +1,6 @@
 #include "app/project.h"
 #include "base/version.h"
+#include "support/reduction_pictures.h"
 #include "ui/document/window_project.h"
 #include "ui/widgets/log_pane.h"
 #include "ui/widgets/theme.h"
@@ -315,6 +316,10 @@ TEST_F(ProjectWindowTest, ABadProjectShowsOneMessageAndLeavesTheWindowAsItWas)
         {"an unknown window key", variant("\"tab\": 0", "\"tab\": 0, \"zoom\": 2"), "zoom"},
         {"a missing table", variant("\"tab\": 0", "\"tab\": 0, \"fade\": \"gone.dat\""), "gone.dat"},
         {"a short table", variant("\"tab\": 0", "\"tab\": 0, \"sky_table\": \"fade.dat\""), "window.sky_table"},
+        {"nested 60,000 deep",
+         variant("\"tab\": 0", "\"tab\": 0, \"notes\": " + std::string(60000, '[') + std::string(60000, ']')),
+         "nested deeper than 64 levels"},
+        {"a key given twice", variant("\"index\"", "\"opacity\": 10, \"index\""), "given twice"},
     };
     Scramble();
     const WindowState before = Now();
@@ -423,28 +428,42 @@ TEST_F(ProjectWindowTest, APictureWhoseFileIsGoneOrChangedIsKeptBesideTheProject
 {
     MainForm& window = Open();
     ShowEveryPage();
+    const auto import = [&] { OpenFrom("ctrlLoadBigFadeBitmap", "bigfade.bmp"); };
     const struct {
         const char* name;
+        std::function<void()> import;
         std::function<void()> change;
     } rows[] = {
-        {"gone", [&] { fs::remove(File("bigfade.bmp")); }},
-        {"another picture",
+        {"gone", import, [&] { fs::remove(File("bigfade.bmp")); }},
+        {"another picture", import,
          [&] {
              std::vector<std::uint32_t> colours = DistinctColours(112);
              std::reverse(colours.begin(), colours.end());
              WriteBitmapFile(File("bigfade.bmp"), *StripedImage(kBigFadeWidth, kBigFadeHeight, colours));
          }},
+        {"the source of a reduction gone",
+         [&] {
+             WriteBitmapFile(File("photo.bmp"), PhotoLike(kBigFadeWidth, kBigFadeHeight));
+             prompts.AnswerOffer(true);
+             OpenFrom("ctrlLoadBigFadeBitmap", "photo.bmp");
+         },
+         [&] { fs::remove(File("photo.bmp")); }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         WriteWorkFiles(folder);
-        OpenFrom("ctrlLoadBigFadeBitmap", "bigfade.bmp");
+        row.import();
         SaveAs("job.hueloom");
         const WindowState saved = Now();
         row.change();
         prompts.calls.clear();
+        const bool keptBefore = fs::exists(File("job-bigfade.bmp"));
+        if (keptBefore)
+            prompts.AnswerQuestion(true);
         EXPECT_TRUE(window.project->Save());
         EXPECT_TRUE(prompts.Boxes().empty()) << prompts.Boxes().front().toStdString();
+        if (keptBefore) // another picture may have been put there since
+            EXPECT_TRUE(prompts.calls.front().text.contains(QStringLiteral("job-bigfade.bmp")));
         EXPECT_TRUE(fs::is_regular_file(File("job-bigfade.bmp")));
         EXPECT_TRUE(
             window.ctrlLog->toPlainText().contains(QStringLiteral("kept beside the project as job-bigfade.bmp")));
