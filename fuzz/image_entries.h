@@ -33,20 +33,20 @@ inline std::string UseImage(const std::shared_ptr<const Image>& image)
 
     CCliff cliff;
     const bool bigEnough = image->Width() >= kCliffWidth && image->Height() >= kCliffHeight;
-    if (ConvertCliffBitmap(*image, RampPalette(), cliff).empty() != bigEnough)
+    if (ConvertCliffBitmap(*image, RampPalette(), cliff).Ok() != bigEnough)
         return "the cliff conversion took a picture it should refuse, or refused a good one";
     return {};
 }
 
 // What any decode must give: a picture within the limit, or a refusal that
 // names the file.
-inline std::string CheckDecode(const ImageFileDecode& decoded, const std::string& path)
+inline std::string CheckDecode(const ImageFileOutcome& decoded, const std::string& path)
 {
-    if (!decoded.image)
-        return decoded.error.rfind(path + ": ", 0) == 0 && decoded.error.size() > path.size() + 2
+    if (!decoded)
+        return decoded.Message().rfind(path + ": ", 0) == 0 && decoded.Message().size() > path.size() + 2
                    ? std::string()
-                   : "a refusal that does not name the file and a reason: " + decoded.error;
-    const Image& image = *decoded.image;
+                   : "a refusal that does not name the file and a reason: " + decoded.Message();
+    const Image& image = *decoded.Value();
     if (image.Width() <= 0 || image.Height() <= 0 || ExceedsPixelLimit(image.Width(), image.Height()))
         return "a decoded picture of " + std::to_string(image.Width()) + " x " + std::to_string(image.Height());
     return {};
@@ -59,19 +59,20 @@ inline std::string ImageBmp(Bytes bytes, const std::filesystem::path& scratch)
     if (!HasBmpSignature(bytes))
         return {};
     ScopedLogCapture quiet;
-    const BmpDecode inMemory = DecodeBmp(bytes);
+    const PictureOutcome inMemory = DecodeBmp(bytes);
     const std::string path = SaveInput(bytes, scratch);
-    const ImageFileDecode fromFile = DecodeImageFile(path);
+    const ImageFileOutcome fromFile = DecodeImageFile(path);
     if (std::string problem = CheckDecode(fromFile, path); !problem.empty())
         return problem;
-    if (!inMemory || !fromFile.image)
-        return !inMemory && !fromFile.image && fromFile.error == path + ": " + inMemory.error
+    if (!inMemory || !fromFile)
+        return !inMemory && !fromFile && fromFile.Message() == path + ": " + inMemory.Message()
                    ? std::string()
-                   : "reading from memory and from the file disagree: '" + inMemory.error + "' against '" +
-                         fromFile.error + "'";
-    if (inMemory.image->Width() != fromFile.image->Width() || inMemory.image->Pixels() != fromFile.image->Pixels())
+                   : "reading from memory and from the file disagree: '" + inMemory.Message() + "' against '" +
+                         fromFile.Message() + "'";
+    if (inMemory.Value()->Width() != fromFile.Value()->Width() ||
+        inMemory.Value()->Pixels() != fromFile.Value()->Pixels())
         return "reading from memory and from the file give different pixels";
-    return UseImage(fromFile.image);
+    return UseImage(fromFile.Value());
 }
 
 // Every other format, through Qt's readers.
@@ -81,10 +82,10 @@ inline std::string ImageOther(Bytes bytes, const std::filesystem::path& scratch)
         return {};
     ScopedLogCapture quiet;
     const std::string path = SaveInput(bytes, scratch);
-    const ImageFileDecode decoded = DecodeImageFile(path);
+    const ImageFileOutcome decoded = DecodeImageFile(path);
     if (std::string problem = CheckDecode(decoded, path); !problem.empty())
         return problem;
-    return decoded.image ? UseImage(decoded.image) : std::string();
+    return decoded ? UseImage(decoded.Value()) : std::string();
 }
 
 // What hueloom-cli decode does with any picture: decoded, written as a 24-bit
@@ -94,21 +95,21 @@ inline std::string Decode(Bytes bytes, const std::filesystem::path& scratch)
 {
     ScopedLogCapture quiet;
     const std::string path = SaveInput(bytes, scratch);
-    const ImageFileDecode decoded = DecodeImageFile(path);
-    if (std::string problem = CheckDecode(decoded, path); !problem.empty() || !decoded.image)
+    const ImageFileOutcome decoded = DecodeImageFile(path);
+    if (std::string problem = CheckDecode(decoded, path); !problem.empty() || !decoded)
         return problem;
-    const Image& image = *decoded.image;
+    const Image& image = *decoded.Value();
     const std::string out = (scratch / "decoded.bmp").string();
     if (!WriteImageAsBmp(image, out))
         return "the decoded picture was not written";
-    const BmpDecode written = DecodeBmpFile(out);
+    const PictureOutcome written = DecodeBmpFile(out);
     if (!written)
-        return "the written BMP is refused: " + written.error;
-    if (written.image->Width() != image.Width() || written.image->Height() != image.Height())
+        return "the written BMP is refused: " + written.Message();
+    if (written.Value()->Width() != image.Width() || written.Value()->Height() != image.Height())
         return "the written BMP is of another size";
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x)
-            if (RgbOf(written.image->Pixel(x, y)) != RgbOf(image.Pixel(x, y)))
+            if (RgbOf(written.Value()->Pixel(x, y)) != RgbOf(image.Pixel(x, y)))
                 return "the written BMP holds other colours";
     return {};
 }

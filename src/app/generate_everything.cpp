@@ -98,21 +98,21 @@ std::optional<std::string> MissingColoursWarning(std::optional<TableKind> file, 
 
 } // namespace
 
-std::optional<std::string> IndexRefusal(const std::string& index)
+Outcome<> CheckIndex(const std::string& index)
 {
     if (index.empty())
-        return kNoIndexMessage;
+        return Refusal{kNoIndexMessage};
     if (!std::all_of(index.begin(), index.end(), IsIndexCharacter))
-        return kInvalidIndexMessage;
-    return std::nullopt;
+        return Refusal{kInvalidIndexMessage};
+    return {};
 }
 
 EverythingOutcome GenerateEverything(const EverythingRequest& request,
                                      const std::function<void(const std::string&)>& warn)
 {
-    if (auto refusal = IndexRefusal(request.index)) {
+    if (const Outcome<> checked = CheckIndex(request.index); !checked) {
         EverythingOutcome refused;
-        refused.refusal = *refusal;
+        refused.refusal = checked.Message();
         return refused;
     }
     const std::string folder = WithSeparator(request.outputFolder);
@@ -147,7 +147,7 @@ std::string EverythingFileName(std::optional<TableKind> kind, const std::string&
 std::vector<std::string> ExistingEverythingFiles(const EverythingRequest& request)
 {
     std::vector<std::string> found;
-    if (IndexRefusal(request.index))
+    if (!CheckIndex(request.index))
         return found;
     const std::string folder = WithSeparator(request.outputFolder);
     for (const std::optional<TableKind> file : EverythingFiles()) {

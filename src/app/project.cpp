@@ -26,11 +26,6 @@ constexpr const char* kKeys[] = {"format", "palette", "bigfade", "sky",   "add_c
                                  "cliff",  "opacity", "colours", "index", "window"};
 constexpr const char* kPictureKeys[] = {"file", "reduce", "dither"};
 
-// Thrown inside the reader with the one message of a refusal.
-struct Refusal {
-    std::string message;
-};
-
 // Most projects fit the first read; a larger one is read again whole.
 constexpr std::size_t kFirstReadBytes = 64 * 1024;
 
@@ -238,8 +233,8 @@ private:
     std::string Index(const Json& value) const
     {
         std::string index = Text(value, "index");
-        if (const std::optional<std::string> refusal = IndexRefusal(index); refusal && !index.empty())
-            Refuse("\"index\": " + *refusal);
+        if (const Outcome<> checked = CheckIndex(index); !checked && !index.empty())
+            Refuse("\"index\": " + checked.Message());
         return index;
     }
 
@@ -305,10 +300,9 @@ std::string RelativeToProject(const fs::path& projectFile, const fs::path& file)
     return text;
 }
 
-ProjectRead ReadProject(const fs::path& file)
+Outcome<Project> ReadProject(const fs::path& file)
 {
-    ProjectRead read;
-    try {
+    return RefusalsCaught([&file]() -> Outcome<Project> {
         const std::string text = ReadProjectText(file);
         Json root;
         try {
@@ -317,11 +311,8 @@ ProjectRead ReadProject(const fs::path& file)
             // A syntax fault, or a number too large for a double: both mean the text is no JSON we can read.
             throw Refusal{NarrowPath(file) + ": not a JSON file: " + WithoutTag(error.what())};
         }
-        read.project = ProjectReader(file).Read(root);
-    } catch (const Refusal& refusal) {
-        read.refusal = refusal.message;
-    }
-    return read;
+        return ProjectReader(file).Read(root);
+    });
 }
 
 FileResult WriteProject(const Project& project, const fs::path& file)

@@ -18,11 +18,7 @@ constexpr const char* kReduceDetails =
 
 ColourReduction ReduceOrFail(const Image& image, int colours, double dither)
 {
-    std::string message;
-    std::optional<ColourReduction> reduction = ReduceColours(image, colours, dither, message);
-    if (!reduction)
-        throw OperationFailed("cannot reduce the picture: " + message);
-    return *reduction;
+    return ValueOrFail(ReduceColours(image, colours, dither), "cannot reduce the picture: ");
 }
 
 void LogFigures(const ColourReduction& reduction)

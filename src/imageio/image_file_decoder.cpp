@@ -3,7 +3,6 @@
 #include "bmp/bmp_byte_source.h"
 #include "bmp/bmp_reader.h"
 #include "imageio/other_formats.h"
-#include "tables/image_import.h"
 
 #include <array>
 
@@ -15,67 +14,55 @@ bool StartsLikeBmp(ByteSource& file)
     return file.Read(0, start) && HasBmpSignature(start);
 }
 
-bool IsSize(int width, int height, ImageSize size)
+bool IsSize(ImageSize size, ImageSize required)
 {
-    return width == size.width && height == size.height;
-}
-
-ImageFileDecode WrongSize(const std::string& path, ImageSize required, ImageSize found)
-{
-    ImageFileDecode refusal = RefusedImageFile(path, WrongSizeOutcome(required.width, required.height).message);
-    refusal.wrongSize = true;
-    refusal.found = found;
-    return refusal;
+    return size.width == required.width && size.height == required.height;
 }
 
 } // namespace
 
-ImageFileDecode RefusedImageFile(const std::string& path, const std::string& reason)
+Refusal FileRefusal(const std::string& path, const std::string& reason)
 {
-    return {nullptr, path + ": " + reason};
+    return Refusal{path + ": " + reason};
 }
 
-ImageFileProbe RefusedProbe(const std::string& path, const std::string& reason)
-{
-    return {0, 0, path + ": " + reason};
-}
-
-ImageFileDecode DecodeImageFile(const std::string& path)
+ImageFileOutcome DecodeImageFile(const std::string& path)
 {
     std::string openError;
     const std::unique_ptr<FileByteSource> file = FileByteSource::Open(path, openError);
     if (!file)
-        return RefusedImageFile(path, openError);
+        return FileRefusal(path, openError);
     if (!StartsLikeBmp(*file))
         return DecodeOtherFormat(path);
-    BmpDecode decoded = DecodeBmp(*file);
+    PictureOutcome decoded = DecodeBmp(*file);
     if (!decoded)
-        return RefusedImageFile(path, decoded.error);
-    return {std::move(decoded.image), {}};
-}
-
-ImageFileDecode DecodeImageFile(const std::string& path, ImageSize required)
-{
-    // A header that gives no size leaves the check to the decoded picture.
-    const ImageFileProbe probe = ProbeImageFile(path);
-    if (probe && !IsSize(probe.width, probe.height, required))
-        return WrongSize(path, required, {probe.width, probe.height});
-    ImageFileDecode decoded = DecodeImageFile(path);
-    if (decoded.image && !IsSize(decoded.image->Width(), decoded.image->Height(), required))
-        return WrongSize(path, required, {decoded.image->Width(), decoded.image->Height()});
+        return FileRefusal(path, decoded.Message());
     return decoded;
 }
 
-ImageFileProbe ProbeImageFile(const std::string& path)
+Outcome<SizedPicture> DecodeImageFile(const std::string& path, ImageSize required)
+{
+    // A header that gives no size leaves the check to the decoded picture.
+    const Outcome<ImageSize> probe = ProbeImageFile(path);
+    if (probe && !IsSize(probe.Value(), required))
+        return SizedPicture{nullptr, probe.Value()};
+    ImageFileOutcome decoded = DecodeImageFile(path);
+    if (!decoded)
+        return Refusal{decoded.Message()};
+    const ImageSize size{decoded.Value()->Width(), decoded.Value()->Height()};
+    return SizedPicture{IsSize(size, required) ? std::move(decoded).Value() : nullptr, size};
+}
+
+Outcome<ImageSize> ProbeImageFile(const std::string& path)
 {
     std::string openError;
     const std::unique_ptr<FileByteSource> file = FileByteSource::Open(path, openError);
     if (!file)
-        return RefusedProbe(path, openError);
+        return FileRefusal(path, openError);
     if (!StartsLikeBmp(*file))
         return ProbeOtherFormat(path);
-    const BmpProbe probe = ProbeBmp(*file);
+    const Outcome<ImageSize> probe = ProbeBmp(*file);
     if (!probe)
-        return RefusedProbe(path, probe.error);
-    return {probe.width, probe.height, {}};
+        return FileRefusal(path, probe.Message());
+    return probe;
 }

@@ -207,14 +207,14 @@ private:
 
 } // namespace
 
-ImageFileDecode DecodeOtherFormat(const std::string& path)
+ImageFileOutcome DecodeOtherFormat(const std::string& path)
 {
     const QuietDecoders quiet;
     QImageReader::setAllocationLimit(kQtDecodeLimitMegabytes);
     QImageReader reader(QtPathOf(path));
     reader.setDecideFormatFromContent(true);
     if (const std::string problem = SizeProblem(path, reader); !problem.empty())
-        return RefusedImageFile(path, problem);
+        return FileRefusal(path, problem);
     const QSize size = reader.size();
     const QImage::Format format = DecodedFormat(reader);
     std::shared_ptr<Image> image;
@@ -225,23 +225,23 @@ ImageFileDecode DecodeOtherFormat(const std::string& path)
                          qsizetype(size.width()) * 4, format);
     }
     if (!reader.read(&decoded))
-        return RefusedImageFile(path, NotReadable(reader.errorString()));
+        return FileRefusal(path, NotReadable(reader.errorString()));
     if (ExceedsPixelLimit(decoded.width(), decoded.height()))
-        return RefusedImageFile(path, PixelLimitReason(decoded.width(), decoded.height()));
+        return FileRefusal(path, PixelLimitReason(decoded.width(), decoded.height()));
     if (image && decoded.constBits() == reinterpret_cast<const uchar*>(image->Pixels().data()))
-        return {OpaqueWhereRgb32(std::move(image), format), {}};
-    return {ToImage(decoded, std::move(image)), {}};
+        return std::shared_ptr<const Image>(OpaqueWhereRgb32(std::move(image), format));
+    return std::shared_ptr<const Image>(ToImage(decoded, std::move(image)));
 }
 
-ImageFileProbe ProbeOtherFormat(const std::string& path)
+Outcome<ImageSize> ProbeOtherFormat(const std::string& path)
 {
     const QuietDecoders quiet;
     QImageReader reader(QtPathOf(path));
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (!size.isValid())
-        return RefusedProbe(path, NotReadable(reader.errorString()));
+        return FileRefusal(path, NotReadable(reader.errorString()));
     if (ExceedsPixelLimit(size.width(), size.height()))
-        return RefusedProbe(path, PixelLimitReason(size.width(), size.height()));
-    return {size.width(), size.height(), {}};
+        return FileRefusal(path, PixelLimitReason(size.width(), size.height()));
+    return ImageSize{size.width(), size.height()};
 }

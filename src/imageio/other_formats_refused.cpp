@@ -6,12 +6,12 @@ const char kBmpOnly[] = "not an image Hueloom can read (this build reads BMP fil
 
 } // namespace
 
-ImageFileDecode DecodeOtherFormat(const std::string& path)
+ImageFileOutcome DecodeOtherFormat(const std::string& path)
 {
-    return RefusedImageFile(path, kBmpOnly);
+    return FileRefusal(path, kBmpOnly);
 }
 
-ImageFileProbe ProbeOtherFormat(const std::string& path)
+Outcome<ImageSize> ProbeOtherFormat(const std::string& path)
 {
-    return RefusedProbe(path, kBmpOnly);
+    return FileRefusal(path, kBmpOnly);
 }

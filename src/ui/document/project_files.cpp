@@ -99,9 +99,9 @@ bool AllZero(std::span<const RGB> colours)
 // Whether the file at path still holds picture, as an import would read it.
 bool FileHolds(const std::string& path, const Image& picture)
 {
-    const ImageFileDecode decoded = DecodeImageFile(path);
-    return decoded.image && decoded.image->Width() == picture.Width() && decoded.image->Height() == picture.Height() &&
-           decoded.image->Pixels() == picture.Pixels();
+    const ImageFileOutcome decoded = DecodeImageFile(path);
+    return decoded && decoded.Value()->Width() == picture.Width() && decoded.Value()->Height() == picture.Height() &&
+           decoded.Value()->Pixels() == picture.Pixels();
 }
 
 // The key of an import's note without a picture to count again.
@@ -120,8 +120,8 @@ public:
 
     ProjectPlan Plan()
     {
-        if (const std::optional<std::string> refusal = IndexRefusal(g_State.index); refusal && !g_State.index.empty())
-            return {{}, {}, {}, *refusal};
+        if (const Outcome<> checked = CheckIndex(g_State.index); !checked && !g_State.index.empty())
+            return {{}, {}, {}, checked.Message()};
         Project project = Keys();
         project.window = WindowKeyOf();
         return {std::move(project), std::move(sides_), std::move(notes_), {}};
@@ -240,14 +240,9 @@ private:
     std::vector<std::string> notes_;
 };
 
-// Thrown while the window's key is read, with the one message of a refusal.
-struct KeyRefusal {
-    std::string message;
-};
-
 [[noreturn]] void Refuse(const std::string& key, const std::string& what)
 {
-    throw KeyRefusal{"\"window." + key + "\": " + what};
+    throw Refusal{"\"window." + key + "\": " + what};
 }
 
 int IntegerIn(const Json& value, const std::string& key, int low, int high)
@@ -410,31 +405,30 @@ void ReadEntry(WindowKey& read, const std::string& key, const Json& value, const
         }
     const auto reader = EntryReaders().find(key);
     if (reader == EntryReaders().end())
-        throw KeyRefusal{"\"window\": unknown key \"" + key + "\""};
+        throw Refusal{"\"window\": unknown key \"" + key + "\""};
     reader->second(read, value, key);
 }
 
-std::optional<WindowKey> ReadWindowKey(const std::optional<Json>& json, const fs::path& project, std::string& refusal)
+Outcome<WindowKey> ReadWindowKey(const std::optional<Json>& json, const fs::path& project)
 {
-    WindowKey read;
-    if (!json)
-        return read;
-    try {
+    Outcome<WindowKey> read = RefusalsCaught([&]() -> Outcome<WindowKey> {
+        WindowKey key;
+        if (!json)
+            return key;
         if (!json->is_object())
-            throw KeyRefusal{"\"window\": must be an object"};
-        for (const auto& [key, value] : json->items())
-            ReadEntry(read, key, value, project);
-    } catch (const KeyRefusal& refused) {
-        refusal = NarrowPath(project) + ": " + refused.message;
-        return std::nullopt;
-    }
+            throw Refusal{"\"window\": must be an object"};
+        for (const auto& [name, value] : json->items())
+            ReadEntry(key, name, value, project);
+        return key;
+    });
+    if (!read)
+        return Refusal{NarrowPath(project) + ": " + read.Message()};
     return read;
 }
 
-ProjectPictureDecode DecodeAnyPicture(const std::string& path)
+PictureOutcome DecodeAnyPicture(const std::string& path)
 {
-    ImageFileDecode decoded = DecodeImageFile(path);
-    return {std::move(decoded.image), std::move(decoded.error)};
+    return DecodeImageFile(path);
 }
 
 void PutTables(const WindowKey& key)
@@ -528,20 +522,19 @@ std::vector<fs::path> FilesNamedBy(const Project& project, const fs::path& file)
     return named;
 }
 
-std::optional<std::string> ApplyWindowProject(WindowView& view, const Project& project, const fs::path& file)
+Outcome<> ApplyWindowProject(WindowView& view, const Project& project, const fs::path& file)
 {
-    std::string refusal;
-    const std::optional<WindowKey> key = ReadWindowKey(project.window, file, refusal);
+    const Outcome<WindowKey> key = ReadWindowKey(project.window, file);
     if (!key)
-        return refusal;
-    if (std::optional<std::string> refused = ApplyProject(project, file, ReducedPicture, DecodeAnyPicture))
-        return refused;
-    PutTables(*key);
-    PutNotes(*key);
-    ViewChoices choices = key->view;
+        return Refusal{key.Message()};
+    if (Outcome<> applied = ApplyProject(project, file, ReducedPicture, DecodeAnyPicture); !applied)
+        return applied;
+    PutTables(key.Value());
+    PutNotes(key.Value());
+    ViewChoices choices = key.Value().view;
     if (choices.bigFadePreview.isEmpty())
         choices.bigFadePreview = view.Choices().bigFadePreview;
     view.Choose(choices);
     view.ShowProgramState();
-    return std::nullopt;
+    return {};
 }

@@ -41,7 +41,6 @@ std::optional<std::string> WriteWindowProject(const ProjectPlan& plan, const std
 // The files a project names, which are its own to replace.
 std::vector<std::filesystem::path> FilesNamedBy(const Project& project, const std::filesystem::path& file);
 
-// Loads a read project into the program's state and the window; the one
-// message of a refusal, when nothing was changed.
-std::optional<std::string> ApplyWindowProject(WindowView& view, const Project& project,
-                                              const std::filesystem::path& file);
+// Loads a read project into the program's state and the window; refused
+// with nothing changed.
+Outcome<> ApplyWindowProject(WindowView& view, const Project& project, const std::filesystem::path& file);

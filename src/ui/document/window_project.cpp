@@ -106,15 +106,15 @@ bool WindowProject::Open(const QString& file)
 bool WindowProject::Load(const QString& file)
 {
     const std::filesystem::path path = PathFromNarrow(NativePath(file));
-    const ProjectRead read = ReadProject(path);
-    if (!read.project) {
-        prompts_.Error(QString::fromStdString(read.refusal));
+    const Outcome<Project> read = ReadProject(path);
+    if (!read) {
+        prompts_.Error(QString::fromStdString(read.Message()));
         return false;
     }
     const QString before = file_;
     const bool opened = steps_.PerformOrTakeBack(QStringLiteral("Open Project"), StateParts::All(), [&] {
-        if (const std::optional<std::string> refusal = ApplyWindowProject(view_, *read.project, path)) {
-            prompts_.Error(QString::fromStdString(*refusal));
+        if (const Outcome<> applied = ApplyWindowProject(view_, read.Value(), path); !applied) {
+            prompts_.Error(QString::fromStdString(applied.Message()));
             return false;
         }
         UseFile(QFileInfo(file).absoluteFilePath());
@@ -125,7 +125,7 @@ bool WindowProject::Load(const QString& file)
     // The files this window wrote for the project stay its own.
     if (file_ != before)
         ownFiles_.clear();
-    const std::vector<std::filesystem::path> named = FilesNamedBy(*read.project, path);
+    const std::vector<std::filesystem::path> named = FilesNamedBy(read.Value(), path);
     ownFiles_.insert(ownFiles_.end(), named.begin(), named.end());
     BecomeSaved(file_);
     return true;

@@ -189,8 +189,8 @@ void BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path
 void BigFadeTab::ctrlBigFadeGeneratePal_Click()
 {
     Step(QStringLiteral("Add to Palette"), {StatePart::Palette, StatePart::Fade}, [this] {
-        if (const std::string message = AddBigFadeColorsToPalette(); !message.empty())
-            prompts_.Error(QString::fromStdString(message));
+        if (const Outcome<> added = AddBigFadeColorsToPalette(); !added)
+            prompts_.Error(QString::fromStdString(added.Message()));
         else
             emit paletteChanged();
     });

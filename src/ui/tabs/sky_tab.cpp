@@ -132,8 +132,8 @@ void SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
 void SkyTab::ctrlSkyGeneratePal_Click()
 {
     Step(QStringLiteral("Add to Palette"), {StatePart::Palette, StatePart::Fade}, [this] {
-        if (const std::string message = AddSkyColorsToPalette(); !message.empty())
-            prompts_.Error(QString::fromStdString(message));
+        if (const Outcome<> added = AddSkyColorsToPalette(); !added)
+            prompts_.Error(QString::fromStdString(added.Message()));
         else
             emit paletteChanged();
     });

@@ -148,12 +148,12 @@ TEST_F(ProjectWindowTest, SaveThenOpenRestoresEveryPartOfTheState)
     // The files beside the project.
     for (const char* name : {"mymod-palette.dat", "mymod-colours.rgb", "mymod-cliff.dat"})
         EXPECT_TRUE(fs::is_regular_file(File(name))) << name;
-    const ProjectRead read = ReadProject(File("mymod.hueloom"));
-    ASSERT_TRUE(read.project) << read.refusal;
-    EXPECT_FALSE(read.project->addColours);
-    EXPECT_EQ(read.project->palette, "mymod-palette.dat");
-    ASSERT_TRUE(read.project->sky);
-    EXPECT_EQ(read.project->sky->file, "sky.bmp") << "a picture is named relative to the project";
+    const Outcome<Project> read = ReadProject(File("mymod.hueloom"));
+    ASSERT_TRUE(read) << read.Message();
+    EXPECT_FALSE(read.Value().addColours);
+    EXPECT_EQ(read.Value().palette, "mymod-palette.dat");
+    ASSERT_TRUE(read.Value().sky);
+    EXPECT_EQ(read.Value().sky->file, "sky.bmp") << "a picture is named relative to the project";
 }
 
 TEST_F(ProjectWindowTest, OpenProjectIsOneStepThatUndoesToTheStateBefore)
