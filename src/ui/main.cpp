@@ -1,6 +1,8 @@
 #include "app/startup.h"
 #include "base/platform.h"
 #include "base/temporary_files.h"
+#include "ui/appearance.h"
+#include "ui/language.h"
 #include "ui/main_form.h"
 #include "ui/prompts/qt_prompts.h"
 #include "ui/widgets/log_history.h"
@@ -26,6 +28,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(icon);
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.hueloom.Hueloom"));
+    const std::unique_ptr<InstalledLanguage> language = ApplyChosenAppearance();
 
     QtPrompts prompts;
     MainForm window(prompts);

@@ -2,8 +2,10 @@
 
 #include "app/globals.h"
 #include "app/project.h"
+#include "app/state_snapshot.h"
 #include "base/platform.h"
 #include "base/work_folders.h"
+#include "ui/appearance.h"
 #include "ui/document/window_project.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/alpha_tab.h"
@@ -44,6 +46,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -88,12 +91,16 @@ MainForm::MainForm(Prompts& prompts, QWidget* parent)
     setAcceptDrops(true);
     BuildTabs();
     BuildLogPane();
+    // The log button shows on every tab and keeps its letter.
+    for (int i = 0; i < tabControl1->count(); ++i)
+        GiveAccessKeys(tabControl1->widget(i), QString(AccessKeyOf(ctrlShowLog->text())));
     WirePaletteButtons();
     WirePaletteChanges();
     BuildUndo();
     WireProject();
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
+    BuildTabKeys();
     resize(kClientWidth, kClientHeight);
 }
 
@@ -121,9 +128,6 @@ void MainForm::BuildTabs()
     tabControl1->addTab(tabPage8, QStringLiteral("About"));
     connect(tabControl1, &QTabWidget::currentChanged, this, &MainForm::tabControl1_SelectedIndexChanged);
     AddLookButtons();
-    // The log button shows on every tab and keeps its G.
-    for (int i = 0; i < tabControl1->count(); ++i)
-        GiveAccessKeys(tabControl1->widget(i), QStringLiteral("G"));
     tabPage4->ghostOpacity = [this] { return tabPage5->Opacity(); };
     tabPage4->tableFacts = [this] {
         EverythingFacts facts;
@@ -131,6 +135,27 @@ void MainForm::BuildTabs()
         facts.ghostShownOpacity = tabPage5->TableOpacity();
         return facts;
     };
+}
+
+void MainForm::BuildTabKeys()
+{
+    // Shortcuts of the window, so that a slider or a text box, which take
+    // PgUp and PgDn themselves, cannot keep them from the tabs.
+    const auto add = [this](QKeyCombination keys, int step) {
+        connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this, [this, step] { StepTab(step); });
+    };
+    add(Qt::CTRL | Qt::Key_PageDown, 1);
+    add(Qt::CTRL | Qt::Key_Tab, 1);
+    add(Qt::CTRL | Qt::Key_PageUp, -1);
+    add(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1);
+    add(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1);
+}
+
+void MainForm::StepTab(int step)
+{
+    // The About tab only opens its window: going round, the keys pass it.
+    const int pages = tabControl1->count() - 1;
+    tabControl1->setCurrentIndex((tabControl1->currentIndex() + step + pages) % pages);
 }
 
 void MainForm::AddLookButtons()
@@ -291,7 +316,14 @@ void MainForm::BuildCorner()
     menu->setObjectName(QStringLiteral("ctrlProjectMenu"));
     ctrlProject->setMenu(menu);
     // The last projects may have changed in another window since.
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { project->FillMenu(*menu); });
+    QMenu* languages = MakeLanguageMenu(menu);
+    QMenu* themes = MakeThemeMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, languages, themes] {
+        project->FillMenu(*menu);
+        menu->addSeparator();
+        menu->addMenu(languages);
+        menu->addMenu(themes);
+    });
     ctrlShowLog = MakeCornerButton(corner, "ctrlShowLog", QStringLiteral("Lo&g"));
     ctrlShowLog->setToolTip(QStringLiteral("Show or hide the log"));
     ctrlShowLog->setCheckable(true);
@@ -379,16 +411,29 @@ void MainForm::MainForm_Load()
     setWindowTitle(project->Title());
     tabPage1->LoadStep();
     // A project supplies the palette and its own work folders.
-    if (startProject_.isEmpty() || !project->Open(startProject_)) {
-        CreateWorkFolders();
-        tabPage4->LoadPaletteFile(GetCurrentDir() + "pal.dat");
-        tabPage6->ctrlCliffRegenerate_Click();
-        tabPage5->BuildTable();
-    }
+    if (startProject_.isEmpty() || !project->Open(startProject_))
+        StartInCurrentFolder();
     // The figures of the first tables follow once the window shows.
     TellPagesOfPaletteChange();
     // The start is no step: there is nothing before it.
     undoStack->clear();
+}
+
+void MainForm::StartInCurrentFolder()
+{
+    CreateWorkFolders();
+    tabPage4->LoadPaletteFile(GetCurrentDir() + "pal.dat");
+    tabPage6->ctrlCliffRegenerate_Click();
+    tabPage5->BuildTable();
+}
+
+void MainForm::StartAfresh()
+{
+    AlphaColours builtIn = kBuiltInAlphaColours;
+    const auto fresh = std::make_unique<ProgramState>(builtIn);
+    CommitState(*fresh, StateParts::All());
+    StartInCurrentFolder();
+    ShowProgramState();
 }
 
 void MainForm::tabControl1_SelectedIndexChanged(int index)

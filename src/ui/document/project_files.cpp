@@ -443,16 +443,14 @@ void PutTables(const WindowKey& key)
 
 // Without a picture imported again, the staging and the count stay as they
 // were saved; with one, the count is the picture's as read now.
-template <class Import, class Colours>
+template <class Import>
 void PutStaging(Import& import, ImportNote& note, const std::optional<PaletteEntries>& staged,
-                const std::optional<Colours>& colours, const std::optional<ImportNote>& count)
+                const std::optional<ImportNote>& count)
 {
     if (import.bitmap)
         return;
     if (staged)
         import.palette.entries = *staged;
-    if (colours)
-        import.colours = *colours;
     if (count) {
         note.colourCount = count->colourCount;
         note.refused = count->refused;
@@ -471,13 +469,38 @@ void PutNotes(const WindowKey& key)
         g_State.cliffNote.madeWith = key.cliffMadeWith;
     if (key.cliffStale)
         g_State.cliffNote.madeWith.reset();
-    PutStaging(g_BigFadeImport, g_State.bigFadeNote, key.bigFadeStaged, key.bigFadeColours, key.bigFadeCount);
-    // An older project without the sky's colours had none.
+    PutStaging(g_BigFadeImport, g_State.bigFadeNote, key.bigFadeStaged, key.bigFadeCount);
+    if (!g_BigFadeBitmap && key.bigFadeColours)
+        g_BigFadeColors = *key.bigFadeColours;
+    PutStaging(g_SkyImport, g_State.skyNote, key.skyStaged, key.skyCount);
+    // A project without the sky's colours had none.
     if (!g_SkyBitmap)
         g_SkyColors = key.skyColours;
-    PutStaging(g_SkyImport, g_State.skyNote, key.skyStaged, std::optional<std::optional<std::vector<std::uint32_t>>>(),
-               key.skyCount);
 }
+
+// The window's reduction of a project's picture: as the tab's own, its
+// figures line is noted for the picture it made.
+class FigureKeepingReducer {
+public:
+    PictureOutcome operator()(const Image& picture, int maxColours, double dither)
+    {
+        Outcome<ColourReduction> reduced = ReduceColours(picture, maxColours, dither);
+        if (!reduced)
+            return Refusal{reduced.Message()};
+        ColourReduction& reduction = reduced.Value();
+        figures_[reduction.image.get()] = ReductionSummary(reduction);
+        return std::move(reduction.image);
+    }
+
+    void PutFigures(ImportNote& note) const
+    {
+        if (const auto found = figures_.find(note.reduced.get()); note.reduced && found != figures_.end())
+            note.figures = found->second;
+    }
+
+private:
+    std::map<const Image*, std::string> figures_;
+};
 
 } // namespace
 
@@ -486,22 +509,22 @@ ProjectPlan PlanWindowProject(const WindowView& view, const fs::path& file)
     return ProjectWriter(view, file).Plan();
 }
 
-std::optional<std::string> WriteWindowProject(const ProjectPlan& plan, const fs::path& file)
+Outcome<> WriteWindowProject(const ProjectPlan& plan, const fs::path& file)
 {
     for (const SideFile& side : plan.sides) {
         const std::string path = NarrowPath(side.path);
         const FileResult written =
             side.picture ? WriteImageAsBmp(*side.picture, path) : WriteFileOrLog(path, side.bytes);
         if (!written)
-            return WriteFailureText(written);
+            return Refusal{WriteFailureText(written)};
         LogPrintf("Wrote %s\n", path.c_str());
     }
     for (const std::string& note : plan.notes)
         LogPrintf("%s\n", note.c_str());
     if (const FileResult written = WriteProject(plan.project, file); !written)
-        return WriteFailureText(written);
+        return Refusal{WriteFailureText(written)};
     LogPrintf("Wrote %s\n", NarrowPath(file).c_str());
-    return std::nullopt;
+    return {};
 }
 
 std::vector<fs::path> FilesNamedBy(const Project& project, const fs::path& file)
@@ -527,8 +550,14 @@ Outcome<> ApplyWindowProject(WindowView& view, const Project& project, const fs:
     const Outcome<WindowKey> key = ReadWindowKey(project.window, file);
     if (!key)
         return Refusal{key.Message()};
-    if (Outcome<> applied = ApplyProject(project, file, ReducedPicture, DecodeAnyPicture); !applied)
+    FigureKeepingReducer reducer;
+    const PictureReducer reduce = [&reducer](const Image& picture, int colours, double dither) {
+        return reducer(picture, colours, dither);
+    };
+    if (Outcome<> applied = ApplyProject(project, file, reduce, DecodeAnyPicture); !applied)
         return applied;
+    reducer.PutFigures(g_State.bigFadeNote);
+    reducer.PutFigures(g_State.skyNote);
     PutTables(key.Value());
     PutNotes(key.Value());
     ViewChoices choices = key.Value().view;

@@ -5,6 +5,7 @@
 #include "base/version.h"
 #include "base/work_folders.h"
 #include "ui/document/project_files.h"
+#include "ui/document/settings.h"
 #include "ui/document/undo_steps.h"
 #include "ui/document/window_view.h"
 #include "ui/prompts/paths.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -24,11 +24,6 @@ namespace {
 constexpr int kRecentProjects = 5;
 const QString kRecentKey = QStringLiteral("recentProjects");
 const QString kProjectFilter = QStringLiteral("Hueloom project|*.hueloom");
-
-QSettings Settings()
-{
-    return QSettings(QStringLiteral("hueloom"), QStringLiteral("hueloom"));
-}
 
 } // namespace
 
@@ -46,10 +41,14 @@ WindowProject::WindowProject(WindowView& view, Prompts& prompts, UndoSteps& step
         connect(made, &QAction::triggered, this, handler);
         return made;
     };
+    new_ = action(QStringLiteral("New Project"), QKeySequence(Qt::CTRL | Qt::Key_N), &WindowProject::NewProject);
     open_ = action(QStringLiteral("Open Project…"), QKeySequence(Qt::CTRL | Qt::Key_O), &WindowProject::OpenChosen);
     save_ = action(QStringLiteral("Save Project"), QKeySequence(Qt::CTRL | Qt::Key_S), &WindowProject::Save);
     saveAs_ = action(QStringLiteral("Save Project As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                      &WindowProject::SaveAs);
+    close_ = action(QStringLiteral("Close Project"), QKeySequence(Qt::CTRL | Qt::Key_W), &WindowProject::CloseProject);
+    close_->setEnabled(false);
+    connect(this, &WindowProject::titleChanged, this, [this] { close_->setEnabled(!file_.isEmpty()); });
 }
 
 void WindowProject::SetFile(const QString& file)
@@ -87,7 +86,7 @@ QString WindowProject::Title() const
 
 QStringList WindowProject::Recent() const
 {
-    return Settings().value(kRecentKey).toStringList();
+    return WindowSettings().value(kRecentKey).toStringList();
 }
 
 void WindowProject::NoteChange()
@@ -111,7 +110,6 @@ bool WindowProject::Load(const QString& file)
         prompts_.Error(QString::fromStdString(read.Message()));
         return false;
     }
-    const QString before = file_;
     const bool opened = steps_.PerformOrTakeBack(QStringLiteral("Open Project"), StateParts::All(), [&] {
         if (const Outcome<> applied = ApplyWindowProject(view_, read.Value(), path); !applied) {
             prompts_.Error(QString::fromStdString(applied.Message()));
@@ -122,11 +120,7 @@ bool WindowProject::Load(const QString& file)
     });
     if (!opened)
         return false;
-    // The files this window wrote for the project stay its own.
-    if (file_ != before)
-        ownFiles_.clear();
-    const std::vector<std::filesystem::path> named = FilesNamedBy(read.Value(), path);
-    ownFiles_.insert(ownFiles_.end(), named.begin(), named.end());
+    NoteOwnFiles(file_, FilesNamedBy(read.Value(), path));
     BecomeSaved(file_);
     return true;
 }
@@ -168,29 +162,40 @@ bool WindowProject::SaveTo(const QString& file)
         sides.push_back(side.path);
     if (!MayReplace(sides, absolute))
         return false;
-    if (absolute != file_)
-        ownFiles_.clear();
-    if (const std::optional<std::string> failure = WriteWindowProject(plan, path)) {
-        prompts_.Error(QString::fromStdString(*failure));
+    if (const Outcome<> written = WriteWindowProject(plan, path); !written) {
+        prompts_.Error(QString::fromStdString(written.Message()));
         return false;
     }
-    ownFiles_.insert(ownFiles_.end(), sides.begin(), sides.end());
+    NoteOwnFiles(absolute, sides);
     BecomeSaved(absolute);
     return true;
 }
 
+void WindowProject::NoteOwnFiles(const QString& file, const std::vector<std::filesystem::path>& files)
+{
+    std::vector<std::filesystem::path>& own = ownFiles_[file];
+    own.insert(own.end(), files.begin(), files.end());
+}
+
 bool WindowProject::MayReplace(const std::vector<std::filesystem::path>& sides, const QString& file)
 {
-    const bool sameProject = !file_.isEmpty() && file == file_;
+    // The project's own: what this window wrote for it, and what the project
+    // file there names now.
+    std::vector<std::filesystem::path> own = ownFiles_[file];
+    const std::filesystem::path path = PathFromNarrow(NativePath(file));
+    if (const Outcome<Project> existing = ReadProject(path); existing) {
+        const std::vector<std::filesystem::path> named = FilesNamedBy(existing.Value(), path);
+        own.insert(own.end(), named.begin(), named.end());
+    }
     QStringList foreign;
     for (const std::filesystem::path& side : sides) {
         std::error_code error;
         if (!std::filesystem::exists(side, error))
             continue;
-        const bool own = sameProject && std::any_of(ownFiles_.begin(), ownFiles_.end(), [&](const auto& mine) {
-                             return std::filesystem::equivalent(mine, side, error);
-                         });
-        if (!own)
+        const bool mine = std::any_of(own.begin(), own.end(), [&](const std::filesystem::path& ours) {
+            return std::filesystem::equivalent(ours, side, error);
+        });
+        if (!mine)
             foreign << QString::fromStdString(NarrowPath(side.filename()));
     }
     if (foreign.isEmpty())
@@ -209,9 +214,58 @@ void WindowProject::BecomeSaved(const QString& file)
     emit titleChanged();
 }
 
+void WindowProject::Forget(const QString& file)
+{
+    QSettings settings = WindowSettings();
+    QStringList recent = settings.value(kRecentKey).toStringList();
+    if (recent.removeAll(file) > 0)
+        settings.setValue(kRecentKey, recent);
+}
+
+void WindowProject::ClearRecent()
+{
+    WindowSettings().remove(kRecentKey);
+}
+
+void WindowProject::OpenRecent(const QString& file)
+{
+    if (!QFileInfo(file).isFile()) {
+        Forget(file);
+        prompts_.Error(QStringLiteral("%1 is no longer there; it leaves the recent projects.")
+                           .arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    Open(file);
+}
+
+void WindowProject::NewProject()
+{
+    StartAfresh(QStringLiteral("New Project"));
+}
+
+void WindowProject::CloseProject()
+{
+    if (!file_.isEmpty())
+        StartAfresh(QStringLiteral("Close Project"));
+}
+
+void WindowProject::StartAfresh(const QString& step)
+{
+    if (!MayClose())
+        return;
+    // One step, so that Undo gives back the work the question let go.
+    steps_.Perform(step, StateParts::All(), [this] {
+        UseFile({});
+        view_.StartAfresh();
+    });
+    changedBesideSteps_ = false;
+    stack_.setClean();
+    emit titleChanged();
+}
+
 void WindowProject::Remember(const QString& file)
 {
-    QSettings settings = Settings();
+    QSettings settings = WindowSettings();
     QStringList recent = settings.value(kRecentKey).toStringList();
     recent.removeAll(file);
     recent.prepend(file);
@@ -237,8 +291,12 @@ void WindowProject::FillMenu(QMenu& menu)
     menu.clear();
     menu.addActions(Actions());
     const QStringList recent = Recent();
-    if (!recent.isEmpty())
-        menu.addSeparator();
-    for (const QString& file : recent)
-        menu.addAction(QDir::toNativeSeparators(file), this, [this, file] { Open(file); });
+    menu.addSeparator();
+    for (int n = 0; n < recent.size(); ++n) {
+        const QString& file = recent[n];
+        const QString shown = QDir::toNativeSeparators(file).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        menu.addAction(QStringLiteral("&%1 %2").arg(n + 1).arg(shown), this, [this, file] { OpenRecent(file); });
+    }
+    QAction* clear = menu.addAction(QStringLiteral("Clear Recent Projects"), this, &WindowProject::ClearRecent);
+    clear->setEnabled(!recent.isEmpty());
 }

@@ -244,7 +244,7 @@ void BigFadeTab::ctrlBigFadeSrcBitmap_Paint(QPainter& painter)
         StripeRow(source, kWaterStartRow);
     // Qt scales this format fastest: a 1280 x 5760 paint in about a third less time.
     source.convertTo(QImage::Format_ARGB32_Premultiplied);
-    painter.fillRect(ctrlBigFadeSrcBitmap->rect(), Qt::white);
+    painter.fillRect(ctrlBigFadeSrcBitmap->rect(), ctrlBigFadeSrcBitmap->palette().base());
     DrawPlaced(painter, source, PreviewPlacement(source.size(), ctrlBigFadeZoom->value(), PaintRatio(painter)));
 }
 

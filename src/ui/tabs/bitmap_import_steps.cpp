@@ -5,6 +5,7 @@
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/theme.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -50,7 +51,7 @@ void ShowImportCount(QLabel& label, const ImportNote& note)
 {
     label.setText(note.colourCount ? QStringLiteral("Colors: %1").arg(*note.colourCount)
                                    : QStringLiteral("Colors Found: 0"));
-    SetTextColour(label, note.refused ? Qt::red : Qt::black);
+    SetTextColour(label, note.refused ? WarningTextColour() : NormalTextColour());
 }
 
 QString DropTableFile(const QString& path, const PathStep& load, const QString& refusal)
@@ -83,7 +84,7 @@ QLabel* MakeStaleMarker(QWidget* parent, const char* name)
     marker->setObjectName(QString::fromLatin1(name));
     marker->setWordWrap(true);
     marker->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTextColour(*marker, WarningColour());
+    SetTextColour(*marker, WarningTextColour());
     marker->hide();
     return marker;
 }

@@ -12,6 +12,7 @@
 #include "ui/widgets/sharp_drawing.h"
 #include "ui/widgets/summary_label.h"
 #include "ui/widgets/table_images.h"
+#include "ui/widgets/theme.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -38,7 +39,7 @@ CliffTab::CliffTab(Prompts& prompts) : DesignPage("tabPage6"), prompts_(prompts)
     ctrlCliffExport = MakeButton(this, "ctrlCliffExport", "Export Cliff");
     Place(ctrlCliffExport, QRect(8, 147, 229, 37));
     label1 = MakeLabel(this, "label1", QStringLiteral("Current Cliff generation algorithm is suboptimal."));
-    SetTextColour(*label1, Qt::black);
+    SetTextColour(*label1, NormalTextColour());
     // Sized to its text; a wider system font grows it leftwards from the
     // preview's right edge instead of off the page.
     Place(label1, QRect(QPoint(std::min(530, 755 - label1->width()), 277), label1->size()));

@@ -168,7 +168,7 @@ void SkyTab::ctrlSkyPic_Paint(QPainter& painter)
         picture = TablePicture(TableKind::Sky, g_Sky.table, g_Palette.entries);
     else
         return; // the black background stays
-    painter.fillRect(ctrlSkyPic->rect(), Qt::white);
+    painter.fillRect(ctrlSkyPic->rect(), ctrlSkyPic->palette().base());
     DrawPlaced(painter, picture, SkyPlacement(picture.size(), PaintRatio(painter)));
 }
 
