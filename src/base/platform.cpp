@@ -411,6 +411,15 @@ void IgnoreFileSizeLimitSignal()
 #endif
 }
 
+bool StandardErrorIsTerminal()
+{
+#ifdef _WIN32
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return isatty(fileno(stderr)) != 0;
+#endif
+}
+
 std::optional<bool> AppsUseDarkTheme()
 {
 #ifdef _WIN32

@@ -89,6 +89,10 @@ std::filesystem::path TemporaryFolder();
 // no such limit or signal: there it does nothing.
 void IgnoreFileSizeLimitSignal();
 
+// Whether standard error is a terminal (or a console), where a long run may
+// show its progress; false for a file or a pipe.
+bool StandardErrorIsTerminal();
+
 // Whether Windows's apps setting asks for dark windows; nothing where it has
 // not been set, and on other systems.
 std::optional<bool> AppsUseDarkTheme();

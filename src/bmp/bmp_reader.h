@@ -2,6 +2,7 @@
 
 #include "base/outcome.h"
 #include "bmp/image.h"
+#include "bmp/indexed_picture.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,6 +26,14 @@ PictureOutcome DecodeBmpFile(const std::string& path);
 PictureOutcome DecodeBmp(std::span<const std::uint8_t> bytes);
 // From a source already open, for a caller that looked at its first bytes.
 PictureOutcome DecodeBmp(ByteSource& source);
+
+// An indexed BMP (1, 2, 4 or 8 bits per pixel, RLE included) read as the
+// indices it stores, never as colours, with its colour table; checked and
+// refused as DecodeBmp refuses. Pixels an RLE file leaves out are index 0. A
+// file of direct colours is refused, saying so.
+// The reason of a refusal is without the file's name.
+using IndexedPictureOutcome = Outcome<std::shared_ptr<const IndexedPicture>>;
+IndexedPictureOutcome DecodeBmpIndices(ByteSource& source);
 
 // Gives the size from the headers, checked as the decode checks them,
 // without reading the palette or the pixels, or why they are refused.

@@ -24,6 +24,7 @@ void AddDecodeCommand(CommandLine& commands);
 void AddEverythingCommand(CommandLine& commands);
 void AddBuildCommand(CommandLine& commands);
 void AddLookCommand(CommandLine& commands);
+void AddConvertCommands(CommandLine& commands);
 // Built only where Little CMS is found (HUELOOM_WITH_ANALYSIS).
 void AddAnalysisCommands(CommandLine& commands);
 // Built only where libimagequant is found too (HUELOOM_WITH_REDUCTION).

@@ -179,6 +179,11 @@ std::optional<std::string> Arguments::Optional(const std::string& option) const
     return given->results().front();
 }
 
+std::vector<std::string> Arguments::Values(const std::string& option) const
+{
+    return command_.get_option(option)->results();
+}
+
 bool Arguments::Flag(const std::string& flag) const
 {
     return command_.get_option(flag)->count() > 0;
@@ -230,6 +235,20 @@ CommandOptions& CommandOptions::Positional(const std::string& name, const std::s
 {
     Value(name, placeholder, description, "a file")
         .required()
+        ->check(Check(command_, [placeholder](const std::string& value) {
+            return value.empty() ? std::optional<std::string>(placeholder + " is a path, not an empty text")
+                                 : std::nullopt;
+        }));
+    return *this;
+}
+
+CommandOptions& CommandOptions::Positionals(const std::string& name, const std::string& placeholder, bool required,
+                                            const std::string& description)
+{
+    CLI::Option& option = Value(name, placeholder, description, "a file");
+    option.expected(required ? 1 : 0, CLI::detail::expected_max_vector_size)
+        ->allow_extra_args()
+        ->required(required)
         ->check(Check(command_, [placeholder](const std::string& value) {
             return value.empty() ? std::optional<std::string>(placeholder + " is a path, not an empty text")
                                  : std::nullopt;
@@ -427,7 +446,7 @@ void CommandLine::RejectRepeatedOptions(const std::vector<CLI::App*>& chain)
 {
     for (const CLI::App* app : chain)
         for (const CLI::Option* option : app->get_options())
-            if (option->count() > 1)
+            if (option->count() > 1 && option->get_items_expected_max() <= 1)
                 throw Usage(*app, "option " + option->get_name() + " is given more than once");
 }
 

@@ -53,6 +53,8 @@ public:
     const std::string& Value(const std::string& option) const;
     std::optional<std::string> Optional(const std::string& option) const;
     bool Flag(const std::string& flag) const;
+    // Every value of an option that takes several, in the order given.
+    std::vector<std::string> Values(const std::string& option) const;
     // A whole-number option, already checked against its range.
     int Number(const std::string& option, int fallback) const;
     // A decimal number option, already checked against its range.
@@ -82,6 +84,10 @@ public:
     // A required file given as a bare word, shown by its placeholder
     // ("PROJECT"); the command reads it by name.
     CommandOptions& Positional(const std::string& name, const std::string& placeholder, const std::string& description);
+    // Any number of files as bare words after the options ("IMG..."), at
+    // least one when required; the command reads them with Values.
+    CommandOptions& Positionals(const std::string& name, const std::string& placeholder, bool required,
+                                const std::string& description);
     // A required value taken as it is given (the command checks it itself).
     CommandOptions& Text(const std::string& name, const std::string& placeholder, const std::string& description);
     CommandOptions& OptionalText(const std::string& name, const std::string& placeholder,

@@ -4,6 +4,7 @@
 #include "bmp/bmp_reader.h"
 #include "imageio/gif_cost.h"
 #include "imageio/jpeg_cost.h"
+#include "imageio/qt_support.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -11,25 +12,8 @@
 #include <QImageReader>
 
 #include <algorithm>
-#include <cstdio>
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace {
-
-// The core's narrow names are UTF-8 on Windows and the file system's own
-// bytes elsewhere.
-QString QtPathOf(const std::string& path)
-{
-#ifdef _WIN32
-    return QString::fromStdString(path);
-#else
-    return QFile::decodeName(path.c_str());
-#endif
-}
 
 // Pixels converted to ARGB at a time (whole rows, at least one), so that no
 // second full-size copy of the picture is ever made. Qt converts a piece of
@@ -192,46 +176,6 @@ std::shared_ptr<const Image> OpaqueWhereRgb32(std::shared_ptr<Image> image, QIma
             pixel |= 0xFF000000u;
     return image;
 }
-
-// Keeps the decoders' own complaints about a broken file off standard error
-// while Qt decodes: the refusal already gives the reason, and a caller shows
-// one message per refused file. Qt's readers warn through Qt's message
-// handler; libpng prints straight to standard error, so that goes nowhere
-// for the while (Windows programs have no standard error to spare).
-class QuietDecoders {
-public:
-    QuietDecoders() : previous_(qInstallMessageHandler(Drop))
-    {
-#ifndef _WIN32
-        std::fflush(stderr);
-        savedError_ = dup(STDERR_FILENO);
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (savedError_ >= 0 && nowhere >= 0)
-            dup2(nowhere, STDERR_FILENO);
-        if (nowhere >= 0)
-            close(nowhere);
-#endif
-    }
-    ~QuietDecoders()
-    {
-#ifndef _WIN32
-        if (savedError_ >= 0) {
-            dup2(savedError_, STDERR_FILENO);
-            close(savedError_);
-        }
-#endif
-        qInstallMessageHandler(previous_);
-    }
-    QuietDecoders(const QuietDecoders&) = delete;
-    QuietDecoders& operator=(const QuietDecoders&) = delete;
-
-private:
-    static void Drop(QtMsgType, const QMessageLogContext&, const QString&)
-    {
-    }
-    QtMessageHandler previous_;
-    int savedError_ = -1;
-};
 
 } // namespace
 

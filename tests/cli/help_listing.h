@@ -17,12 +17,12 @@ inline std::vector<std::string> ListedUsageLines(const std::string& help)
     return lines;
 }
 
-// How many commands the help should list: 22, and inspect, report and
+// How many commands the help should list: 24, and inspect, report and
 // compare where Little CMS was found to build them, and reduce where
 // libimagequant was found too.
 inline std::size_t ExpectedCommandCount(const std::vector<std::string>& usages)
 {
-    std::size_t count = 22;
+    std::size_t count = 24;
     for (const std::string& usage : usages) {
         if (usage.rfind("report ", 0) == 0)
             count += 3;

@@ -43,8 +43,8 @@ std::vector<TableKey> TableKeys()
     std::vector<TableKey> keys;
     for (const TableDescriptor& table : TableKinds())
         if (table.kind != TableKind::Cliff && table.kind != TableKind::Alpha)
-            keys.push_back({table.kind, std::string(table.name) + (table.MadeFromPalette() ? "" : "_table"),
-                            "-" + std::string(table.name) + ".dat"});
+            keys.push_back({table.kind, std::string(table.name).append(table.MadeFromPalette() ? "" : "_table"),
+                            std::string("-").append(table.name).append(".dat")});
     return keys;
 }
 
@@ -139,7 +139,7 @@ private:
     // file that is gone or holds another picture now is no source: the
     // picture held is written beside the project instead.
     std::optional<ProjectPicture> PictureOf(const std::shared_ptr<const Image>& bitmap, const ImportNote& note,
-                                            const char* picture)
+                                            TableKind kind)
     {
         if (!bitmap)
             return std::nullopt;
@@ -149,11 +149,13 @@ private:
         if (!note.file.empty() && FileHolds(note.file, *source))
             return ProjectPicture{RelativeToProject(file_, PathFromNarrow(note.file)), reduce,
                                   reduce ? *reduction : 0.0};
-        const std::string name = NameBeside(file_, "-" + std::string(picture) + ".bmp");
+        const TableDescriptor& picture = Describe(kind);
+        const std::string name = NameBeside(file_, std::string("-").append(picture.name).append(".bmp"));
         sides_.push_back({ProjectFolder(file_) / PathFromNarrow(name), {}, source});
-        notes_.push_back("The " + std::string(picture) + " picture" +
-                         (note.file.empty() ? "" : " of " + note.file + " is no longer in its file; it") +
-                         " is kept beside the project as " + name);
+        std::string line = std::string("The ").append(picture.title).append(" picture");
+        if (!note.file.empty())
+            line.append(" of ").append(note.file).append(" is no longer in its file; it");
+        notes_.push_back(line.append(" is kept beside the project as ").append(name));
         return ProjectPicture{name, reduce, reduce ? *reduction : 0.0};
     }
 
@@ -163,8 +165,8 @@ private:
         const auto palette = PaletteFileBytes(g_Palette);
         project.palette = Beside("-palette.dat", palette);
         project.addColours = false;
-        project.bigfade = PictureOf(g_BigFadeBitmap, g_State.bigFadeNote, "bigfade");
-        project.sky = PictureOf(g_SkyBitmap, g_State.skyNote, "sky");
+        project.bigfade = PictureOf(g_BigFadeBitmap, g_State.bigFadeNote, TableKind::BigFade);
+        project.sky = PictureOf(g_SkyBitmap, g_State.skyNote, TableKind::Sky);
         if (!CliffIsThePalettes()) {
             project.cliff = ProjectCliff::Table;
             project.cliffFile = Beside("-cliff.dat", g_Cliff.table);
@@ -520,7 +522,7 @@ Outcome<> WriteWindowProject(const ProjectPlan& plan, const fs::path& file)
         LogPrintf("Wrote %s\n", path.c_str());
     }
     for (const std::string& note : plan.notes)
-        LogPrintf("%s\n", note.c_str());
+        LogWarning("%s\n", note.c_str());
     if (const FileResult written = WriteProject(plan.project, file); !written)
         return Refusal{WriteFailureText(written)};
     LogPrintf("Wrote %s\n", NarrowPath(file).c_str());

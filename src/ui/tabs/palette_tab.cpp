@@ -130,17 +130,22 @@ void PaletteTab::ctrlExportPalette_Click()
 
 void PaletteTab::ctrlGenerateAll_Click()
 {
-    const EverythingRequest request{NativePath(ctrlGenerateEverything->text()), WindowOutputFolder(), GhostOpacity()};
+    EverythingRequest request{NativePath(ctrlGenerateEverything->text()), WindowOutputFolder(), GhostOpacity()};
     if (const Outcome<> checked = CheckIndex(request.index); !checked) {
         prompts_.Error(QString::fromStdString(checked.Message()));
         return;
     }
     // Asked before anything is written, so that Cancel leaves every file as it was.
     const std::vector<EverythingProblem> problems = EverythingProblems(request, Facts());
-    if (!GenerateAnyway(problems, request.index) || !ReplaceAllowed(ExistingEverythingFiles(request)))
+    if (!FollowAllowed(request) || !GenerateAnyway(problems, request.index) ||
+        !ReplaceAllowed(ExistingEverythingFiles(request)))
         return;
     const EverythingOutcome outcome = GenerateEverything(
         request, [this](const std::string& warning) { prompts_.Warning(QString::fromStdString(warning)); });
+    if (!outcome.refusal.empty()) {
+        prompts_.Error(QString::fromStdString(outcome.refusal + "; nothing was written."));
+        return;
+    }
     emit everythingGenerated(request.opacity);
     LogPrintf("%s\n", WrittenFilesLine(WorkFolderShown(kOutputFolder), outcome.files).c_str());
     for (const EverythingProblem& problem : problems)
@@ -168,6 +173,27 @@ bool PaletteTab::GenerateAnyway(const std::vector<EverythingProblem>& problems, 
                                        "anyway?")
                             .arg(QString::fromStdString(index), lines.join(QLatin1Char('\n'))),
                         QStringLiteral("Generate anyway"));
+}
+
+bool PaletteTab::FollowAllowed(EverythingRequest& request)
+{
+    const std::vector<OutputObstacle> obstacles = OutputObstacles(request);
+    QStringList lines;
+    for (const OutputObstacle& obstacle : obstacles) {
+        if (!obstacle.followable) {
+            prompts_.Error(QString::fromStdString(ObstacleRefusal(obstacle) + "; nothing was written."));
+            return false;
+        }
+        lines << QString::fromStdString(ObstacleRefusal(obstacle));
+    }
+    if (lines.isEmpty())
+        return true;
+    request.followLinks = prompts_.Ask(QStringLiteral("Generate everything writes only files of their own inside %1, "
+                                                      "but here:\n\n%2\n\nWrite through them, replacing what they "
+                                                      "lead to?")
+                                           .arg(QString::fromLatin1(kOutputFolder), lines.join(QLatin1Char('\n'))),
+                                       QStringLiteral("Follow links"));
+    return request.followLinks;
 }
 
 bool PaletteTab::ReplaceAllowed(const std::vector<std::string>& existing)

@@ -71,6 +71,10 @@ private:
     bool GenerateAnyway(const std::vector<EverythingProblem>& problems, const std::string& index);
     // Asks before Generate everything writes over files; true to go on.
     bool ReplaceAllowed(const std::vector<std::string>& existing);
+    // Whether the set may be written where links, FIFOs or devices stand in
+    // its way: true when nothing does, or the user chose to follow them
+    // (request then follows them). What cannot be followed gets an error box.
+    bool FollowAllowed(EverythingRequest& request);
     EverythingFacts Facts() const;
     std::uint8_t GhostOpacity() const;
 
