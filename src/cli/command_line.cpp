@@ -203,6 +203,16 @@ double Arguments::RealNumber(const std::string& option, double fallback) const
                 : fallback;
 }
 
+std::vector<std::pair<std::string, std::string>> Arguments::InOrder() const
+{
+    std::vector<std::pair<std::string, std::string>> given;
+    std::map<const CLI::Option*, std::size_t> taken;
+    for (const CLI::Option* option : command_.parse_order())
+        if (option->get_multi_option_policy() == CLI::MultiOptionPolicy::TakeAll)
+            given.emplace_back(option->get_name(), option->results().at(taken[option]++));
+    return given;
+}
+
 CLI::Option& CommandOptions::Value(const std::string& name, const std::string& placeholder,
                                    const std::string& description, const std::string& needs)
 {
@@ -305,6 +315,13 @@ CommandOptions& CommandOptions::OptionalRealNumber(const std::string& name, cons
 CommandOptions& CommandOptions::Flag(const std::string& name, const std::string& description)
 {
     command_.add_flag(name, description);
+    return *this;
+}
+
+CommandOptions& CommandOptions::Repeatable(const std::string& name, const std::string& placeholder,
+                                           const std::string& description)
+{
+    Value(name, placeholder, description, "a value").multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     return *this;
 }
 
@@ -446,7 +463,8 @@ void CommandLine::RejectRepeatedOptions(const std::vector<CLI::App*>& chain)
 {
     for (const CLI::App* app : chain)
         for (const CLI::Option* option : app->get_options())
-            if (option->count() > 1 && option->get_items_expected_max() <= 1)
+            if (option->count() > 1 && option->get_items_expected_max() <= 1 &&
+                option->get_multi_option_policy() != CLI::MultiOptionPolicy::TakeAll)
                 throw Usage(*app, "option " + option->get_name() + " is given more than once");
 }
 

@@ -59,6 +59,8 @@ public:
     int Number(const std::string& option, int fallback) const;
     // A decimal number option, already checked against its range.
     double RealNumber(const std::string& option, double fallback) const;
+    // The repeatable options given, each with its value, in the order given.
+    std::vector<std::pair<std::string, std::string>> InOrder() const;
 
 private:
     const CLI::App& command_;
@@ -101,6 +103,9 @@ public:
     CommandOptions& OptionalRealNumber(const std::string& name, const std::string& placeholder, double low, double high,
                                        const std::string& description);
     CommandOptions& Flag(const std::string& name, const std::string& description);
+    // An option that may be given any number of times, each a step of the
+    // command, read back in order (Arguments::InOrder).
+    CommandOptions& Repeatable(const std::string& name, const std::string& placeholder, const std::string& description);
     // Two optional options that are given both or neither; shown in one
     // pair of brackets.
     CommandOptions& Together(const std::string& first, const std::string& second);

@@ -129,6 +129,11 @@ void MainForm::BuildTabs()
     connect(tabControl1, &QTabWidget::currentChanged, this, &MainForm::tabControl1_SelectedIndexChanged);
     AddLookButtons();
     tabPage4->ghostOpacity = [this] { return tabPage5->Opacity(); };
+    // A sample palette comes with its tables, as the start makes them.
+    connect(tabPage4, &PaletteTab::startedFromSample, this, [this] {
+        tabPage6->ctrlCliffRegenerate_Click();
+        tabPage5->BuildTable();
+    });
     tabPage4->tableFacts = [this] {
         EverythingFacts facts;
         facts.cliffStale = tabPage6->TableIsStale();

@@ -50,6 +50,7 @@ QApplication& TestApplication()
 void ResetProgramState()
 {
     g_Palette = CPalette();
+    g_State.paletteFile.clear();
     g_BigFadePalette = CPalette();
     g_SkyPalette = CPalette();
     g_Fade = CFade();

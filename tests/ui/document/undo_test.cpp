@@ -2,6 +2,10 @@
 #include "ui/document/window_project.h"
 #include "ui/window_state_probe.h"
 
+#include "ui/tabs/palette_editor.h"
+#include "ui/tabs/palette_tab.h"
+#include "ui/widgets/palette_grid.h"
+
 #include <QShortcut>
 #include <QToolButton>
 #include <QUndoStack>
@@ -43,6 +47,19 @@ TEST_F(UndoTest, EveryKindOfStepIsUndoneAndRedoneByteForByteAndTheViewsFollow)
         std::function<void()> prepare = {}; // what is done before, as no step
     } rows[] = {
         {"Load Palette", [&] { OpenFrom("ctrlLoadPalette", "ramps.dat"); }},
+        {"Set 37",
+         [&] {
+             prompts.AnswerColour(QColor(0xa0, 0xb0, 0xc0));
+             window.tabPage4->editor->EditEntry(37);
+         }},
+        {"Gradient 16-31 in Lab", [&] { window.tabPage4->editor->actionGradientLab->trigger(); },
+         [&] { window.tabPage4->ctrlPalettePic->Select(16, 31); }},
+        {"Swap 0-7 with 8-15", [&] { window.tabPage4->editor->actionSwap->trigger(); },
+         [&] {
+             window.tabPage4->ctrlPalettePic->Select(8, 15);
+             window.tabPage4->editor->actionMarkForSwap->trigger();
+             window.tabPage4->ctrlPalettePic->Select(0, 7);
+         }},
         {"Regenerate Cliff", [&] { Click("ctrlCliffRegenerate"); }},
         {"Load Cliff", [&] { OpenFrom("ctrlCliffLoad", "cliff.dat"); }},
         {"Load Cliff Bitmap", [&] { OpenFrom("ctrlLoadCliffBitmap", "cliff.bmp"); }},
@@ -94,6 +111,7 @@ TEST_F(UndoTest, EveryKindOfStepIsUndoneAndRedoneByteForByteAndTheViewsFollow)
         window.ctrlUndo->click();
     WindowState expected = start;
     expected.selections[0] = window.tabControl1->currentIndex(); // the tab shown is no step
+    window.tabPage4->ctrlPalettePic->ClearSelection();           // nor the grid's selection
     EXPECT_EQ(Now().DifferenceFrom(expected), "") << "every step undone gives back the start";
 }
 
