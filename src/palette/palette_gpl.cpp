@@ -1,8 +1,6 @@
 #include "palette/palette_codecs.h"
 #include "palette/palette_text.h"
 
-#include <cstdio>
-
 // GIMP palette, text:
 //   GIMP Palette            first line
 //   Name: NAME              optional, as is "Columns: N"
@@ -50,10 +48,7 @@ PaletteBytes WriteGimp(const PaletteEntries& entries)
 {
     return {TextOfEntries("GIMP Palette\nName: Hueloom palette\nColumns: 16\n#\n", entries,
                           [](int entry, RGB colour) {
-                              char line[40];
-                              std::snprintf(line, sizeof line, "%3d %3d %3d\tIndex %d\n", colour.r, colour.g, colour.b,
-                                            entry);
-                              return std::string(line);
+                              return ColourPrinted("%3d %3d %3d", colour) + "\tIndex " + std::to_string(entry) + "\n";
                           }),
             {}};
 }

@@ -1,8 +1,6 @@
 #include "palette/palette_codecs.h"
 #include "palette/palette_text.h"
 
-#include <cstdio>
-
 // JASC-PAL (Paint Shop Pro) palette, text, lines ending in CR LF as written:
 //   JASC-PAL                line 1
 //   0100                    line 2, the version
@@ -68,11 +66,7 @@ PaletteParse ReadJasc(std::span<const std::uint8_t> bytes, const std::string&)
 PaletteBytes WriteJasc(const PaletteEntries& entries)
 {
     return {TextOfEntries("JASC-PAL\r\n0100\r\n256\r\n", entries,
-                          [](int, RGB colour) {
-                              char line[20];
-                              std::snprintf(line, sizeof line, "%d %d %d\r\n", colour.r, colour.g, colour.b);
-                              return std::string(line);
-                          }),
+                          [](int, RGB colour) { return ColourPrinted("%d %d %d\r\n", colour); }),
             {}};
 }
 

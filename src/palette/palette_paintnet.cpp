@@ -1,8 +1,6 @@
 #include "palette/palette_codecs.h"
 #include "palette/palette_text.h"
 
-#include <cstdio>
-
 // Paint.NET palette (.txt), text: lines starting with ";" are comments,
 // every other one colour as eight hexadecimal digits AARRGGBB; blank lines
 // are skipped. The alpha is not kept (a game palette has none) and is
@@ -37,11 +35,7 @@ PaletteParse ReadPaintNet(std::span<const std::uint8_t> bytes, const std::string
 PaletteBytes WritePaintNet(const PaletteEntries& entries)
 {
     return {TextOfEntries(";paint.net Palette File\n;Colors: 256\n", entries,
-                          [](int, RGB colour) {
-                              char line[12];
-                              std::snprintf(line, sizeof line, "FF%02X%02X%02X\n", colour.r, colour.g, colour.b);
-                              return std::string(line);
-                          }),
+                          [](int, RGB colour) { return ColourPrinted("FF%02X%02X%02X\n", colour); }),
             {}};
 }
 

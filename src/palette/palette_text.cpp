@@ -126,9 +126,14 @@ std::string LineError(const TextLine& line, const std::string& what)
     return "line " + std::to_string(line.number) + ": " + what;
 }
 
+std::string ColourPrinted(const char* format, RGB colour)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, colour.r, colour.g, colour.b);
+    return text;
+}
+
 std::string HexText(RGB colour)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.r, colour.g, colour.b);
-    return text;
+    return ColourPrinted("#%02x%02x%02x", colour);
 }

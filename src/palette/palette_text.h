@@ -50,5 +50,8 @@ std::optional<RGB> HexColour(std::string_view word);
 std::string LineError(const TextLine& line, const std::string& what);
 inline constexpr const char* kThreeNumbers = "expected three numbers from 0 to 255";
 
+// The three components of colour through a printf format taking three ints.
+std::string ColourPrinted(const char* format, RGB colour);
+
 // "#a0b0c0" (lower case, as the clipboard and .hex files carry it).
 std::string HexText(RGB colour);
