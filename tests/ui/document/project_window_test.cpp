@@ -453,8 +453,13 @@ TEST_F(ProjectWindowTest, APictureWhoseFileIsGoneOrChangedIsKeptBesideTheProject
         const WindowState saved = Now();
         row.change();
         prompts.calls.clear();
+        const bool keptBefore = fs::exists(File("job-bigfade.bmp"));
+        if (keptBefore)
+            prompts.AnswerQuestion(true);
         EXPECT_TRUE(window.project->Save());
         EXPECT_TRUE(prompts.Boxes().empty()) << prompts.Boxes().front().toStdString();
+        if (keptBefore) // another picture may have been put there since
+            EXPECT_TRUE(prompts.calls.front().text.contains(QStringLiteral("job-bigfade.bmp")));
         EXPECT_TRUE(fs::is_regular_file(File("job-bigfade.bmp")));
         EXPECT_TRUE(
             window.ctrlLog->toPlainText().contains(QStringLiteral("kept beside the project as job-bigfade.bmp")));
