@@ -10,6 +10,7 @@
 #include "bmp/bmp_writer.h"
 #include "imageio/image_file_decoder.h"
 #include "imageio/indexed_picture_file.h"
+#include "imageio/palette_pictures.h"
 #include "palette/picture_conversion.h"
 #include "tables/bigfade_import.h"
 #include "tables/cliff_bitmap.h"
@@ -147,6 +148,31 @@ inline std::string IndexedPictureFile(Bytes bytes, const std::filesystem::path& 
         index = translation[index];
     if (!WriteIndexedPictureFile(moved, PictureFormat::Bmp, (scratch / "moved.bmp").string()))
         return "the moved picture was not written";
+    return {};
+}
+
+// The input as a palette of any kind, as Load Palette and hueloom-cli palette
+// read it: refused naming the file, or read as 256 entries that every kind
+// writes and reads back as they were (the 6-bit kinds as they rounded them),
+// and read as every kind by force without a crash.
+inline std::string PaletteKinds(Bytes bytes, const std::filesystem::path& scratch)
+{
+    ScopedLogCapture quiet;
+    const std::string path = SaveInput(bytes, scratch);
+    for (const PaletteCodec* forced : AllPaletteCodecs())
+        (void)ReadPaletteFile(path, AllPaletteCodecs(), RampPalette().entries, forced);
+    const PaletteFileRead read = ReadPaletteFile(path, AllPaletteCodecs(), RampPalette().entries);
+    if (!read)
+        return read.error.rfind(path + ": ", 0) == 0 ? std::string() : "a refusal does not name the file";
+    for (const PaletteCodec* codec : AllPaletteCodecs()) {
+        const std::string written = (scratch / ("written" + std::string(codec->extension))).string();
+        if (!WritePaletteAs(read.entries, *codec, written).result)
+            return "the palette could not be written as " + std::string(codec->name);
+        const PaletteFileRead again = ReadPaletteFile(written, AllPaletteCodecs(), PaletteEntries{}, codec);
+        const bool rounds = codec->name == "vga" || codec->name == "vga4";
+        if (!again || (!rounds && again.entries != read.entries))
+            return "the palette does not read back as it was written as " + std::string(codec->name);
+    }
     return {};
 }
 
