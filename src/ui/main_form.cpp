@@ -6,6 +6,7 @@
 #include "base/platform.h"
 #include "base/work_folders.h"
 #include "ui/appearance.h"
+#include "ui/document/settings.h"
 #include "ui/document/window_project.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/alpha_tab.h"
@@ -14,6 +15,7 @@
 #include "ui/tabs/design_page.h"
 #include "ui/tabs/fade_tab.h"
 #include "ui/tabs/ghost_tab.h"
+#include "ui/tabs/palette_editor.h"
 #include "ui/tabs/palette_tab.h"
 #include "ui/tabs/sky_tab.h"
 #include "ui/widgets/controls.h"
@@ -21,6 +23,7 @@
 #include "ui/widgets/log_pane.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/windows/about_form.h"
+#include "ui/windows/convert_window.h"
 #include "ui/windows/global_forms.h"
 #include "ui/windows/look_window.h"
 
@@ -30,6 +33,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,6 +41,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QSlider>
 #include <QSplitter>
@@ -102,6 +107,7 @@ MainForm::MainForm(Prompts& prompts, QWidget* parent)
     connect(quit, &QShortcut::activated, this, &QWidget::close);
     BuildTabKeys();
     resize(kClientWidth, kClientHeight);
+    RestorePlace();
 }
 
 void MainForm::BuildTabs()
@@ -128,6 +134,7 @@ void MainForm::BuildTabs()
     tabControl1->addTab(tabPage8, QStringLiteral("About"));
     connect(tabControl1, &QTabWidget::currentChanged, this, &MainForm::tabControl1_SelectedIndexChanged);
     AddLookButtons();
+    AddConvertButtons();
     tabPage4->ghostOpacity = [this] { return tabPage5->Opacity(); };
     // A sample palette comes with its tables, as the start makes them.
     connect(tabPage4, &PaletteTab::startedFromSample, this, [this] {
@@ -170,17 +177,46 @@ void MainForm::AddLookButtons()
         connect(button, &QPushButton::clicked, this, &MainForm::ShowLook);
         return button;
     };
-    tabPage4->Place(add(tabPage4, "ctrlLookFromPalette"), QRect(502, 440, 256, 37), Anchor::TopLeftRight);
+    tabPage4->Place(add(tabPage4, "ctrlLookFromPalette"), QRect(502, 440, 126, 37));
     tabPage7->Place(add(tabPage7, "ctrlLookFromFade"), QRect(8, 468, 233, 37));
     tabPage5->Place(add(tabPage5, "ctrlLookFromGhost"), QRect(8, 439, 242, 37));
     add(tabPage1->groupBox1, "ctrlLookFromAlpha")->setGeometry(547, 55, 119, 23);
 }
 
+void MainForm::AddConvertButtons()
+{
+    QPushButton* convert = MakeButton(tabPage4, "ctrlConvertFromPalette", "Convert Pictures…");
+    connect(convert, &QPushButton::clicked, this, [this] { ShowConvert(false); });
+    tabPage4->Place(convert, QRect(632, 440, 126, 37));
+    // Beside the palette's edits, which may leave art made for it behind.
+    QMenu* edits = tabPage4->editor->menu;
+    edits->addSeparator();
+    actionRemapPictures = edits->addAction(QStringLiteral("Remap Pictures…"));
+    actionRemapPictures->setObjectName(QStringLiteral("actionRemapPictures"));
+    actionRemapPictures->setToolTip(
+        QStringLiteral("Moves indexed pictures made for another palette (their own colour table) to this one"));
+    actionRemapPictures->setEnabled(false);
+    connect(actionRemapPictures, &QAction::triggered, this, [this] { ShowConvert(true); });
+}
+
+void MainForm::ShowConvert(bool remap)
+{
+    if (!convert_)
+        convert_ = new ConvertWindow(prompts_, this);
+    if (!convert_->Running())
+        convert_->SetTask(remap ? ConvertWindow::Task::Remap : ConvertWindow::Task::Convert);
+    convert_->show();
+    convert_->raise();
+    convert_->activateWindow();
+}
+
 void MainForm::ShowLook()
 {
-    if (!look_)
+    if (!look_) {
         look_ = new LookWindow(
             prompts_, [this] { return tabPage5->TableOpacity(); }, this);
+        connect(look_->ctrlLookConvert, &QPushButton::clicked, this, [this] { ShowConvert(false); });
+    }
     look_->show();
     look_->raise();
     look_->activateWindow();
@@ -276,6 +312,8 @@ void MainForm::TellPagesOfPaletteChange()
     for (int i = 0; i < tabControl1->count(); ++i)
         if (auto* page = qobject_cast<DesignPage*>(tabControl1->widget(i)))
             page->AfterPaletteChange();
+    if (actionRemapPictures)
+        actionRemapPictures->setEnabled(actionRemapPictures->isEnabled() || g_Palette.entries != startPalette_);
 }
 
 void MainForm::BuildLogPane()
@@ -408,18 +446,59 @@ void MainForm::closeEvent(QCloseEvent* event)
     }
     if (GlobalForms::AboutWindow)
         GlobalForms::AboutWindow->close();
+    KeepPlace();
     QWidget::closeEvent(event);
+}
+
+namespace {
+
+const QString kPlaceKey = QStringLiteral("window/position");
+const QString kSizeKey = QStringLiteral("window/size");
+const QString kLogShownKey = QStringLiteral("window/logShown");
+const QString kLogHeightKey = QStringLiteral("window/logHeight");
+
+} // namespace
+
+// The size is kept without the log pane, which adds its own height when it
+// comes into view again.
+void MainForm::KeepPlace()
+{
+    const bool logShown = !ctrlLog->isHidden();
+    if (logShown)
+        logHeight_ = ctrlLog->height();
+    const int tabs = logShown ? height() - ctrlSplitter->handleWidth() - logHeight_ : height();
+    QSettings settings = WindowSettings();
+    settings.setValue(kPlaceKey, pos());
+    settings.setValue(kSizeKey, QSize(width(), std::max(tabs, kClientHeight)));
+    settings.setValue(kLogShownKey, logShown);
+    settings.setValue(kLogHeightKey, logHeight_);
+}
+
+void MainForm::RestorePlace()
+{
+    const QSettings settings = WindowSettings();
+    logHeight_ = std::max(ctrlLog->minimumHeight(), settings.value(kLogHeightKey, logHeight_).toInt());
+    if (const QSize size = settings.value(kSizeKey).toSize(); size.isValid())
+        resize(size.expandedTo(minimumSize()));
+    // A place on a screen that is gone is left to the desktop.
+    if (const QPoint place = settings.value(kPlaceKey).toPoint();
+        settings.contains(kPlaceKey) && QGuiApplication::screenAt(place))
+        move(place);
 }
 
 void MainForm::MainForm_Load()
 {
     setWindowTitle(project->Title());
+    if (WindowSettings().value(kLogShownKey, false).toBool())
+        ctrlShowLog->setChecked(true);
     tabPage1->LoadStep();
     // A project supplies the palette and its own work folders.
     if (startProject_.isEmpty() || !project->Open(startProject_))
         StartInCurrentFolder();
     // The figures of the first tables follow once the window shows.
+    startPalette_ = g_Palette.entries;
     TellPagesOfPaletteChange();
+    actionRemapPictures->setEnabled(false); // the start's own palette is no change
     // The start is no step: there is nothing before it.
     undoStack->clear();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "palette/palette.h"
+#include "ui/document/dialog_folders.h"
 #include "ui/document/undo_steps.h"
 #include "ui/document/window_view.h"
 
@@ -13,10 +15,12 @@ class BigFadeTab;
 class CliffTab;
 class FadeTab;
 class GhostTab;
+class ConvertWindow;
 class LogPane;
 class LookWindow;
 class PaletteTab;
 class Prompts;
+class QAction;
 class QSplitter;
 class QTabWidget;
 class QToolButton;
@@ -73,6 +77,9 @@ public:
     void ShowLog(bool shown);
     // Opens the Look window, or brings the one that is open to the front.
     void ShowLook();
+    // Opens the Convert Pictures window for a task, or brings it to the
+    // front with that task chosen.
+    void ShowConvert(bool remap);
     // Every page that shows figures of the palette works them out again.
     void TellPagesOfPaletteChange();
 
@@ -96,6 +103,10 @@ private:
     void StepTab(int step);
     // A "Look…" button on each tab whose data the Look window shows.
     void AddLookButtons();
+    // "Convert Pictures…" on the Palette tab and in the Look window, and
+    // "Remap Pictures…" in the menu of palette edits, offered once the
+    // palette has changed.
+    void AddConvertButtons();
     void WirePaletteButtons();
     void WirePaletteChanges();
     void BuildUndo();
@@ -105,11 +116,22 @@ private:
     void WireProject();
     // Generate everything replaced tables: every view of them follows.
     void AfterEverythingGenerated(std::uint8_t ghostOpacity);
+    // The window's place and size and the log pane's height and whether it
+    // shows, kept between runs.
+    void KeepPlace();
+    void RestorePlace();
     // The height the window may take on its screen, without its frame.
     int AvailableHeight() const;
 
-    Prompts& prompts_;
+    // Every question goes through these, which remember where each file
+    // dialog was last used.
+    DialogFolders prompts_;
     LookWindow* look_ = nullptr;
+    ConvertWindow* convert_ = nullptr;
+    QAction* actionRemapPictures = nullptr; // in the Palette tab's menu of edits
+    // The palette once the window had started: art made for it may want
+    // moving once the palette differs.
+    PaletteEntries startPalette_{};
     UndoSteps steps_;
     bool loaded_ = false;
     QString startProject_;
