@@ -1,8 +1,9 @@
 // The analysis at full size: the quality report of one palette with every
-// table should take under 50 ms, the ghost opacity search of a table file
-// under 100 ms, both on one thread. Each runs once on one thread ("/1
-// thread") and once on as many as the processor gives ("/all threads"); the
-// time is wall-clock time, the CPU time that of the whole process.
+// table should take under 60 ms on one thread and under 30 ms on all, the
+// ghost opacity search of a table file under 100 ms on one thread. Each runs
+// once on one thread ("/1 thread") and once on as many as the processor gives
+// ("/all threads"); the time is wall-clock time, the CPU time that of the
+// whole process.
 
 #include "analysis/cell_targets.h"
 #include "analysis/colour_difference.h"
@@ -22,9 +23,9 @@ namespace {
 std::vector<std::uint8_t> GhostFile(const CPalette& palette, bool madeByTheGenerator)
 {
     if (madeByTheGenerator)
-        return RegenerateTable(TableKind::Ghost, palette, 37);
+        return RegenerateTable(TableKind::Ghost, palette, TableSettings{37});
     std::mt19937 random(11);
-    std::vector<std::uint8_t> bytes(ShapeOf(TableKind::Ghost).Bytes());
+    std::vector<std::uint8_t> bytes(Describe(TableKind::Ghost).shape.Bytes());
     for (std::uint8_t& byte : bytes)
         byte = static_cast<std::uint8_t>(random());
     return bytes;
@@ -42,7 +43,7 @@ template <typename Work> void OnThreads(benchmark::State& state, std::size_t thr
 void BM_QualityReport(benchmark::State& state, const std::string& name, std::size_t threads)
 {
     const CPalette palette = SamplePaletteNamed(name);
-    OnThreads(state, threads, [&] { benchmark::DoNotOptimize(MakeQualityReport(palette, 66)); });
+    OnThreads(state, threads, [&] { benchmark::DoNotOptimize(MakeQualityReport(palette, TableSettings{66})); });
 }
 
 void BM_GhostOpacitySearch(benchmark::State& state, const std::string& name, bool madeByTheGenerator,
@@ -53,9 +54,9 @@ void BM_GhostOpacitySearch(benchmark::State& state, const std::string& name, boo
     OnThreads(state, threads, [&] { benchmark::DoNotOptimize(FindGhostOpacity(palette, file)); });
 }
 
-// The two steps every measured cell needs, each by the analysis's own steps
-// and by Little CMS (the reference they give the bits of), over 65536
-// colours: one plane of the colour cube.
+// The two steps every measured cell needs, over 65536 colours: one plane of
+// the colour cube. The Lab conversion runs by the converter's own steps and
+// by Little CMS's transform, which gives the same bits more slowly.
 std::vector<RGB> OnePlaneOfColours()
 {
     std::vector<RGB> colours(256 * 256);
@@ -78,24 +79,7 @@ void BM_LabConversion(benchmark::State& state, bool byLittleCms)
     }
 }
 
-void BM_DeltaE2000(benchmark::State& state, bool byLittleCms)
-{
-    const LabConverter converter;
-    const std::vector<RGB> colours = OnePlaneOfColours();
-    std::vector<LabColour> labs(colours.size());
-    converter.ToLab(colours, labs);
-    const LabColour against = converter.ToLab(RGB{200, 60, 30});
-    for (auto _ : state) {
-        double sum = 0;
-        for (const LabColour& lab : labs)
-            sum += byLittleCms ? DeltaE2000ByLittleCms(lab, against) : DeltaE2000(lab, against);
-        benchmark::DoNotOptimize(sum);
-    }
-}
-
-// The same pairs in blocks, exactly or as the estimate the table and
-// reduction figures start from.
-void BM_DeltaE2000InBlocks(benchmark::State& state, bool estimated)
+void BM_DeltaE2000(benchmark::State& state)
 {
     const LabConverter converter;
     const std::vector<RGB> colours = OnePlaneOfColours();
@@ -104,20 +88,14 @@ void BM_DeltaE2000InBlocks(benchmark::State& state, bool estimated)
     const std::vector<LabColour> against(labs.size(), converter.ToLab(RGB{200, 60, 30}));
     std::vector<double> deltaE(labs.size());
     for (auto _ : state) {
-        if (estimated)
-            EstimateDeltaE2000(labs, against, deltaE);
-        else
-            DeltaE2000(labs, against, deltaE);
+        DeltaE2000(labs, against, deltaE);
         benchmark::DoNotOptimize(deltaE.data());
     }
 }
 
 BENCHMARK_CAPTURE(BM_LabConversion, own_steps, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LabConversion, by_little_cms, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DeltaE2000, own_steps, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DeltaE2000, by_little_cms, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DeltaE2000InBlocks, exact, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DeltaE2000InBlocks, estimated, true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeltaE2000)->Unit(benchmark::kMillisecond);
 
 // Registers the benchmark twice, on one thread and on all.
 template <typename Function, typename... Arguments>

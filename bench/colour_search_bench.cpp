@@ -44,7 +44,10 @@ const std::array<TableGenerator, 4> kTableGenerators{{
      [](const CPalette& palette, std::uint8_t* table, const NearestColourSearch& search) {
          generate_cliff_fade(palette.Bytes(), table, search);
      }},
-    {"Alpha", kAlphaBytes, generate_alpha_blocks},
+    {"Alpha", kAlphaBytes,
+     [](const CPalette& palette, std::uint8_t* table, const NearestColourSearch& search) {
+         generate_alpha_blocks(palette, kBuiltInAlphaColours, table, search);
+     }},
 }};
 
 // The plain scan every generator ran before NearestColourSearch, and the

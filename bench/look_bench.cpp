@@ -92,7 +92,7 @@ void BM_ComposeAllLayers512(benchmark::State& state)
     const NearestColourSearch search(palette.Bytes());
     generate_fade_table(palette, fade->data(), search);
     generate_ghost_table(palette, ghost->data(), 66, search);
-    generate_alpha_blocks(palette, alpha->data(), search);
+    generate_alpha_blocks(palette, kBuiltInAlphaColours, alpha->data(), search);
     const IndexImage scene = RemapToPalette(BuiltInScene(), palette);
     const IndexImage over = RemapToPalette(BuiltInShape(), palette);
     const LookLayers layers{LookLight{fade.get(), 20}, LookGhost{ghost.get(), &over, {200, 200}},

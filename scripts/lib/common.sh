@@ -5,7 +5,7 @@ HUELOOM_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 HUELOOM_BUILD="${HUELOOM_BUILD:-$HUELOOM_ROOT/build}"
 
 # Debian packages the build and the tests need.
-HUELOOM_PACKAGES=(cmake g++ make pkgconf qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev liblcms2-dev libimagequant-dev libcli11-dev nlohmann-json3-dev)
+HUELOOM_PACKAGES=(cmake g++ make pkgconf qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev liblcms2-dev libimagequant-dev libcli11-dev nlohmann-json3-dev qt6-l10n-tools qt6-translations-l10n)
 
 hueloom_missing_packages() {
     local missing=() package

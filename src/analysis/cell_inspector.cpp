@@ -54,13 +54,13 @@ std::string DistanceLine(const TargetFigures& figures)
 } // namespace
 
 std::optional<CellInspection> InspectCell(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
-                                          int x, int y, std::uint8_t opacity)
+                                          int x, int y, const TableSettings& settings)
 {
-    return InspectCell(kind, palette, table, x, y, opacity, LabConverter());
+    return InspectCell(kind, palette, table, x, y, settings, LabConverter());
 }
 
 std::optional<CellInspection> InspectCell(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
-                                          int x, int y, std::uint8_t opacity, const LabConverter& converter)
+                                          int x, int y, const TableSettings& settings, const LabConverter& converter)
 {
     const TableDescriptor& described = Describe(kind);
     const TableShape shape = described.shape;
@@ -74,14 +74,14 @@ std::optional<CellInspection> InspectCell(TableKind kind, const CPalette& palett
     cell.offset = offset;
     cell.x = x;
     cell.y = y;
-    cell.opacity = opacity;
-    cell.position = described.PositionText(offset, opacity);
+    cell.opacity = settings.opacity;
+    cell.position = described.PositionText(offset, settings.opacity);
     cell.byte = table[offset];
     cell.entry = described.entryOfByte(cell.byte);
     cell.namesNoEntry = kind == TableKind::Sky && cell.byte > kSkyLastNamedByte;
     cell.colour = palette.entries[cell.entry];
     if (described.MadeFromPalette())
-        cell.target = FiguresOf(described.TargetAt(palette, offset, opacity), cell.colour, palette, converter);
+        cell.target = FiguresOf(described.TargetAt(palette, offset, settings), cell.colour, palette, converter);
     return cell;
 }
 

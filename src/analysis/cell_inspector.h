@@ -1,7 +1,6 @@
 #pragma once
 
 #include "analysis/cell_targets.h"
-#include "analysis/table_kind.h"
 #include "palette/palette.h"
 
 #include <cstdint>
@@ -29,7 +28,7 @@ struct CellInspection {
     int x = 0;
     int y = 0;
     std::uint8_t opacity = 0;            // the ghost opacity the target was computed for
-    std::string position;                // in the game's terms (CellPositionText)
+    std::string position;                // in the game's terms (its descriptor's PositionText)
     std::uint8_t byte = 0;               // as stored in the table
     std::uint8_t entry = 0;              // the palette entry it names (sky: 112 + byte)
     bool namesNoEntry = false;           // a sky byte past 143, drawn as entry 255
@@ -38,13 +37,13 @@ struct CellInspection {
 };
 
 // Inspects the byte at picture position (x, y) of a table (laid out as
-// ShapeOf(kind)); nullopt when the position lies outside the picture or past
+// its descriptor's shape); nullopt when the position lies outside the picture or past
 // the end of table. Reads only; changes nothing.
 std::optional<CellInspection> InspectCell(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
-                                          int x, int y, std::uint8_t opacity);
+                                          int x, int y, const TableSettings& settings);
 // As above with a converter the caller keeps, for many cells in a row.
 std::optional<CellInspection> InspectCell(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
-                                          int x, int y, std::uint8_t opacity, const LabConverter& converter);
+                                          int x, int y, const TableSettings& settings, const LabConverter& converter);
 
 // The inspection on a few lines, for the command line and a tooltip.
 std::string InspectionText(const CellInspection& cell);

@@ -2,20 +2,20 @@
 
 #include "palette/colour_search.h"
 
-Target CellTarget(TableKind kind, const CPalette& palette, std::size_t offset, std::uint8_t opacity)
+Target CellTarget(TableKind kind, const CPalette& palette, std::size_t offset, const TableSettings& settings)
 {
-    return Describe(kind).TargetAt(palette, offset, opacity);
+    return Describe(kind).TargetAt(palette, offset, settings);
 }
 
-std::vector<std::uint8_t> RegenerateTable(TableKind kind, const CPalette& palette, std::uint8_t opacity,
+std::vector<std::uint8_t> RegenerateTable(TableKind kind, const CPalette& palette, const TableSettings& settings,
                                           const NearestColourSearch& search)
 {
-    return Describe(kind).Regenerate(palette, opacity, search);
+    return Describe(kind).Regenerate(palette, settings, search);
 }
 
-std::vector<std::uint8_t> RegenerateTable(TableKind kind, const CPalette& palette, std::uint8_t opacity)
+std::vector<std::uint8_t> RegenerateTable(TableKind kind, const CPalette& palette, const TableSettings& settings)
 {
-    return RegenerateTable(kind, palette, opacity, NearestColourSearch(palette.Bytes()));
+    return RegenerateTable(kind, palette, settings, NearestColourSearch(palette.Bytes()));
 }
 
 std::uint8_t EntryOfByte(TableKind kind, std::uint8_t byte)

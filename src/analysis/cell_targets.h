@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/table_kind.h"
 #include "palette/palette.h"
+#include "tables/table_kind.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,9 +12,8 @@ class NearestColourSearch;
 
 // The target the generator searched for at a byte of a palette-derived table
 // (fade, ghost, cliff, alpha), by its descriptor's target function. Ghost
-// targets depend on the opacity; alpha targets on alpha_table_colours, read
-// as the generator reads them.
-Target CellTarget(TableKind kind, const CPalette& palette, std::size_t offset, std::uint8_t opacity);
+// targets depend on the opacity, alpha targets on the effect colours.
+Target CellTarget(TableKind kind, const CPalette& palette, std::size_t offset, const TableSettings& settings);
 
 // The distance the colour search compares: the sum of squared differences.
 // Inline, as the analysis takes it for every cell of every table.
@@ -36,9 +35,9 @@ inline RGB ClampedTarget(const Target& target)
 
 // A palette-derived table as its descriptor's generator makes it from the
 // palette, with the given search (built from the same palette).
-std::vector<std::uint8_t> RegenerateTable(TableKind kind, const CPalette& palette, std::uint8_t opacity,
+std::vector<std::uint8_t> RegenerateTable(TableKind kind, const CPalette& palette, const TableSettings& settings,
                                           const NearestColourSearch& search);
-std::vector<std::uint8_t> RegenerateTable(TableKind kind, const CPalette& palette, std::uint8_t opacity);
+std::vector<std::uint8_t> RegenerateTable(TableKind kind, const CPalette& palette, const TableSettings& settings);
 
 // The palette entry a table byte stands for: the byte itself, except in the
 // sky table, whose byte b names entry 112 + b (a byte past 143 names none and

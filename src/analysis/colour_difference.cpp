@@ -1,20 +1,18 @@
 #include "analysis/colour_difference.h"
 
-#include "analysis/in_lanes.h"
-
 #include <lcms2.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <stdexcept>
-#include <vector>
 
 static_assert(sizeof(RGB) == 3, "the transform reads three bytes per colour");
 
 namespace {
+
+// XYZ as the Lab pipeline carries it between stages, 0 to 1 for 0 to this.
+constexpr double kMaxEncodableXyz = 1.0 + 32767.0 / 32768.0;
+// Below this ratio to the white the Lab function is a line.
+constexpr double kLabFLimit = (24.0 / 116.0) * (24.0 / 116.0) * (24.0 / 116.0);
 
 // Reads the sRGB profile's tone curves and colorants as the transform's
 // pipeline holds them: each channel's curve at byte / 255, and the colorant
@@ -128,11 +126,7 @@ void LabConverter::ToLab(std::span<const RGB> colours, std::span<LabColour> labs
 {
     if (labs.size() < colours.size())
         throw std::invalid_argument("LabConverter::ToLab: fewer Lab colours than colours");
-    std::vector<std::uint8_t> unsure(colours.size());
-    QuickLabs(colours, labs, {linear_, toXyz_, white_, TheCubeRootStretches()}, unsure);
     for (std::size_t i = 0; i < colours.size(); ++i) {
-        if (!unsure[i])
-            continue;
         const std::array<double, 3> ratios = RatiosOf(colours[i]);
         labs[i] = StoredLab({LabF(ratios[0]), LabF(ratios[1]), LabF(ratios[2])});
     }
@@ -153,8 +147,7 @@ void LabConverter::ToLabByLittleCms(std::span<const RGB> colours, std::span<LabC
 // double and stored as float, XYZ to Lab in double stored as float in the
 // pipeline's 0 to 1 range, then unpacked to Lab in double. Every rounding to
 // float is the pipeline's own. RatiosOf takes the stages up to the Lab
-// function; its cube roots are taken the quick way first, and only where
-// that could round a stored float otherwise by pow, as the pipeline does.
+// function.
 std::array<double, 3> LabConverter::RatiosOf(RGB colour) const
 {
     const float linear[3] = {linear_[0][colour.r], linear_[1][colour.g], linear_[2][colour.b]};
@@ -168,197 +161,17 @@ std::array<double, 3> LabConverter::RatiosOf(RGB colour) const
     return ratio;
 }
 
-namespace {
-
-double Radians(double degrees)
-{
-    return (degrees * kPi) / 180.;
-}
-
-// The hue angle in degrees, 0 to 360, and 0 where a = b = 0.
-double HueDegrees(double b, double a)
-{
-    double h = a == 0 && b == 0 ? 0 : std::atan2(b, a);
-    h *= (180. / kPi);
-    while (h > 360.)
-        h -= 360.;
-    while (h < 0)
-        h += 360.;
-    return h;
-}
-
-double Square(double v)
-{
-    return v * v;
-}
-
-// What the steps of cmsCIE2000DeltaE leave for the later ones, for one pair.
-// Each stage below reads the pair and what the stages before it left, so
-// that a block of pairs goes through the steps one stage at a time: the
-// arithmetic of independent pairs overlaps, and each math library call runs
-// in a loop of its own.
-struct DeltaE2000Steps {
-    double meanC = 0;
-    double meanCToTheSeventh = 0;
-    double aP = 0;
-    double cP = 0;
-    double aPs = 0;
-    double cPs = 0;
-    double hP = 0;
-    double hPs = 0;
-    double meanHue = 0;
-    double deltaHue = 0;
-    double halfHueSine = 0;
-    double T = 0;
-    double deltaTheta = 0;
-    double meanCPToTheSeventh = 0;
-    double rotationSine = 0;
-};
-
-void MeanChroma(const LabColour& x, const LabColour& y, DeltaE2000Steps& s)
-{
-    const double C = std::sqrt(Square(x.a) + Square(x.b));
-    const double Cs = std::sqrt(Square(y.a) + Square(y.b));
-    s.meanC = (C + Cs) / 2;
-}
-
-void PrimedChromas(const LabColour& x, const LabColour& y, DeltaE2000Steps& s)
-{
-    const double G = 0.5 * (1 - std::sqrt(s.meanCToTheSeventh / (s.meanCToTheSeventh + kTwentyFiveToTheSeventh)));
-    s.aP = (1 + G) * x.a;
-    s.cP = std::sqrt(Square(s.aP) + Square(x.b));
-    s.aPs = (1 + G) * y.a;
-    s.cPs = std::sqrt(Square(s.aPs) + Square(y.b));
-}
-
-void MeanAndDeltaHue(DeltaE2000Steps& s)
-{
-    const double hueSum = s.hPs + s.hP;
-    const double hueDifference = s.hPs - s.hP;
-
-    s.meanHue = std::fabs(hueDifference) <= 180.000001 ? (hueSum) / 2
-                : (hueSum) < 360                       ? (hueSum + 360) / 2
-                                                       : (hueSum - 360) / 2;
-
-    s.deltaHue = (hueDifference) <= -180.000001 ? (hueDifference + 360)
-                 : (hueDifference) > 180        ? (hueDifference - 360)
-                                                : (hueDifference);
-}
-
-double HueWeight(double meanHue)
-{
-    return 1 - 0.17 * std::cos(Radians(meanHue - 30)) + 0.24 * std::cos(Radians(2 * meanHue)) +
-           0.32 * std::cos(Radians(3 * meanHue + 6)) - 0.2 * std::cos(Radians(4 * meanHue - 63));
-}
-
-double DifferenceOfSteps(const LabColour& x, const LabColour& y, const DeltaE2000Steps& s)
-{
-    const double deltaL = (y.L - x.L);
-    const double deltaC = (s.cPs - s.cP);
-
-    const double deltaH = 2 * std::sqrt(s.cPs * s.cP) * s.halfHueSine;
-
-    const double Sl = 1 + (0.015 * Square((y.L + x.L) / 2 - 50)) / std::sqrt(20 + Square((y.L + x.L) / 2 - 50));
-
-    const double Sc = 1 + 0.045 * (s.cP + s.cPs) / 2;
-    const double Sh = 1 + 0.015 * ((s.cPs + s.cP) / 2) * s.T;
-
-    const double Rc = 2 * std::sqrt((s.meanCPToTheSeventh) / (s.meanCPToTheSeventh + kTwentyFiveToTheSeventh));
-
-    const double Rt = -s.rotationSine * Rc;
-
-    return std::sqrt(Square(deltaL / Sl) + Square(deltaC / Sc) + Square(deltaH / Sh) +
-                     Rt * (deltaC / Sc) * (deltaH / Sh));
-}
-
-// Pairs taken through the stages at a time: their steps stay in the
-// first-level cache.
-constexpr std::size_t kStepBlock = 64;
-
-// The steps of cmsCIE2000DeltaE in its order, stage by stage, for count
-// pairs with a DeltaE2000Steps each; x is its first colour, y the second.
-// Divisions by the weights are left out: each weight is 1, and a division by
-// 1 changes no bit.
-void TakeDeltaE2000Steps(const LabColour* x, const LabColour* y, DeltaE2000Steps* s, std::size_t count, double* deltaE)
-{
-    for (std::size_t i = 0; i < count; ++i)
-        MeanChroma(x[i], y[i], s[i]);
-    for (std::size_t i = 0; i < count; ++i)
-        s[i].meanCToTheSeventh = std::pow(s[i].meanC, 7.0);
-    for (std::size_t i = 0; i < count; ++i)
-        PrimedChromas(x[i], y[i], s[i]);
-    for (std::size_t i = 0; i < count; ++i) {
-        s[i].hP = HueDegrees(x[i].b, s[i].aP);
-        s[i].hPs = HueDegrees(y[i].b, s[i].aPs);
-    }
-    for (std::size_t i = 0; i < count; ++i)
-        MeanAndDeltaHue(s[i]);
-    for (std::size_t i = 0; i < count; ++i)
-        s[i].halfHueSine = std::sin(Radians(s[i].deltaHue) / 2);
-    for (std::size_t i = 0; i < count; ++i)
-        s[i].T = HueWeight(s[i].meanHue);
-    for (std::size_t i = 0; i < count; ++i)
-        s[i].deltaTheta = 30 * std::exp(-Square(((s[i].meanHue - 275) / 25)));
-    for (std::size_t i = 0; i < count; ++i)
-        s[i].meanCPToTheSeventh = std::pow((s[i].cP + s[i].cPs) / 2, 7.0);
-    for (std::size_t i = 0; i < count; ++i)
-        s[i].rotationSine = std::sin(2 * Radians(s[i].deltaTheta));
-    for (std::size_t i = 0; i < count; ++i)
-        deltaE[i] = DifferenceOfSteps(x[i], y[i], s[i]);
-}
-
-} // namespace
-
-// The stages of TakeDeltaE2000Steps in the same order for one pair, without
-// the loops, which cost a single call a sixth of its time.
 double DeltaE2000(const LabColour& x, const LabColour& y)
 {
-    DeltaE2000Steps s;
-    MeanChroma(x, y, s);
-    s.meanCToTheSeventh = std::pow(s.meanC, 7.0);
-    PrimedChromas(x, y, s);
-    s.hP = HueDegrees(x.b, s.aP);
-    s.hPs = HueDegrees(y.b, s.aPs);
-    MeanAndDeltaHue(s);
-    s.halfHueSine = std::sin(Radians(s.deltaHue) / 2);
-    s.T = HueWeight(s.meanHue);
-    s.deltaTheta = 30 * std::exp(-Square(((s.meanHue - 275) / 25)));
-    s.meanCPToTheSeventh = std::pow((s.cP + s.cPs) / 2, 7.0);
-    s.rotationSine = std::sin(2 * Radians(s.deltaTheta));
-    return DifferenceOfSteps(x, y, s);
+    const cmsCIELab first{x.L, x.a, x.b};
+    const cmsCIELab second{y.L, y.a, y.b};
+    return cmsCIE2000DeltaE(&first, &second, 1.0, 1.0, 1.0);
 }
 
 void DeltaE2000(std::span<const LabColour> xs, std::span<const LabColour> ys, std::span<double> deltaE)
 {
     if (ys.size() != xs.size() || deltaE.size() < xs.size())
         throw std::invalid_argument("DeltaE2000: the colours do not pair up with the differences");
-    std::array<DeltaE2000Steps, kStepBlock> steps;
-    for (std::size_t begin = 0; begin < xs.size(); begin += kStepBlock)
-        TakeDeltaE2000Steps(xs.data() + begin, ys.data() + begin, steps.data(), std::min(kStepBlock, xs.size() - begin),
-                            deltaE.data() + begin);
-}
-
-bool ShowsAlike(double value, double bound)
-{
-    for (const int decimals : {2, 4}) {
-        char low[64];
-        char high[64];
-        std::snprintf(low, sizeof low, "%.*f", decimals, std::max(value - bound, 0.0));
-        std::snprintf(high, sizeof high, "%.*f", decimals, value + bound);
-        if (std::strcmp(low, high) != 0)
-            return false;
-    }
-    return true;
-}
-
-bool MeanOfEstimatesShowsExactly(double mean)
-{
-    return ShowsAlike(mean, kDeltaE2000EstimateError + 1e-10 * mean);
-}
-
-double DeltaE2000ByLittleCms(const LabColour& x, const LabColour& y)
-{
-    const cmsCIELab first{x.L, x.a, x.b};
-    const cmsCIELab second{y.L, y.a, y.b};
-    return cmsCIE2000DeltaE(&first, &second, 1.0, 1.0, 1.0);
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        deltaE[i] = DeltaE2000(xs[i], ys[i]);
 }

@@ -31,14 +31,16 @@ public:
     LabColour ToLab(RGB colour) const;
     // Converts colours[i] into labs[i]; labs must be as long as colours.
     void ToLab(std::span<const RGB> colours, std::span<LabColour> labs) const;
-    // The same through Little CMS's own transform, several times slower:
-    // the reference ToLab is checked against, bit for bit, for every colour.
+    // The same through Little CMS's own transform, nine times slower: the
+    // reference ToLab is checked against, bit for bit, for every colour.
     void ToLabByLittleCms(std::span<const RGB> colours, std::span<LabColour> labs) const;
 
 private:
     // ToLab follows the stages of the transform's float pipeline, with the
-    // curve, the matrix and the white point taken from Little CMS: these are
-    // the stages up to the Lab function, XYZ as ratios to the white.
+    // curve, the matrix and the white point taken from Little CMS, because
+    // the transform's own per-colour work costs a report or a reduction tens
+    // of milliseconds: these are the stages up to the Lab function, XYZ as
+    // ratios to the white.
     std::array<double, 3> RatiosOf(RGB colour) const;
 
     void* context_;
@@ -48,37 +50,9 @@ private:
     std::array<double, 3> white_{};                  // the D50 white
 };
 
-// CIEDE2000 colour difference with the weights 1, 1, 1: the bits Little CMS's
-// cmsCIE2000DeltaE gives, by the same steps in the same order and the same
-// math library calls, each power computed once where Little CMS computes it
-// twice.
+// CIEDE2000 colour difference with the weights 1, 1, 1: Little CMS's
+// cmsCIE2000DeltaE.
 double DeltaE2000(const LabColour& x, const LabColour& y);
-// DeltaE2000(xs[i], ys[i]) into deltaE[i] for every i, the same bits: a block
-// of pairs at a time goes through the steps together, quicker than one call
-// per pair. ys must be as long as xs, deltaE at least as long.
+// DeltaE2000(xs[i], ys[i]) into deltaE[i] for every i. ys must be as long as
+// xs, deltaE at least as long.
 void DeltaE2000(std::span<const LabColour> xs, std::span<const LabColour> ys, std::span<double> deltaE);
-// How far EstimateDeltaE2000 may be from DeltaE2000: a hundred times its
-// largest error, and far below the 0.0001 the figures are shown to.
-inline constexpr double kDeltaE2000EstimateError = 1e-9;
-// DeltaE2000(xs[i], ys[i]) within kDeltaE2000EstimateError into
-// estimates[i], several times quicker: the same steps, with short series in
-// place of the math library's calls. For figures over many pairs, taken
-// exactly wherever an estimate could change what is shown.
-void EstimateDeltaE2000(std::span<const LabColour> xs, std::span<const LabColour> ys, std::span<double> estimates);
-// Whether every figure within bound of value, and not below 0 as no ΔE is,
-// shows as value does, to the two and the four decimals ΔE figures are shown
-// to: then value, an estimate within bound of a figure, shows that figure
-// exactly.
-bool ShowsAlike(double value, double bound);
-// Whether a mean of estimates shows as the exact mean does: each estimate
-// within kDeltaE2000EstimateError, the sum taken in the exact mean's order,
-// whose roundings then differ by a ten-billionth of it at most.
-bool MeanOfEstimatesShowsExactly(double mean);
-// Below this, an estimate's exact difference cannot reach that of a pair
-// estimated at estimate: each lies within the estimate's error of its own.
-inline double LowestRivalEstimate(double estimate)
-{
-    return estimate - 2 * kDeltaE2000EstimateError;
-}
-// The same by Little CMS itself: the reference DeltaE2000 is checked against.
-double DeltaE2000ByLittleCms(const LabColour& x, const LabColour& y);

@@ -8,11 +8,6 @@
 #include <span>
 #include <vector>
 
-// How a figure over many pairs takes their ΔE2000: estimated first (within
-// kDeltaE2000EstimateError), and exactly where an estimate could change
-// what is shown.
-enum class DeltaE2000Taken { Estimated, Exactly };
-
 // Pairs put into Lab at a time: few enough to stay in the first-level cache.
 inline constexpr std::size_t kPairsPerBlock = 256;
 
@@ -20,8 +15,7 @@ inline constexpr std::size_t kPairsPerBlock = 256;
 // block by block: gather(first, xs, ys) puts the Lab colours of pairs first
 // to first + xs.size() - 1 into xs and ys. Each pair's figure depends on it
 // alone, so not on the threads.
-template <class Gather>
-std::vector<double> DeltaE2000OfPairs(std::size_t count, DeltaE2000Taken taken, const Gather& gather)
+template <class Gather> std::vector<double> DeltaE2000OfPairs(std::size_t count, const Gather& gather)
 {
     std::vector<double> deltaE(count);
     const std::size_t slices = WorkerCount();
@@ -34,11 +28,7 @@ std::vector<double> DeltaE2000OfPairs(std::size_t count, DeltaE2000Taken taken, 
             const auto xs = std::span(xLabs).first(block);
             const auto ys = std::span(yLabs).first(block);
             gather(first, xs, ys);
-            const auto into = std::span(deltaE).subspan(first, block);
-            if (taken == DeltaE2000Taken::Exactly)
-                DeltaE2000(xs, ys, into);
-            else
-                EstimateDeltaE2000(xs, ys, into);
+            DeltaE2000(xs, ys, std::span(deltaE).subspan(first, block));
         }
     });
     return deltaE;

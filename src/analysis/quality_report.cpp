@@ -8,31 +8,35 @@
 
 namespace {
 
-static_assert(kPaletteTableKinds[0] == TableKind::Fade && kPaletteTableKinds[1] == TableKind::Ghost &&
-              kPaletteTableKinds[2] == TableKind::Cliff);
+// The tables whose unused entries count.
+constexpr TableKind kCheckedKinds[] = {TableKind::Fade, TableKind::Ghost, TableKind::Cliff};
 
-// The fade, ghost and cliff tables are the ones whose unused entries count.
-constexpr std::size_t kCheckedTables = 3;
+// The palette-derived tables, each at its kind's place.
+using PaletteTables = std::array<std::vector<std::uint8_t>, kTableKindCount>;
 
-PaletteCheck CheckAgainst(const CPalette& palette, const std::vector<std::vector<std::uint8_t>>& tables,
-                          const CheckBitmaps& bitmaps)
+PaletteCheck CheckAgainst(const CPalette& palette, const PaletteTables& tables, const CheckBitmaps& bitmaps)
 {
-    const std::array<std::span<const std::uint8_t>, kCheckedTables> usedBy{tables[0], tables[1], tables[2]};
+    std::array<std::span<const std::uint8_t>, std::size(kCheckedKinds)> usedBy;
+    for (std::size_t i = 0; i < usedBy.size(); ++i)
+        usedBy[i] = tables[static_cast<std::size_t>(kCheckedKinds[i])];
     return CheckPalette(palette, usedBy, bitmaps);
 }
 
 } // namespace
 
-QualityReport MakeQualityReport(const CPalette& palette, std::uint8_t opacity, const CheckBitmaps& bitmaps)
+QualityReport MakeQualityReport(const CPalette& palette, const TableSettings& settings, const CheckBitmaps& bitmaps)
 {
     const NearestColourSearch search(palette.Bytes());
     const LabConverter converter;
     QualityReport report;
-    report.opacity = opacity;
-    std::vector<std::vector<std::uint8_t>> tables;
-    for (const TableKind kind : kPaletteTableKinds) {
-        tables.push_back(RegenerateTable(kind, palette, opacity, search));
-        report.tables.push_back(MeasureTable(kind, palette, tables.back(), opacity, converter));
+    report.opacity = settings.opacity;
+    PaletteTables tables;
+    for (const TableDescriptor& described : TableKinds()) {
+        if (!described.MadeFromPalette())
+            continue;
+        std::vector<std::uint8_t>& table = tables[static_cast<std::size_t>(described.kind)];
+        table = described.Regenerate(palette, settings, search);
+        report.tables.push_back(MeasureTable(described.kind, palette, table, settings, converter));
     }
     report.check = CheckAgainst(palette, tables, bitmaps);
     return report;
@@ -41,8 +45,8 @@ QualityReport MakeQualityReport(const CPalette& palette, std::uint8_t opacity, c
 PaletteCheck CheckPaletteAndItsTables(const CPalette& palette, std::uint8_t opacity, const CheckBitmaps& bitmaps)
 {
     const NearestColourSearch search(palette.Bytes());
-    std::vector<std::vector<std::uint8_t>> tables;
-    for (std::size_t i = 0; i < kCheckedTables; ++i)
-        tables.push_back(RegenerateTable(kPaletteTableKinds[i], palette, opacity, search));
+    PaletteTables tables;
+    for (const TableKind kind : kCheckedKinds)
+        tables[static_cast<std::size_t>(kind)] = RegenerateTable(kind, palette, TableSettings{opacity}, search);
     return CheckAgainst(palette, tables, bitmaps);
 }

@@ -9,18 +9,19 @@
 #include <vector>
 
 // The quality of every palette-derived table (fade, ghost at the given
-// opacity, cliff, alpha with alpha_table_colours) as the generators make them
-// from the palette, and the palette check, whose unused entries are those of
-// the fade, ghost and cliff tables.
+// opacity, cliff, alpha towards the given effect colours) as the generators
+// make them from the palette, and the palette check, whose unused entries
+// are those of the fade, ghost and cliff tables.
 struct QualityReport {
     std::uint8_t opacity = 0;
-    std::vector<TableQuality> tables; // in the order of kPaletteTableKinds
+    std::vector<TableQuality> tables; // in the order of the table kinds
     PaletteCheck check;
 };
 
 // Builds the tables in memory with the generators' own search and measures
 // them. Changes no table, palette or file.
-QualityReport MakeQualityReport(const CPalette& palette, std::uint8_t opacity, const CheckBitmaps& bitmaps = {});
+QualityReport MakeQualityReport(const CPalette& palette, const TableSettings& settings,
+                                const CheckBitmaps& bitmaps = {});
 
 // The palette check alone, its unused entries those of the fade, ghost (at
 // opacity) and cliff tables the palette gives, as MakeQualityReport checks it.

@@ -106,7 +106,7 @@ std::string CellJson(const CellInspection& cell)
 
 std::string TableJson(const TableQuality& quality)
 {
-    return "{\"kind\":" + Quoted(TableKindName(quality.kind)) + ",\"cells\":" + std::to_string(quality.cells) +
+    return "{\"kind\":" + Quoted(Describe(quality.kind).name) + ",\"cells\":" + std::to_string(quality.cells) +
            ",\"exactCells\":" + std::to_string(quality.exactCells) + ",\"exactShare\":" + Number(quality.ExactShare()) +
            ",\"meanSquaredDistance\":" + Number(quality.meanSquaredDistance) +
            ",\"maxSquaredDistance\":" + std::to_string(quality.maxSquaredDistance) +

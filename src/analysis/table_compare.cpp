@@ -218,39 +218,41 @@ OpacityMatch FindGhostOpacityPlainly(const CPalette& palette, std::span<const st
     bytes = bytes.first(std::min(bytes.size(), kGhostBytes));
     std::array<std::size_t, kOpacityCount> counts;
     for (int opacity = 0; opacity < kOpacityCount; ++opacity)
-        counts[opacity] =
-            CountDifferences(RegenerateTable(TableKind::Ghost, palette, static_cast<std::uint8_t>(opacity)), bytes);
+        counts[opacity] = CountDifferences(
+            RegenerateTable(TableKind::Ghost, palette, TableSettings{static_cast<std::uint8_t>(opacity)}), bytes);
     return BestOf(counts);
 }
 
 TableComparison CompareTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> bytes,
-                             std::uint64_t fileBytes, std::optional<std::uint8_t> opacity)
+                             std::uint64_t fileBytes, std::optional<std::uint8_t> opacity,
+                             const AlphaColours& effectColours)
 {
     TableComparison comparison;
     comparison.kind = kind;
     comparison.fileBytes = fileBytes;
-    comparison.tableBytes = ShapeOf(kind).Bytes();
+    comparison.tableBytes = Describe(kind).Bytes();
     bytes = bytes.first(std::min(bytes.size(), comparison.tableBytes));
     if (kind == TableKind::Ghost && !opacity) {
         comparison.found = FindGhostOpacity(palette, bytes);
         opacity = comparison.found->opacity;
     }
     comparison.opacity = opacity.value_or(0);
-    const std::vector<std::uint8_t> regenerated = RegenerateTable(kind, palette, comparison.opacity);
+    const std::vector<std::uint8_t> regenerated =
+        RegenerateTable(kind, palette, TableSettings{comparison.opacity, effectColours});
     for (std::size_t offset = 0; offset < bytes.size(); ++offset) {
         if (regenerated[offset] == bytes[offset])
             continue;
         ++comparison.differingBytes;
         if (comparison.first.size() < kShownDifferenceCount)
             comparison.first.push_back(
-                {offset, CellPositionText(kind, offset, comparison.opacity), bytes[offset], regenerated[offset]});
+                {offset, Describe(kind).PositionText(offset, comparison.opacity), bytes[offset], regenerated[offset]});
     }
     return comparison;
 }
 
 std::string ComparisonText(const TableComparison& comparison)
 {
-    std::string text = std::string(TableKindTitle(comparison.kind)) + " table";
+    std::string text = std::string(Describe(comparison.kind).title) + " table";
     if (comparison.kind == TableKind::Ghost) {
         text += " at opacity " + std::to_string(comparison.opacity);
         // Over no bytes every opacity matches: nothing was found.

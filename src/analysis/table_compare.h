@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/table_kind.h"
 #include "palette/palette.h"
+#include "tables/table_kind.h"
 
 #include <cstdint>
 #include <optional>
@@ -64,9 +64,11 @@ struct TableComparison {
 // Regenerates a fade, ghost, cliff or alpha table from the palette and
 // compares it with bytes, the start of a file fileBytes long (as far as a
 // table reaches). A ghost table without an opacity is compared at the opacity
-// FindGhostOpacity finds. Reads only; changes nothing.
+// FindGhostOpacity finds; an alpha table is made towards effectColours.
+// Reads only; changes nothing.
 TableComparison CompareTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> bytes,
-                             std::uint64_t fileBytes, std::optional<std::uint8_t> opacity);
+                             std::uint64_t fileBytes, std::optional<std::uint8_t> opacity,
+                             const AlphaColours& effectColours);
 
 // The comparison for people, a few lines.
 std::string ComparisonText(const TableComparison& comparison);

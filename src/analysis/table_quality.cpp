@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <functional>
 #include <numeric>
 #include <stdexcept>
 
@@ -66,11 +65,11 @@ DistinctPairs PairsOfCells(std::span<const std::uint64_t> keyedCells, std::span<
     return pairs;
 }
 
-// ΔE of every pair, taken as asked.
+// ΔE of every pair.
 std::vector<double> PairDeltaE(const DistinctPairs& pairs, const std::array<LabColour, kPaletteEntries>& paletteLab,
-                               const LabConverter& converter, DeltaE2000Taken taken)
+                               const LabConverter& converter)
 {
-    return DeltaE2000OfPairs(pairs.shown.size(), taken,
+    return DeltaE2000OfPairs(pairs.shown.size(),
                              [&](std::size_t first, std::span<LabColour> shown, std::span<LabColour> stored) {
                                  converter.ToLab(std::span(pairs.shown).subspan(first, shown.size()), shown);
                                  for (std::size_t i = 0; i < stored.size(); ++i)
@@ -79,13 +78,11 @@ std::vector<double> PairDeltaE(const DistinctPairs& pairs, const std::array<LabC
 }
 
 // The per-cell figures of a whole table. A cell's ΔE is its pair's; a cell
-// whose shown target is its stored colour has no pair and ΔE 0. The pairs'
-// ΔE start as estimates, exact for the pairs of cells that can be among the
-// worst; the rest are taken exactly on request.
+// whose shown target is its stored colour has no pair and ΔE 0.
 class CellDistances {
 public:
-    CellDistances(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table, std::uint8_t opacity,
-                  const LabConverter& converter);
+    CellDistances(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
+                  const TableSettings& settings, const LabConverter& converter);
 
     std::size_t Cells() const { return squared_.size(); }
     std::int32_t Squared(std::size_t cell) const { return squared_[cell]; }
@@ -94,24 +91,15 @@ public:
         return pairOfCell_[cell] == kNoPair ? 0.0 : pairDeltaE_[pairOfCell_[cell]];
     }
     std::span<const std::int32_t> AllSquared() const { return squared_; }
-    // Takes every pair's ΔE exactly.
-    void MakeExact(const LabConverter& converter)
-    {
-        pairDeltaE_ = PairDeltaE(pairs_, paletteLab_, converter, DeltaE2000Taken::Exactly);
-    }
 
 private:
-    void MakeWorstExact(const LabConverter& converter);
-
     std::vector<std::int32_t> squared_;
     std::vector<std::uint32_t> pairOfCell_;
-    DistinctPairs pairs_;
-    std::array<LabColour, kPaletteEntries> paletteLab_;
     std::vector<double> pairDeltaE_;
 };
 
 CellDistances::CellDistances(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
-                             std::uint8_t opacity, const LabConverter& converter)
+                             const TableSettings& settings, const LabConverter& converter)
     : squared_(table.size()),
       pairOfCell_(table.size())
 {
@@ -121,7 +109,7 @@ CellDistances::CellDistances(TableKind kind, const CPalette& palette, std::span<
     keyedCells.reserve(table.size());
     for (std::size_t y = 0, offset = 0; offset < table.size(); ++y) {
         for (std::size_t x = 0; x < width; ++x, ++offset) {
-            const Target target = described.target(palette, x, y, opacity);
+            const Target target = described.target(palette, x, y, settings);
             const RGB shown = ClampedTarget(target);
             squared_[offset] = SquaredDistance(target, palette.entries[table[offset]]);
             if (palette.entries[table[offset]] == shown)
@@ -131,36 +119,10 @@ CellDistances::CellDistances(TableKind kind, const CPalette& palette, std::span<
         }
     }
     SortByUpperHalf(keyedCells);
-    pairs_ = PairsOfCells(keyedCells, pairOfCell_);
-    converter.ToLab(palette.entries, paletteLab_);
-    pairDeltaE_ = PairDeltaE(pairs_, paletteLab_, converter, DeltaE2000Taken::Estimated);
-    MakeWorstExact(converter);
-}
-
-// A cell among the kWorstCellCount worst by exact ΔE has an estimate no
-// lower than LowestRivalEstimate of the kWorstCellCount-th largest; those
-// pairs are taken exactly, and then the worst cells and the largest ΔE come
-// out as the exact figures would rank them.
-void CellDistances::MakeWorstExact(const LabConverter& converter)
-{
-    std::vector<double> estimates(Cells());
-    for (std::size_t cell = 0; cell < Cells(); ++cell)
-        estimates[cell] = DeltaE(cell);
-    const std::size_t rank = std::min(kWorstCellCount, estimates.size()) - 1;
-    std::nth_element(estimates.begin(), estimates.begin() + rank, estimates.end(), std::greater<>());
-    const double least = LowestRivalEstimate(estimates[rank]);
-    DistinctPairs worst;
-    std::vector<std::size_t> worstPairs;
-    for (std::size_t pair = 0; pair < pairDeltaE_.size(); ++pair) {
-        if (pairDeltaE_[pair] >= least) {
-            worst.shown.push_back(pairs_.shown[pair]);
-            worst.bytes.push_back(pairs_.bytes[pair]);
-            worstPairs.push_back(pair);
-        }
-    }
-    const std::vector<double> exact = PairDeltaE(worst, paletteLab_, converter, DeltaE2000Taken::Exactly);
-    for (std::size_t k = 0; k < worstPairs.size(); ++k)
-        pairDeltaE_[worstPairs[k]] = exact[k];
+    const DistinctPairs pairs = PairsOfCells(keyedCells, pairOfCell_);
+    std::array<LabColour, kPaletteEntries> paletteLab;
+    converter.ToLab(palette.entries, paletteLab);
+    pairDeltaE_ = PairDeltaE(pairs, paletteLab, converter);
 }
 
 std::vector<std::uint32_t> WorstCells(const CellDistances& distances)
@@ -182,53 +144,46 @@ std::vector<std::uint32_t> WorstCells(const CellDistances& distances)
 }
 
 // The cells' ΔE summed cell by cell in table order, as the figure has always
-// been, over the cells: from the estimates where that shows as the exact
-// mean does.
-double MeanDeltaE(CellDistances& distances, const LabConverter& converter)
+// been, over the cells.
+double MeanDeltaE(const CellDistances& distances)
 {
-    const auto mean = [&distances] {
-        double sum = 0;
-        for (std::size_t cell = 0; cell < distances.Cells(); ++cell)
-            sum += distances.DeltaE(cell);
-        return sum / double(distances.Cells());
-    };
-    const double estimate = mean();
-    if (MeanOfEstimatesShowsExactly(estimate))
-        return estimate;
-    distances.MakeExact(converter);
-    return mean();
+    double sum = 0;
+    for (std::size_t cell = 0; cell < distances.Cells(); ++cell)
+        sum += distances.DeltaE(cell);
+    return sum / double(distances.Cells());
 }
 
 } // namespace
 
 TableQuality MeasureTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
-                          std::uint8_t opacity)
+                          const TableSettings& settings)
 {
-    return MeasureTable(kind, palette, table, opacity, LabConverter());
+    return MeasureTable(kind, palette, table, settings, LabConverter());
 }
 
 TableQuality MeasureTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
-                          std::uint8_t opacity, const LabConverter& converter)
+                          const TableSettings& settings, const LabConverter& converter)
 {
-    if (!IsMadeFromPalette(kind) || table.size() != ShapeOf(kind).Bytes())
+    const TableDescriptor& described = Describe(kind);
+    if (!described.MadeFromPalette() || table.size() != described.Bytes())
         throw std::invalid_argument("MeasureTable takes a whole fade, ghost, cliff or alpha table");
-    CellDistances distances(kind, palette, table, opacity, converter);
+    CellDistances distances(kind, palette, table, settings, converter);
 
     TableQuality quality;
     quality.kind = kind;
-    quality.opacity = opacity;
+    quality.opacity = settings.opacity;
     quality.cells = table.size();
     const std::span<const std::int32_t> squared = distances.AllSquared();
     quality.exactCells = static_cast<std::size_t>(std::count(squared.begin(), squared.end(), 0));
     quality.meanSquaredDistance = std::accumulate(squared.begin(), squared.end(), 0.0) / double(quality.cells);
     quality.maxSquaredDistance = *std::max_element(squared.begin(), squared.end());
-    quality.meanDeltaE = MeanDeltaE(distances, converter);
+    quality.meanDeltaE = MeanDeltaE(distances);
     for (std::size_t cell = 0; cell < quality.cells; ++cell)
         quality.maxDeltaE = std::max(quality.maxDeltaE, distances.DeltaE(cell));
-    const int width = ShapeOf(kind).width;
+    const int width = described.shape.width;
     for (const std::uint32_t offset : WorstCells(distances))
         quality.worst.push_back(*InspectCell(kind, palette, table, static_cast<int>(offset % width),
-                                             static_cast<int>(offset / width), opacity, converter));
+                                             static_cast<int>(offset / width), settings, converter));
     return quality;
 }
 
@@ -236,7 +191,7 @@ std::string QualitySummaryLine(const TableQuality& quality)
 {
     char share[32];
     std::snprintf(share, sizeof share, "%.1f", 100.0 * quality.ExactShare());
-    std::string line = std::string(TableKindTitle(quality.kind)) + ": " + std::to_string(quality.cells) + " cells, " +
+    std::string line = std::string(Describe(quality.kind).title) + ": " + std::to_string(quality.cells) + " cells, " +
                        share + " % exact, ΔE2000 mean " + DeltaEText(quality.meanDeltaE) + ", max " +
                        DeltaEText(quality.maxDeltaE);
     if (!quality.worst.empty() && quality.maxDeltaE > 0)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "analysis/cell_inspector.h"
-#include "analysis/table_kind.h"
 #include "palette/palette.h"
 
 #include <cstdint>
@@ -31,15 +30,15 @@ struct TableQuality {
 };
 
 // Measures a whole table of a palette-derived kind (fade, ghost, cliff or
-// alpha) against the palette; table must hold ShapeOf(kind).Bytes() bytes.
+// alpha) against the palette; table must hold as many bytes as such a table.
 // The worst cells are ranked by ΔE, then by squared distance, then by
 // position. Reads only; changes nothing.
 TableQuality MeasureTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
-                          std::uint8_t opacity);
+                          const TableSettings& settings);
 // As above with a converter the caller keeps, for several tables in a row
 // (building one costs about a millisecond).
 TableQuality MeasureTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> table,
-                          std::uint8_t opacity, const LabConverter& converter);
+                          const TableSettings& settings, const LabConverter& converter);
 
 // One line for a table's tab: "Fade: 16384 cells, 3.1 % exact, ΔE2000 mean
 // 1.84, max 9.71 at level 40, entry 17".

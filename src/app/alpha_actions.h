@@ -16,8 +16,8 @@ struct AlphaFolders {
     std::string output;
 };
 
-// input-files and output-files under the current directory, as the window
-// uses them.
+// input-files and output-files where they lie now (beside the open project,
+// else under the current directory), as the window uses them.
 AlphaFolders WindowAlphaFolders();
 
 struct AlphaInputFiles {

@@ -7,9 +7,11 @@
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/work_folders.h"
+#include "tables/table_kind.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 namespace {
@@ -26,94 +28,201 @@ std::string WithSeparator(std::string folder)
     return folder;
 }
 
-// Every file name of the steps, in their order, before the index.
-constexpr const char* kFilePrefixes[] = {"bigf0-", "sky0-", "pal0-", "al0-", "fade0-", "ghost0-", "cliff0-"};
+// The palette's file, the one of Generate everything's files that is of no
+// table kind.
+constexpr const char* kPaletteFilePrefix = "pal0-";
 
-// A file its step wrote whose replacement failed when the batch ended.
-void DropFailedFile(EverythingOutcome& outcome, const std::string& folder, const FileResult& failure)
+// The file of each step in their order: a table kind's, or the palette's
+// (no kind).
+std::vector<std::optional<TableKind>> EverythingFiles()
 {
-    LogFailure("%s\n", CouldNotWriteLine(failure).c_str());
+    std::vector<std::optional<TableKind>> files(TableKinds().size() + 1);
+    for (const TableDescriptor& table : TableKinds())
+        files[static_cast<std::size_t>(table.everythingStep)] = table.kind;
+    return files;
+}
+
+// What the step of a file writes from the program's state.
+FileResult WriteStep(std::optional<TableKind> file, const std::string& path, const EverythingRequest& request)
+{
+    if (!file)
+        return GeneratePalette(g_Palette, path);
+    switch (*file) {
+    case TableKind::BigFade:
+        return g_BigFade.Generate(path, g_Palette, *g_BigFadeBitmap);
+    case TableKind::Sky:
+        return g_Sky.Generate(path, g_Palette, *g_SkyBitmap);
+    case TableKind::Alpha:
+        return g_Alpha.GenerateDialogPath(path, g_Palette, false);
+    case TableKind::Fade:
+        return request.tablesBuilt ? g_Fade.Generate(path) : g_Fade.Generate(path, g_Palette);
+    case TableKind::Ghost:
+        return request.tablesBuilt ? g_Ghost.Generate(path) : g_Ghost.Generate(path, g_Palette, request.opacity);
+    case TableKind::Cliff:
+        return g_Cliff.Generate(path);
+    }
+    throw std::invalid_argument("Generate everything writes no such table");
+}
+
+// The message of a step that has nothing to write from: a picture not
+// imported; nothing when it can run.
+const char* SkippedBecause(std::optional<TableKind> file)
+{
+    if (file == TableKind::BigFade && !g_BigFadeBitmap)
+        return kNoBigFadeBitmapSkipping;
+    if (file == TableKind::Sky && !g_SkyBitmap)
+        return kNoSkyBitmapSkipping;
+    return nullptr;
+}
+
+// The folder as the user wrote it, without the separators at its end, which
+// would have the system look through a link to the folder.
+std::string WithoutEndSeparators(std::string folder)
+{
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == PathSeparator()[0]))
+        folder.pop_back();
+    return folder;
+}
+
+// The folder as a link, when the user did not choose it.
+std::optional<OutputObstacle> FolderObstacle(const EverythingRequest& request)
+{
+    if (request.folderChosen || request.outputFolder.empty())
+        return std::nullopt;
+    std::optional<OutputObstacle> obstacle = ObstacleAt(WithoutEndSeparators(request.outputFolder));
+    if (!obstacle || obstacle->what.rfind("a symbolic link", 0) != 0)
+        return std::nullopt;
+    return obstacle;
+}
+
+// An input the file at path is, if any: replacing it would lose the work.
+std::optional<OutputObstacle> InputObstacle(const EverythingRequest& request, const std::string& path)
+{
+    for (const std::string& input : request.inputs) {
+        std::error_code error;
+        if (std::filesystem::equivalent(PathFromNarrow(path), PathFromNarrow(input), error))
+            return OutputObstacle{path, "also one of the files the set is made from (" + input + ")", false};
+    }
+    return std::nullopt;
+}
+
+// A file of a step that failed, or of the batch when it ended.
+void NoteFailure(EverythingOutcome& outcome, const FileResult& failure)
+{
     outcome.allWritten = false;
-    std::erase_if(outcome.files, [&](const std::string& name) { return folder + name == failure.Path(); });
+    outcome.failures.push_back(failure);
 }
 
-std::optional<std::string> BigFadeWarning(const EverythingRequest& request)
+// A picture's colours the palette lacks, after the step that looked its
+// table up in the palette.
+std::optional<std::string> MissingColoursWarning(std::optional<TableKind> file, const EverythingRequest& request)
 {
-    return request.coloursAdded ? std::nullopt : CurrentBigFadeColoursWarning();
-}
-
-std::optional<std::string> SkyWarning(const EverythingRequest& request)
-{
-    return request.coloursAdded ? std::nullopt : CurrentSkyColoursWarning();
+    if (request.coloursAdded)
+        return std::nullopt;
+    if (file == TableKind::BigFade)
+        return CurrentBigFadeColoursWarning();
+    if (file == TableKind::Sky)
+        return CurrentSkyColoursWarning();
+    return std::nullopt;
 }
 
 } // namespace
 
-std::optional<std::string> IndexRefusal(const std::string& index)
+Outcome<> CheckIndex(const std::string& index)
 {
     if (index.empty())
-        return kNoIndexMessage;
+        return Refusal{kNoIndexMessage};
     if (!std::all_of(index.begin(), index.end(), IsIndexCharacter))
-        return kInvalidIndexMessage;
-    return std::nullopt;
+        return Refusal{kInvalidIndexMessage};
+    return {};
+}
+
+std::vector<OutputObstacle> OutputObstacles(const EverythingRequest& request)
+{
+    std::vector<OutputObstacle> obstacles;
+    if (!CheckIndex(request.index))
+        return obstacles;
+    if (std::optional<OutputObstacle> folder = FolderObstacle(request))
+        obstacles.push_back(*folder);
+    const std::string folder = WithSeparator(request.outputFolder);
+    for (const std::optional<TableKind> file : EverythingFiles()) {
+        const std::string path = folder + EverythingFileName(file, request.index);
+        if (std::optional<OutputObstacle> input = InputObstacle(request, path))
+            obstacles.push_back(*input);
+        else if (std::optional<OutputObstacle> obstacle = ObstacleAt(path))
+            obstacles.push_back(*obstacle);
+    }
+    return obstacles;
+}
+
+std::string ObstacleRefusal(const OutputObstacle& obstacle)
+{
+    return obstacle.path + " is " + obstacle.what;
 }
 
 EverythingOutcome GenerateEverything(const EverythingRequest& request,
                                      const std::function<void(const std::string&)>& warn)
 {
-    if (auto refusal = IndexRefusal(request.index)) {
-        EverythingOutcome refused;
-        refused.refusal = *refusal;
-        return refused;
+    EverythingOutcome outcome;
+    if (const Outcome<> checked = CheckIndex(request.index); !checked) {
+        outcome.refusal = checked.Message();
+        return outcome;
+    }
+    for (const OutputObstacle& obstacle : OutputObstacles(request)) {
+        if (!obstacle.followable || !request.followLinks) {
+            outcome.refusal = ObstacleRefusal(obstacle);
+            return outcome;
+        }
     }
     const std::string folder = WithSeparator(request.outputFolder);
     const std::string& index = request.index;
-    // The files reach the disk together, after the last step.
+    // The files are put in place together, after the last step.
     ScopedWriteBatch batch;
-    EverythingOutcome outcome;
     outcome.allWritten = true;
-    // Notes the file of one step by its name, when it was written.
-    const auto step = [&outcome, &folder, &index](const char* prefix, const auto& write) {
-        const std::string name = std::string(prefix) + index + ".dat";
-        const bool done = write(folder + name).Ok();
-        outcome.allWritten &= done;
-        if (done)
-            outcome.files.push_back(name);
-    };
-    if (g_BigFadeBitmap)
-        step("bigf0-", [](const std::string& path) { return g_BigFade.Generate(path, g_Palette, *g_BigFadeBitmap); });
-    else
-        warn(kNoBigFadeBitmapSkipping);
-    if (auto warning = BigFadeWarning(request))
-        outcome.warnings.push_back(*warning);
-    if (g_SkyBitmap)
-        step("sky0-", [](const std::string& path) { return g_Sky.Generate(path, g_Palette, *g_SkyBitmap); });
-    else
-        warn(kNoSkyBitmapSkipping);
-    if (auto warning = SkyWarning(request))
-        outcome.warnings.push_back(*warning);
-    step("pal0-", [](const std::string& path) { return GeneratePalette(g_Palette, path); });
-    step("al0-", [](const std::string& path) { return g_Alpha.GenerateDialogPath(path, g_Palette, false); });
-    step("fade0-", [&request](const std::string& path) {
-        return request.tablesBuilt ? g_Fade.Generate(path) : g_Fade.Generate(path, g_Palette);
-    });
-    step("ghost0-", [&request](const std::string& path) {
-        return request.tablesBuilt ? g_Ghost.Generate(path) : g_Ghost.Generate(path, g_Palette, request.opacity);
-    });
-    step("cliff0-", [](const std::string& path) { return g_Cliff.Generate(path); });
-    for (const FileResult& failure : batch.Finish())
-        DropFailedFile(outcome, folder, failure);
+    for (const std::optional<TableKind> file : EverythingFiles()) {
+        if (const char* skipped = SkippedBecause(file)) {
+            warn(skipped);
+        } else if (outcome.allWritten) {
+            // After a failed step the set will not be put in place: the
+            // later steps are not written.
+            const FileResult written = WriteStep(file, folder + EverythingFileName(file, index), request);
+            if (!written)
+                NoteFailure(outcome, written);
+        }
+        if (auto warning = MissingColoursWarning(file, request))
+            outcome.warnings.push_back(*warning);
+    }
+    const WriteBatchEnd end = batch.Finish();
+    for (const FileResult& failure : end.failures) {
+        LogFailure("%s\n", CouldNotWriteLine(failure).c_str());
+        NoteFailure(outcome, failure);
+    }
+    for (const std::string& path : end.inPlace)
+        outcome.files.push_back(path.substr(folder.size()));
     return outcome;
+}
+
+std::string EverythingFileName(std::optional<TableKind> kind, const std::string& index)
+{
+    return (kind ? Describe(*kind).filePrefix : kPaletteFilePrefix) + index + ".dat";
+}
+
+std::vector<std::string> EverythingFileNames(const std::string& index)
+{
+    std::vector<std::string> names;
+    for (const std::optional<TableKind> file : EverythingFiles())
+        names.push_back(EverythingFileName(file, index));
+    return names;
 }
 
 std::vector<std::string> ExistingEverythingFiles(const EverythingRequest& request)
 {
     std::vector<std::string> found;
-    if (IndexRefusal(request.index))
+    if (!CheckIndex(request.index))
         return found;
     const std::string folder = WithSeparator(request.outputFolder);
-    for (const char* prefix : kFilePrefixes) {
-        const std::string name = prefix + request.index + ".dat";
+    for (const std::optional<TableKind> file : EverythingFiles()) {
+        const std::string name = EverythingFileName(file, request.index);
         std::error_code error;
         if (std::filesystem::exists(PathFromNarrow(folder + name), error))
             found.push_back(name);
@@ -123,5 +232,5 @@ std::vector<std::string> ExistingEverythingFiles(const EverythingRequest& reques
 
 std::string WindowOutputFolder()
 {
-    return GetCurrentDir() + kOutputFolder + PathSeparator();
+    return WorkFolderPath(kOutputFolder);
 }

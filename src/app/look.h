@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/outcome.h"
 #include "bmp/image.h"
+#include "palette/colour_remap.h"
 #include "palette/palette.h"
 #include "tables/alpha.h"
 #include "tables/fade.h"
@@ -46,18 +48,12 @@ struct LookPoint {
     int y = 0;
 };
 
-// The palette entry nearest to a colour by squared RGB distance, the lowest
-// index among equally near ones: a plain scan of all 256 entries.
-std::uint8_t NearestPaletteIndex(const PaletteEntries& palette, RGB colour);
-
-// Every pixel as NearestPaletteIndex gives it, found faster: a repeated
-// colour from a small cache, the others among only the few entries that can
-// be nearest in their part of the colour cube.
+// Every pixel as NearestPaletteIndex gives it, through NearestRgbMatch.
 IndexImage RemapToPalette(const Image& image, const CPalette& palette);
 
-// Why a picture cannot be a scene or be laid over one (empty, or a side above
-// kLookMaxSide), or nothing when it can.
-std::optional<std::string> LookPictureRefusal(int width, int height);
+// Refuses a picture that cannot be a scene or be laid over one: empty, or a
+// side above kLookMaxSide.
+Outcome<> CheckLookPicture(int width, int height);
 
 // The three layers, each one table lookup per pixel as its table's layout
 // defines it.
@@ -114,9 +110,9 @@ struct LookLayers {
     std::optional<LookAlpha> alpha;
 };
 
-// Why the layers cannot be drawn on the scene (a laid-over picture larger
-// than the scene, a position outside it), or nothing when they can.
-std::optional<std::string> LookLayersRefusal(const IndexImage& scene, const LookLayers& layers);
+// Refuses layers that cannot be drawn on the scene: a laid-over picture
+// larger than the scene, a position outside it.
+Outcome<> CheckLookLayers(const IndexImage& scene, const LookLayers& layers);
 
 IndexImage ComposeLook(const IndexImage& scene, const LookLayers& layers);
 

@@ -1,6 +1,7 @@
 #include "app/project.h"
 
 #include "app/globals.h"
+#include "app/state_snapshot.h"
 #include "base/file_read.h"
 #include "base/log.h"
 #include "base/platform.h"
@@ -15,23 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Thrown inside ApplyProject with the one message of a refusal.
-struct ApplyRefusal {
-    std::string message;
-};
-
 // Everything a project replaces in the program's state, made in full before
 // any of it is committed.
 struct ProjectState {
-    CPalette palette;
-    CFade fade;
-    CPalette bigFadeStaging;
-    BigFadeImport bigFade{bigFadeStaging};
-    CPalette skyStaging;
-    SkyImport sky{skyStaging};
-    CCliff cliff;
-    CGhost ghost;
     std::array<std::uint8_t, kAlphaColourBytes> colours = kBuiltInAlphaColours;
+    ProgramState made{colours};
     std::vector<std::string> importWarnings; // logged once the state is committed
 };
 
@@ -40,7 +29,9 @@ struct PictureStep {
     const char* key;
     int reducedColours;
     std::function<ImportOutcome(std::shared_ptr<const Image>)> import;
-    std::function<std::string()> addColours;
+    std::function<Outcome<>()> addColours;
+    ImportNote& note;
+    void (*noteOutcome)(ImportNote& note, const ImportOutcome& outcome);
 };
 
 class ProjectLoader {
@@ -63,19 +54,22 @@ public:
             LoadPicture(*project_.sky, SkyStep(state), state);
         // Built once, from the palette the pictures' colours went into, with
         // one search for the three tables of it.
-        const NearestColourSearch search(state.palette.Bytes());
-        generate_fade_table(state.palette, state.fade.table.data(), search);
+        const NearestColourSearch search(state.made.palette.Bytes());
+        generate_fade_table(state.made.palette, state.made.fade.table.data(), search);
         LoadCliff(state, search);
-        generate_ghost_table(state.palette, state.ghost.table.data(), static_cast<std::uint8_t>(project_.opacity),
-                             search);
+        const auto opacity = static_cast<std::uint8_t>(project_.opacity);
+        generate_ghost_table(state.made.palette, state.made.ghost.table.data(), opacity, search);
+        state.made.ghostNote = {state.made.palette.entries, opacity};
+        state.made.ghostOpacity = opacity;
         if (project_.colours)
             LoadColours(*project_.colours, state);
+        state.made.index = project_.index;
     }
 
 private:
     [[noreturn]] static void Refuse(const std::string& key, const std::string& what)
     {
-        throw ApplyRefusal{"\"" + key + "\": " + what};
+        throw Refusal{"\"" + key + "\": " + what};
     }
 
     std::string Path(const std::string& written) const { return NarrowPath(ProjectPath(file_, written)); }
@@ -83,32 +77,41 @@ private:
     void LoadPalette(ProjectState& state) const
     {
         const std::string path = Path(project_.palette);
-        if (const FileResult read = state.palette.Load(path); !read)
+        if (const FileResult read = state.made.palette.Load(path); !read)
             Refuse("palette", ReadFailureText("palette", read));
+        state.made.paletteFile = path;
     }
 
     static PictureStep BigFadeStep(ProjectState& state)
     {
-        return {"bigfade", kBigFadeReducedColours,
+        return {"bigfade",
+                kBigFadeReducedColours,
                 [&state](std::shared_ptr<const Image> image) {
-                    return ImportBigFadeBitmap(std::move(image), state.bigFade);
+                    return ImportBigFadeBitmap(std::move(image), state.made.bigFadeImport);
                 },
-                [&state] { return AddBigFadeColorsToPalette(state.bigFade, state.palette); }};
+                [&state] { return AddBigFadeColorsToPalette(state.made.bigFadeImport, state.made.palette); },
+                state.made.bigFadeNote,
+                NoteBigFadeOutcome};
     }
 
     static PictureStep SkyStep(ProjectState& state)
     {
-        return {"sky", kSkyReducedColours,
-                [&state](std::shared_ptr<const Image> image) { return ImportSkyBitmap(std::move(image), state.sky); },
-                [&state] { return AddSkyColorsToPalette(state.sky, state.palette); }};
+        return {"sky",
+                kSkyReducedColours,
+                [&state](std::shared_ptr<const Image> image) {
+                    return ImportSkyBitmap(std::move(image), state.made.skyImport);
+                },
+                [&state] { return AddSkyColorsToPalette(state.made.skyImport, state.made.palette); },
+                state.made.skyNote,
+                NoteSkyOutcome};
     }
 
     std::shared_ptr<const Image> Decode(const std::string& key, const std::string& path) const
     {
-        ProjectPictureDecode decoded = decoder_(path);
-        if (!decoded.image)
-            Refuse(key, decoded.error);
-        return std::move(decoded.image);
+        PictureOutcome decoded = decoder_(path);
+        if (!decoded)
+            Refuse(key, decoded.Message());
+        return std::move(decoded).Value();
     }
 
     std::shared_ptr<const Image> Reduced(const std::shared_ptr<const Image>& image, const ProjectPicture& picture,
@@ -116,12 +119,10 @@ private:
     {
         if (!reducer_)
             Refuse(step.key, "this build of Hueloom cannot reduce colours (\"reduce\": true)");
-        std::string message;
-        std::optional<std::shared_ptr<const Image>> reduced =
-            reducer_(*image, step.reducedColours, picture.dither, message);
-        if (!reduced || !*reduced)
-            Refuse(step.key, Path(picture.file) + ": " + message);
-        return std::move(*reduced);
+        PictureOutcome reduced = reducer_(*image, step.reducedColours, picture.dither);
+        if (!reduced)
+            Refuse(step.key, Path(picture.file) + ": " + reduced.Message());
+        return std::move(reduced).Value();
     }
 
     // As the window: a picture refused for its size is never held; one
@@ -130,9 +131,15 @@ private:
     {
         const std::string path = Path(picture.file);
         std::shared_ptr<const Image> image = Decode(step.key, path);
-        if (picture.reduce)
+        step.note.file = path;
+        if (picture.reduce) {
+            step.note.reductionSource = image;
             image = Reduced(image, picture, step);
+            step.note.reduced = image;
+            step.note.dither = picture.dither;
+        }
         const ImportOutcome outcome = step.import(std::move(image));
+        step.noteOutcome(step.note, outcome);
         const bool held = outcome.result != ImportResult::RejectedForSize;
         if (!held || (project_.addColours && outcome.result != ImportResult::Accepted))
             Refuse(step.key, path + ": " + outcome.message);
@@ -140,25 +147,26 @@ private:
             state.importWarnings.push_back(outcome.warning);
         if (!project_.addColours)
             return;
-        if (const std::string message = step.addColours(); !message.empty())
-            Refuse(step.key, message);
+        if (const Outcome<> added = step.addColours(); !added)
+            Refuse(step.key, added.Message());
     }
 
     void LoadCliff(ProjectState& state, const NearestColourSearch& search) const
     {
+        state.made.cliffNote.madeWith = state.made.palette.entries;
         if (project_.cliff == ProjectCliff::Palette) {
-            generate_cliff_fade(state.palette.Bytes(), state.cliff.table.data(), search);
+            generate_cliff_fade(state.made.palette.Bytes(), state.made.cliff.table.data(), search);
             return;
         }
         const std::string path = Path(project_.cliffFile);
         if (project_.cliff == ProjectCliff::Table) {
-            if (const FileResult read = state.cliff.Load(path); !read)
+            if (const FileResult read = state.made.cliff.Load(path); !read)
                 Refuse("cliff.table", ReadFailureText("cliff table", read));
             return;
         }
         const std::shared_ptr<const Image> image = Decode("cliff.bitmap", path);
-        if (const std::string refusal = ConvertCliffBitmap(*image, state.palette, state.cliff); !refusal.empty())
-            Refuse("cliff.bitmap", path + ": " + refusal);
+        if (const Outcome<> converted = ConvertCliffBitmap(*image, state.made.palette, state.made.cliff); !converted)
+            Refuse("cliff.bitmap", path + ": " + converted.Message());
     }
 
     void LoadColours(const std::string& written, ProjectState& state) const
@@ -174,44 +182,32 @@ private:
     const PictureDecoder& decoder_;
 };
 
-void Commit(ProjectState& state)
-{
-    g_Palette = state.palette;
-    g_Fade = state.fade;
-    g_BigFadePalette = state.bigFadeStaging;
-    g_BigFadeBitmap = std::move(state.bigFade.bitmap);
-    g_BigFadeColors = std::move(state.bigFade.colours);
-    g_SkyPalette = state.skyStaging;
-    g_SkyBitmap = std::move(state.sky.bitmap);
-    g_SkyColors = std::move(state.sky.colours);
-    g_Cliff = state.cliff;
-    g_Ghost = state.ghost;
-    alpha_table_colours = state.colours;
-}
-
 } // namespace
 
-ProjectPictureDecode DecodeBmpPicture(const std::string& path)
+PictureOutcome DecodeBmpPicture(const std::string& path)
 {
-    BmpDecode decoded = DecodeBmpFile(path);
+    PictureOutcome decoded = DecodeBmpFile(path);
     if (!decoded)
-        return {nullptr, path + ": " + decoded.error};
-    return {std::move(decoded.image), ""};
+        return Refusal{path + ": " + decoded.Message()};
+    return decoded;
 }
 
-std::optional<std::string> ApplyProject(const Project& project, const fs::path& projectFile,
-                                        const PictureReducer& reducer, const PictureDecoder& decoder)
+Outcome<> ApplyProject(const Project& project, const fs::path& projectFile, const PictureReducer& reducer,
+                       const PictureDecoder& decoder)
 {
     // Three tables of 64 KB: kept off the stack.
     const auto state = std::make_unique<ProjectState>();
     const ProjectLoader loader(project, projectFile, reducer, decoder);
-    try {
+    const Outcome<> loaded = RefusalsCaught([&]() -> Outcome<> {
         loader.Load(*state);
-    } catch (const ApplyRefusal& refusal) {
-        return NarrowPath(projectFile) + ": " + refusal.message;
-    }
-    Commit(*state);
+        return {};
+    });
+    if (!loaded)
+        return Refusal{NarrowPath(projectFile) + ": " + loaded.Message()};
+    // Every part: the BigFade and sky tables a project makes are empty, as a
+    // project names such tables only for the window to load after.
+    CommitState(state->made, StateParts::All());
     for (const std::string& warning : state->importWarnings)
         LogPrintf("%s\n", warning.c_str());
-    return std::nullopt;
+    return {};
 }

@@ -1,69 +1,84 @@
 #pragma once
 
-#include "base/rgb.h"
-#include "bmp/image.h"
-#include "palette/palette.h"
-#include "tables/alpha.h"
+#include "app/globals.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 // Copies of parts of the program's state, so that a step of the window can
-// be undone and redone byte for byte.
+// be undone and redone byte for byte, and a project loaded aside can be
+// committed whole. Each part carries what the window notes of it.
 
-// The parts a step may change. The fade table is its own part: it follows
-// the palette but can also be loaded.
-enum class StatePart : std::uint16_t {
-    Palette = 1 << 0,
-    Fade = 1 << 1,
-    Ghost = 1 << 2,
-    Cliff = 1 << 3,
-    BigFadeImport = 1 << 4, // the imported picture and its staged colours
-    BigFadeTable = 1 << 5,
-    SkyImport = 1 << 6,
-    SkyTable = 1 << 7,
-    AlphaColours = 1 << 8, // the last part
+// The parts a step may change, in the order of the table of parts. The fade
+// table is its own part: it follows the palette but can also be loaded.
+enum class StatePart : std::uint8_t {
+    Palette,       // with the file it came from
+    Fade,          //
+    Ghost,         // with how it was made and the opacity of the next one
+    Cliff,         // with the palette it was made for
+    BigFadeImport, // the imported picture, its staged colours and the tab's note
+    BigFadeTable,  //
+    SkyImport,     //
+    SkyTable,      //
+    AlphaColours,  //
+    Index,         // the palette index Generate everything writes for
 };
+inline constexpr std::size_t kStatePartCount = static_cast<std::size_t>(StatePart::Index) + 1;
 
 class StateParts {
 public:
     constexpr StateParts(std::initializer_list<StatePart> parts)
     {
         for (StatePart part : parts)
-            bits_ |= static_cast<std::uint16_t>(part);
+            bits_ |= Bit(part);
     }
-    // Every part: each bit up to the last part's.
-    static constexpr StateParts All()
-    {
-        return StateParts(std::uint16_t((static_cast<std::uint16_t>(StatePart::AlphaColours) << 1) - 1));
-    }
+    static constexpr StateParts All() { return StateParts(std::uint16_t((1u << kStatePartCount) - 1)); }
 
-    constexpr bool Has(StatePart part) const { return (bits_ & static_cast<std::uint16_t>(part)) != 0; }
+    constexpr bool Has(StatePart part) const { return (bits_ & Bit(part)) != 0; }
+    constexpr StateParts With(StatePart part) const { return StateParts(std::uint16_t(bits_ | Bit(part))); }
 
 private:
     constexpr explicit StateParts(std::uint16_t bits) : bits_(bits) { }
+    static constexpr std::uint16_t Bit(StatePart part) { return std::uint16_t(1u << static_cast<unsigned>(part)); }
 
     std::uint16_t bits_ = 0;
 };
 
-// A BigFade import; the picture is shared, never copied.
-struct BigFadeImportCopy {
-    std::shared_ptr<const Image> bitmap;
-    std::vector<RGB> colours;
-    PaletteEntries staged;
-    bool operator==(const BigFadeImportCopy&) const = default;
+struct PaletteCopy {
+    PaletteEntries entries;
+    std::string file;
+    bool operator==(const PaletteCopy&) const = default;
 };
 
-struct SkyImportCopy {
-    std::shared_ptr<const Image> bitmap;
-    std::optional<std::vector<std::uint32_t>> colours;
-    PaletteEntries staged;
-    bool operator==(const SkyImportCopy&) const = default;
+struct MadeTableCopy {
+    std::vector<std::uint8_t> bytes;
+    TableNote note;
+    bool operator==(const MadeTableCopy&) const = default;
 };
+
+struct GhostCopy {
+    MadeTableCopy table;
+    std::uint8_t nextOpacity = 0;
+    bool operator==(const GhostCopy&) const = default;
+};
+
+// An import; the picture is shared, never copied.
+template <class Colours> struct ImportCopy {
+    std::shared_ptr<const Image> bitmap;
+    Colours colours;
+    PaletteEntries staged;
+    ImportNote note;
+    bool operator==(const ImportCopy&) const = default;
+};
+using BigFadeImportCopy = ImportCopy<std::vector<RGB>>;
+using SkyImportCopy = ImportCopy<std::optional<std::vector<std::uint32_t>>>;
 
 // A table that knows whether a file was loaded into it.
 struct LoadedTableCopy {
@@ -72,23 +87,27 @@ struct LoadedTableCopy {
     bool operator==(const LoadedTableCopy&) const = default;
 };
 
-// The parts that were captured; the others are empty and left alone by
-// RestoreState.
+using AlphaColoursCopy = std::array<std::uint8_t, kAlphaColourBytes>;
+
+// The parts that were captured, one slot each in StatePart order; the others
+// are empty and left alone by RestoreState.
 struct StateSnapshot {
-    std::optional<PaletteEntries> palette;
-    std::optional<std::vector<std::uint8_t>> fade;
-    std::optional<std::vector<std::uint8_t>> ghost;
-    std::optional<std::vector<std::uint8_t>> cliff;
-    std::optional<BigFadeImportCopy> bigFadeImport;
-    std::optional<LoadedTableCopy> bigFadeTable;
-    std::optional<SkyImportCopy> skyImport;
-    std::optional<LoadedTableCopy> skyTable;
-    std::optional<std::array<std::uint8_t, kAlphaColourBytes>> alphaColours;
+    std::tuple<std::optional<PaletteCopy>, std::optional<std::vector<std::uint8_t>>, std::optional<GhostCopy>,
+               std::optional<MadeTableCopy>, std::optional<BigFadeImportCopy>, std::optional<LoadedTableCopy>,
+               std::optional<SkyImportCopy>, std::optional<LoadedTableCopy>, std::optional<AlphaColoursCopy>,
+               std::optional<std::string>>
+        parts;
+
+    template <StatePart P> auto& Part() { return std::get<static_cast<std::size_t>(P)>(parts); }
+    template <StatePart P> const auto& Part() const { return std::get<static_cast<std::size_t>(P)>(parts); }
+    bool Holds(StatePart part) const;
     bool operator==(const StateSnapshot&) const = default;
 };
 
-[[nodiscard]] StateSnapshot CaptureState(StateParts parts);
-void RestoreState(const StateSnapshot& snapshot);
+[[nodiscard]] StateSnapshot CaptureState(StateParts parts, const ProgramState& state = g_State);
+void RestoreState(const StateSnapshot& snapshot, ProgramState& state = g_State);
+// Puts parts of from into to, as a step that changed them would.
+void CommitState(const ProgramState& from, StateParts parts, ProgramState& to = g_State);
 
 // Empties a part in both copies when it is the same in both.
 template <class T> void DropIfSame(std::optional<T>& before, std::optional<T>& after)

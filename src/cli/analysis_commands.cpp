@@ -8,6 +8,7 @@
 #include "imageio/image_file_decoder.h"
 #include "tables/bigfade.h"
 #include "tables/ghost.h"
+#include "tables/image_import.h"
 #include "tables/sky.h"
 #include "tables/table_kind.h"
 
@@ -58,8 +59,8 @@ constexpr const char* kCompareDetails =
 TableKind KindOrUsage(const Arguments& args, bool madeFromPaletteOnly)
 {
     const std::string& name = args.Value("--kind");
-    const std::optional<TableKind> kind = ParseTableKind(name);
-    if (!kind || (madeFromPaletteOnly && !IsMadeFromPalette(*kind)))
+    const std::optional<TableKind> kind = FindTableKind(name) ? std::optional(FindTableKind(name)->kind) : std::nullopt;
+    if (!kind || (madeFromPaletteOnly && !Describe(*kind).MadeFromPalette()))
         throw UsageError("--kind takes " + KindNames(madeFromPaletteOnly) + ", not '" + name + "'");
     return *kind;
 }
@@ -99,9 +100,9 @@ CellPosition PositionOrUsage(const Arguments& args, TableKind kind)
                           comma == std::string::npos ? -1 : WholeNumber(text.substr(comma + 1))};
     if (at.x < 0 || at.y < 0)
         throw UsageError("--at takes a cell as X,Y, two whole numbers, not '" + text + "'");
-    const TableShape shape = ShapeOf(kind);
+    const TableShape shape = Describe(kind).shape;
     if (at.x >= shape.width || at.y >= shape.height)
-        throw UsageError("--at " + text + " lies outside the " + TableKindName(kind) + " table, which is " +
+        throw UsageError("--at " + text + " lies outside the " + Describe(kind).name + " table, which is " +
                          std::to_string(shape.width) + " x " + std::to_string(shape.height));
     return at;
 }
@@ -115,12 +116,12 @@ struct TableFile {
 
 TableFile ReadTableOrFail(const std::string& path, TableKind kind)
 {
-    TableFile file{std::vector<std::uint8_t>(ShapeOf(kind).Bytes()), 0};
+    TableFile file{std::vector<std::uint8_t>(Describe(kind).shape.Bytes()), 0};
     const FilePrefixRead read = ReadFilePrefix(path, file.bytes);
     RequireRead(read.result, "table");
     if (read.fileSize == 0)
         throw OperationFailed(path + " is empty: 0 of the " + std::to_string(file.bytes.size()) + " bytes of a " +
-                              TableKindName(kind) + " table");
+                              Describe(kind).name + " table");
     WarnIfUnexpectedSize(path, read.fileSize, file.bytes.size());
     file.length = read.fileSize;
     file.bytes.resize(std::min<std::uint64_t>(file.bytes.size(), read.fileSize));
@@ -141,7 +142,8 @@ void RunInspect(const Arguments& args)
         LogPrintf("%s\n", OpacityFoundLine(match).c_str());
     }
     const std::optional<CellInspection> cell =
-        InspectCell(kind, palette, table.bytes, at.x, at.y, opacity.value_or(kDefaultGhostOpacity));
+        InspectCell(kind, palette, table.bytes, at.x, at.y,
+                    TableSettings{opacity.value_or(kDefaultGhostOpacity), alpha_table_colours});
     if (!cell)
         throw OperationFailed(path + " ends before the cell " + args.Value("--at"));
     LogPrintf("%s", InspectionText(*cell).c_str());
@@ -154,9 +156,9 @@ std::shared_ptr<const Image> CheckedPictureOrFail(const std::optional<std::strin
 {
     if (!path)
         return nullptr;
-    ImageFileDecode decoded = DecodeImageFile(*path, required);
+    SizedPicture decoded = ValueOrFail(DecodeImageFile(*path, required));
     if (!decoded.image)
-        throw OperationFailed(decoded.error);
+        throw OperationFailed(*path + ": " + WrongSizeOutcome(required.width, required.height).message);
     return std::move(decoded.image);
 }
 
@@ -209,7 +211,8 @@ void RunReport(const Arguments& args)
         CheckedPictureOrFail(args.Optional("--bigfade"), ImageSize{kBigFadeWidth, kBigFadeHeight});
     const std::shared_ptr<const Image> sky =
         CheckedPictureOrFail(args.Optional("--sky"), ImageSize{kSkySide, kSkySide});
-    const QualityReport report = MakeQualityReport(palette, opacity, CheckBitmaps{bigFade.get(), sky.get()});
+    const QualityReport report =
+        MakeQualityReport(palette, TableSettings{opacity, alpha_table_colours}, CheckBitmaps{bigFade.get(), sky.get()});
     const std::string text = args.Flag("--json") ? QualityReportJson(report, path) : QualityReportText(report, path);
     LogPrintf("%s", text.c_str());
 }
@@ -223,7 +226,8 @@ void RunCompare(const Arguments& args)
         LoadAlphaPresetOrFail(*preset);
     const std::string& path = args.Value("--table");
     const TableFile table = ReadTableOrFail(path, kind);
-    const TableComparison comparison = CompareTable(kind, palette, table.bytes, table.length, opacity);
+    const TableComparison comparison =
+        CompareTable(kind, palette, table.bytes, table.length, opacity, alpha_table_colours);
     LogPrintf("%s", ComparisonText(comparison).c_str());
     if (!comparison.Identical())
         throw OperationFailed(path + " is not the table the palette gives");

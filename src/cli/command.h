@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/everything_check.h"
+#include "app/generate_everything.h"
 #include "app/project.h"
 
 #include "base/file_result.h"
+#include "base/outcome.h"
 #include "bmp/image.h"
 #include "cli/command_line.h"
 #include "palette/palette.h"
@@ -10,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Each group of commands lives in its own unit and adds its commands to the
 // command line; main calls them in the order the help lists the commands.
@@ -20,6 +24,7 @@ void AddDecodeCommand(CommandLine& commands);
 void AddEverythingCommand(CommandLine& commands);
 void AddBuildCommand(CommandLine& commands);
 void AddLookCommand(CommandLine& commands);
+void AddConvertCommands(CommandLine& commands);
 // Built only where Little CMS is found (HUELOOM_WITH_ANALYSIS).
 void AddAnalysisCommands(CommandLine& commands);
 // Built only where libimagequant is found too (HUELOOM_WITH_REDUCTION).
@@ -49,6 +54,15 @@ PictureReducer ProjectPictureReducer();
 // opened (the palette's own message is on the log).
 CPalette LoadPaletteOrFail(const std::string& path);
 
+// The value of outcome; OperationFailed with its message, after prefix, when
+// it was refused.
+template <class T> T ValueOrFail(Outcome<T> outcome, const std::string& prefix = "")
+{
+    if (!outcome)
+        throw OperationFailed(prefix + outcome.Message());
+    return std::move(outcome).Value();
+}
+
 // Throws OperationFailed("cannot read the WHAT PATH: <reason>") unless read
 // is done.
 void RequireRead(const FileResult& read, const std::string& what);
@@ -71,9 +85,33 @@ void LoadAlphaPresetOrFail(const std::string& path);
 void ImportBigFadeColoursOrFail(const std::string& imagePath, const ReductionChoice& reduction);
 void ImportSkyColoursOrFail(const std::string& imagePath, const ReductionChoice& reduction);
 
+// --strict for the commands that write Generate everything's files: its
+// option, and the stop it makes before anything is written when a warning
+// came while the inputs were read (a file of the wrong size) or the files
+// would not be what the modder wants.
+void AddStrictOption(CommandOptions& options);
+void StopIfStrict(const Arguments& args, int warningsRead, const std::vector<EverythingProblem>& problems);
+
 // Creates a folder to write into, and those above it; OperationFailed with
 // the system's reason when it cannot.
 void CreateFolderOrFail(const std::string& folder);
+
+// How everything and build write their set, for their help.
+inline constexpr const char* kSetWritingDetails =
+    "The files are put in place together once all are written: when one cannot be written, none is replaced, each "
+    "failure is named on standard error, and the exit status is 1. Only regular files inside DIR are written: a "
+    "symbolic link, a file with other names (a hard link), a FIFO or a device where a file goes, or DIR itself a link "
+    "when --out does not name it, is refused before anything is written, unless --follow-links; a folder where a "
+    "file goes always is.";
+
+// Adds --follow-links to a command that writes a set of files.
+void AddFollowLinksOption(CommandOptions& options);
+// OperationFailed, before anything is written, naming the first thing that
+// stands where the set goes (OutputObstacles) and is not to be followed.
+void RefuseOutputObstacles(const EverythingRequest& request);
+// Prints the outcome's warnings and each file that could not be written, with
+// its reason, on standard error; OperationFailed when any file was not.
+void ReportEverything(const EverythingOutcome& outcome, const std::string& folder);
 
 // The help texts of the options most commands take.
 inline constexpr const char* kPaletteHelp = "the palette file to read (1024 bytes, as the game keeps it)";

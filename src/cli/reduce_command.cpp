@@ -18,11 +18,7 @@ constexpr const char* kReduceDetails =
 
 ColourReduction ReduceOrFail(const Image& image, int colours, double dither)
 {
-    std::string message;
-    std::optional<ColourReduction> reduction = ReduceColours(image, colours, dither, message);
-    if (!reduction)
-        throw OperationFailed("cannot reduce the picture: " + message);
-    return *reduction;
+    return ValueOrFail(ReduceColours(image, colours, dither), "cannot reduce the picture: ");
 }
 
 void LogFigures(const ColourReduction& reduction)
@@ -73,9 +69,19 @@ std::shared_ptr<const Image> ReducedForImport(std::shared_ptr<const Image> image
     return std::move(reduced.image);
 }
 
+// A project's picture reduced as everything --reduce reduces it, with the
+// same figures on the log.
 PictureReducer ProjectPictureReducer()
 {
-    return ReducedPicture;
+    return [](const Image& image, int maxColours, double dither) -> PictureOutcome {
+        Outcome<ColourReduction> reduced = ReduceColours(image, maxColours, dither);
+        if (!reduced)
+            return Refusal{reduced.Message()};
+        ColourReduction& reduction = reduced.Value();
+        if (reduction.coloursAfter != reduction.coloursBefore)
+            LogPrintf("%s\n", ReductionSummary(reduction).c_str());
+        return std::move(reduction.image);
+    };
 }
 
 void AddReduceCommand(CommandLine& commands)

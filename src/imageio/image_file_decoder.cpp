@@ -3,7 +3,8 @@
 #include "bmp/bmp_byte_source.h"
 #include "bmp/bmp_reader.h"
 #include "imageio/other_formats.h"
-#include "tables/image_import.h"
+
+#include "base/file_read.h"
 
 #include <array>
 
@@ -15,67 +16,93 @@ bool StartsLikeBmp(ByteSource& file)
     return file.Read(0, start) && HasBmpSignature(start);
 }
 
-bool IsSize(int width, int height, ImageSize size)
+bool IsSize(ImageSize size, ImageSize required)
 {
-    return width == size.width && height == size.height;
+    return size.width == required.width && size.height == required.height;
 }
 
-ImageFileDecode WrongSize(const std::string& path, ImageSize required, ImageSize found)
+// The most a picture read from a pipe may hold: a 4096 x 4096 BMP of 32 bits
+// per pixel, the largest picture taken, with room to spare.
+constexpr std::uint64_t kMaxPipedPictureBytes = std::uint64_t(96) << 20;
+
+// What path names as a picture: a pipe is read to its end now, within the
+// limit, since its bytes cannot be read again.
+Outcome<PictureInput> InputOf(const std::string& path)
 {
-    ImageFileDecode refusal = RefusedImageFile(path, WrongSizeOutcome(required.width, required.height).message);
-    refusal.wrongSize = true;
-    refusal.found = found;
-    return refusal;
+    if (!IsPipe(path))
+        return PictureInput{path, nullptr};
+    PipeRead read = ReadPipe(path, kMaxPipedPictureBytes);
+    if (!read.result)
+        return FileRefusal(path, "cannot be read: " + read.result.Reason());
+    return PictureInput{path, std::make_shared<const std::vector<std::uint8_t>>(std::move(read.bytes))};
+}
+
+std::unique_ptr<ByteSource> OpenInput(const PictureInput& input, std::string& error)
+{
+    if (input.bytes)
+        return std::make_unique<MemoryByteSource>(*input.bytes);
+    return FileByteSource::Open(input.path, error);
+}
+
+ImageFileOutcome DecodeInput(const PictureInput& input)
+{
+    std::string openError;
+    const std::unique_ptr<ByteSource> file = OpenInput(input, openError);
+    if (!file)
+        return FileRefusal(input.path, openError);
+    if (!StartsLikeBmp(*file))
+        return DecodeOtherFormat(input);
+    PictureOutcome decoded = DecodeBmp(*file);
+    if (!decoded)
+        return FileRefusal(input.path, decoded.Message());
+    return decoded;
+}
+
+Outcome<ImageSize> ProbeInput(const PictureInput& input)
+{
+    std::string openError;
+    const std::unique_ptr<ByteSource> file = OpenInput(input, openError);
+    if (!file)
+        return FileRefusal(input.path, openError);
+    if (!StartsLikeBmp(*file))
+        return ProbeOtherFormat(input);
+    const Outcome<ImageSize> probe = ProbeBmp(*file);
+    if (!probe)
+        return FileRefusal(input.path, probe.Message());
+    return probe;
 }
 
 } // namespace
 
-ImageFileDecode RefusedImageFile(const std::string& path, const std::string& reason)
+Refusal FileRefusal(const std::string& path, const std::string& reason)
 {
-    return {nullptr, path + ": " + reason};
+    return Refusal{path + ": " + reason};
 }
 
-ImageFileProbe RefusedProbe(const std::string& path, const std::string& reason)
+ImageFileOutcome DecodeImageFile(const std::string& path)
 {
-    return {0, 0, path + ": " + reason};
+    const Outcome<PictureInput> input = InputOf(path);
+    return input ? DecodeInput(input.Value()) : Refusal{input.Message()};
 }
 
-ImageFileDecode DecodeImageFile(const std::string& path)
+Outcome<SizedPicture> DecodeImageFile(const std::string& path, ImageSize required)
 {
-    std::string openError;
-    const std::unique_ptr<FileByteSource> file = FileByteSource::Open(path, openError);
-    if (!file)
-        return RefusedImageFile(path, openError);
-    if (!StartsLikeBmp(*file))
-        return DecodeOtherFormat(path);
-    BmpDecode decoded = DecodeBmp(*file);
-    if (!decoded)
-        return RefusedImageFile(path, decoded.error);
-    return {std::move(decoded.image), {}};
-}
-
-ImageFileDecode DecodeImageFile(const std::string& path, ImageSize required)
-{
+    const Outcome<PictureInput> input = InputOf(path);
+    if (!input)
+        return Refusal{input.Message()};
     // A header that gives no size leaves the check to the decoded picture.
-    const ImageFileProbe probe = ProbeImageFile(path);
-    if (probe && !IsSize(probe.width, probe.height, required))
-        return WrongSize(path, required, {probe.width, probe.height});
-    ImageFileDecode decoded = DecodeImageFile(path);
-    if (decoded.image && !IsSize(decoded.image->Width(), decoded.image->Height(), required))
-        return WrongSize(path, required, {decoded.image->Width(), decoded.image->Height()});
-    return decoded;
+    const Outcome<ImageSize> probe = ProbeInput(input.Value());
+    if (probe && !IsSize(probe.Value(), required))
+        return SizedPicture{nullptr, probe.Value()};
+    ImageFileOutcome decoded = DecodeInput(input.Value());
+    if (!decoded)
+        return Refusal{decoded.Message()};
+    const ImageSize size{decoded.Value()->Width(), decoded.Value()->Height()};
+    return SizedPicture{IsSize(size, required) ? std::move(decoded).Value() : nullptr, size};
 }
 
-ImageFileProbe ProbeImageFile(const std::string& path)
+Outcome<ImageSize> ProbeImageFile(const std::string& path)
 {
-    std::string openError;
-    const std::unique_ptr<FileByteSource> file = FileByteSource::Open(path, openError);
-    if (!file)
-        return RefusedProbe(path, openError);
-    if (!StartsLikeBmp(*file))
-        return ProbeOtherFormat(path);
-    const BmpProbe probe = ProbeBmp(*file);
-    if (!probe)
-        return RefusedProbe(path, probe.error);
-    return {probe.width, probe.height, {}};
+    const Outcome<PictureInput> input = InputOf(path);
+    return input ? ProbeInput(input.Value()) : Refusal{input.Message()};
 }

@@ -7,7 +7,7 @@
 #include "palette/colour_search.h"
 #include "tables/table_kind.h"
 
-std::array<std::uint8_t, kAlphaColourBytes> alpha_table_colours = kBuiltInAlphaColours;
+AlphaColours alpha_table_colours = kBuiltInAlphaColours;
 
 namespace {
 
@@ -35,17 +35,17 @@ void FillBlock(const CPalette& palette, const NearestColourSearch& search, std::
     }
 }
 
-RGB EffectColour(int k)
-{
-    return RGB{alpha_table_colours[3 * k], alpha_table_colours[3 * k + 1], alpha_table_colours[3 * k + 2]};
-}
-
 std::string InWorkFolder(const char* folder, const std::string& file)
 {
-    return GetCurrentDir() + folder + PathSeparator() + file;
+    return WorkFolderPath(folder) + file;
 }
 
 } // namespace
+
+RGB EffectColour(const AlphaColours& colours, int k)
+{
+    return RGB{colours[3 * k], colours[3 * k + 1], colours[3 * k + 2]};
+}
 
 RGB AlphaTarget(RGB p, RGB c, int level)
 {
@@ -58,15 +58,16 @@ void generate_alpha_table(const CPalette& paletteObj, std::uint8_t* table, std::
     FillBlock(paletteObj, NearestColourSearch(paletteObj.Bytes()), table, RGB{r, g, b});
 }
 
-void generate_alpha_blocks(const CPalette& paletteObj, std::uint8_t* table, const NearestColourSearch& search)
+void generate_alpha_blocks(const CPalette& paletteObj, const AlphaColours& colours, std::uint8_t* table,
+                           const NearestColourSearch& search)
 {
     for (int k = 0; k < kAlphaEffectColours; ++k)
-        FillBlock(paletteObj, search, table + k * kAlphaBlockBytes, EffectColour(k));
+        FillBlock(paletteObj, search, table + k * kAlphaBlockBytes, EffectColour(colours, k));
 }
 
 void CAlpha::UpdateTable(const CPalette& paletteObj)
 {
-    generate_alpha_blocks(paletteObj, table.data(), NearestColourSearch(paletteObj.Bytes()));
+    generate_alpha_blocks(paletteObj, alpha_table_colours, table.data(), NearestColourSearch(paletteObj.Bytes()));
 }
 
 FileResult CAlpha::Generate(const std::string& file, const CPalette& paletteObj, bool create_bitmap)

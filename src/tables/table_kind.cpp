@@ -51,7 +51,7 @@ Target TargetOf(RGB colour)
     return {colour.r, colour.g, colour.b};
 }
 
-Target FadeCellTarget(const CPalette& palette, std::size_t x, std::size_t y, std::uint8_t)
+Target FadeCellTarget(const CPalette& palette, std::size_t x, std::size_t y, const TableSettings&)
 {
     const RGB colour = palette.entries[x];
     const auto component = [y](std::uint8_t c) { return static_cast<std::int32_t>(FadeRowTarget(y, c)); };
@@ -59,47 +59,44 @@ Target FadeCellTarget(const CPalette& palette, std::size_t x, std::size_t y, std
 }
 
 // The colour b over the colour a: byte 256 * a + b.
-Target GhostCellTarget(const CPalette& palette, std::size_t x, std::size_t y, std::uint8_t opacity)
+Target GhostCellTarget(const CPalette& palette, std::size_t x, std::size_t y, const TableSettings& settings)
 {
-    return TargetOf(GhostTarget(palette.entries[y], palette.entries[x], opacity));
+    return TargetOf(GhostTarget(palette.entries[y], palette.entries[x], settings.opacity));
 }
 
-Target CliffCellTarget(const CPalette& palette, std::size_t x, std::size_t y, std::uint8_t)
+Target CliffCellTarget(const CPalette& palette, std::size_t x, std::size_t y, const TableSettings&)
 {
     return CliffTarget(static_cast<int>(y), palette.entries[x], palette.entries[kCliffBlendEntry]);
 }
 
-// The effect colours as the generator reads them from alpha_table_colours.
-RGB EffectColour(std::size_t k)
+Target AlphaCellTarget(const CPalette& palette, std::size_t x, std::size_t y, const TableSettings& settings)
 {
-    return RGB{alpha_table_colours[3 * k], alpha_table_colours[3 * k + 1], alpha_table_colours[3 * k + 2]};
+    return TargetOf(AlphaTarget(palette.entries[x],
+                                EffectColour(settings.effectColours, static_cast<int>(y / kAlphaLevels)),
+                                static_cast<int>(y % kAlphaLevels)));
 }
 
-Target AlphaCellTarget(const CPalette& palette, std::size_t x, std::size_t y, std::uint8_t)
-{
-    return TargetOf(
-        AlphaTarget(palette.entries[x], EffectColour(y / kAlphaLevels), static_cast<int>(y % kAlphaLevels)));
-}
-
-void GenerateFade(const CPalette& palette, std::uint8_t, const NearestColourSearch& search, std::uint8_t* table)
+void GenerateFade(const CPalette& palette, const TableSettings&, const NearestColourSearch& search, std::uint8_t* table)
 {
     generate_fade_table(palette, table, search);
 }
 
-void GenerateGhost(const CPalette& palette, std::uint8_t opacity, const NearestColourSearch& search,
+void GenerateGhost(const CPalette& palette, const TableSettings& settings, const NearestColourSearch& search,
                    std::uint8_t* table)
 {
-    generate_ghost_table(palette, table, opacity, search);
+    generate_ghost_table(palette, table, settings.opacity, search);
 }
 
-void GenerateCliff(const CPalette& palette, std::uint8_t, const NearestColourSearch& search, std::uint8_t* table)
+void GenerateCliff(const CPalette& palette, const TableSettings&, const NearestColourSearch& search,
+                   std::uint8_t* table)
 {
     generate_cliff_fade(palette.Bytes(), table, search);
 }
 
-void GenerateAlpha(const CPalette& palette, std::uint8_t, const NearestColourSearch& search, std::uint8_t* table)
+void GenerateAlpha(const CPalette& palette, const TableSettings& settings, const NearestColourSearch& search,
+                   std::uint8_t* table)
 {
-    generate_alpha_blocks(palette, table, search);
+    generate_alpha_blocks(palette, settings.effectColours, table, search);
 }
 
 constexpr TableDescriptor kTableKinds[] = {
@@ -109,6 +106,7 @@ constexpr TableDescriptor kTableKinds[] = {
      "fade",
      {kFadeWidth, static_cast<int>(kFadeRows)},
      "fade0-",
+     4,
      FadePosition,
      ByteIsEntry,
      {},
@@ -120,6 +118,7 @@ constexpr TableDescriptor kTableKinds[] = {
      "ghost",
      {kGhostSide, kGhostSide},
      "ghost0-",
+     5,
      GhostPosition,
      ByteIsEntry,
      {},
@@ -131,6 +130,7 @@ constexpr TableDescriptor kTableKinds[] = {
      "cliff",
      {kCliffWidth, kCliffHeight},
      "cliff0-",
+     6,
      CliffPosition,
      ByteIsEntry,
      {},
@@ -142,6 +142,7 @@ constexpr TableDescriptor kTableKinds[] = {
      "alpha",
      {kAlphaSide, kAlphaSide},
      "al0-",
+     3,
      AlphaPosition,
      ByteIsEntry,
      {},
@@ -153,6 +154,7 @@ constexpr TableDescriptor kTableKinds[] = {
      "BigFade",
      {kBigFadeWidth, kBigFadeHeight},
      "bigf0-",
+     0,
      PixelPosition,
      ByteIsEntry,
      {0, kBigFadeColours},
@@ -164,6 +166,7 @@ constexpr TableDescriptor kTableKinds[] = {
      "sky",
      {kSkySide, kSkySide},
      "sky0-",
+     1,
      PixelPosition,
      SkyByteEntry,
      {kSkyFirstEntry, kSkyColours},
@@ -179,7 +182,21 @@ constexpr bool ListedInTheOrderOfTheKinds()
             return false;
     return true;
 }
-static_assert(ListedInTheOrderOfTheKinds());
+static_assert(ListedInTheOrderOfTheKinds() && std::size(kTableKinds) == kTableKindCount);
+
+// Generate everything writes one file at each step.
+constexpr bool EachEverythingStepOnce()
+{
+    for (int step = 0; step <= static_cast<int>(kTableKindCount); ++step) {
+        int files = step == kPaletteEverythingStep ? 1 : 0;
+        for (const TableDescriptor& table : kTableKinds)
+            files += table.everythingStep == step ? 1 : 0;
+        if (files != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(EachEverythingStepOnce());
 
 } // namespace
 
@@ -202,22 +219,22 @@ PaletteEntries TableDescriptor::ByteColours(const PaletteEntries& palette) const
     return colours;
 }
 
-Target TableDescriptor::TargetAt(const CPalette& palette, std::size_t offset, std::uint8_t opacity) const
+Target TableDescriptor::TargetAt(const CPalette& palette, std::size_t offset, const TableSettings& settings) const
 {
     if (!target)
         throw std::invalid_argument(std::string("the ") + inSentence + " table has no target colours");
     const std::size_t width = static_cast<std::size_t>(shape.width);
-    return target(palette, offset % width, offset / width, opacity);
+    return target(palette, offset % width, offset / width, settings);
 }
 
-std::vector<std::uint8_t> TableDescriptor::Regenerate(const CPalette& palette, std::uint8_t opacity,
+std::vector<std::uint8_t> TableDescriptor::Regenerate(const CPalette& palette, const TableSettings& settings,
                                                       const NearestColourSearch& search) const
 {
     if (!generate)
         throw std::invalid_argument(std::string("the ") + inSentence +
                                     " table is made from a bitmap, not from the palette");
     std::vector<std::uint8_t> table(Bytes());
-    generate(palette, opacity, search, table.data());
+    generate(palette, settings, search, table.data());
     return table;
 }
 
@@ -240,6 +257,15 @@ FileResult TableDescriptor::ExportBitmap(const std::string& path, std::span<cons
 std::span<const TableDescriptor> TableKinds()
 {
     return kTableKinds;
+}
+
+std::vector<TableKind> KindsMadeFromPalette()
+{
+    std::vector<TableKind> kinds;
+    for (const TableDescriptor& table : kTableKinds)
+        if (table.MadeFromPalette())
+            kinds.push_back(table.kind);
+    return kinds;
 }
 
 const TableDescriptor& Describe(TableKind kind)

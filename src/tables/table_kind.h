@@ -1,6 +1,7 @@
 #pragma once
 
 #include "palette/palette.h"
+#include "tables/alpha.h"
 
 #include <array>
 #include <cstddef>
@@ -15,6 +16,7 @@ class NearestColourSearch;
 // The game's six tables: each is a picture of width x height bytes, byte
 // y * width + x, laid out as its preview shows it.
 enum class TableKind { Fade, Ghost, Cliff, Alpha, BigFade, Sky };
+inline constexpr std::size_t kTableKindCount = 6;
 
 // The red, green and blue a generator hands to the colour search, unclamped:
 // fade and cliff targets pass 255 and cliff greens go negative.
@@ -34,6 +36,13 @@ struct EntryRange {
     bool Holds(int entry) const { return entry >= first && entry < first + count; }
 };
 
+// What the tables made from the palette are made from besides it: the
+// ghost table's opacity and the alpha table's effect colours.
+struct TableSettings {
+    std::uint8_t opacity = 0;
+    AlphaColours effectColours = kBuiltInAlphaColours;
+};
+
 // Everything that tells one kind of table from another. A kind made from the
 // palette (fade, ghost, cliff, alpha) has a target and a generator; a kind
 // made from a bitmap (BigFade, sky) has neither.
@@ -44,6 +53,9 @@ struct TableDescriptor {
     const char* inSentence; // inside a sentence: "fade", "BigFade", "sky"
     TableShape shape;       // of its picture; its file is the picture's bytes
     const char* filePrefix; // of the game's file names: "fade0-"
+    // Its file's place among those Generate everything writes for an index,
+    // from 0; the palette's file, of no table kind, has kPaletteEverythingStep.
+    int everythingStep;
     // Where byte (x, y) sits in the game's terms: "level 12, entry 200". The
     // opacity is read by the ghost only.
     std::string (*positionText)(std::size_t x, std::size_t y, std::uint8_t opacity);
@@ -55,10 +67,10 @@ struct TableDescriptor {
     EntryRange bitmapEntries;
     // The target the generator searched for at byte (x, y); null for a kind
     // made from a bitmap.
-    Target (*target)(const CPalette& palette, std::size_t x, std::size_t y, std::uint8_t opacity);
+    Target (*target)(const CPalette& palette, std::size_t x, std::size_t y, const TableSettings& settings);
     // Fills table (Bytes() long) as the generator does with search, which must
     // be built from palette; null for a kind made from a bitmap.
-    void (*generate)(const CPalette& palette, std::uint8_t opacity, const NearestColourSearch& search,
+    void (*generate)(const CPalette& palette, const TableSettings& settings, const NearestColourSearch& search,
                      std::uint8_t* table);
 
     std::size_t Bytes() const { return shape.Bytes(); }
@@ -70,8 +82,8 @@ struct TableDescriptor {
     // SkyByteColours.
     PaletteEntries ByteColours(const PaletteEntries& palette) const;
     // Both throw std::invalid_argument for a kind made from a bitmap.
-    Target TargetAt(const CPalette& palette, std::size_t offset, std::uint8_t opacity) const;
-    std::vector<std::uint8_t> Regenerate(const CPalette& palette, std::uint8_t opacity,
+    Target TargetAt(const CPalette& palette, std::size_t offset, const TableSettings& settings) const;
+    std::vector<std::uint8_t> Regenerate(const CPalette& palette, const TableSettings& settings,
                                          const NearestColourSearch& search) const;
 
     // The table's file and picture, by the shared fixed-size table unit;
@@ -82,9 +94,16 @@ struct TableDescriptor {
                             const PaletteEntries& palette) const;
 };
 
+// Generate everything's files in order: BigFade, sky, the palette, alpha,
+// fade, ghost, cliff.
+inline constexpr int kPaletteEverythingStep = 2;
+
 // Every kind, in the order fade, ghost, cliff, alpha, BigFade, sky.
 std::span<const TableDescriptor> TableKinds();
 const TableDescriptor& Describe(TableKind kind);
+// The kinds made from the palette, in the list's order: fade, ghost, cliff,
+// alpha.
+std::vector<TableKind> KindsMadeFromPalette();
 // The kind of a command-line name; null for any other text.
 const TableDescriptor* FindTableKind(std::string_view name);
 

@@ -2,11 +2,11 @@
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/temporary_files.h"
-#include "base/work_folders.h"
+#include "ui/appearance.h"
+#include "ui/language.h"
 #include "ui/main_form.h"
 #include "ui/prompts/qt_prompts.h"
 #include "ui/widgets/log_history.h"
-#include "ui/window_project.h"
 #include "ui/windows/global_forms.h"
 
 #include <QApplication>
@@ -54,6 +54,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(icon);
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.hueloom.Hueloom"));
+    const std::unique_ptr<InstalledLanguage> language = ApplyChosenAppearance();
     QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1 && arguments.at(1) == kFromMenu) {
         arguments.removeAt(1);
@@ -62,16 +63,14 @@ int main(int argc, char** argv)
             arguments[1] = QFileInfo(arguments.at(1)).absoluteFilePath();
         EnterMenuWorkFolder();
     }
-    CreateWorkFolders();
 
     QtPrompts prompts;
     MainForm window(prompts);
     prompts.SetParent(&window);
     GlobalForms::MainWindow = &window;
-    window.show();
-    // A project named on the command line opens once the load step is done.
     if (arguments.size() > 1)
-        window.project->Open(arguments.at(1));
+        window.StartWith(arguments.at(1));
+    window.show();
     application.exec();
     RemoveOpenTemporaryFiles();
     GlobalForms::MainWindow = nullptr;

@@ -2,7 +2,12 @@
 
 #include "app/globals.h"
 #include "app/project.h"
+#include "app/state_snapshot.h"
 #include "base/platform.h"
+#include "base/work_folders.h"
+#include "ui/appearance.h"
+#include "ui/document/settings.h"
+#include "ui/document/window_project.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/alpha_tab.h"
 #include "ui/tabs/bigfade_tab.h"
@@ -10,13 +15,15 @@
 #include "ui/tabs/design_page.h"
 #include "ui/tabs/fade_tab.h"
 #include "ui/tabs/ghost_tab.h"
+#include "ui/tabs/palette_editor.h"
 #include "ui/tabs/palette_tab.h"
 #include "ui/tabs/sky_tab.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/log_history.h"
 #include "ui/widgets/log_pane.h"
-#include "ui/window_project.h"
+#include "ui/widgets/picture_box.h"
 #include "ui/windows/about_form.h"
+#include "ui/windows/convert_window.h"
 #include "ui/windows/global_forms.h"
 #include "ui/windows/look_window.h"
 
@@ -26,12 +33,15 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QSlider>
 #include <QSplitter>
@@ -41,6 +51,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -78,19 +89,26 @@ MainForm::MainForm(Prompts& prompts, QWidget* parent)
       steps_(*this, *undoStack)
 {
     project = new WindowProject(*this, prompts_, steps_, *undoStack);
+    steps_.SetProjectFile(
+        {[this] { return project->File(); }, [this](const QString& file) { project->SetFile(file); }});
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Hueloom"));
     setFont(DesignFont(font()));
     setAcceptDrops(true);
     BuildTabs();
     BuildLogPane();
+    // The log button shows on every tab and keeps its letter.
+    for (int i = 0; i < tabControl1->count(); ++i)
+        GiveAccessKeys(tabControl1->widget(i), QString(AccessKeyOf(ctrlShowLog->text())));
     WirePaletteButtons();
     WirePaletteChanges();
     BuildUndo();
     WireProject();
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
+    BuildTabKeys();
     resize(kClientWidth, kClientHeight);
+    RestorePlace();
 }
 
 void MainForm::BuildTabs()
@@ -117,11 +135,40 @@ void MainForm::BuildTabs()
     tabControl1->addTab(tabPage8, QStringLiteral("About"));
     connect(tabControl1, &QTabWidget::currentChanged, this, &MainForm::tabControl1_SelectedIndexChanged);
     AddLookButtons();
-    // The log button shows on every tab and keeps its G.
-    for (int i = 0; i < tabControl1->count(); ++i)
-        GiveAccessKeys(tabControl1->widget(i), QStringLiteral("G"));
+    AddConvertButtons();
     tabPage4->ghostOpacity = [this] { return tabPage5->Opacity(); };
-    tabPage4->cliffStale = [this] { return tabPage6->TableIsStale(); };
+    // A sample palette comes with its tables, as the start makes them.
+    connect(tabPage4, &PaletteTab::startedFromSample, this, [this] {
+        tabPage6->ctrlCliffRegenerate_Click();
+        tabPage5->BuildTable();
+    });
+    tabPage4->tableFacts = [this] {
+        EverythingFacts facts;
+        facts.cliffStale = tabPage6->TableIsStale();
+        facts.ghostShownOpacity = tabPage5->TableOpacity();
+        return facts;
+    };
+}
+
+void MainForm::BuildTabKeys()
+{
+    // Shortcuts of the window, so that a slider or a text box, which take
+    // PgUp and PgDn themselves, cannot keep them from the tabs.
+    const auto add = [this](QKeyCombination keys, int step) {
+        connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this, [this, step] { StepTab(step); });
+    };
+    add(Qt::CTRL | Qt::Key_PageDown, 1);
+    add(Qt::CTRL | Qt::Key_Tab, 1);
+    add(Qt::CTRL | Qt::Key_PageUp, -1);
+    add(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1);
+    add(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1);
+}
+
+void MainForm::StepTab(int step)
+{
+    // The About tab only opens its window: going round, the keys pass it.
+    const int pages = tabControl1->count() - 1;
+    tabControl1->setCurrentIndex((tabControl1->currentIndex() + step + pages) % pages);
 }
 
 void MainForm::AddLookButtons()
@@ -131,17 +178,46 @@ void MainForm::AddLookButtons()
         connect(button, &QPushButton::clicked, this, &MainForm::ShowLook);
         return button;
     };
-    tabPage4->Place(add(tabPage4, "ctrlLookFromPalette"), QRect(502, 440, 256, 37), Anchor::TopLeftRight);
+    tabPage4->Place(add(tabPage4, "ctrlLookFromPalette"), QRect(502, 440, 126, 37));
     tabPage7->Place(add(tabPage7, "ctrlLookFromFade"), QRect(8, 468, 233, 37));
     tabPage5->Place(add(tabPage5, "ctrlLookFromGhost"), QRect(8, 439, 242, 37));
     add(tabPage1->groupBox1, "ctrlLookFromAlpha")->setGeometry(547, 55, 119, 23);
 }
 
+void MainForm::AddConvertButtons()
+{
+    QPushButton* convert = MakeButton(tabPage4, "ctrlConvertFromPalette", "Convert Pictures…");
+    connect(convert, &QPushButton::clicked, this, [this] { ShowConvert(false); });
+    tabPage4->Place(convert, QRect(632, 440, 126, 37));
+    // Beside the palette's edits, which may leave art made for it behind.
+    QMenu* edits = tabPage4->editor->menu;
+    edits->addSeparator();
+    actionRemapPictures = edits->addAction(QStringLiteral("Remap Pictures…"));
+    actionRemapPictures->setObjectName(QStringLiteral("actionRemapPictures"));
+    actionRemapPictures->setToolTip(
+        QStringLiteral("Moves indexed pictures made for another palette (their own colour table) to this one"));
+    actionRemapPictures->setEnabled(false);
+    connect(actionRemapPictures, &QAction::triggered, this, [this] { ShowConvert(true); });
+}
+
+void MainForm::ShowConvert(bool remap)
+{
+    if (!convert_)
+        convert_ = new ConvertWindow(prompts_, this);
+    if (!convert_->Running())
+        convert_->SetTask(remap ? ConvertWindow::Task::Remap : ConvertWindow::Task::Convert);
+    convert_->show();
+    convert_->raise();
+    convert_->activateWindow();
+}
+
 void MainForm::ShowLook()
 {
-    if (!look_)
+    if (!look_) {
         look_ = new LookWindow(
             prompts_, [this] { return tabPage5->TableOpacity(); }, this);
+        connect(look_->ctrlLookConvert, &QPushButton::clicked, this, [this] { ShowConvert(false); });
+    }
     look_->show();
     look_->raise();
     look_->activateWindow();
@@ -193,9 +269,35 @@ void MainForm::WireProject()
             setWindowTitle(project->Title());
     });
     connect(undoStack, &QUndoStack::indexChanged, project, &WindowProject::titleChanged);
+    connect(project, &WindowProject::workFoldersMoved, tabPage1, &AlphaTab::ctrlAlphaRefresh_Click);
     // The opacity and the index are saved too, but changing them is no step.
     connect(tabPage5->ctrlGhostOpacity, &QSlider::actionTriggered, project, &WindowProject::NoteChange);
     connect(tabPage4->ctrlGenerateEverything, &QLineEdit::textEdited, project, &WindowProject::NoteChange);
+}
+
+ViewChoices MainForm::Choices() const
+{
+    return {tabControl1->currentIndex(), tabPage1->ctrlAlphaRGBList->currentRow(),
+            tabPage2->ctrlBigFadeSrcBitmap->size()};
+}
+
+void MainForm::Choose(const ViewChoices& choices)
+{
+    tabControl1->setCurrentIndex(choices.tab);
+    tabPage1->ctrlAlphaRGBList->setCurrentRow(choices.alphaSelection);
+    tabPage2->ctrlBigFadeSrcBitmap->resize(choices.bigFadePreview);
+}
+
+void MainForm::ShowProgramState()
+{
+    TellPagesOfPaletteChange();
+    for (int i = 0; i < tabControl1->count(); ++i)
+        if (auto* page = qobject_cast<DesignPage*>(tabControl1->widget(i)))
+            page->ShowState();
+    tabPage1->FillAlphaRGBList();
+    tabPage1->PaintSwatches();
+    for (PictureBox* box : findChildren<PictureBox*>())
+        box->update();
 }
 
 void MainForm::AfterEverythingGenerated(std::uint8_t ghostOpacity)
@@ -211,6 +313,8 @@ void MainForm::TellPagesOfPaletteChange()
     for (int i = 0; i < tabControl1->count(); ++i)
         if (auto* page = qobject_cast<DesignPage*>(tabControl1->widget(i)))
             page->AfterPaletteChange();
+    if (actionRemapPictures)
+        actionRemapPictures->setEnabled(actionRemapPictures->isEnabled() || g_Palette.entries != startPalette_);
 }
 
 void MainForm::BuildLogPane()
@@ -256,7 +360,14 @@ void MainForm::BuildCorner()
     menu->setObjectName(QStringLiteral("ctrlProjectMenu"));
     ctrlProject->setMenu(menu);
     // The last projects may have changed in another window since.
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { project->FillMenu(*menu); });
+    QMenu* languages = MakeLanguageMenu(menu);
+    QMenu* themes = MakeThemeMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, languages, themes] {
+        project->FillMenu(*menu);
+        menu->addSeparator();
+        menu->addMenu(languages);
+        menu->addMenu(themes);
+    });
     ctrlShowLog = MakeCornerButton(corner, "ctrlShowLog", QStringLiteral("Lo&g"));
     ctrlShowLog->setToolTip(QStringLiteral("Show or hide the log"));
     ctrlShowLog->setCheckable(true);
@@ -336,21 +447,78 @@ void MainForm::closeEvent(QCloseEvent* event)
     }
     if (GlobalForms::AboutWindow)
         GlobalForms::AboutWindow->close();
+    KeepPlace();
     QWidget::closeEvent(event);
+}
+
+namespace {
+
+const QString kPlaceKey = QStringLiteral("window/position");
+const QString kSizeKey = QStringLiteral("window/size");
+const QString kLogShownKey = QStringLiteral("window/logShown");
+const QString kLogHeightKey = QStringLiteral("window/logHeight");
+
+} // namespace
+
+// The size is kept without the log pane, which adds its own height when it
+// comes into view again.
+void MainForm::KeepPlace()
+{
+    const bool logShown = !ctrlLog->isHidden();
+    if (logShown)
+        logHeight_ = ctrlLog->height();
+    const int tabs = logShown ? height() - ctrlSplitter->handleWidth() - logHeight_ : height();
+    QSettings settings = WindowSettings();
+    settings.setValue(kPlaceKey, pos());
+    settings.setValue(kSizeKey, QSize(width(), std::max(tabs, kClientHeight)));
+    settings.setValue(kLogShownKey, logShown);
+    settings.setValue(kLogHeightKey, logHeight_);
+}
+
+void MainForm::RestorePlace()
+{
+    const QSettings settings = WindowSettings();
+    logHeight_ = std::max(ctrlLog->minimumHeight(), settings.value(kLogHeightKey, logHeight_).toInt());
+    if (const QSize size = settings.value(kSizeKey).toSize(); size.isValid())
+        resize(size.expandedTo(minimumSize()));
+    // A place on a screen that is gone is left to the desktop.
+    if (const QPoint place = settings.value(kPlaceKey).toPoint();
+        settings.contains(kPlaceKey) && QGuiApplication::screenAt(place))
+        move(place);
 }
 
 void MainForm::MainForm_Load()
 {
     setWindowTitle(project->Title());
-    const std::string palette = GetCurrentDir() + "pal.dat";
-    tabPage4->LoadPaletteFile(palette);
-    tabPage6->ctrlCliffRegenerate_Click();
-    tabPage5->BuildTable();
+    if (WindowSettings().value(kLogShownKey, false).toBool())
+        ctrlShowLog->setChecked(true);
     tabPage1->LoadStep();
+    // A project supplies the palette and its own work folders.
+    if (startProject_.isEmpty() || !project->Open(startProject_))
+        StartInCurrentFolder();
     // The figures of the first tables follow once the window shows.
+    startPalette_ = g_Palette.entries;
     TellPagesOfPaletteChange();
+    actionRemapPictures->setEnabled(false); // the start's own palette is no change
     // The start is no step: there is nothing before it.
     undoStack->clear();
+}
+
+void MainForm::StartInCurrentFolder()
+{
+    CreateWorkFolders();
+    tabPage4->LoadPaletteFile(GetCurrentDir() + "pal.dat");
+    tabPage6->ctrlCliffRegenerate_Click();
+    tabPage5->BuildTable();
+}
+
+void MainForm::StartAfresh()
+{
+    AlphaColours builtIn = kBuiltInAlphaColours;
+    const auto fresh = std::make_unique<ProgramState>(builtIn);
+    CommitState(*fresh, StateParts::All());
+    StartInCurrentFolder();
+    ShowProgramState();
 }
 
 void MainForm::tabControl1_SelectedIndexChanged(int index)

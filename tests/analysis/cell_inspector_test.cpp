@@ -22,7 +22,8 @@ TEST(CellInspector, FadeCellPastTheCubeIsShownClampedAndMeasuredUnclamped)
     const CPalette palette = FewColoursPalette();
     CFade fade;
     fade.UpdateTable(palette);
-    const std::optional<CellInspection> cell = InspectCell(TableKind::Fade, palette, fade.table, 1, 63, 66);
+    const std::optional<CellInspection> cell =
+        InspectCell(TableKind::Fade, palette, fade.table, 1, 63, TableSettings{66});
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->offset, 63u * 256 + 1);
     EXPECT_EQ(cell->position, "level 63, entry 1");
@@ -48,7 +49,8 @@ TEST(CellInspector, LoadedGhostByteThatTheSearchWouldNotGiveIsNamed)
     ghost.UpdateTable(palette, 66);
     ASSERT_EQ(ghost.table[2 * 256 + 3], 3);
     ghost.table[2 * 256 + 3] = 2; // as a table made from another palette might hold
-    const std::optional<CellInspection> cell = InspectCell(TableKind::Ghost, palette, ghost.table, 3, 2, 66);
+    const std::optional<CellInspection> cell =
+        InspectCell(TableKind::Ghost, palette, ghost.table, 3, 2, TableSettings{66});
     ASSERT_TRUE(cell);
     ASSERT_TRUE(cell->target);
     EXPECT_EQ(cell->target->target, (Target{68, 100, 168}));
@@ -114,9 +116,9 @@ TEST(CellInspector, BigFadeAndSkyCellsShowTheirPixelAndColourWithoutTarget)
     const CPalette palette = FewColoursPalette();
     for (const ImageCellCase& row : cases) {
         SCOPED_TRACE(row.name);
-        std::vector<std::uint8_t> table(ShapeOf(row.kind).Bytes(), 0);
-        table[20 * ShapeOf(row.kind).width + 10] = row.byte;
-        const std::optional<CellInspection> cell = InspectCell(row.kind, palette, table, 10, 20, 66);
+        std::vector<std::uint8_t> table(Describe(row.kind).shape.Bytes(), 0);
+        table[20 * Describe(row.kind).shape.width + 10] = row.byte;
+        const std::optional<CellInspection> cell = InspectCell(row.kind, palette, table, 10, 20, TableSettings{66});
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->byte, row.byte);
         EXPECT_EQ(cell->entry, row.entry);
@@ -148,7 +150,7 @@ TEST(CellInspector, NoCellOutsideThePictureOrPastTheTablesEnd)
     for (const OutsideCase& row : cases) {
         SCOPED_TRACE(row.name);
         const std::vector<std::uint8_t> table(row.tableBytes, 0);
-        EXPECT_FALSE(InspectCell(row.kind, palette, table, row.x, row.y, 66));
+        EXPECT_FALSE(InspectCell(row.kind, palette, table, row.x, row.y, TableSettings{66}));
     }
 }
 

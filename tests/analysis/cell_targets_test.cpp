@@ -44,16 +44,16 @@ std::vector<std::uint8_t> ProgramTable(TableKind kind, const CPalette& palette, 
 TEST(CellTargets, SearchedWithFindColorGiveEveryByteOfTheProgramsTables)
 {
     for (const NamedPalette& checked : CheckedPalettes()) {
-        for (const TableKind kind : kPaletteTableKinds) {
+        for (const TableKind kind : KindsMadeFromPalette()) {
             for (const std::uint8_t opacity : kOpacities) {
                 if (kind != TableKind::Ghost && opacity != kOpacities[0])
                     continue;
-                SCOPED_TRACE(checked.name + ", " + TableKindName(kind) + " at " + std::to_string(opacity));
+                SCOPED_TRACE(checked.name + ", " + Describe(kind).name + " at " + std::to_string(opacity));
                 const std::vector<std::uint8_t> table = ProgramTable(kind, checked.palette, opacity);
-                ASSERT_EQ(RegenerateTable(kind, checked.palette, opacity), table);
+                ASSERT_EQ(RegenerateTable(kind, checked.palette, TableSettings{opacity}), table);
                 std::size_t disagreeing = 0;
                 for (std::size_t offset = 0; offset < table.size(); ++offset) {
-                    const Target t = CellTarget(kind, checked.palette, offset, opacity);
+                    const Target t = CellTarget(kind, checked.palette, offset, TableSettings{opacity});
                     disagreeing += FindColor(checked.palette.Bytes(), t[0], t[1], t[2], 0, 255) != table[offset];
                 }
                 EXPECT_EQ(disagreeing, 0u);
@@ -89,7 +89,7 @@ TEST(CellTargets, AreTheGeneratorsTargetsAtTheRightCells)
     const CPalette palette = FewColoursPalette();
     for (const TargetCase& row : cases) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(CellTarget(row.kind, palette, row.offset, row.opacity), row.expected);
+        EXPECT_EQ(CellTarget(row.kind, palette, row.offset, TableSettings{row.opacity}), row.expected);
     }
 }
 

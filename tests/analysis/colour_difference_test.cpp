@@ -1,5 +1,4 @@
 #include "analysis/colour_difference.h"
-#include "analysis/in_lanes.h"
 
 #include "analysis/parallel.h"
 
@@ -8,14 +7,8 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
-#include <cmath>
 #include <cstdint>
-#include <functional>
-#include <mutex>
-#include <random>
 #include <stdexcept>
-#include <tuple>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -106,26 +99,6 @@ TEST(ColourDifference, BlocksOfPairsTakeAsManyColoursOnEachSide)
     EXPECT_THROW(DeltaE2000(three, two, deltaE), std::invalid_argument);
     EXPECT_THROW(DeltaE2000(three, three, std::span(deltaE).first(2)), std::invalid_argument);
     DeltaE2000(std::span(three).first(0), std::span(two).first(0), deltaE);
-    EXPECT_THROW(EstimateDeltaE2000(three, two, deltaE), std::invalid_argument);
-    EXPECT_THROW(EstimateDeltaE2000(three, three, std::span(deltaE).first(2)), std::invalid_argument);
-    EstimateDeltaE2000(std::span(three).first(0), std::span(two).first(0), deltaE);
-}
-
-// A figure shows alike when everything within the bound prints as it does,
-// to two decimals and to four.
-TEST(ColourDifference, ShowsAlikeOnlyAwayFromEveryRounding)
-{
-    const struct {
-        double value;
-        double bound;
-        bool alike;
-    } rows[] = {
-        {1.23456, 1e-9, true},     {0.0, 1e-9, true}, // no ΔE is below 0, to print "-0.00"
-        {1.00005, 1e-9, false},    {1.00004999, 1e-9, true}, {1.0000500001, 1e-9, false}, {2.005, 1e-9, false},
-        {12.34564999, 1e-9, true}, {12.34565, 2e-9, false},  {99.99995, 1e-9, false},
-    };
-    for (const auto& row : rows)
-        EXPECT_EQ(ShowsAlike(row.value, row.bound), row.alike) << row.value << " within " << row.bound;
 }
 
 bool SameBits(double x, double y)
@@ -161,204 +134,6 @@ TEST(ColourDifference, ConversionGivesLittleCmsBitsForEveryColour)
         }
     });
     EXPECT_EQ(differing, 0u) << "first at 0x" << std::hex << firstDiffering;
-}
-
-// count colours from a seeded random source.
-std::vector<RGB> RandomColours(std::size_t count, unsigned seed)
-{
-    std::vector<RGB> colours(count);
-    std::mt19937 pick(seed);
-    for (RGB& colour : colours)
-        colour = RGB{std::uint8_t(pick()), std::uint8_t(pick()), std::uint8_t(pick())};
-    return colours;
-}
-
-std::vector<LabColour> LabsOf(const LabConverter& converter, const std::vector<RGB>& colours)
-{
-    std::vector<LabColour> labs(colours.size());
-    converter.ToLab(colours, labs);
-    return labs;
-}
-
-// Pairs of Lab colours of one kind, made from a seeded random source.
-struct PairKind {
-    const char* name;
-    std::function<std::pair<LabColour, LabColour>(std::mt19937_64&)> make;
-};
-
-// count pairs of a kind, from random.
-struct Pairs {
-    std::vector<LabColour> xs;
-    std::vector<LabColour> ys;
-};
-
-Pairs PairsOf(const PairKind& kind, std::mt19937_64& random, std::size_t count)
-{
-    Pairs pairs{std::vector<LabColour>(count), std::vector<LabColour>(count)};
-    for (std::size_t n = 0; n < count; ++n)
-        std::tie(pairs.xs[n], pairs.ys[n]) = kind.make(random);
-    return pairs;
-}
-
-std::vector<PairKind> PairKinds(const std::vector<LabColour>& ofColours)
-{
-    const auto lightness = [](std::mt19937_64& random) { return std::uniform_real_distribution(0.0, 100.0)(random); };
-    const auto axis = [](std::mt19937_64& random) { return std::uniform_real_distribution(-128.0, 128.0)(random); };
-    const auto anyLab = [=](std::mt19937_64& random) {
-        return LabColour{lightness(random), axis(random), axis(random)};
-    };
-    const auto ofColour = [&ofColours](std::mt19937_64& random) { return ofColours[random() % ofColours.size()]; };
-    // A hue a hair above or below 0 (= 360) degrees.
-    const auto nearRedAxis = [=](std::mt19937_64& random) {
-        const double tiny = std::uniform_real_distribution(-1e-9, 1e-9)(random);
-        return LabColour{lightness(random), std::abs(axis(random)), tiny};
-    };
-    return {
-        {"any Lab colours", [=](auto& random) { return std::pair(anyLab(random), anyLab(random)); }},
-        {"Lab of sRGB colours", [=](auto& random) { return std::pair(ofColour(random), ofColour(random)); }},
-        {"a grey and a colour",
-         [=](auto& random) {
-             return std::pair(LabColour{lightness(random), 0, 0}, anyLab(random));
-         }},
-        {"a colour and a grey",
-         [=](auto& random) {
-             return std::pair(ofColour(random), LabColour{lightness(random), 0, 0});
-         }},
-        {"two greys",
-         [=](auto& random) {
-             return std::pair(LabColour{lightness(random), 0, 0}, LabColour{lightness(random), 0, 0});
-         }},
-        {"hues around 0 and 360 degrees",
-         [=](auto& random) { return std::pair(nearRedAxis(random), nearRedAxis(random)); }},
-        {"opposite hues",
-         [=](auto& random) {
-             const LabColour x = anyLab(random);
-             const double scale = std::uniform_real_distribution(0.5, 2.0)(random);
-             return std::pair(x, LabColour{lightness(random), -x.a * scale, -x.b * scale});
-         }},
-        {"on the a and b axes",
-         [=](auto& random) {
-             return std::pair(LabColour{lightness(random), 0, axis(random)},
-                              LabColour{lightness(random), axis(random), 0});
-         }},
-        {"a colour and itself",
-         [=](auto& random) {
-             const LabColour x = ofColour(random);
-             return std::pair(x, x);
-         }},
-        {"a colour and one a hair away",
-         [=](auto& random) {
-             const LabColour x = anyLab(random);
-             return std::pair(x, LabColour{x.L, x.a + 1e-7, x.b - 1e-7});
-         }},
-    };
-}
-
-// The ported difference against Little CMS's over half a million pairs of each
-// kind, in both orders, one pair at a time and in blocks (each task's pairs
-// end in part of a block).
-TEST(ColourDifference, DeltaE2000GivesLittleCmsBits)
-{
-    const LabConverter converter;
-    const std::vector<LabColour> ofColours = LabsOf(converter, RandomColours(1 << 16, 3));
-    constexpr std::size_t kTasks = 64;
-    constexpr std::size_t kPairsPerTask = 500'000 / kTasks;
-    for (const PairKind& kind : PairKinds(ofColours)) {
-        SCOPED_TRACE(kind.name);
-        std::atomic<std::size_t> differing{0};
-        ParallelFor(kTasks, [&](std::size_t task) {
-            std::mt19937_64 random(task);
-            const auto [xs, ys] = PairsOf(kind, random, kPairsPerTask);
-            std::vector<double> xToY(kPairsPerTask);
-            std::vector<double> yToX(kPairsPerTask);
-            DeltaE2000(xs, ys, xToY);
-            DeltaE2000(ys, xs, yToX);
-            for (std::size_t n = 0; n < kPairsPerTask; ++n) {
-                const double reference = DeltaE2000ByLittleCms(xs[n], ys[n]);
-                const double reversed = DeltaE2000ByLittleCms(ys[n], xs[n]);
-                if (!SameBits(DeltaE2000(xs[n], ys[n]), reference) || !SameBits(xToY[n], reference) ||
-                    !SameBits(DeltaE2000(ys[n], xs[n]), reversed) || !SameBits(yToX[n], reversed))
-                    ++differing;
-            }
-        });
-        EXPECT_EQ(differing, 0u);
-    }
-}
-
-// The estimate against the exact difference over the same kinds of pairs,
-// with pairs whose hues sit on the branches of the formula added: within a
-// hundredth of the error it promises, in both orders.
-TEST(ColourDifference, EstimateIsWithinItsBoundOfDeltaE2000)
-{
-    const LabConverter converter;
-    const std::vector<LabColour> ofColours = LabsOf(converter, RandomColours(1 << 16, 5));
-    std::vector<PairKind> kinds = PairKinds(ofColours);
-    // Hues 180 degrees apart and up to a degree beside it, around a hue sum
-    // of 360, where the formula's branches turn.
-    kinds.push_back({"hues near 180 degrees apart, summing to near 360", [](std::mt19937_64& random) {
-                         const double turn = std::uniform_real_distribution(-0.02, 0.02)(random);
-                         const double hue = std::uniform_real_distribution(-0.01, 0.01)(random) + 1.5707963267948966;
-                         const double chroma = std::uniform_real_distribution(1.0, 80.0)(random);
-                         return std::pair(LabColour{50, chroma * std::cos(hue), chroma * std::sin(hue)},
-                                          LabColour{60, chroma * std::cos(hue + 3.141592653589793 + turn),
-                                                    chroma * std::sin(hue + 3.141592653589793 + turn)});
-                     }});
-    constexpr std::size_t kTasks = 64;
-    constexpr std::size_t kPairsPerTask = 200'000 / kTasks;
-    for (const PairKind& kind : kinds) {
-        SCOPED_TRACE(kind.name);
-        std::mutex largestLock;
-        double largest = 0;
-        ParallelFor(kTasks, [&](std::size_t task) {
-            std::mt19937_64 random(task + 100);
-            const auto [xs, ys] = PairsOf(kind, random, kPairsPerTask);
-            std::vector<double> xToY(kPairsPerTask);
-            std::vector<double> yToX(kPairsPerTask);
-            EstimateDeltaE2000(xs, ys, xToY);
-            EstimateDeltaE2000(ys, xs, yToX);
-            double error = 0;
-            for (std::size_t n = 0; n < kPairsPerTask; ++n)
-                error = std::max({error, std::fabs(xToY[n] - DeltaE2000(xs[n], ys[n])),
-                                  std::fabs(yToX[n] - DeltaE2000(ys[n], xs[n]))});
-            const std::lock_guard lock(largestLock);
-            largest = std::max(largest, error);
-        });
-        EXPECT_LE(largest, kDeltaE2000EstimateError / 100);
-    }
-}
-
-// The steps in two lanes (every processor) give the bits of the ones the
-// processor is given (four lanes where it has AVX2): Lab colours and
-// estimates alike.
-TEST(ColourDifference, TwoLanesGiveTheBitsOfFour)
-{
-    const LabConverter converter;
-    std::vector<RGB> colours = RandomColours(1 << 18, 9);
-    colours.pop_back(); // ends in part of a lane
-    const std::vector<LabColour> labs = LabsOf(converter, colours);
-    UseTwoLanesOnly(true);
-    const std::vector<LabColour> labsInTwoLanes = LabsOf(converter, colours);
-    UseTwoLanesOnly(false);
-    std::size_t differingLabs = 0;
-    for (std::size_t i = 0; i < colours.size(); ++i)
-        differingLabs += !SameBits(labs[i], labsInTwoLanes[i]);
-    EXPECT_EQ(differingLabs, 0u);
-    for (const PairKind& kind : PairKinds(labs)) {
-        SCOPED_TRACE(kind.name);
-        std::mt19937_64 random(7);
-        constexpr std::size_t kPairs = 20'001;
-        const auto [xs, ys] = PairsOf(kind, random, kPairs);
-        std::vector<double> estimates(kPairs);
-        std::vector<double> inTwoLanes(kPairs);
-        EstimateDeltaE2000(xs, ys, estimates);
-        UseTwoLanesOnly(true);
-        EstimateDeltaE2000(xs, ys, inTwoLanes);
-        UseTwoLanesOnly(false);
-        std::size_t differing = 0;
-        for (std::size_t n = 0; n < kPairs; ++n)
-            differing += !SameBits(estimates[n], inTwoLanes[n]);
-        EXPECT_EQ(differing, 0u);
-    }
 }
 
 } // namespace

@@ -12,9 +12,9 @@ namespace {
 
 PaletteCheck CheckWithTablesOf(const CPalette& palette, const CheckBitmaps& bitmaps = {})
 {
-    const std::vector<std::uint8_t> fade = RegenerateTable(TableKind::Fade, palette, 66);
-    const std::vector<std::uint8_t> ghost = RegenerateTable(TableKind::Ghost, palette, 66);
-    const std::vector<std::uint8_t> cliff = RegenerateTable(TableKind::Cliff, palette, 66);
+    const std::vector<std::uint8_t> fade = RegenerateTable(TableKind::Fade, palette, TableSettings{66});
+    const std::vector<std::uint8_t> ghost = RegenerateTable(TableKind::Ghost, palette, TableSettings{66});
+    const std::vector<std::uint8_t> cliff = RegenerateTable(TableKind::Cliff, palette, TableSettings{66});
     const std::array<std::span<const std::uint8_t>, 3> usedBy{fade, ghost, cliff};
     return CheckPalette(palette, usedBy, bitmaps);
 }

@@ -34,14 +34,15 @@ TEST(QualityReport, MeasuresTheTablesTheProgramGenerates)
         g_Ghost.UpdateTable(checked.palette, 37);
         g_Cliff.Generate(checked.palette);
         g_Alpha.UpdateTable(checked.palette);
-        const QualityReport report = MakeQualityReport(checked.palette, 37);
+        const QualityReport report = MakeQualityReport(checked.palette, TableSettings{37});
         EXPECT_EQ(report.opacity, 37);
-        ASSERT_EQ(report.tables.size(), std::size(kPaletteTableKinds));
+        ASSERT_EQ(report.tables.size(), std::size(KindsMadeFromPalette()));
         for (std::size_t t = 0; t < report.tables.size(); ++t) {
             const TableQuality& quality = report.tables[t];
-            SCOPED_TRACE(TableKindName(quality.kind));
-            EXPECT_EQ(quality.kind, kPaletteTableKinds[t]);
-            const TableQuality expected = MeasureTable(quality.kind, checked.palette, ProgramTable(quality.kind), 37);
+            SCOPED_TRACE(Describe(quality.kind).name);
+            EXPECT_EQ(quality.kind, KindsMadeFromPalette()[t]);
+            const TableQuality expected =
+                MeasureTable(quality.kind, checked.palette, ProgramTable(quality.kind), TableSettings{37});
             EXPECT_EQ(quality.exactCells, expected.exactCells);
             EXPECT_EQ(quality.meanSquaredDistance, expected.meanSquaredDistance);
             EXPECT_EQ(quality.maxSquaredDistance, expected.maxSquaredDistance);
@@ -66,7 +67,7 @@ TEST(QualityReport, ChangesNoTableNorPalette)
     g_Cliff.table.fill(3);
     g_Alpha.table.fill(4);
     const auto colours = alpha_table_colours;
-    const QualityReport report = MakeQualityReport(g_Palette, 66);
+    const QualityReport report = MakeQualityReport(g_Palette, TableSettings{66});
     EXPECT_FALSE(report.tables.empty());
     EXPECT_EQ(g_Palette.entries, palette.entries);
     const auto all = [](std::span<const std::uint8_t> table, std::uint8_t value) {
@@ -89,11 +90,11 @@ CPalette OneDuplicate()
 
 TEST(QualityReport, TextHasEveryTableAndThePaletteCheck)
 {
-    const QualityReport report = MakeQualityReport(OneDuplicate(), 66);
+    const QualityReport report = MakeQualityReport(OneDuplicate(), TableSettings{66});
     const std::string text = QualityReportText(report, "one.dat");
     EXPECT_EQ(text.rfind("Quality report for one.dat, ghost at 66 %\n\nFade: 16384 cells, ", 0), 0u) << text;
     for (const TableQuality& quality : report.tables) {
-        SCOPED_TRACE(TableKindName(quality.kind));
+        SCOPED_TRACE(Describe(quality.kind).name);
         const std::string section = QualitySummaryLine(quality) + "\n  squared distance: mean ";
         EXPECT_NE(text.find(section), std::string::npos);
         EXPECT_NE(text.find("    " + quality.worst[9].position + ": " + CellFiguresText(quality.worst[9]) + "\n"),
@@ -137,7 +138,7 @@ TEST(QualityReport, ReportShowsANearDuplicateBelowTheThreshold)
     CPalette palette = DistinctGreensAndBlues();
     palette.entries[10] = RGB{80, 100, 50};
     palette.entries[20] = RGB{83, 102, 50};
-    const QualityReport report = MakeQualityReport(palette, 66);
+    const QualityReport report = MakeQualityReport(palette, TableSettings{66});
     const std::string text = QualityReportText(report, "near.dat");
     EXPECT_NE(text.find("10 and 20 (0.999)"), std::string::npos) << text;
     const std::string json = QualityReportJson(report, "near.dat");
@@ -149,7 +150,7 @@ TEST(QualityReport, JsonCarriesTheFigures)
     Image sky(2, 1);
     sky.SetPixel(0, 0, MakeArgb(255, 1, 2, 3));
     const CheckBitmaps bitmaps{nullptr, &sky};
-    const QualityReport report = MakeQualityReport(OneDuplicate(), 50, bitmaps);
+    const QualityReport report = MakeQualityReport(OneDuplicate(), TableSettings{50}, bitmaps);
     const std::string json = QualityReportJson(report, "a \"quoted\"\\name");
     EXPECT_EQ(json.rfind("{\"palette\":\"a \\\"quoted\\\"\\\\name\",\"opacity\":50,\"tables\":[{\"kind\":\"fade\","
                          "\"cells\":16384,\"exactCells\":" +

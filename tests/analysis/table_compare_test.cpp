@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::uint8_t> Ghost(const CPalette& palette, std::uint8_t opacity)
 {
-    return RegenerateTable(TableKind::Ghost, palette, opacity);
+    return RegenerateTable(TableKind::Ghost, palette, TableSettings{opacity});
 }
 
 TEST(GhostOpacity, TableMadeAt37IsFoundExactlyAt37)
@@ -129,12 +129,13 @@ TEST(TableCompare, ThreeChangedBytesAreReportedWhereTheyAre)
           "effect colour #16, level 15, entry 255"}},
     };
     for (const Case& row : cases) {
-        SCOPED_TRACE(TableKindName(row.kind));
-        const std::vector<std::uint8_t> made = RegenerateTable(row.kind, palette, 37);
+        SCOPED_TRACE(Describe(row.kind).name);
+        const std::vector<std::uint8_t> made = RegenerateTable(row.kind, palette, TableSettings{37});
         std::vector<std::uint8_t> file = made;
         for (const std::size_t offset : row.offsets)
             file[offset] = std::uint8_t(file[offset] ^ 0x55);
-        const TableComparison comparison = CompareTable(row.kind, palette, file, file.size(), std::uint8_t(37));
+        const TableComparison comparison =
+            CompareTable(row.kind, palette, file, file.size(), std::uint8_t(37), kBuiltInAlphaColours);
         EXPECT_FALSE(comparison.Identical());
         EXPECT_EQ(comparison.differingBytes, 3u);
         ASSERT_EQ(comparison.first.size(), 3u);
@@ -144,7 +145,8 @@ TEST(TableCompare, ThreeChangedBytesAreReportedWhereTheyAre)
             EXPECT_EQ(comparison.first[k].file, file[row.offsets[k]]);
             EXPECT_EQ(comparison.first[k].regenerated, made[row.offsets[k]]);
         }
-        EXPECT_TRUE(CompareTable(row.kind, palette, made, made.size(), std::uint8_t(37)).Identical());
+        EXPECT_TRUE(
+            CompareTable(row.kind, palette, made, made.size(), std::uint8_t(37), kBuiltInAlphaColours).Identical());
     }
 }
 
@@ -154,7 +156,8 @@ TEST(TableCompare, GhostWithoutOpacityIsComparedAtTheOneFound)
     std::vector<std::uint8_t> file = Ghost(palette, 37);
     const std::uint8_t made = file[1000];
     file[1000] = std::uint8_t(made + 1);
-    const TableComparison comparison = CompareTable(TableKind::Ghost, palette, file, file.size(), std::nullopt);
+    const TableComparison comparison =
+        CompareTable(TableKind::Ghost, palette, file, file.size(), std::nullopt, kBuiltInAlphaColours);
     ASSERT_TRUE(comparison.found);
     EXPECT_EQ(comparison.opacity, 37);
     EXPECT_FALSE(comparison.found->Exact());
@@ -169,23 +172,27 @@ TEST(TableCompare, GhostWithoutOpacityIsComparedAtTheOneFound)
 TEST(TableCompare, FileOfAnotherLengthIsNeverIdentical)
 {
     const CPalette palette = SpreadPalette();
-    const std::vector<std::uint8_t> fade = RegenerateTable(TableKind::Fade, palette, 0);
+    const std::vector<std::uint8_t> fade = RegenerateTable(TableKind::Fade, palette, TableSettings{0});
     const std::vector<std::uint8_t> start(fade.begin(), fade.begin() + 100);
-    const TableComparison shortFile = CompareTable(TableKind::Fade, palette, start, 100, std::nullopt);
+    const TableComparison shortFile =
+        CompareTable(TableKind::Fade, palette, start, 100, std::nullopt, kBuiltInAlphaColours);
     EXPECT_FALSE(shortFile.Identical());
     EXPECT_EQ(shortFile.differingBytes, 0u);
     EXPECT_EQ(ComparisonText(shortFile), "Fade table\n"
                                          "the file is 100 bytes long, the table 16384\n"
                                          "0 of 100 bytes differ\n");
-    const TableComparison longFile = CompareTable(TableKind::Fade, palette, fade, 20000, std::nullopt);
+    const TableComparison longFile =
+        CompareTable(TableKind::Fade, palette, fade, 20000, std::nullopt, kBuiltInAlphaColours);
     EXPECT_FALSE(longFile.Identical());
     EXPECT_EQ(ComparisonText(longFile), "Fade table\n"
                                         "the file is 20000 bytes long, the table 16384\n"
                                         "0 of 16384 bytes differ\n");
-    EXPECT_EQ(ComparisonText(CompareTable(TableKind::Fade, palette, fade, fade.size(), std::nullopt)),
-              "Fade table\nidentical to the table the palette gives\n");
+    EXPECT_EQ(
+        ComparisonText(CompareTable(TableKind::Fade, palette, fade, fade.size(), std::nullopt, kBuiltInAlphaColours)),
+        "Fade table\nidentical to the table the palette gives\n");
     // Over no bytes every opacity matches; none is said to reproduce the file.
-    const TableComparison emptyGhost = CompareTable(TableKind::Ghost, palette, {}, 0, std::nullopt);
+    const TableComparison emptyGhost =
+        CompareTable(TableKind::Ghost, palette, {}, 0, std::nullopt, kBuiltInAlphaColours);
     EXPECT_FALSE(emptyGhost.Identical());
     EXPECT_EQ(ComparisonText(emptyGhost), "Ghost table at opacity 0\n"
                                           "the file is 0 bytes long, the table 65536\n"

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -32,8 +31,8 @@ int FadeTarget(int row, int component)
 TEST(TableQuality, FadeOfOneGreyHitsOnlyRow34)
 {
     const CPalette palette = OneGrey();
-    const std::vector<std::uint8_t> table = RegenerateTable(TableKind::Fade, palette, 0);
-    const TableQuality quality = MeasureTable(TableKind::Fade, palette, table, 0);
+    const std::vector<std::uint8_t> table = RegenerateTable(TableKind::Fade, palette, TableSettings{0});
+    const TableQuality quality = MeasureTable(TableKind::Fade, palette, table, TableSettings{0});
 
     const LabConverter converter;
     const LabColour grey = converter.ToLab(RGB{100, 100, 100});
@@ -70,40 +69,32 @@ TEST(TableQuality, FadeOfOneGreyHitsOnlyRow34)
 TEST(TableQuality, GhostOfOneGreyIsExactEverywhere)
 {
     const CPalette palette = OneGrey();
-    const TableQuality quality =
-        MeasureTable(TableKind::Ghost, palette, RegenerateTable(TableKind::Ghost, palette, 66), 66);
+    const TableQuality quality = MeasureTable(
+        TableKind::Ghost, palette, RegenerateTable(TableKind::Ghost, palette, TableSettings{66}), TableSettings{66});
     EXPECT_EQ(quality.exactCells, 65536u);
     EXPECT_EQ(quality.maxSquaredDistance, 0);
     EXPECT_EQ(quality.maxDeltaE, 0.0);
     EXPECT_EQ(QualitySummaryLine(quality), "Ghost: 65536 cells, 100.0 % exact, ΔE2000 mean 0.00, max 0.00");
 }
 
-std::string Printed(const char* format, double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
 // The figures over the whole table are the inspector's figures of each cell,
-// bit for bit, and the worst cells are ranked by them; the mean ΔE shows as
-// theirs does.
+// bit for bit, and the worst cells are ranked by them.
 TEST(TableQuality, FiguresAreTheInspectorsFiguresOfEveryCell)
 {
     for (const NamedPalette& checked : CheckedPalettes()) {
-        for (const TableKind kind : kPaletteTableKinds) {
-            SCOPED_TRACE(checked.name + ", " + TableKindName(kind));
-            const std::vector<std::uint8_t> table = RegenerateTable(kind, checked.palette, 66);
-            const TableQuality quality = MeasureTable(kind, checked.palette, table, 66);
+        for (const TableKind kind : KindsMadeFromPalette()) {
+            SCOPED_TRACE(checked.name + ", " + Describe(kind).name);
+            const std::vector<std::uint8_t> table = RegenerateTable(kind, checked.palette, TableSettings{66});
+            const TableQuality quality = MeasureTable(kind, checked.palette, table, TableSettings{66});
             const LabConverter converter;
-            const int width = ShapeOf(kind).width;
+            const int width = Describe(kind).shape.width;
             std::size_t exact = 0;
             double deltaESum = 0;
             double squaredSum = 0;
             std::vector<std::tuple<double, std::int32_t, std::size_t>> ranked; // ΔE, squared, offset
             for (std::size_t offset = 0; offset < table.size(); ++offset) {
-                const CellInspection cell =
-                    *InspectCell(kind, checked.palette, table, int(offset % width), int(offset / width), 66, converter);
+                const CellInspection cell = *InspectCell(kind, checked.palette, table, int(offset % width),
+                                                         int(offset / width), TableSettings{66}, converter);
                 ranked.emplace_back(-cell.target->deltaE, -cell.target->squaredDistance, offset);
                 ASSERT_EQ(cell.target->searched, cell.byte) << offset;
                 exact += cell.target->squaredDistance == 0;
@@ -112,11 +103,7 @@ TEST(TableQuality, FiguresAreTheInspectorsFiguresOfEveryCell)
                 ASSERT_LE(cell.target->deltaE, quality.maxDeltaE) << offset;
             }
             EXPECT_EQ(quality.exactCells, exact);
-            // The mean may come from estimates, but only where it shows as the exact one.
-            const double exactMean = deltaESum / double(table.size());
-            EXPECT_NEAR(quality.meanDeltaE, exactMean, kDeltaE2000EstimateError);
-            for (const char* format : {"%.2f", "%.4f"})
-                EXPECT_EQ(Printed(format, quality.meanDeltaE), Printed(format, exactMean)) << format;
+            EXPECT_EQ(quality.meanDeltaE, deltaESum / double(table.size()));
             EXPECT_EQ(quality.meanSquaredDistance, squaredSum / double(table.size()));
             ASSERT_FALSE(quality.worst.empty());
             EXPECT_EQ(quality.worst.front().target->deltaE, quality.maxDeltaE);
@@ -132,13 +119,13 @@ TEST(TableQuality, FiguresAreTheInspectorsFiguresOfEveryCell)
 TEST(TableQuality, OneThreadGivesWhatAllThreadsGive)
 {
     const CPalette palette = SpreadPalette();
-    for (const TableKind kind : kPaletteTableKinds) {
-        SCOPED_TRACE(TableKindName(kind));
-        const std::vector<std::uint8_t> table = RegenerateTable(kind, palette, 66);
+    for (const TableKind kind : KindsMadeFromPalette()) {
+        SCOPED_TRACE(Describe(kind).name);
+        const std::vector<std::uint8_t> table = RegenerateTable(kind, palette, TableSettings{66});
         SetWorkerLimit(1);
-        const TableQuality alone = MeasureTable(kind, palette, table, 66);
+        const TableQuality alone = MeasureTable(kind, palette, table, TableSettings{66});
         SetWorkerLimit(0);
-        const TableQuality shared = MeasureTable(kind, palette, table, 66);
+        const TableQuality shared = MeasureTable(kind, palette, table, TableSettings{66});
         EXPECT_EQ(alone.exactCells, shared.exactCells);
         EXPECT_EQ(alone.meanSquaredDistance, shared.meanSquaredDistance);
         EXPECT_EQ(alone.meanDeltaE, shared.meanDeltaE);
@@ -157,9 +144,9 @@ TEST(TableQuality, TakesOnlyWholePaletteDerivedTables)
 {
     const CPalette palette = OneGrey();
     const std::vector<std::uint8_t> shortFade(100, 0);
-    EXPECT_THROW(MeasureTable(TableKind::Fade, palette, shortFade, 66), std::invalid_argument);
-    const std::vector<std::uint8_t> sky(ShapeOf(TableKind::Sky).Bytes(), 0);
-    EXPECT_THROW(MeasureTable(TableKind::Sky, palette, sky, 66), std::invalid_argument);
+    EXPECT_THROW(MeasureTable(TableKind::Fade, palette, shortFade, TableSettings{66}), std::invalid_argument);
+    const std::vector<std::uint8_t> sky(Describe(TableKind::Sky).shape.Bytes(), 0);
+    EXPECT_THROW(MeasureTable(TableKind::Sky, palette, sky, TableSettings{66}), std::invalid_argument);
 }
 
 } // namespace

@@ -28,6 +28,13 @@ void FillState()
     g_SkyBitmap.reset();
     g_SkyColors.reset();
     alpha_table_colours.fill(6);
+    g_State.paletteFile = "pal.dat";
+    g_State.ghostNote = {g_Palette.entries, 40};
+    g_State.ghostOpacity = 40;
+    g_State.cliffNote = {g_Palette.entries, 0};
+    g_State.bigFadeNote = {};
+    g_State.skyNote = {};
+    g_State.index = "3";
 }
 
 // The parts a snapshot holds, as a name each.
@@ -38,15 +45,20 @@ std::string PartsOf(const StateSnapshot& s)
         if (present)
             names += (names.empty() ? "" : " ") + std::string(name);
     };
-    add(s.palette.has_value(), "palette");
-    add(s.fade.has_value(), "fade");
-    add(s.ghost.has_value(), "ghost");
-    add(s.cliff.has_value(), "cliff");
-    add(s.bigFadeImport.has_value(), "bigfade-import");
-    add(s.bigFadeTable.has_value(), "bigfade-table");
-    add(s.skyImport.has_value(), "sky-import");
-    add(s.skyTable.has_value(), "sky-table");
-    add(s.alphaColours.has_value(), "alpha-colours");
+    const std::pair<StatePart, const char*> parts[] = {
+        {StatePart::Palette, "palette"},
+        {StatePart::Fade, "fade"},
+        {StatePart::Ghost, "ghost"},
+        {StatePart::Cliff, "cliff"},
+        {StatePart::BigFadeImport, "bigfade-import"},
+        {StatePart::BigFadeTable, "bigfade-table"},
+        {StatePart::SkyImport, "sky-import"},
+        {StatePart::SkyTable, "sky-table"},
+        {StatePart::AlphaColours, "alpha-colours"},
+        {StatePart::Index, "index"},
+    };
+    for (const auto& [part, name] : parts)
+        add(s.Holds(part), name);
     return names;
 }
 
@@ -81,6 +93,16 @@ TEST_F(StateSnapshotTest, AStepKeepsOnlyThePartItChangedAndRestoresBothSidesByte
          }},
         {"sky-table", [] { g_Sky.table[kSkyBytes / 2] = 77; }},
         {"alpha-colours", [] { alpha_table_colours[50] = 77; }},
+        {"palette", [] { g_State.paletteFile = "other.dat"; }},
+        {"ghost", [] { g_State.ghostNote.opacity = 12; }},
+        {"ghost", [] { g_State.ghostNote.madeWith.reset(); }},
+        {"ghost", [] { g_State.ghostOpacity = 13; }},
+        {"cliff", [] { g_State.cliffNote.madeWith = PaletteEntries{}; }},
+        {"bigfade-import", [] { g_State.bigFadeNote.figures = "112 colours"; }},
+        {"bigfade-import", [] { g_State.bigFadeNote.reduced = g_BigFadeBitmap; }},
+        {"sky-import", [] { g_State.skyNote.colourCount = 16; }},
+        {"sky-import", [] { g_State.skyNote.file = "sky.bmp"; }},
+        {"index", [] { g_State.index = "7"; }},
     };
     const auto savedColours = alpha_table_colours;
     for (const auto& row : rows) {
@@ -118,7 +140,8 @@ TEST_F(StateSnapshotTest, CapturesOnlyTheNamedPartsAndSharesThePicture)
     FillState();
     const StateSnapshot s = CaptureState({StatePart::Palette, StatePart::BigFadeImport});
     EXPECT_EQ(PartsOf(s), "palette bigfade-import");
-    EXPECT_EQ(s.bigFadeImport->bitmap.get(), g_BigFadeBitmap.get()) << "a picture is shared, not copied";
+    EXPECT_EQ(s.Part<StatePart::BigFadeImport>()->bitmap.get(), g_BigFadeBitmap.get())
+        << "a picture is shared, not copied";
 }
 
 TEST_F(StateSnapshotTest, RestoringLeavesThePartsItDoesNotHold)
@@ -130,6 +153,26 @@ TEST_F(StateSnapshotTest, RestoringLeavesThePartsItDoesNotHold)
     RestoreState(palette);
     EXPECT_EQ(g_Palette.entries[0], (RGB{0, 255, 0}));
     EXPECT_EQ(g_Ghost.table[0], 99);
+}
+
+TEST_F(StateSnapshotTest, ACommitPutsTheNamedPartsOfAnotherStateAndLeavesTheRest)
+{
+    FillState();
+    std::array<std::uint8_t, kAlphaColourBytes> colours{};
+    const auto made = std::make_unique<ProgramState>(colours);
+    made->palette.entries[5] = {5, 6, 7};
+    made->paletteFile = "made.dat";
+    made->ghost.table.fill(42);
+    made->index = "9";
+    made->bigFadeNote.file = "big.bmp";
+    CommitState(*made, {StatePart::Palette, StatePart::AlphaColours, StatePart::Index, StatePart::BigFadeImport});
+    EXPECT_EQ(g_Palette.entries[5], (RGB{5, 6, 7}));
+    EXPECT_EQ(g_State.paletteFile, "made.dat");
+    EXPECT_EQ(alpha_table_colours, colours);
+    EXPECT_EQ(g_State.index, "9");
+    EXPECT_EQ(g_State.bigFadeNote.file, "big.bmp");
+    EXPECT_EQ(g_BigFadeBitmap, nullptr) << "the import is committed whole";
+    EXPECT_EQ(g_Ghost.table[0], 2) << "a part not named stays";
 }
 
 } // namespace

@@ -65,6 +65,53 @@ TEST(WorkFolders, AreMadeInAFolderNamedBeyondAscii)
     EXPECT_TRUE(fs::is_directory(folder / "output-files"));
 }
 
+// With a project open the work folders are those beside its file, wherever
+// the program was started; with none, under the current directory.
+TEST(WorkFolders, LieBesideTheOpenProjectAndBackUnderTheCurrentDirectory)
+{
+    TempDir dir;
+    ScopedCurrentDir cwd(dir.path());
+    const std::string sep = PathSeparator();
+    const std::string here = GetCurrentDir();
+    const struct {
+        const char* name;
+        std::string project;
+        std::string parent; // WorkFoldersParent()
+        std::string shown;  // WorkFolderShown(kOutputFolder)
+    } rows[] = {
+        {"no project", "", here, "output-files"},
+        {"a project named without a folder", "mod.hueloom", here, "output-files"},
+        {"a project in a folder", "job" + sep + "mod.hueloom", "job" + sep, "job" + sep + "output-files"},
+        {"a project named by its whole path", here + "job" + sep + "mod.hueloom", here + "job" + sep,
+         here + "job" + sep + "output-files"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        PlaceWorkFoldersBeside(row.project);
+        EXPECT_EQ(WorkFoldersParent(), row.parent);
+        EXPECT_EQ(WorkFolderPath(kOutputFolder), row.parent + "output-files" + sep);
+        EXPECT_EQ(WorkFolderPath(kInputFolder), row.parent + "input-files" + sep);
+        EXPECT_EQ(WorkFolderShown(kOutputFolder), row.shown);
+    }
+    PlaceWorkFoldersBeside("");
+}
+
+TEST(WorkFolders, AreCreatedBesideTheProjectNotInTheCurrentDirectory)
+{
+    TempDir dir;
+    fs::create_directory(dir.path() / "job");
+    fs::create_directory(dir.path() / "other");
+    ScopedCurrentDir cwd(dir.path() / "other");
+    ScopedLogCapture log;
+    PlaceWorkFoldersBeside(NarrowPath(dir.path() / "job" / "mod.hueloom"));
+    CreateWorkFolders();
+    PlaceWorkFoldersBeside("");
+    EXPECT_EQ(log.Text(), "");
+    EXPECT_TRUE(fs::is_directory(dir.path() / "job" / "input-files"));
+    EXPECT_TRUE(fs::is_directory(dir.path() / "job" / "output-files"));
+    EXPECT_TRUE(fs::is_empty(dir.path() / "other"));
+}
+
 TEST(Platform, BuildStampHasTheCompilersDateAndTimeForm)
 {
     EXPECT_TRUE(std::regex_match(

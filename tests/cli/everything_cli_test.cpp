@@ -5,6 +5,7 @@
 #include "cli_images.h"
 #include "expect_text.h"
 #include "folder_files.h"
+#include "support/refusal_text.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 #include "tables/bigfade.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 // hueloom-cli everything, with the real binary. The expected files are made
@@ -34,9 +36,9 @@ constexpr const char* kNoBitmapsWarnings =
 
 std::shared_ptr<const Image> Decoded(const std::string& path)
 {
-    BmpDecode decoded = DecodeBmpFile(path);
-    EXPECT_TRUE(decoded) << decoded.error;
-    return decoded.image;
+    PictureOutcome decoded = DecodeBmpFile(path);
+    EXPECT_TRUE(decoded) << decoded.Message();
+    return decoded.Value();
 }
 
 // The inputs of one set: pal.dat, a BigFade image of 112 colours, a sky
@@ -67,8 +69,8 @@ protected:
             SkyImport sky(skyStaging);
             EXPECT_EQ(ImportBigFadeBitmap(Decoded(In("bigfade.bmp")), bigFade).result, ImportResult::Accepted);
             EXPECT_EQ(ImportSkyBitmap(Decoded(In("sky.bmp")), sky).result, ImportResult::Accepted);
-            EXPECT_EQ(AddBigFadeColorsToPalette(bigFade, palette, fade), "");
-            EXPECT_EQ(AddSkyColorsToPalette(sky, palette, fade), "");
+            EXPECT_EQ(RefusalText(AddBigFadeColorsToPalette(bigFade, palette, fade)), "");
+            EXPECT_EQ(RefusalText(AddSkyColorsToPalette(sky, palette, fade)), "");
             EXPECT_TRUE(CBigFade().Generate(file("bigf0-"), palette, *bigFade.bitmap));
             EXPECT_TRUE(CSky().Generate(file("sky0-"), palette, *sky.bitmap));
         }
@@ -92,7 +94,9 @@ TEST_F(EverythingCli, WithoutBitmapsWarnsTwiceInOrderAndWritesTheFiveOtherFiles)
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, kNoBitmapsWarnings);
-    EXPECT_EQ(run.out, "Generated Palette.\nAlpha::Generate done\nGenerated Fade\nGenerated Ghost\nGenerated Cliff\n");
+    EXPECT_EQ(run.out, "Generated Palette.\nAlpha::Generate done\nGenerated Fade\nGenerated Ghost\nGenerated Cliff\n"
+                       "Wrote 5 files to output-files: pal0-3.dat, al0-3.dat, fade0-3.dat, ghost0-3.dat, "
+                       "cliff0-3.dat\n");
     const Files written = FilesIn(dir_.path() / "output-files");
     EXPECT_EQ(written.size(), 5u);
     EXPECT_EQ(written, Expected("3", palette_, 66, false));
@@ -111,7 +115,9 @@ TEST_F(EverythingCli, WithBothBitmapsAddsTheirColoursAndWritesSevenFiles)
                        "This is not a fatal error and you may continue.\n"
                        "Generated BigFade\nGenerated Sky\nGenerated Palette.\nAlpha::Generate done\nGenerated Fade\n"
                        "Generated Ghost\n"
-                       "Generated Cliff\n");
+                       "Generated Cliff\n"
+                       "Wrote 7 files to output-files: bigf0-12.dat, sky0-12.dat, pal0-12.dat, al0-12.dat, "
+                       "fade0-12.dat, ghost0-12.dat, cliff0-12.dat\n");
     const Files written = FilesIn(dir_.path() / "output-files");
     EXPECT_EQ(written.size(), 7u);
     EXPECT_EQ(written, Expected("12", palette_, 66, true));
@@ -131,23 +137,38 @@ TEST_F(EverythingCli, TakesTheOpacityTheColoursAndAFolderItCreates)
     EXPECT_FALSE(fs::exists(dir_.path() / "output-files"));
 }
 
-TEST_F(EverythingCli, AFileThatCannotBeWrittenFailsTheRunAfterTheOthers)
+TEST_F(EverythingCli, AFolderWhereAFileGoesIsRefusedBeforeAnythingIsWritten)
 {
     fs::create_directories(dir_.path() / "output-files" / "fade0-3.dat");
 
     const CliRun run = RunCli({"everything", "--palette", "pal.dat", "--index", "3"}, dir_.path());
 
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, std::string(kNoBitmapsWarnings) +
-                           "hueloom-cli: not every file could be written into output-files; see the log above\n");
-    EXPECT_NE(run.out.find(std::string("Could not write output-files") + PathSeparator() + "fade0-3.dat: "),
-              std::string::npos)
-        << run.out;
-    Files expected = Expected("3", palette_, 66, false);
-    expected.erase("fade0-3.dat");
-    EXPECT_EQ(FilesIn(dir_.path() / "output-files"), expected);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string("hueloom-cli: output-files") + PathSeparator() +
+                           "fade0-3.dat is a folder; nothing was written\n");
+    EXPECT_EQ(FilesIn(dir_.path() / "output-files"), Files{});
     EXPECT_TRUE(fs::is_directory(dir_.path() / "output-files" / "fade0-3.dat")) << "the folder in the way stays";
 }
+
+#ifndef _WIN32 // the reason is the system's own words
+// Each failure's own line, with the file and the system's reason, is on
+// standard error, so that a run with its log sent away still says what failed.
+TEST_F(EverythingCli, AFileThatCannotBeWrittenIsNamedOnStandardErrorAndNoFileIsReplaced)
+{
+    const std::string index(300, 'x'); // too long a name for the system
+    const std::string palette = std::string("output-files") + PathSeparator() + "pal0-" + index + ".dat";
+
+    const CliRun run = RunCli({"everything", "--palette", "pal.dat", "--index", index}, dir_.path());
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, std::string(kNoBitmapsWarnings) + "hueloom-cli: could not write " + palette +
+                           ": File name too long\nhueloom-cli: no file of the set was replaced in output-files\n");
+    EXPECT_EQ(run.out, "Could not write " + palette + ": File name too long\nWrote 0 files to output-files\n")
+        << "no line tells of a file written";
+    EXPECT_EQ(FilesIn(dir_.path() / "output-files"), Files{});
+}
+#endif
 
 struct RefusalCase {
     const char* name;
@@ -209,14 +230,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--palette", "pal.dat", "--index", "3", "--bigfade", "small.bmp", "--sky", "sky.bmp"},
                     1,
                     "hueloom-cli: small.bmp: Invalid bitmap! Width and height have to be 256x1152!\n"},
-        RefusalCase{"BigFadeWithTooManyColours",
-                    {"--palette", "pal.dat", "--index", "3", "--bigfade", "many.bmp"},
-                    1,
-                    "hueloom-cli: Bitmap contains too many colors! Max. amount of colors is 112! Found: 113\n"},
+        RefusalCase{
+            "BigFadeWithTooManyColours",
+            {"--palette", "pal.dat", "--index", "3", "--bigfade", "many.bmp"},
+            1,
+            "hueloom-cli: Bitmap contains too many colors! Max. amount of colors is 112! Found: 113 (many.bmp)\n"},
         RefusalCase{"SkyWithTooManyColours",
                     {"--palette", "pal.dat", "--index", "3", "--bigfade", "bigfade.bmp", "--sky", "sky17.bmp"},
                     1,
-                    "hueloom-cli: Bitmap contains too many colors! Max. amount of colors is 16!\n"},
+                    "hueloom-cli: Bitmap contains too many colors! Max. amount of colors is 16! (sky17.bmp)\n"},
         RefusalCase{"UndecodableSky",
                     {"--palette", "pal.dat", "--index", "3", "--sky", "broken.bmp"},
                     1,
@@ -248,5 +270,65 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     "hueloom-cli: --out takes a path, not an empty text; see hueloom-cli everything --help\n"}),
     testing::PrintToStringParamName());
+
+} // namespace
+
+namespace {
+
+// --strict: a file that would not be what the modder wants stops the command
+// before it writes anything; without it the same inputs are written with
+// their warnings.
+TEST_F(EverythingCli, StrictStopsBeforeWritingWhenAFileWouldBeWrong)
+{
+    const auto palette = PaletteFileBytes(CountingPalette());
+    WriteAll(In("short.dat"), std::vector<std::uint8_t>(palette.begin(), palette.begin() + 768));
+    std::ofstream(In("mod.hueloom"), std::ios::binary)
+        << R"({"format": 1, "palette": "pal.dat", "index": "3", "bigfade": "bigfade.bmp", "add_colours": false})";
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string err; // with --strict; the warnings' lines first
+    } rows[] = {
+        {"a palette of the wrong size",
+         {"everything", "--palette", "short.dat", "--index", "3", "--out", "out"},
+         "hueloom-cli: --strict: 1 warning, so nothing was written\n"},
+        {"a project whose picture's colours are not added",
+         {"build", "mod.hueloom", "--out", "out"},
+         "hueloom-cli: warning: bigf0-3.dat: 112 of the 112 colours of the BigFade bitmap are not in the palette: "
+         "press Add to Palette first.\nhueloom-cli: --strict: 1 warning, so nothing was written\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(dir_.path() / "out");
+        std::vector<std::string> strict = row.args;
+        strict.insert(strict.begin() + 1, "--strict");
+        const CliRun stopped = RunCli(strict, dir_.path());
+        EXPECT_EQ(stopped.exitCode, 1);
+        EXPECT_EQ(stopped.err, row.err);
+        EXPECT_EQ(stopped.out.find("Wrote "), std::string::npos) << stopped.out;
+        EXPECT_FALSE(fs::exists(dir_.path() / "out")) << "nothing written, no folder made";
+
+        const CliRun written = RunCli(row.args, dir_.path());
+        EXPECT_EQ(written.exitCode, 0) << written.err;
+        EXPECT_NE(written.out.find("Wrote "), std::string::npos) << written.out;
+    }
+}
+
+TEST_F(EverythingCli, StrictChangesNothingWhenEveryFileIsWhatItShouldBe)
+{
+    const std::vector<std::string> args = {"everything", "--palette", "pal.dat",    "--index",
+                                           "3",          "--bigfade", "bigfade.bmp"};
+    std::vector<std::string> strict = args;
+    strict.push_back("--strict");
+    const CliRun plain = RunCli(args, dir_.path());
+    const Files plainFiles = FilesIn(dir_.path() / "output-files");
+    fs::remove_all(dir_.path() / "output-files");
+    const CliRun withStrict = RunCli(strict, dir_.path());
+
+    ASSERT_EQ(withStrict.exitCode, 0) << withStrict.err;
+    EXPECT_EQ(withStrict.out, plain.out);
+    EXPECT_EQ(withStrict.err, plain.err);
+    EXPECT_EQ(FilesIn(dir_.path() / "output-files"), plainFiles);
+}
 
 } // namespace

@@ -47,7 +47,7 @@ protected:
         const NearestColourSearch search(palette.Bytes());
         generate_fade_table(palette, fade->data(), search);
         generate_ghost_table(palette, ghost->data(), 40, search);
-        generate_alpha_blocks(palette, alpha->data(), search);
+        generate_alpha_blocks(palette, kBuiltInAlphaColours, alpha->data(), search);
         EXPECT_TRUE(Describe(TableKind::Fade).Save(dir.File("fade.dat"), *fade));
         EXPECT_TRUE(Describe(TableKind::Ghost).Save(dir.File("ghost.dat"), *ghost));
         EXPECT_TRUE(Describe(TableKind::Alpha).Save(dir.File("alpha.dat"), *alpha));
@@ -55,9 +55,9 @@ protected:
 
     IndexImage Decoded(const std::string& name) const
     {
-        const BmpDecode decoded = DecodeBmpFile(dir.File(name));
-        EXPECT_TRUE(decoded) << decoded.error;
-        return RemapToPalette(*decoded.image, palette);
+        const PictureOutcome decoded = DecodeBmpFile(dir.File(name));
+        EXPECT_TRUE(decoded) << decoded.Message();
+        return RemapToPalette(*decoded.Value(), palette);
     }
 
     TempDir dir;

@@ -36,9 +36,13 @@ const FuzzTarget kTargets[] = {
     {"image_bmp", fuzz::ImageBmp},
     {"image_other", fuzz::ImageOther},
     {"bmp_writer", fuzz::BmpWriter},
+    {"palette_kinds", fuzz::PaletteKinds},
     // The decode target starts from the pictures of the two image targets.
     {"image_bmp", fuzz::Decode},
     {"image_other", fuzz::Decode},
+    // So does the indexed pictures' target.
+    {"image_bmp", fuzz::IndexedPictureFile},
+    {"image_other", fuzz::IndexedPictureFile},
 };
 
 const fs::path kTestsFolder = fs::path(__FILE__).parent_path().parent_path();

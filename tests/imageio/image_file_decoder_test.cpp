@@ -4,6 +4,7 @@
 #include "imageio/crafted_pictures.h"
 #include "support/temp_dir.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <thread>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -26,19 +28,19 @@ void WriteText(const std::string& path, const std::string& text)
     WriteAll(path, Bytes(text.begin(), text.end()));
 }
 
-testing::AssertionResult SameAsQImage(const ImageFileDecode& decoded, const QImage& source)
+testing::AssertionResult SameAsQImage(const ImageFileOutcome& decoded, const QImage& source)
 {
-    if (!decoded.image)
-        return testing::AssertionFailure() << "refused: " << decoded.error;
+    if (!decoded)
+        return testing::AssertionFailure() << "refused: " << decoded.Message();
     const QImage expected = source.convertToFormat(QImage::Format_ARGB32);
-    if (decoded.image->Width() != expected.width() || decoded.image->Height() != expected.height())
-        return testing::AssertionFailure() << "size " << decoded.image->Width() << " x " << decoded.image->Height();
+    if (decoded.Value()->Width() != expected.width() || decoded.Value()->Height() != expected.height())
+        return testing::AssertionFailure() << "size " << decoded.Value()->Width() << " x " << decoded.Value()->Height();
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x)
-            if (decoded.image->Pixel(x, y) != expected.pixel(x, y))
+            if (decoded.Value()->Pixel(x, y) != expected.pixel(x, y))
                 return testing::AssertionFailure()
-                       << "pixel " << x << "," << y << " is " << std::hex << decoded.image->Pixel(x, y) << ", expected "
-                       << expected.pixel(x, y);
+                       << "pixel " << x << "," << y << " is " << std::hex << decoded.Value()->Pixel(x, y)
+                       << ", expected " << expected.pixel(x, y);
     return testing::AssertionSuccess();
 }
 
@@ -49,9 +51,9 @@ TEST(ImageFileDecoder, ReadsBmpWithTheStrictReaderAndWidensExactly)
     white16.bits = 16;
     white16.pixels = {0xFF, 0x7F, 0, 0}; // 5-5-5 white, which a shifting reader makes 248
     WriteAll(dir.File("white.bmp"), BuildBmp(white16));
-    const ImageFileDecode decoded = DecodeImageFile(dir.File("white.bmp"));
-    ASSERT_TRUE(decoded.image) << decoded.error;
-    EXPECT_EQ(decoded.image->Pixel(0, 0), 0xFFFFFFFFu);
+    const ImageFileOutcome decoded = DecodeImageFile(dir.File("white.bmp"));
+    ASSERT_TRUE(decoded) << decoded.Message();
+    EXPECT_EQ(decoded.Value()->Pixel(0, 0), 0xFFFFFFFFu);
 }
 
 // Taller than one conversion strip, with colour kept under partial and full
@@ -138,9 +140,9 @@ TEST_P(ImageFileDecoderRefuses, NamingTheFileAndTheReason)
     const std::string path = dir.File(row.file);
     if (row.contents)
         WriteText(path, *row.contents);
-    const ImageFileDecode decoded = DecodeImageFile(path);
-    EXPECT_FALSE(decoded.image);
-    EXPECT_EQ(decoded.error, path + ": " + row.reason);
+    const ImageFileOutcome decoded = DecodeImageFile(path);
+    EXPECT_FALSE(decoded);
+    EXPECT_EQ(decoded.Message(), path + ": " + row.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ImageFileDecoderRefuses, testing::ValuesIn(kRefusals));
@@ -177,7 +179,7 @@ TEST(ImageFileDecoder, RefusesWhatCostsTooMuchToDecode)
         SCOPED_TRACE(row.name);
         const std::string path = dir.File("picture");
         WriteAll(path, row.contents);
-        EXPECT_EQ(DecodeImageFile(path).error, path + ": " + row.reason);
+        EXPECT_EQ(DecodeImageFile(path).Message(), path + ": " + row.reason);
     }
 }
 
@@ -185,7 +187,7 @@ TEST(ImageFileDecoder, RefusesAFolder)
 {
     TempDir dir;
     const std::string path = dir.path().string();
-    EXPECT_EQ(DecodeImageFile(path).error, path + ": cannot be opened: Is a directory");
+    EXPECT_EQ(DecodeImageFile(path).Message(), path + ": cannot be opened: Is a directory");
 }
 
 // A huge RLE file that is only its end-of-bitmap code.
@@ -238,10 +240,10 @@ TEST(ImageFileProbe, GivesTheSizeFromTheHeader)
         SCOPED_TRACE(row.name);
         ASSERT_FALSE(row.contents.empty());
         WriteAll(dir.File(row.file), row.contents);
-        const ImageFileProbe probe = ProbeImageFile(dir.File(row.file));
-        ASSERT_TRUE(probe) << probe.error;
-        EXPECT_EQ(probe.width, row.width);
-        EXPECT_EQ(probe.height, row.height);
+        const Outcome<ImageSize> probe = ProbeImageFile(dir.File(row.file));
+        ASSERT_TRUE(probe) << probe.Message();
+        EXPECT_EQ(probe.Value().width, row.width);
+        EXPECT_EQ(probe.Value().height, row.height);
     }
 }
 
@@ -253,12 +255,12 @@ TEST(ImageFileProbe, RefusesAsTheDecodeWould)
     for (const char* file : {"words.png", "huge.ppm", "missing.png"}) {
         SCOPED_TRACE(file);
         const std::string path = dir.File(file);
-        EXPECT_EQ(ProbeImageFile(path).error, DecodeImageFile(path).error);
+        EXPECT_EQ(ProbeImageFile(path).Message(), DecodeImageFile(path).Message());
     }
 }
 
 // The wrong size is seen in the header, so that even a file whose decode
-// would take minutes is refused at once, with the import's words.
+// would take minutes is left to the import's refusal at once.
 TEST(ImageFileDecoder, RefusesAPictureOfAnotherSizeThanRequired)
 {
     TempDir dir;
@@ -266,10 +268,11 @@ TEST(ImageFileDecoder, RefusesAPictureOfAnotherSizeThanRequired)
         SCOPED_TRACE(row.name);
         const std::string path = dir.File(row.file);
         WriteAll(path, row.contents);
-        const ImageFileDecode decoded = DecodeImageFile(path, ImageSize{256, 1152});
-        EXPECT_FALSE(decoded.image);
-        EXPECT_TRUE(decoded.wrongSize);
-        EXPECT_EQ(decoded.error, path + ": Invalid bitmap! Width and height have to be 256x1152!");
+        const Outcome<SizedPicture> decoded = DecodeImageFile(path, ImageSize{256, 1152});
+        ASSERT_TRUE(decoded) << decoded.Message();
+        EXPECT_FALSE(decoded.Value().image);
+        EXPECT_EQ(decoded.Value().size.width, row.width);
+        EXPECT_EQ(decoded.Value().size.height, row.height);
     }
 }
 
@@ -278,12 +281,12 @@ TEST(ImageFileDecoder, DecodesAPictureOfTheRequiredSize)
     TempDir dir;
     const QImage picture = crafted::Flat(512, 512, QImage::Format_RGB32);
     ASSERT_TRUE(picture.save(QString::fromStdString(dir.File("sky.png"))));
-    const ImageFileDecode decoded = DecodeImageFile(dir.File("sky.png"), ImageSize{512, 512});
-    EXPECT_FALSE(decoded.wrongSize);
-    EXPECT_TRUE(SameAsQImage(decoded, picture));
-    const ImageFileDecode broken = DecodeImageFile(dir.File("missing.png"), ImageSize{512, 512});
-    EXPECT_FALSE(broken.wrongSize);
-    EXPECT_EQ(broken.error, DecodeImageFile(dir.File("missing.png")).error);
+    const Outcome<SizedPicture> decoded = DecodeImageFile(dir.File("sky.png"), ImageSize{512, 512});
+    ASSERT_TRUE(decoded) << decoded.Message();
+    EXPECT_TRUE(SameAsQImage(decoded.Value().image, picture));
+    const Outcome<SizedPicture> broken = DecodeImageFile(dir.File("missing.png"), ImageSize{512, 512});
+    ASSERT_FALSE(broken);
+    EXPECT_EQ(broken.Message(), DecodeImageFile(dir.File("missing.png")).Message());
 }
 
 #ifndef _WIN32
@@ -300,36 +303,111 @@ template <typename Result> Result Within(const std::function<Result()>& step)
     return done.get();
 }
 
-// A FIFO, a pipe or a device is no picture: refused at once, saying what it
-// is, before the Qt readers (which would wait on it) are reached.
-TEST(ImageFileDecoder, RefusesAFifoADeviceAndAPipeAtOnce)
+// A pipe that still has its writer, as a shell's process substitution
+// hands it over (/dev/fd/N), with bytes written from a thread of its own so
+// that they may be more than a pipe holds.
+class PipeOf {
+public:
+    explicit PipeOf(Bytes bytes)
+    {
+        EXPECT_EQ(pipe(ends_), 0);
+        writer_ = std::thread([this, bytes = std::move(bytes)] {
+            for (std::size_t at = 0; at < bytes.size();) {
+                const ssize_t put = write(ends_[1], bytes.data() + at, bytes.size() - at);
+                if (put <= 0)
+                    break;
+                at += std::size_t(put);
+            }
+            close(ends_[1]);
+        });
+    }
+    ~PipeOf()
+    {
+        close(ends_[0]);
+        writer_.join();
+    }
+    PipeOf(const PipeOf&) = delete;
+    PipeOf& operator=(const PipeOf&) = delete;
+
+    std::string Path() const { return "/dev/fd/" + std::to_string(ends_[0]); }
+
+private:
+    int ends_[2] = {-1, -1};
+    std::thread writer_;
+};
+
+Bytes PngOf(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "PNG"));
+    return Bytes(png.begin(), png.end());
+}
+
+// A picture from a pipe is read to its end, as a palette is, and decoded as
+// the same picture from a file; probing it and then decoding it for a use
+// of one size reads the pipe only once.
+TEST(ImageFileDecoder, ReadsAPictureFromAPipeToItsEnd)
+{
+    QImage picture(512, 512, QImage::Format_RGB32);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
+            picture.setPixel(x, y, qRgb(x / 2, y / 2, 90));
+    BmpLayout bmp;
+    bmp.width = 2;
+    bmp.height = 1;
+    bmp.bits = 24;
+    bmp.pixels = {1, 2, 3, 4, 5, 6, 0, 0};
+    const struct {
+        const char* name;
+        Bytes bytes;
+        int width;
+    } rows[] = {{"a BMP", BuildBmp(bmp), 2}, {"a PNG", PngOf(picture), 512}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        {
+            const PipeOf pipe(row.bytes);
+            const ImageFileOutcome decoded = DecodeImageFile(pipe.Path());
+            ASSERT_TRUE(decoded) << decoded.Message();
+            EXPECT_EQ(decoded.Value()->Width(), row.width);
+        }
+        const PipeOf pipe(row.bytes);
+        const Outcome<SizedPicture> sized =
+            DecodeImageFile(pipe.Path(), ImageSize{row.width, row.width == 2 ? 1 : 512});
+        EXPECT_TRUE(sized) << sized.Message();
+    }
+    const PipeOf png(PngOf(picture));
+    EXPECT_TRUE(SameAsQImage(DecodeImageFile(png.Path()), picture));
+}
+
+// A FIFO nobody writes to is empty at once, and a device is no picture:
+// both refused at once, before the Qt readers (which would wait) are reached.
+TEST(ImageFileDecoder, RefusesAnEmptyFifoAndADeviceAtOnce)
 {
     TempDir dir;
     ASSERT_EQ(mkfifo(dir.File("fifo.png").c_str(), 0600), 0);
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const std::string pipePath = "/dev/fd/" + std::to_string(ends[0]);
     const struct {
         const char* name;
         std::string path;
-        const char* reason;
+        const char* reason; // its start
     } rows[] = {
-        {"a FIFO nobody writes to", dir.File("fifo.png"), "cannot be opened: it is a FIFO, not a file"},
-        {"a pipe whose writer stays", pipePath, "cannot be opened: it is a FIFO, not a file"},
+        {"a FIFO nobody writes to", dir.File("fifo.png"), "not an image Hueloom can read"},
         {"a device", "/dev/null", "cannot be opened: it is a device, not a file"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const std::string expected = row.path + ": " + row.reason;
-        EXPECT_EQ(Within<ImageFileDecode>([&] { return DecodeImageFile(row.path); }).error, expected);
-        EXPECT_EQ(Within<ImageFileDecode>([&] {
+        EXPECT_EQ(Within<ImageFileOutcome>([&] { return DecodeImageFile(row.path); }).Message().rfind(expected, 0), 0u);
+        EXPECT_EQ(Within<Outcome<SizedPicture>>([&] {
                       return DecodeImageFile(row.path, ImageSize{512, 512});
-                  }).error,
-                  expected);
-        EXPECT_EQ(Within<ImageFileProbe>([&] { return ProbeImageFile(row.path); }).error, expected);
+                  })
+                      .Message()
+                      .rfind(expected, 0),
+                  0u);
+        EXPECT_EQ(Within<Outcome<ImageSize>>([&] { return ProbeImageFile(row.path); }).Message().rfind(expected, 0),
+                  0u);
     }
-    close(ends[0]);
-    close(ends[1]);
 }
 
 #endif

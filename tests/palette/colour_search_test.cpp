@@ -384,7 +384,10 @@ const std::array<TableGenerator, 4> kTableGenerators{{
      [](const CPalette& palette, std::uint8_t* table, const NearestColourSearch& search) {
          generate_cliff_fade(palette.Bytes(), table, search);
      }},
-    {"Alpha", kAlphaBytes, 256, generate_alpha_blocks},
+    {"Alpha", kAlphaBytes, 256,
+     [](const CPalette& palette, std::uint8_t* table, const NearestColourSearch& search) {
+         generate_alpha_blocks(palette, kBuiltInAlphaColours, table, search);
+     }},
 }};
 
 void PrintTo(const TableGenerator& generator, std::ostream* out)

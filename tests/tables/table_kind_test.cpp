@@ -167,10 +167,30 @@ TEST(TableKindRegistry, RegeneratesExactlyWhatTheGeneratorsMake)
         for (const GeneratorRow& row : rows) {
             const TableDescriptor& table = Describe(row.kind);
             SCOPED_TRACE(std::string(table.name) + " at " + std::to_string(row.opacity));
-            EXPECT_TRUE(
-                SameTable(row.generate(palette), table.Regenerate(palette, row.opacity, search), table.shape.width));
+            EXPECT_TRUE(SameTable(row.generate(palette),
+                                  table.Regenerate(palette, TableSettings{row.opacity, alpha_table_colours}, search),
+                                  table.shape.width));
         }
     }
+}
+
+// The alpha table and its targets follow the effect colours they are given,
+// not the ones the Alpha tab holds.
+TEST(TableKindRegistry, AlphaFollowsTheGivenEffectColours)
+{
+    const CPalette palette = ReferencePalette("seeded random");
+    const NearestColourSearch search(palette.Bytes());
+    TableSettings settings;
+    settings.effectColours.fill(0);
+    settings.effectColours[0] = 200; // effect colour #1 (200, 0, 0)
+    std::vector<std::uint8_t> expected(kAlphaBytes);
+    generate_alpha_blocks(palette, settings.effectColours, expected.data(), search);
+    const TableDescriptor& alpha = Describe(TableKind::Alpha);
+    EXPECT_EQ(alpha.Regenerate(palette, settings, search), expected);
+    EXPECT_NE(alpha.Regenerate(palette, TableSettings{}, search), expected);
+    const std::size_t lastLevelOfFirstColour = (kAlphaLevels - 1) * 256 + 7;
+    const RGB blended = AlphaTarget(palette.entries[7], RGB{200, 0, 0}, kAlphaLevels - 1);
+    EXPECT_EQ(alpha.TargetAt(palette, lastLevelOfFirstColour, settings), (Target{blended.r, blended.g, blended.b}));
 }
 
 TEST(TableKindRegistry, KindsMadeFromBitmapsHaveNeitherTargetsNorGenerator)
@@ -179,8 +199,9 @@ TEST(TableKindRegistry, KindsMadeFromBitmapsHaveNeitherTargetsNorGenerator)
     for (const TableKind kind : {TableKind::BigFade, TableKind::Sky}) {
         const TableDescriptor& table = Describe(kind);
         SCOPED_TRACE(table.name);
-        EXPECT_THROW(table.TargetAt(palette, 0, 0), std::invalid_argument);
-        EXPECT_THROW(table.Regenerate(palette, 0, NearestColourSearch(palette.Bytes())), std::invalid_argument);
+        EXPECT_THROW(table.TargetAt(palette, 0, TableSettings{}), std::invalid_argument);
+        EXPECT_THROW(table.Regenerate(palette, TableSettings{}, NearestColourSearch(palette.Bytes())),
+                     std::invalid_argument);
     }
 }
 

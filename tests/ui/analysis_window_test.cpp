@@ -54,13 +54,13 @@ QString Inspection(TableKind kind, std::span<const std::uint8_t> table, QPoint c
 {
     static const LabConverter converter;
     const std::optional<CellInspection> inspection =
-        InspectCell(kind, g_Palette, table, cell.x(), cell.y(), opacity, converter);
+        InspectCell(kind, g_Palette, table, cell.x(), cell.y(), TableSettings{opacity}, converter);
     return inspection ? QString::fromStdString(InspectionText(*inspection)).trimmed() : QString();
 }
 
 QString SummaryOf(TableKind kind, std::span<const std::uint8_t> table, std::uint8_t opacity)
 {
-    return QString::fromStdString(QualitySummaryLine(MeasureTable(kind, g_Palette, table, opacity)));
+    return QString::fromStdString(QualitySummaryLine(MeasureTable(kind, g_Palette, table, TableSettings{opacity})));
 }
 
 Bytes GhostAt(const CPalette& palette, std::uint8_t opacity)
@@ -550,9 +550,9 @@ TEST_F(AnalysisWindowTest, ThePaletteCheckLineNamesDuplicatesUnusedEntriesAndNea
     auto* line = Find<SummaryLabel>("ctrlPaletteCheck");
     ASSERT_TRUE(SummaryRefreshed(line));
     const NearestColourSearch search(palette.Bytes());
-    const Bytes fade = RegenerateTable(TableKind::Fade, palette, 66, search);
-    const Bytes ghost = RegenerateTable(TableKind::Ghost, palette, 66, search);
-    const Bytes cliff = RegenerateTable(TableKind::Cliff, palette, 66, search);
+    const Bytes fade = RegenerateTable(TableKind::Fade, palette, TableSettings{66}, search);
+    const Bytes ghost = RegenerateTable(TableKind::Ghost, palette, TableSettings{66}, search);
+    const Bytes cliff = RegenerateTable(TableKind::Cliff, palette, TableSettings{66}, search);
     const std::array<std::span<const std::uint8_t>, 3> usedBy{fade, ghost, cliff};
     const PaletteCheck check = CheckPalette(palette, usedBy, {});
     ASSERT_GT(check.nearDuplicates.size(), 1u) << "entries 20 and 30 at least";
@@ -578,7 +578,8 @@ TEST_F(AnalysisWindowTest, QualityReportShowsTheWholeReportWithTheImportedBitmap
     prompts.calls.clear();
     const Everything before = Everything::Now();
     Click("ctrlQualityReport");
-    const QualityReport report = MakeQualityReport(g_Palette, 30, CheckBitmaps{nullptr, g_SkyBitmap.get()});
+    const QualityReport report =
+        MakeQualityReport(g_Palette, TableSettings{30}, CheckBitmaps{nullptr, g_SkyBitmap.get()});
     const std::string expected = QualityReportText(report, "the window's palette, loaded from " + File("pal.dat"));
     ASSERT_EQ(Texts().size(), 1u);
     EXPECT_EQ(Texts()[0].first, QStringLiteral("Quality Report"));
@@ -664,7 +665,8 @@ TEST_F(AnalysisWindowTest, CompareWithPaletteFindsTheOpacityAndListsEveryChanged
         ASSERT_EQ(Texts().size(), 1u);
         EXPECT_EQ(Texts()[0].first, QString::fromLatin1(row.title));
         const std::string text = Texts()[0].second.toStdString();
-        EXPECT_EQ(text, ComparisonText(CompareTable(row.kind, g_Palette, row.file, row.file.size(), std::nullopt)));
+        EXPECT_EQ(text, ComparisonText(CompareTable(row.kind, g_Palette, row.file, row.file.size(), std::nullopt,
+                                                    kBuiltInAlphaColours)));
         for (const std::string& part : row.says)
             EXPECT_NE(text.find(part), std::string::npos) << "missing: " << part << "\nin:\n" << text;
         EXPECT_TRUE(Everything::Now() == before) << "a comparison changes nothing";

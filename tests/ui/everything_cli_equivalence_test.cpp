@@ -89,6 +89,7 @@ TEST_P(EverythingEquivalence, TheWindowAndTheCommandLineWriteTheSameFiles)
         Click("ctrlAlphaLoadRGB");
     }
     Find<QSlider>("ctrlGhostOpacity")->setValue(row.opacity);
+    Click("ctrlGhostUpdatePreview");
     Find<QLineEdit>("ctrlGenerateEverything")->setText(QString::fromStdString(row.index));
     Click("ctrlGenerateAll");
 

@@ -44,6 +44,15 @@ public:
     void AnswerSaveQuestion(UnsavedChoice choice) { saveAnswers_.push_back(choice); }
 
     std::optional<QString> OpenFile(const FileDialogRequest& request) override { return NextFile(Kind::Open, request); }
+    // The next file dialog for several files chooses them, one per line of
+    // the scripted answer.
+    std::optional<QStringList> OpenFiles(const FileDialogRequest& request) override
+    {
+        const std::optional<QString> chosen = NextFile(Kind::Open, request);
+        if (!chosen)
+            return std::nullopt;
+        return chosen->split(QLatin1Char('\n'));
+    }
     std::optional<QString> SaveFile(const FileDialogRequest& request) override { return NextFile(Kind::Save, request); }
     void Error(const QString& text) override { calls.push_back({Kind::Error, {}, text, {}, {}, {}}); }
     void Warning(const QString& text) override { calls.push_back({Kind::Warning, {}, text, {}, {}, {}}); }
@@ -78,9 +87,10 @@ public:
         saveAnswers_.pop_front();
         return answer;
     }
-    std::optional<QColor> PickColour(const QColor& start) override
+    std::optional<QColor> PickColour(const QColor& start, const std::vector<QColor>& offered) override
     {
         calls.push_back({Kind::Colour, {}, {}, start, {}, {}});
+        offeredColours.push_back(offered);
         if (colours_.empty()) {
             ADD_FAILURE() << "a colour picker nobody scripted";
             return std::nullopt;
@@ -110,6 +120,8 @@ public:
     }
 
     std::vector<Call> calls;
+    // The custom colours each picker offered, in order.
+    std::vector<std::vector<QColor>> offeredColours;
 
 private:
     std::optional<QString> NextFile(Kind kind, const FileDialogRequest& request)

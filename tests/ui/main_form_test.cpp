@@ -279,7 +279,8 @@ TEST_F(MainFormTest, LoadPaletteRebuildsTheFadeButNotTheGhostOrTheCliff)
     Click("ctrlLoadPalette");
     ASSERT_EQ(prompts.calls.size(), 1u);
     EXPECT_EQ(prompts.calls[0].request.title, QStringLiteral("Open Palette"));
-    EXPECT_EQ(prompts.calls[0].request.filter, QStringLiteral("Palette|*.dat"));
+    EXPECT_EQ(prompts.calls[0].request.filter,
+              QStringLiteral("Palette|*.dat *.pal *.act *.hex *.txt *.raw *.vga *.png *.bmp *.gif *.gpl"));
     EXPECT_EQ(prompts.calls[0].request.folder, QString::fromStdString(GetCurrentDir()));
     EXPECT_EQ(g_Palette.entries, palette.entries);
     CFade fade;
@@ -349,6 +350,7 @@ TEST_F(MainFormTest, GenerateEverythingWithoutBitmapsWarnsTwiceAndWritesFiveFile
     MainForm& window = Open();
     Find<QSlider>("ctrlGhostOpacity")->setValue(30);
     Find<QLineEdit>("ctrlGenerateEverything")->setText(QStringLiteral("12"));
+    prompts.AnswerQuestion(true); // the table shown is still of opacity 66
     Click("ctrlGenerateAll");
     EXPECT_EQ(prompts.Boxes(), (std::vector<QString>{QStringLiteral("warning: No BigFade bitmap loaded! Skipping.."),
                                                      QStringLiteral("warning: No Sky bitmap loaded! Skipping..")}));

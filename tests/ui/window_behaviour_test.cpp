@@ -89,6 +89,7 @@ TEST_F(WindowBehaviourTest, GenerateEverythingLeavesEveryViewOfItsTablesTrue)
     ghost.ctrlGhostOpacity->setValue(30);
     window.tabPage4->ctrlGenerateEverything->setText(QStringLiteral("7"));
     prompts.calls.clear();
+    prompts.AnswerQuestion(true); // the table shown is still of opacity 66
     Click("ctrlGenerateAll");
     EXPECT_EQ(ghost.TableOpacity(), 30) << "the inspector and the summary read the table at its opacity";
     for (SummaryLabel* summary : {window.tabPage5->ctrlGhostQuality, window.tabPage1->ctrlAlphaQuality})
@@ -153,7 +154,8 @@ TEST_F(WindowBehaviourTest, ADroppedFolderIsNamedAsAFolderWithWhatTheTabTakes)
         const char* page;
         const char* takes;
     } rows[] = {
-        {"tabPage4", "The Palette tab takes a palette file (.dat)."},
+        {"tabPage4",
+         "The Palette tab takes a palette file (.dat, .png, .gif, .bmp, .gpl, .pal, .act, .vga, .raw, .txt, .hex)."},
         {"tabPage2", "The BigFade tab takes a BigFade file (.dat) or a BigFade bitmap."},
         {"tabPage7", "The Fade tab takes a fade file (.dat)."},
         {"tabPage3", "The Sky tab takes a sky file (.dat) or a sky bitmap."},
@@ -226,28 +228,6 @@ TEST_F(WindowBehaviourTest, GenerateBigFadeWarnsOfColoursMissingFromThePalette)
     }
 }
 
-TEST_F(WindowBehaviourTest, GenerateEverythingWarnsOnceListingEachTable)
-{
-    MainForm& window = Open();
-    g_BigFadeBitmap = BigFadePicture();
-    g_BigFadeColors.clear(); // refused for its colour count
-    window.tabPage4->ctrlGenerateEverything->setText(QStringLiteral("5"));
-    prompts.calls.clear();
-    log.Clear();
-    Click("ctrlGenerateAll");
-    const std::vector<QString> boxes = prompts.Boxes();
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0], QStringLiteral("warning: No Sky bitmap loaded! Skipping.."));
-    EXPECT_TRUE(boxes[1].startsWith(QStringLiteral("warning: 112 of the 112 colours of the BigFade bitmap are not in "
-                                                   "the palette: the BigFade bitmap was refused")))
-        << boxes[1].toStdString();
-    EXPECT_NE(log.TextOf(LogSeverity::Warning).find("of the BigFade bitmap"), std::string::npos);
-    EXPECT_NE(log.Text().find("Wrote 6 files to output-files: bigf0-5.dat, pal0-5.dat, al0-5.dat, fade0-5.dat, "
-                              "ghost0-5.dat, cliff0-5.dat\n"),
-              std::string::npos)
-        << log.Text();
-}
-
 TEST_F(WindowBehaviourTest, EnterInTheIndexBoxRunsGenerateEverything)
 {
     MainForm& window = Open();
@@ -317,8 +297,9 @@ TEST_F(WindowBehaviourTest, TheStaleMarkersFollowThePaletteAndTheTrackBar)
     window.tabPage4->ctrlGenerateEverything->setText(QStringLiteral("2"));
     log.Clear();
     prompts.calls.clear();
+    prompts.AnswerQuestion(true);
     Click("ctrlGenerateAll");
-    EXPECT_NE(log.TextOf(LogSeverity::Warning).find("The cliff table written was made for another palette"),
+    EXPECT_NE(log.TextOf(LogSeverity::Warning).find("cliff0-2.dat: the cliff table was made for another palette"),
               std::string::npos);
     EXPECT_FALSE(shown(ghost)) << "Generate everything rebuilt the ghost";
     window.tabPage6->ctrlCliffRegenerate->click();

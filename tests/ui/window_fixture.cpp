@@ -1,5 +1,8 @@
 #include "ui/window_fixture.h"
 
+#include "base/work_folders.h"
+#include "ui/document/settings.h"
+#include "ui/document/window_project.h"
 #include "ui/windows/about_form.h"
 #include "ui/windows/global_forms.h"
 
@@ -11,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -41,16 +45,19 @@ QApplication& TestApplication()
     }
     // Never destroyed: at exit Qt's own statics may already be gone.
     static auto* application = new QApplication(argc, argv);
-    // The last projects are remembered in a folder of this program's own,
-    // never in the user's settings.
+    // The last projects and anything else kept between runs go to a folder
+    // of this program's own, never to the user's settings or folders.
+    QStandardPaths::setTestModeEnabled(true);
     static QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     return *application;
 }
 
 void ResetProgramState()
 {
     g_Palette = CPalette();
+    g_State.paletteFile.clear();
     g_BigFadePalette = CPalette();
     g_SkyPalette = CPalette();
     g_Fade = CFade();
@@ -63,11 +70,21 @@ void ResetProgramState()
     g_BigFadeColors.clear();
     g_SkyBitmap.reset();
     g_SkyColors.reset();
+    g_State.paletteFile.clear();
+    g_State.bigFadeNote = {};
+    g_State.skyNote = {};
+    g_State.ghostNote = {};
+    g_State.cliffNote = {};
+    g_State.ghostOpacity = kDefaultGhostOpacity;
+    g_State.index.clear();
+    PlaceWorkFoldersBeside("");
 }
 
 WindowTest::WindowTest() : cwd_(folder.path()), savedColours_(alpha_table_colours)
 {
     TestApplication();
+    // Each test starts as a first run: nothing kept from another.
+    WindowSettings().clear();
     ResetProgramState();
     fs::create_directory(folder.path() / "input-files");
     fs::create_directory(folder.path() / "output-files");
@@ -84,12 +101,25 @@ WindowTest::~WindowTest()
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()) << "a window was left behind";
 }
 
-MainForm& WindowTest::Open()
+MainForm& WindowTest::Open(const QString& startProject)
 {
     window_ = std::make_unique<MainForm>(prompts);
     GlobalForms::MainWindow = window_.get();
+    window_->StartWith(startProject);
     window_->show();
     return *window_;
+}
+
+MainForm& WindowTest::Reopen()
+{
+    if (window_->project->HasUnsavedChanges())
+        prompts.AnswerSaveQuestion(UnsavedChoice::Discard);
+    EXPECT_TRUE(window_->close());
+    window_.reset();
+    GlobalForms::MainWindow = nullptr;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ResetProgramState();
+    return Open();
 }
 
 void WindowTest::Click(const char* buttonName)

@@ -25,16 +25,20 @@ testing::AssertionResult SummaryRefreshed(SummaryLabel* label);
 void ResetProgramState();
 
 // A test of the real window: a fresh current directory with both work
-// folders, the program's state as at start, scripted prompts and the log
-// captured. The window is made by Open(), after the test has laid out its
+// folders, the program's state and settings as at a first start, scripted
+// prompts and the log captured. The window is made by Open(), after the test has laid out its
 // files; at the end no top-level window may be left behind.
 class WindowTest : public testing::Test {
 protected:
     WindowTest();
     ~WindowTest() override;
 
-    // Builds and shows the window, which runs its load step.
-    MainForm& Open();
+    // Builds and shows the window, which runs its load step: with a start
+    // project, as the program started with it named.
+    MainForm& Open(const QString& startProject = {});
+    // Closes the window as the user ends the program, unsaved work
+    // discarded, and opens it again as the next run would.
+    MainForm& Reopen();
     MainForm& Window() { return *window_; }
     std::string File(const std::string& name) const { return folder.File(name); }
     QString QFile(const std::string& name) const { return QString::fromStdString(folder.File(name)); }

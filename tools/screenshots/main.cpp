@@ -2,16 +2,19 @@
 // a BigFade and a sky imported and added, an alpha table made from the
 // palette and an alpha palette listed; then the
 // Ghost tab with the cell inspector's tip over one cell. The window's dialogs
-// are answered by a script, as in the widget tests.
+// are answered by a script, as in the widget tests. A theme and a language
+// may be given: the light theme in English without them.
 
 #include "sample_pictures.h"
 
 #include "app/globals.h"
 #include "base/log.h"
+#include "ui/language.h"
 #include "ui/main_form.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/ghost_tab.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/widgets/theme.h"
 #include "ui/windows/about_form.h"
 #include "ui/windows/global_forms.h"
 
@@ -36,6 +39,11 @@ public:
     std::deque<QString> files;
 
     std::optional<QString> OpenFile(const FileDialogRequest&) override { return Next(); }
+    std::optional<QStringList> OpenFiles(const FileDialogRequest&) override
+    {
+        const std::optional<QString> file = Next();
+        return file ? std::optional<QStringList>(QStringList{*file}) : std::nullopt;
+    }
     std::optional<QString> SaveFile(const FileDialogRequest&) override { return Next(); }
     void Error(const QString& text) override { std::fprintf(stderr, "error box: %s\n", qPrintable(text)); }
     void Warning(const QString& text) override { std::fprintf(stderr, "warning box: %s\n", qPrintable(text)); }
@@ -54,7 +62,7 @@ public:
         std::fprintf(stderr, "question: %s\n", qPrintable(text));
         return UnsavedChoice::Discard;
     }
-    std::optional<QColor> PickColour(const QColor&) override { return std::nullopt; }
+    std::optional<QColor> PickColour(const QColor&, const std::vector<QColor>&) override { return std::nullopt; }
     void OpenPage(const QUrl&) override { }
     void AboutQt() override { }
     void ShowText(const QString&, const QString&) override { }
@@ -114,11 +122,13 @@ bool SaveInspector(MainForm& window, const QString& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: hueloom_screenshots PALETTE OUTPUT_FOLDER\n");
+    if (argc < 3 || argc > 5 || (argc > 3 && !ThemeChoiceNamed(QString::fromLatin1(argv[3])))) {
+        std::fprintf(stderr, "usage: hueloom_screenshots PALETTE OUTPUT_FOLDER [system|light|dark [LANGUAGE]]\n");
         return 2;
     }
     QApplication application(argc, argv);
+    ApplyTheme(argc > 3 ? *ThemeChoiceNamed(QString::fromLatin1(argv[3])) : ThemeChoice::Light);
+    const InstalledLanguage language(argc > 4 ? QString::fromLatin1(argv[4]) : QStringLiteral("en"));
     const QString palette = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const QString output = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
     QDir().mkpath(output);

@@ -2,10 +2,12 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // One file dialog: its title, its one filter as label, bar and pattern
 // ("Palette|*.dat"), the folder it starts in and, for a save dialog, the name
@@ -29,6 +31,8 @@ public:
 
     // The chosen existing file, or nothing when cancelled.
     virtual std::optional<QString> OpenFile(const FileDialogRequest& request) = 0;
+    // The chosen existing files, one or more, or nothing when cancelled.
+    virtual std::optional<QStringList> OpenFiles(const FileDialogRequest& request) = 0;
     // The file to write, or nothing when cancelled. The dialog adds the
     // filter's extension to a bare name and asks before replacing a file.
     virtual std::optional<QString> SaveFile(const FileDialogRequest& request) = 0;
@@ -42,8 +46,10 @@ public:
     virtual bool ErrorWithOffer(const QString& text, const QString& offer) = 0;
     // A question about unsaved changes with Save, Discard and Cancel.
     virtual UnsavedChoice AskToSave(const QString& text) = 0;
-    // The colour chosen in the picker, or nothing when cancelled.
-    virtual std::optional<QColor> PickColour(const QColor& start) = 0;
+    // The colour chosen in the picker, with fields for R, G, B, hex and H, S,
+    // V, or nothing when cancelled; offered are shown as its custom colours
+    // (16 at most) while it is open.
+    virtual std::optional<QColor> PickColour(const QColor& start, const std::vector<QColor>& offered) = 0;
     // Opens a page in the desktop's default browser.
     virtual void OpenPage(const QUrl& page) = 0;
     // Qt's own about box, as its licence asks programs to offer.
@@ -51,6 +57,32 @@ public:
     // A long text to read, such as a report, in a window of its own with the
     // title; read-only, with a Close button.
     virtual void ShowText(const QString& title, const QString& text) = 0;
+};
+
+// Prompts that hand every question on to others; a class that changes a few
+// of them derives from it. A question added above is handed on here too.
+class ForwardingPrompts : public Prompts {
+public:
+    explicit ForwardingPrompts(Prompts& to) : to_(to) { }
+
+    std::optional<QString> OpenFile(const FileDialogRequest& request) override { return to_.OpenFile(request); }
+    std::optional<QStringList> OpenFiles(const FileDialogRequest& request) override { return to_.OpenFiles(request); }
+    std::optional<QString> SaveFile(const FileDialogRequest& request) override { return to_.SaveFile(request); }
+    void Error(const QString& text) override { to_.Error(text); }
+    void Warning(const QString& text) override { to_.Warning(text); }
+    bool Ask(const QString& text, const QString& action) override { return to_.Ask(text, action); }
+    bool ErrorWithOffer(const QString& text, const QString& offer) override { return to_.ErrorWithOffer(text, offer); }
+    UnsavedChoice AskToSave(const QString& text) override { return to_.AskToSave(text); }
+    std::optional<QColor> PickColour(const QColor& start, const std::vector<QColor>& offered) override
+    {
+        return to_.PickColour(start, offered);
+    }
+    void OpenPage(const QUrl& page) override { to_.OpenPage(page); }
+    void AboutQt() override { to_.AboutQt(); }
+    void ShowText(const QString& title, const QString& text) override { to_.ShowText(title, text); }
+
+private:
+    Prompts& to_;
 };
 
 // The file chosen in an open or save dialog, as the core takes paths; nothing

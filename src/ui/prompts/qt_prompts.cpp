@@ -89,6 +89,16 @@ std::optional<QString> QtPrompts::OpenFile(const FileDialogRequest& request)
     return RunFileDialog(parent_, request, QFileDialog::AcceptOpen);
 }
 
+std::optional<QStringList> QtPrompts::OpenFiles(const FileDialogRequest& request)
+{
+    QFileDialog dialog(parent_, request.title, request.folder, QtFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles();
+}
+
 std::optional<QString> QtPrompts::SaveFile(const FileDialogRequest& request)
 {
     return RunFileDialog(parent_, request, QFileDialog::AcceptSave);
@@ -125,9 +135,23 @@ UnsavedChoice QtPrompts::AskToSave(const QString& text)
     return chosen == QMessageBox::Discard ? UnsavedChoice::Discard : UnsavedChoice::Cancel;
 }
 
-std::optional<QColor> QtPrompts::PickColour(const QColor& start)
+std::optional<QColor> QtPrompts::PickColour(const QColor& start, const std::vector<QColor>& offered)
 {
-    const QColor chosen = QColorDialog::getColor(start, parent_);
+    // The custom colours are the whole desktop's: they are lent and given
+    // back. The dialog fills its two rows column by column; the offer reads
+    // along the rows.
+    const int lent = std::min<int>(QColorDialog::customCount(), int(offered.size()));
+    const int columns = QColorDialog::customCount() / 2;
+    const auto slot = [columns](int i) { return i % columns * 2 + i / columns; };
+    std::vector<QColor> kept;
+    for (int i = 0; i < lent; ++i) {
+        kept.push_back(QColorDialog::customColor(slot(i)));
+        QColorDialog::setCustomColor(slot(i), offered[i]);
+    }
+    // Qt's own dialog, which has the fields for R, G, B, H, S, V and hex.
+    const QColor chosen = QColorDialog::getColor(start, parent_, {}, QColorDialog::DontUseNativeDialog);
+    for (int i = 0; i < lent; ++i)
+        QColorDialog::setCustomColor(slot(i), kept[i]);
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;

@@ -2,6 +2,8 @@
 
 #include "app/globals.h"
 #include "app/missing_colours.h"
+#include "app/state_snapshot.h"
+#include "base/log.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/bitmap_import_steps.h"
@@ -14,6 +16,7 @@
 #include "ui/widgets/table_images.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -116,12 +119,14 @@ BigFadeTab::BigFadeTab(Prompts& prompts) : DesignPage("tabPage2", 3), prompts_(p
 
 void BigFadeTab::PlaceReductionControls()
 {
-    reduction_ = new ReductionPanel(this, prompts_, kBigFadeColours, QStringLiteral("BigFade"));
+    reduction_ = new ReductionPanel(this, prompts_, g_State.bigFadeNote, kBigFadeColours, QStringLiteral("BigFade"));
     // Two lines over the bottom of the colour preview, whose seven rows of
     // colours leave it empty there.
     Place(reduction_->figures, QRect(8, 237, 298, 28));
     Place(reduction_->dither, QRect(QPoint(96, 336), reduction_->dither->size()), Anchor::BottomLeft);
-    Place(reduction_->saveReduced, QRect(QPoint(160, 338), reduction_->saveReduced->sizeHint()), Anchor::BottomLeft);
+    Place(reduction_->saveReduced,
+          QRect(QPoint(96 + reduction_->dither->width() + 6, 338), reduction_->saveReduced->sizeHint()),
+          Anchor::BottomLeft);
 }
 
 void BigFadeTab::ctrlLoadBigFade_Click()
@@ -154,49 +159,53 @@ void BigFadeTab::ImportBitmapFile(const std::string& path)
     PictureForImport picture = DecodeForImport(prompts_, path, {kBigFadeWidth, kBigFadeHeight});
     if (picture.Refused())
         return;
-    bitmapFile_ = path;
-    ImportPicture(std::move(picture), path);
+    const StateSnapshot held = CaptureState({StatePart::BigFadeImport});
+    g_State.bigFadeNote.file = path;
+    // With nothing held before, the refused picture stays, as it always has.
+    if (!ImportPicture(std::move(picture), path) && held.Part<StatePart::BigFadeImport>()->bitmap) {
+        RestoreState(held);
+        ShowState();
+    }
 }
 
-void BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path)
+bool BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path)
 {
     const ImportOutcome outcome = picture.wrongSize ? RejectBigFadeBitmapForSize() : ImportBigFadeBitmap(picture.image);
     reduction_->Imported(g_BigFadeBitmap);
+    NoteBigFadeOutcome(g_State.bigFadeNote, outcome);
+    ShowCount();
     LogRefusal("BigFade bitmap", path, picture.pixels, outcome);
     // Whatever the outcome the source may have changed; the size follows it.
     FitPreviewToZoom();
-    const QString count = QStringLiteral("Colors: %1").arg(outcome.colourCount);
     const QString message = QString::fromStdString(outcome.message);
     switch (outcome.result) {
     case ImportResult::RejectedForSize:
         prompts_.Error(message);
         break;
     case ImportResult::TooManyColours:
-        ctrlColorsFoundText->setText(count);
-        SetTextColour(*ctrlColorsFoundText, Qt::red);
         if (std::shared_ptr<const Image> reduced = reduction_->OfferReduction(std::move(picture.image), message))
-            ImportPicture(PictureForImport::Decoded(std::move(reduced)), path);
-        break;
+            return ImportPicture(PictureForImport::Decoded(std::move(reduced)), path);
+        return false;
     case ImportResult::TooFewColours:
-        ctrlColorsFoundText->setText(count);
         prompts_.Error(message);
         break;
     case ImportResult::Accepted:
-        ctrlColorsFoundText->setText(count);
-        SetTextColour(*ctrlColorsFoundText, Qt::black);
         ctrlBigFadeSrcBitmap->update();
         ctrlBigFadePalettePic->update();
         break;
     }
+    return true;
 }
 
 void BigFadeTab::ctrlBigFadeGeneratePal_Click()
 {
     Step(QStringLiteral("Add to Palette"), {StatePart::Palette, StatePart::Fade}, [this] {
-        if (const std::string message = AddBigFadeColorsToPalette(); !message.empty())
-            prompts_.Error(QString::fromStdString(message));
-        else
-            emit paletteChanged();
+        if (const Outcome<> added = AddBigFadeColorsToPalette(); !added) {
+            prompts_.Error(QString::fromStdString(added.Message()));
+            return;
+        }
+        LogPrintf("Added the colours of the BigFade bitmap to palette entries 0 to %d\n", kBigFadeColours - 1);
+        emit paletteChanged();
     });
 }
 
@@ -248,7 +257,7 @@ void BigFadeTab::ctrlBigFadeSrcBitmap_Paint(QPainter& painter)
         StripeRow(source, kWaterStartRow);
     // Qt scales this format fastest: a 1280 x 5760 paint in about a third less time.
     source.convertTo(QImage::Format_ARGB32_Premultiplied);
-    painter.fillRect(ctrlBigFadeSrcBitmap->rect(), Qt::white);
+    painter.fillRect(ctrlBigFadeSrcBitmap->rect(), ctrlBigFadeSrcBitmap->palette().base());
     DrawPlaced(painter, source, PreviewPlacement(source.size(), ctrlBigFadeZoom->value(), PaintRatio(painter)));
 }
 
@@ -285,17 +294,14 @@ QString BigFadeTab::DropFile(const QString& path)
         QStringLiteral("Only a BigFade file (.dat) or a BigFade bitmap can be dropped on the BigFade tab."));
 }
 
-std::optional<double> BigFadeTab::BitmapReduction() const
+void BigFadeTab::ShowCount()
 {
-    return reduction_->DitherOf(g_BigFadeBitmap);
+    ShowImportCount(*ctrlColorsFoundText, g_State.bigFadeNote);
 }
 
-void BigFadeTab::PictureRestored()
+void BigFadeTab::ShowState()
 {
-    reduction_->Imported(g_BigFadeBitmap);
-}
-
-void BigFadeTab::NoteReducedOnOpen(double dither)
-{
-    reduction_->Adopt(g_BigFadeBitmap, dither);
+    ShowCount();
+    reduction_->Show(g_BigFadeBitmap);
+    ctrlBigFadeZoom_ValueChanged();
 }

@@ -54,16 +54,7 @@ public:
     QString DropFile(const QString& path) override;
     QString Takes() const override;
 
-    // The file the held picture was last imported from, which a project names.
-    const std::string& BitmapFile() const { return bitmapFile_; }
-    // The dithering level the picture held was reduced with; nothing when
-    // it was imported as its file holds it.
-    std::optional<double> BitmapReduction() const;
-    // A project opened made the picture held by reducing its file's.
-    void NoteReducedOnOpen(double dither);
-    // An undo or redo changed the picture held.
-    void PictureRestored();
-    void NoteBitmapFile(const std::string& path) { bitmapFile_ = path; }
+    void ShowState() override;
 
     // The preview's rows that mark where the water and the beach start.
     static constexpr int kWaterStartRow = 127;
@@ -74,15 +65,19 @@ private:
     void ImportBitmapFile(const std::string& path);
     // Imports a decoded picture of path; one with too many colours gets the
     // offer to reduce it, and the reduced picture is imported in its place.
-    void ImportPicture(PictureForImport picture, const std::string& path);
+    // False when the offer was not taken (or the reduction failed): a
+    // picture held before is to stay.
+    bool ImportPicture(PictureForImport picture, const std::string& path);
     void LoadBigFadeFile(const std::string& path);
     // Gives the preview the size of its source at the current zoom, so that
     // its panel scrolls; with no source it keeps its last size.
     void FitPreviewToZoom();
     QString InspectBigFadeAt(QPointF point, double ratio) const;
 
+    // The count label, drawn from the import's note.
+    void ShowCount();
+
     Prompts& prompts_;
-    std::string bitmapFile_;
     LabConverter converter_;
     ReductionPanel* reduction_;
 };

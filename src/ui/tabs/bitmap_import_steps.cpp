@@ -5,6 +5,7 @@
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/theme.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -28,14 +29,15 @@ PictureForImport PictureForImport::Decoded(std::shared_ptr<const Image> image)
 
 PictureForImport DecodeForImport(Prompts& prompts, const std::string& path, ImageSize required)
 {
-    ImageFileDecode decoded = DecodeImageFile(path, required);
-    if (decoded.wrongSize)
-        return {nullptr, true, QSize(decoded.found.width, decoded.found.height)};
-    if (!decoded.image) {
-        prompts.Error(QString::fromStdString(decoded.error));
+    Outcome<SizedPicture> decoded = DecodeImageFile(path, required);
+    if (!decoded) {
+        prompts.Error(QString::fromStdString(decoded.Message()));
         return {};
     }
-    return PictureForImport::Decoded(std::move(decoded.image));
+    SizedPicture& picture = decoded.Value();
+    if (!picture.image)
+        return {nullptr, true, QSize(picture.size.width, picture.size.height)};
+    return PictureForImport::Decoded(std::move(picture.image));
 }
 
 void SetTextColour(QLabel& label, const QColor& colour)
@@ -43,6 +45,13 @@ void SetTextColour(QLabel& label, const QColor& colour)
     QPalette colours = label.palette();
     colours.setColor(QPalette::WindowText, colour);
     label.setPalette(colours);
+}
+
+void ShowImportCount(QLabel& label, const ImportNote& note)
+{
+    label.setText(note.colourCount ? QStringLiteral("Colors: %1").arg(*note.colourCount)
+                                   : QStringLiteral("Colors Found: 0"));
+    SetTextColour(label, note.refused ? WarningTextColour() : NormalTextColour());
 }
 
 QString DropTableFile(const QString& path, const PathStep& load, const QString& refusal)
@@ -75,7 +84,7 @@ QLabel* MakeStaleMarker(QWidget* parent, const char* name)
     marker->setObjectName(QString::fromLatin1(name));
     marker->setWordWrap(true);
     marker->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTextColour(*marker, WarningColour());
+    SetTextColour(*marker, WarningTextColour());
     marker->hide();
     return marker;
 }

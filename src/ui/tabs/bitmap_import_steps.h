@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/globals.h"
 #include "bmp/image.h"
 #include "imageio/image_file_decoder.h"
 #include "tables/image_import.h"
@@ -34,6 +35,9 @@ PictureForImport DecodeForImport(Prompts& prompts, const std::string& path, Imag
 
 // The colour a count label's text is drawn in.
 void SetTextColour(QLabel& label, const QColor& colour);
+// A count label drawn from an import's note: "Colors: N", in red while the
+// import's colours are refused; "Colors Found: 0" before any count.
+void ShowImportCount(QLabel& label, const ImportNote& note);
 
 // Handles a file dropped on a tab: a table file (.dat) goes to load, as the
 // tab's Load button would; anything else is refused with refusal.

@@ -12,6 +12,7 @@
 #include "ui/widgets/sharp_drawing.h"
 #include "ui/widgets/summary_label.h"
 #include "ui/widgets/table_images.h"
+#include "ui/widgets/theme.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -38,7 +39,7 @@ CliffTab::CliffTab(Prompts& prompts) : DesignPage("tabPage6"), prompts_(prompts)
     ctrlCliffExport = MakeButton(this, "ctrlCliffExport", "Export Cliff");
     Place(ctrlCliffExport, QRect(8, 147, 229, 37));
     label1 = MakeLabel(this, "label1", QStringLiteral("Current Cliff generation algorithm is suboptimal."));
-    SetTextColour(*label1, Qt::black);
+    SetTextColour(*label1, NormalTextColour());
     // Sized to its text; a wider system font grows it leftwards from the
     // preview's right edge instead of off the page.
     Place(label1, QRect(QPoint(std::min(530, 755 - label1->width()), 277), label1->size()));
@@ -73,16 +74,16 @@ QString CliffTab::InspectCliffAt(const PictureBox& box, QPointF point, double ra
 
 void CliffTab::ShowNewTable()
 {
-    madeWith_ = g_Palette.entries;
+    g_State.cliffNote.madeWith = g_Palette.entries;
     ShowWhetherStale();
     ctrlCliffPic->update();
     ctrlCliffQuality->RefreshLater();
 }
 
-void CliffTab::RestoreTableMadeWith(const PaletteEntries& madeWith)
+void CliffTab::ShowState()
 {
-    madeWith_ = madeWith;
     ShowWhetherStale();
+    ctrlCliffQuality->RefreshLater();
 }
 
 void CliffTab::ShowWhetherStale()
@@ -125,11 +126,11 @@ void CliffTab::ctrlLoadCliffBitmap_Click()
 
 QString CliffTab::LoadCliffBitmapFile(const std::string& path)
 {
-    const ImageFileDecode decoded = DecodeImageFile(path);
-    if (!decoded.image)
-        return QString::fromStdString(decoded.error);
-    if (const std::string refusal = ConvertCliffBitmap(*decoded.image, g_Palette, g_Cliff); !refusal.empty())
-        return QString::fromStdString(path + ": " + refusal);
+    const ImageFileOutcome decoded = DecodeImageFile(path);
+    if (!decoded)
+        return QString::fromStdString(decoded.Message());
+    if (const Outcome<> converted = ConvertCliffBitmap(*decoded.Value(), g_Palette, g_Cliff); !converted)
+        return QString::fromStdString(path + ": " + converted.Message());
     ShowNewTable();
     return {};
 }

@@ -32,10 +32,7 @@ public:
     QLabel* ctrlCliffStale; // shown while the palette differs from the table's
 
     // Whether g_Palette has changed since the table was made or loaded.
-    bool TableIsStale() const { return g_Palette.entries != madeWith_; }
-    // The palette the table was made or loaded with; an undone step puts it back.
-    const PaletteEntries& TableMadeWith() const { return madeWith_; }
-    void RestoreTableMadeWith(const PaletteEntries& madeWith);
+    static bool TableIsStale() { return g_State.cliffNote.StaleFor(g_Palette.entries); }
     void ctrlCliffRegenerate_Click();
     void ctrlCliffLoad_Click();
     void ctrlLoadCliffBitmap_Click();
@@ -45,6 +42,7 @@ public:
     QString DropFile(const QString& path) override;
     QString Takes() const override;
     void AfterPaletteChange() override;
+    void ShowState() override;
 
 private:
     void LoadCliffFile(const std::string& path);
@@ -61,5 +59,4 @@ private:
 
     Prompts& prompts_;
     LabConverter converter_;
-    PaletteEntries madeWith_{};
 };

@@ -35,6 +35,10 @@ void DesignPage::AfterPaletteChange()
 {
 }
 
+void DesignPage::ShowState()
+{
+}
+
 void DesignPage::Step(const QString& name, StateParts parts, const std::function<void()>& action)
 {
     if (stepRunner_)

@@ -46,6 +46,9 @@ public:
     // g_Palette has changed, on this page or another: a page whose figures
     // depend on it works them out again.
     virtual void AfterPaletteChange();
+    // The program's state was put back or replaced (an undo, a project): the
+    // page draws what it notes of it anew.
+    virtual void ShowState();
 
     // Runs a change of the program's state as one step the window can undo:
     // name is the step's name, parts what it may change.

@@ -46,11 +46,10 @@ GhostTab::GhostTab(Prompts& prompts) : DesignPage("tabPage5"), prompts_(prompts)
     ctrlCompareGhost = MakeButton(this, "ctrlCompareGhost", "Compare with Palette");
     Place(ctrlCompareGhost, QRect(8, 215, 242, 37));
     ctrlGhostQuality = new SummaryLabel("ctrlGhostQuality", this,
-                                        [this] { return QualityLine(TableKind::Ghost, g_Ghost.table, tableOpacity_); });
+                                        [] { return QualityLine(TableKind::Ghost, g_Ghost.table, TableOpacity()); });
     Place(ctrlGhostQuality, QRect(8, 262, 242, 90));
     ctrlGhostStale = MakeStaleMarker(this, "ctrlGhostStale");
     Place(ctrlGhostStale, QRect(8, 358, 242, 75));
-    tableOpacity_ = Opacity();
 
     ctrlGhostPic->SetPaintHandler([](PictureBox& box, QPainter& painter) {
         DrawFittedCentred(painter, box, TablePicture(TableKind::Ghost, g_Ghost.table, g_Palette.entries));
@@ -66,7 +65,7 @@ GhostTab::GhostTab(Prompts& prompts) : DesignPage("tabPage5"), prompts_(prompts)
 
 std::uint8_t GhostTab::Opacity() const
 {
-    return static_cast<std::uint8_t>(ctrlGhostOpacity->value());
+    return g_State.ghostOpacity;
 }
 
 void GhostTab::BuildTable()
@@ -77,16 +76,15 @@ void GhostTab::BuildTable()
 
 void GhostTab::NoteTableOpacity(std::uint8_t opacity)
 {
-    tableOpacity_ = opacity;
-    madeWith_ = g_Palette.entries;
+    g_State.ghostNote = {g_Palette.entries, opacity};
     ShowWhetherStale();
     ctrlGhostQuality->RefreshLater();
 }
 
-void GhostTab::RestoreTableNote(std::uint8_t opacity, const PaletteEntries& madeWith)
+void GhostTab::ShowState()
 {
-    tableOpacity_ = opacity;
-    madeWith_ = madeWith;
+    ctrlGhostOpacity->setValue(g_State.ghostOpacity);
+    ctrlGhostOpacityText->setText(OpacityText(ctrlGhostOpacity->value()));
     ShowWhetherStale();
     ctrlGhostQuality->RefreshLater();
 }
@@ -94,11 +92,12 @@ void GhostTab::RestoreTableNote(std::uint8_t opacity, const PaletteEntries& made
 void GhostTab::ShowWhetherStale()
 {
     QStringList changed;
-    if (g_Palette.entries != madeWith_)
+    const std::uint8_t tableOpacity = TableOpacity();
+    if (g_State.ghostNote.StaleFor(g_Palette.entries))
         changed << QStringLiteral("The palette has changed since this ghost table was made.");
-    if (Opacity() != tableOpacity_)
+    if (Opacity() != tableOpacity)
         changed
-            << QStringLiteral("The table is of opacity %1, the track bar says %2.").arg(tableOpacity_).arg(Opacity());
+            << QStringLiteral("The table is of opacity %1, the track bar says %2.").arg(tableOpacity).arg(Opacity());
     if (!changed.isEmpty())
         changed << QStringLiteral("Update Preview brings it up to date.");
     ctrlGhostStale->setText(changed.join(QLatin1Char(' ')));
@@ -109,7 +108,7 @@ QString GhostTab::InspectGhostAt(const PictureBox& box, QPointF point, double ra
 {
     const std::optional<QPoint> cell =
         CellAt(PlaceFittedCentred(box.size(), PictureSize(TableKind::Ghost), ratio), point);
-    return cell ? CellTip(TableKind::Ghost, g_Ghost.table, *cell, tableOpacity_, converter_) : QString();
+    return cell ? CellTip(TableKind::Ghost, g_Ghost.table, *cell, TableOpacity(), converter_) : QString();
 }
 
 void GhostTab::ctrlLoadGhost_Click()
@@ -150,6 +149,7 @@ void GhostTab::ctrlGhostUpdatePreview_Click()
 // Only the label follows the track bar; the table waits for Update Preview.
 void GhostTab::ctrlGhostOpacity_ValueChanged()
 {
+    g_State.ghostOpacity = static_cast<std::uint8_t>(ctrlGhostOpacity->value());
     ctrlGhostOpacityText->setText(OpacityText(ctrlGhostOpacity->value()));
     ShowWhetherStale();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/globals.h"
+
 #include "analysis/colour_difference.h"
 #include "palette/palette.h"
 #include "ui/tabs/design_page.h"
@@ -37,11 +39,7 @@ public:
     std::uint8_t Opacity() const;
     // The opacity g_Ghost was built at, or for a loaded file the one that
     // reproduces it best: what the inspector and the summary read it at.
-    std::uint8_t TableOpacity() const { return tableOpacity_; }
-    // The palette g_Ghost was built with or loaded for.
-    const PaletteEntries& TableMadeWith() const { return madeWith_; }
-    // Puts back what was noted of the table, as an undone step finds it.
-    void RestoreTableNote(std::uint8_t opacity, const PaletteEntries& madeWith);
+    static std::uint8_t TableOpacity() { return g_State.ghostNote.opacity; }
     // Builds g_Ghost from the palette at the track bar's opacity, as the load
     // step and Update Preview do.
     void BuildTable();
@@ -57,6 +55,7 @@ public:
     QString DropFile(const QString& path) override;
     QString Takes() const override;
     void AfterPaletteChange() override;
+    void ShowState() override;
 
 private:
     void LoadGhostFile(const std::string& path);
@@ -64,7 +63,5 @@ private:
     QString InspectGhostAt(const PictureBox& box, QPointF point, double ratio) const;
 
     Prompts& prompts_;
-    std::uint8_t tableOpacity_;
-    PaletteEntries madeWith_{};
     LabConverter converter_;
 };

@@ -9,18 +9,34 @@
 #include "ui/widgets/controls.h"
 #include "ui/widgets/link_label.h"
 
-#include <QCheckBox>
+#include "ui/document/settings.h"
+
+#include <QDoubleSpinBox>
 #include <QLabel>
 
-ReductionPanel::ReductionPanel(QWidget* page, Prompts& prompts, int colours, const QString& picture)
+ReductionPanel::ReductionPanel(QWidget* page, Prompts& prompts, ImportNote& note, int colours, const QString& picture)
     : QObject(page),
       prompts_(prompts),
+      note_(note),
       colours_(colours),
-      picture_(picture)
+      picture_(picture),
+      ditherKey_(picture.toLower() + QStringLiteral("Dither"))
 {
     const QByteArray prefix = picture.toLatin1();
-    dither = MakeCheckBox(page, ("ctrl" + prefix + "Dither").constData(), "Dither");
-    dither->setToolTip(QStringLiteral("Dither the next reduction: smoother gradients, but flat areas get grain"));
+    dither = new QDoubleSpinBox(page);
+    dither->setObjectName(QString::fromLatin1("ctrl" + prefix + "Dither"));
+    dither->setAccessibleName(QStringLiteral("Dithering of the next reduction, 0 to 1"));
+    dither->setToolTip(QStringLiteral("Dither the next reduction, from 0 (none) to 1: smoother gradients, but flat "
+                                      "areas get grain"));
+    dither->setRange(0.0, 1.0);
+    dither->setSingleStep(0.1);
+    dither->setDecimals(2);
+    dither->setPrefix(QStringLiteral("Dither "));
+    dither->setSpecialValueText(QStringLiteral("No dither"));
+    dither->setValue(WindowSettings().value(ditherKey_, 0.0).toDouble());
+    dither->adjustSize();
+    connect(dither, &QDoubleSpinBox::valueChanged, this,
+            [this](double level) { WindowSettings().setValue(ditherKey_, level); });
     figures = new QLabel(page);
     figures->setObjectName(QString::fromLatin1("ctrl" + prefix + "ReductionFigures"));
     figures->setWordWrap(true);
@@ -36,70 +52,62 @@ std::shared_ptr<const Image> ReductionPanel::OfferReduction(std::shared_ptr<cons
 {
     if (!prompts_.ErrorWithOffer(refusal, QStringLiteral("Reduce to %1 colours").arg(colours_)))
         return nullptr;
-    std::string message;
-    const double level = dither->isChecked() ? 1.0 : 0.0;
-    const std::optional<ColourReduction> reduction = ReduceColours(*source, colours_, level, message);
-    if (!reduction) {
-        prompts_.Error(QStringLiteral("Cannot reduce the picture: %1").arg(QString::fromStdString(message)));
+    const double level = dither->value();
+    const Outcome<ColourReduction> reduced = ReduceColours(*source, colours_, level);
+    if (!reduced) {
+        prompts_.Error(QStringLiteral("Cannot reduce the picture: %1").arg(QString::fromStdString(reduced.Message())));
         return nullptr;
     }
-    const std::string summary = ReductionSummary(*reduction);
-    LogPrintf("%s (%.0f ms)\n", summary.c_str(), reduction->milliseconds);
-    figures->setText(QString::fromStdString(summary));
-    source_ = std::move(source);
-    reduced_ = reduction->image;
-    ditherUsed_ = level;
-    return reduced_;
-}
-
-void ReductionPanel::Adopt(std::shared_ptr<const Image> reduced, double dither)
-{
-    Forget();
-    figures->clear(); // the figures of that reduction are not known here
-    reduced_ = std::move(reduced);
-    ditherUsed_ = dither;
-}
-
-std::optional<double> ReductionPanel::DitherOf(const std::shared_ptr<const Image>& shown) const
-{
-    if (!shown || shown != reduced_)
-        return std::nullopt;
-    return ditherUsed_;
+    const ColourReduction& reduction = reduced.Value();
+    const std::string summary = ReductionSummary(reduction);
+    LogPrintf("%s (%.0f ms)\n", summary.c_str(), reduction.milliseconds);
+    note_.reductionSource = std::move(source);
+    note_.reduced = reduction.image;
+    note_.dither = level;
+    note_.figures = summary;
+    return note_.reduced;
 }
 
 void ReductionPanel::Imported(const std::shared_ptr<const Image>& imported)
 {
-    if (imported && imported == reduced_) {
-        figures->show();
-        saveReduced->show();
-        return;
+    if (!note_.ReductionOf(imported)) {
+        note_.reductionSource.reset();
+        note_.reduced.reset();
+        note_.figures.clear();
     }
-    Forget();
+    Show(imported);
 }
 
-void ReductionPanel::Forget()
+void ReductionPanel::Show(const std::shared_ptr<const Image>& shown)
 {
-    source_.reset();
-    reduced_.reset();
-    figures->hide();
-    saveReduced->hide();
+    const std::optional<double> level = note_.ReductionOf(shown);
+    const bool reduced = level.has_value();
+    if (level)
+        dither->setValue(*level);
+    figures->setText(QString::fromStdString(note_.figures));
+    figures->setVisible(reduced);
+    saveReduced->setVisible(reduced);
 }
 
 QString ReductionPanel::ChangeAt(const std::shared_ptr<const Image>& shown, QPoint pixel) const
 {
-    if (!shown || shown != reduced_ || !source_ || pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= shown->Width() ||
+    const std::shared_ptr<const Image>& source = note_.reductionSource;
+    if (!note_.ReductionOf(shown) || !source || pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= shown->Width() ||
         pixel.y() >= shown->Height())
         return {};
-    const std::string from = ColourText(RgbOf(source_->Pixel(pixel.x(), pixel.y())));
-    const std::string to = ColourText(RgbOf(reduced_->Pixel(pixel.x(), pixel.y())));
+    const std::string from = ColourText(RgbOf(source->Pixel(pixel.x(), pixel.y())));
+    const std::string to = ColourText(RgbOf(shown->Pixel(pixel.x(), pixel.y())));
     return QString::fromStdString("  reduced:  " + from + " became " + to + "\n");
 }
 
 void ReductionPanel::SaveReducedBitmap()
 {
-    if (!reduced_)
+    const std::shared_ptr<const Image> reduced = note_.reduced;
+    if (!reduced)
         return;
-    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Reduced Bitmap"), QStringLiteral("Bitmap|*.bmp"),
-                                           OutputFolder(), picture_ + QStringLiteral("-reduced")}))
-        (void)WriteImageAsBmp(*reduced_, *path); // a failure has its line on the log, as an export's has
+    const auto path = AskSavePath(prompts_, {QStringLiteral("Save Reduced Bitmap"), QStringLiteral("Bitmap|*.bmp"),
+                                             OutputFolder(), picture_ + QStringLiteral("-reduced")});
+    // A failure has its line on the log, as an export's has.
+    if (path && WriteImageAsBmp(*reduced, *path))
+        LogPrintf("Saved the reduced %s bitmap as %s\n", picture_.toUtf8().constData(), path->c_str());
 }

@@ -2,6 +2,8 @@
 
 #include "app/globals.h"
 #include "app/missing_colours.h"
+#include "app/state_snapshot.h"
+#include "base/log.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/bitmap_import_steps.h"
@@ -14,6 +16,7 @@
 #include "ui/widgets/table_images.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -63,9 +66,11 @@ SkyTab::SkyTab(Prompts& prompts) : DesignPage("tabPage3"), prompts_(prompts)
 
 void SkyTab::PlaceReductionControls()
 {
-    reduction_ = new ReductionPanel(this, prompts_, kSkyColours, QStringLiteral("Sky"));
+    reduction_ = new ReductionPanel(this, prompts_, g_State.skyNote, kSkyColours, QStringLiteral("Sky"));
     Place(reduction_->dither, QRect(QPoint(8, 272), reduction_->dither->size()), Anchor::BottomLeft);
-    Place(reduction_->saveReduced, QRect(QPoint(96, 274), reduction_->saveReduced->sizeHint()), Anchor::BottomLeft);
+    Place(reduction_->saveReduced,
+          QRect(QPoint(8 + reduction_->dither->width() + 6, 274), reduction_->saveReduced->sizeHint()),
+          Anchor::BottomLeft);
     Place(reduction_->figures, QRect(8, 291, 246, 28), Anchor::BottomLeft);
 }
 
@@ -97,47 +102,57 @@ void SkyTab::ImportBitmapFile(const std::string& path)
     PictureForImport picture = DecodeForImport(prompts_, path, {kSkySide, kSkySide});
     if (picture.Refused())
         return;
-    bitmapFile_ = path;
-    ImportPicture(std::move(picture), path);
+    const StateSnapshot held = CaptureState({StatePart::SkyImport});
+    g_State.skyNote.file = path;
+    // With nothing held before, the refused picture stays, as it always has.
+    if (!ImportPicture(std::move(picture), path) && held.Part<StatePart::SkyImport>()->bitmap) {
+        RestoreState(held);
+        ShowState();
+    }
 }
 
-void SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
+bool SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
 {
     const ImportOutcome outcome = picture.wrongSize ? RejectSkyBitmapForSize() : ImportSkyBitmap(picture.image);
     reduction_->Imported(g_SkyBitmap);
+    NoteSkyOutcome(g_State.skyNote, outcome);
+    ShowImportCount(*ctrlColorsFoundSky, g_State.skyNote);
     LogRefusal("sky bitmap", path, picture.pixels, outcome);
     switch (outcome.result) {
     case ImportResult::RejectedForSize:
         prompts_.Error(QString::fromStdString(outcome.message));
         break;
-    case ImportResult::TooManyColours:
-        SetTextColour(*ctrlColorsFoundSky, Qt::red);
-        if (std::shared_ptr<const Image> reduced =
-                reduction_->OfferReduction(std::move(picture.image), QString::fromStdString(outcome.message)))
-            ImportPicture(PictureForImport::Decoded(std::move(reduced)), path);
-        break;
+    case ImportResult::TooManyColours: {
+        // The box names the count, as the BigFade's message does.
+        const QString refusal =
+            QStringLiteral("%1 Found: %2").arg(QString::fromStdString(outcome.message)).arg(outcome.colourCount);
+        if (std::shared_ptr<const Image> reduced = reduction_->OfferReduction(std::move(picture.image), refusal))
+            return ImportPicture(PictureForImport::Decoded(std::move(reduced)), path);
+        return false;
+    }
     case ImportResult::TooFewColours: // a sky import never has too few
         prompts_.Error(QString::fromStdString(outcome.message));
-        SetTextColour(*ctrlColorsFoundSky, Qt::red);
         break;
     case ImportResult::Accepted:
-        SetTextColour(*ctrlColorsFoundSky, Qt::black);
-        ctrlColorsFoundSky->setText(QStringLiteral("Colors: %1").arg(outcome.colourCount));
         ctrlSkyPic->update();
         if (!outcome.warning.empty())
             prompts_.Warning(QString::fromStdString(outcome.warning));
         ctrlSkyPalettePic->update();
         break;
     }
+    return true;
 }
 
 void SkyTab::ctrlSkyGeneratePal_Click()
 {
     Step(QStringLiteral("Add to Palette"), {StatePart::Palette, StatePart::Fade}, [this] {
-        if (const std::string message = AddSkyColorsToPalette(); !message.empty())
-            prompts_.Error(QString::fromStdString(message));
-        else
-            emit paletteChanged();
+        if (const Outcome<> added = AddSkyColorsToPalette(); !added) {
+            prompts_.Error(QString::fromStdString(added.Message()));
+            return;
+        }
+        LogPrintf("Added the colours of the sky bitmap to palette entries %d to %d\n", kSkyFirstEntry,
+                  kSkyFirstEntry + kSkyColours - 1);
+        emit paletteChanged();
     });
 }
 
@@ -170,7 +185,7 @@ void SkyTab::ctrlSkyPic_Paint(QPainter& painter)
         picture = TablePicture(TableKind::Sky, g_Sky.table, g_Palette.entries);
     else
         return; // the black background stays
-    painter.fillRect(ctrlSkyPic->rect(), Qt::white);
+    painter.fillRect(ctrlSkyPic->rect(), ctrlSkyPic->palette().base());
     DrawPlaced(painter, picture, SkyPlacement(picture.size(), PaintRatio(painter)));
 }
 
@@ -207,17 +222,8 @@ QString SkyTab::DropFile(const QString& path)
         QStringLiteral("Only a sky file (.dat) or a sky bitmap can be dropped on the Sky tab."));
 }
 
-std::optional<double> SkyTab::BitmapReduction() const
+void SkyTab::ShowState()
 {
-    return reduction_->DitherOf(g_SkyBitmap);
-}
-
-void SkyTab::PictureRestored()
-{
-    reduction_->Imported(g_SkyBitmap);
-}
-
-void SkyTab::NoteReducedOnOpen(double dither)
-{
-    reduction_->Adopt(g_SkyBitmap, dither);
+    ShowImportCount(*ctrlColorsFoundSky, g_State.skyNote);
+    reduction_->Show(g_SkyBitmap);
 }

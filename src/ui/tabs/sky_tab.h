@@ -44,28 +44,20 @@ public:
     QString DropFile(const QString& path) override;
     QString Takes() const override;
 
-    // The file the held picture was last imported from, which a project names.
-    const std::string& BitmapFile() const { return bitmapFile_; }
-    // The dithering level the picture held was reduced with; nothing when
-    // it was imported as its file holds it.
-    std::optional<double> BitmapReduction() const;
-    // A project opened made the picture held by reducing its file's.
-    void NoteReducedOnOpen(double dither);
-    // An undo or redo changed the picture held.
-    void PictureRestored();
-    void NoteBitmapFile(const std::string& path) { bitmapFile_ = path; }
+    void ShowState() override;
 
 private:
     void PlaceReductionControls();
     void ImportBitmapFile(const std::string& path);
     // Imports a decoded picture of path; one with too many colours gets the
     // offer to reduce it, and the reduced picture is imported in its place.
-    void ImportPicture(PictureForImport picture, const std::string& path);
+    // False when the offer was not taken (or the reduction failed): a
+    // picture held before is to stay.
+    bool ImportPicture(PictureForImport picture, const std::string& path);
     void LoadSkyFile(const std::string& path);
     QString InspectSkyAt(QPointF point, double ratio) const;
 
     Prompts& prompts_;
-    std::string bitmapFile_;
     LabConverter converter_;
     ReductionPanel* reduction_;
 };

@@ -34,7 +34,7 @@ QString CellTip(TableKind kind, std::span<const std::uint8_t> table, QPoint cell
                 const LabConverter& converter)
 {
     const std::optional<CellInspection> inspection =
-        InspectCell(kind, g_Palette, table, cell.x(), cell.y(), opacity, converter);
+        InspectCell(kind, g_Palette, table, cell.x(), cell.y(), TableSettings{opacity, alpha_table_colours}, converter);
     return inspection ? QString::fromStdString(InspectionText(*inspection)) : QString();
 }
 
@@ -55,7 +55,8 @@ QString BitmapPixelTip(TableKind kind, const Image& bitmap, QPoint pixel)
 
 QString QualityLine(TableKind kind, std::span<const std::uint8_t> table, std::uint8_t opacity)
 {
-    return QString::fromStdString(QualitySummaryLine(MeasureTable(kind, g_Palette, table, opacity)));
+    return QString::fromStdString(
+        QualitySummaryLine(MeasureTable(kind, g_Palette, table, TableSettings{opacity, alpha_table_colours})));
 }
 
 QString WindowPaletteCheckLine(std::uint8_t opacity)
@@ -65,14 +66,15 @@ QString WindowPaletteCheckLine(std::uint8_t opacity)
 
 QString WindowQualityReport(std::uint8_t opacity, const std::string& paletteName)
 {
-    const QualityReport report =
-        MakeQualityReport(g_Palette, opacity, CheckBitmaps{g_BigFadeBitmap.get(), g_SkyBitmap.get()});
+    const QualityReport report = MakeQualityReport(g_Palette, TableSettings{opacity, alpha_table_colours},
+                                                   CheckBitmaps{g_BigFadeBitmap.get(), g_SkyBitmap.get()});
     return QString::fromStdString(QualityReportText(report, paletteName));
 }
 
 void ShowComparisonWithPalette(Prompts& prompts, TableKind kind, std::span<const std::uint8_t> table)
 {
-    const TableComparison comparison = CompareTable(kind, g_Palette, table, table.size(), std::nullopt);
+    const TableComparison comparison =
+        CompareTable(kind, g_Palette, table, table.size(), std::nullopt, alpha_table_colours);
     prompts.ShowText(QStringLiteral("%1 compared with the palette").arg(QString::fromLatin1(Describe(kind).title)),
                      QString::fromStdString(ComparisonText(comparison)));
 }

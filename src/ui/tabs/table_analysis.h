@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/table_kind.h"
+#include "tables/table_kind.h"
 
 #include <QPoint>
 #include <QString>

@@ -79,8 +79,3 @@ QSlider* MakeTrackBar(QWidget* parent, const char* name, int minimum, int maximu
     slider->setPageStep(1);
     return slider;
 }
-
-QColor WarningColour()
-{
-    return QColor(0xb0, 0x10, 0x10);
-}

@@ -25,6 +25,3 @@ QChar AccessKeyOf(const QString& text);
 
 // A horizontal track bar with a tick at every step.
 QSlider* MakeTrackBar(QWidget* parent, const char* name, int minimum, int maximum, int value);
-
-// The colour of a line or a note that warns.
-QColor WarningColour();

@@ -77,12 +77,12 @@ std::optional<QPoint> CellAt(const SharpPlacement& placement, QPointF point)
 
 void DrawFittedCentred(QPainter& painter, const QWidget& box, const QImage& image)
 {
-    painter.fillRect(box.rect(), Qt::white);
+    painter.fillRect(box.rect(), box.palette().base());
     DrawPlaced(painter, image, PlaceFittedCentred(box.size(), image.size(), PaintRatio(painter)));
 }
 
 void DrawScaledCentred(QPainter& painter, const QWidget& box, const QImage& image, int scale)
 {
-    painter.fillRect(box.rect(), Qt::white);
+    painter.fillRect(box.rect(), box.palette().base());
     DrawPlaced(painter, image, PlaceScaledCentred(box.size(), image.size(), scale, PaintRatio(painter)));
 }

@@ -1,6 +1,7 @@
 #include "ui/bitmap_tab_test_support.h"
 #include "ui/tabs/bigfade_tab.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/widgets/theme.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -81,18 +82,20 @@ TEST_F(BigFadeTabTest, TheCountLabelAfter112Then140Then100Colours)
 {
     Open();
     const QColor before = CountColour();
-    ASSERT_NE(before, QColor(Qt::red));
+    ASSERT_NE(before, WarningTextColour());
     const struct {
         int colours;
         const char* text;
         QColor colour;
         const char* box; // empty: none
     } rows[] = {
-        {112, "Colors: 112", Qt::black, ""},
-        {140, "Colors: 140", Qt::red,
+        {112, "Colors: 112", NormalTextColour(), ""},
+        // OK in the refusal box keeps the picture held before, and its count.
+        {140, "Colors: 112", NormalTextColour(),
          "error: Bitmap contains too many colors! Max. amount of colors is 112! Found: 140"},
-        {100, "Colors: 100", Qt::red, "error: Invalid bitmap! Expected 112 colors!"},
-        {112, "Colors: 112", Qt::black, ""},
+        // Too few keeps the label's last colour.
+        {100, "Colors: 100", NormalTextColour(), "error: Invalid bitmap! Expected 112 colors!"},
+        {112, "Colors: 112", NormalTextColour(), ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.colours);
@@ -384,7 +387,8 @@ TEST_F(BigFadeTabTest, DroppedFilesLoadOrImportAsTheirButtonsDo)
     EXPECT_EQ(prompts.Boxes(), std::vector<QString>{QStringLiteral(
                                    "error: Bitmap contains too many colors! Max. amount of colors is 112! Found: 140")})
         << "the button's checks and boxes";
-    EXPECT_EQ(CountColour(), QColor(Qt::red));
+    EXPECT_EQ(CountLabel().text(), QStringLiteral("Colors: 112")) << "OK keeps the picture held before";
+    EXPECT_EQ(CountColour(), NormalTextColour());
 
     Drop(QFile("table.dat"));
     EXPECT_EQ(g_BigFade.loaded, 1);

@@ -1,6 +1,7 @@
 #include "ui/bitmap_tab_test_support.h"
 #include "ui/tabs/sky_tab.h"
 #include "ui/widgets/picture_box.h"
+#include "ui/widgets/theme.h"
 
 #include <QLabel>
 
@@ -55,7 +56,7 @@ TEST_F(SkyTabTest, FourteenColoursWarnAndLeaveAMagentaCellAtEachEnd)
     Import(BitmapFile("sky.bmp", 14));
 
     EXPECT_EQ(CountLabel().text(), QStringLiteral("Colors: 14"));
-    EXPECT_EQ(CountColour(), QColor(Qt::black));
+    EXPECT_EQ(CountColour(), NormalTextColour());
     ASSERT_EQ(prompts.Boxes().size(), 1u);
     const QStringList lines = prompts.Boxes()[0].split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 3);
@@ -77,18 +78,21 @@ TEST_F(SkyTabTest, TheCountLabelFollowsEachImport)
 {
     Open();
     const QColor before = CountColour();
-    ASSERT_NE(before, QColor(Qt::red));
+    ASSERT_NE(before, WarningTextColour());
     const struct {
         int colours;
         const char* text;
         QColor colour;
         const char* box; // empty: none
     } rows[] = {
-        {20, "Colors Found: 0", Qt::red, "error: Bitmap contains too many colors! Max. amount of colors is 16!"},
-        {16, "Colors: 16", Qt::black, ""},
-        {12, "Colors: 12", Qt::black, "warning: The sky bitmap uses way too few colors. I might freak out."},
-        {20, "Colors: 12", Qt::red, "error: Bitmap contains too many colors! Max. amount of colors is 16!"},
-        {15, "Colors: 15", Qt::black,
+        {20, "Colors Found: 0", WarningTextColour(),
+         "error: Bitmap contains too many colors! Max. amount of colors is 16! Found: 20"},
+        {16, "Colors: 16", NormalTextColour(), ""},
+        {12, "Colors: 12", NormalTextColour(), "warning: The sky bitmap uses way too few colors. I might freak out."},
+        // OK in the refusal box keeps the picture held before, and its count.
+        {20, "Colors: 12", NormalTextColour(),
+         "error: Bitmap contains too many colors! Max. amount of colors is 16! Found: 20"},
+        {15, "Colors: 15", NormalTextColour(),
          "warning: This sky bitmap doesn't use a full 16 color palette!\n"
          "There are 1 more colors available. Filling remaining colors.\n"
          "This is not a fatal error and you may continue."},
@@ -114,7 +118,7 @@ TEST_F(SkyTabTest, ABitmapOfTheWrongSizeLeavesTheLabelAsItWas)
     EXPECT_EQ(prompts.Boxes(),
               std::vector<QString>{QStringLiteral("error: Invalid bitmap! Width and height have to be 512x512!")});
     EXPECT_EQ(CountLabel().text(), QStringLiteral("Colors: 16"));
-    EXPECT_EQ(CountColour(), QColor(Qt::black));
+    EXPECT_EQ(CountColour(), NormalTextColour());
     EXPECT_EQ(g_SkyBitmap, nullptr);
 }
 

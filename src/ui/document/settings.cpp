@@ -1,0 +1,6 @@
+#include "ui/document/settings.h"
+
+QSettings WindowSettings()
+{
+    return QSettings(QStringLiteral("hueloom"), QStringLiteral("hueloom"));
+}

@@ -1,0 +1,304 @@
+#include "ui/document/window_project.h"
+
+#include "app/project.h"
+#include "base/platform.h"
+#include "base/version.h"
+#include "base/work_folders.h"
+#include "ui/document/project_files.h"
+#include "ui/document/settings.h"
+#include "ui/document/undo_steps.h"
+#include "ui/document/window_view.h"
+#include "ui/prompts/paths.h"
+#include "ui/prompts/prompts.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QUndoStack>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRecentProjects = 5;
+const QString kRecentKey = QStringLiteral("recentProjects");
+const QString kProjectFilter = QStringLiteral("Hueloom project|*.hueloom");
+
+} // namespace
+
+WindowProject::WindowProject(WindowView& view, Prompts& prompts, UndoSteps& steps, QUndoStack& stack)
+    : QObject(&view.Widget()),
+      view_(view),
+      prompts_(prompts),
+      steps_(steps),
+      stack_(stack)
+{
+    connect(&stack_, &QUndoStack::cleanChanged, this, &WindowProject::titleChanged);
+    const auto action = [this](const QString& text, const QKeySequence& keys, auto handler) {
+        auto* made = new QAction(text, this);
+        made->setShortcut(keys);
+        connect(made, &QAction::triggered, this, handler);
+        return made;
+    };
+    new_ = action(QStringLiteral("New Project"), QKeySequence(Qt::CTRL | Qt::Key_N), &WindowProject::NewProject);
+    open_ = action(QStringLiteral("Open Project…"), QKeySequence(Qt::CTRL | Qt::Key_O), &WindowProject::OpenChosen);
+    save_ = action(QStringLiteral("Save Project"), QKeySequence(Qt::CTRL | Qt::Key_S), &WindowProject::Save);
+    saveAs_ = action(QStringLiteral("Save Project As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                     &WindowProject::SaveAs);
+    close_ = action(QStringLiteral("Close Project"), QKeySequence(Qt::CTRL | Qt::Key_W), &WindowProject::CloseProject);
+    close_->setEnabled(false);
+    connect(this, &WindowProject::titleChanged, this, [this] { close_->setEnabled(!file_.isEmpty()); });
+}
+
+void WindowProject::SetFile(const QString& file)
+{
+    UseFile(file);
+    emit titleChanged();
+}
+
+void WindowProject::UseFile(const QString& file)
+{
+    const bool moved =
+        file.isEmpty() != file_.isEmpty() || QFileInfo(file).absolutePath() != QFileInfo(file_).absolutePath();
+    file_ = file;
+    if (!moved)
+        return;
+    PlaceWorkFoldersBeside(NativePath(file));
+    CreateWorkFolders();
+    emit workFoldersMoved();
+}
+
+bool WindowProject::HasUnsavedChanges() const
+{
+    return !stack_.isClean() || changedBesideSteps_;
+}
+
+QString WindowProject::Title() const
+{
+    QString title = QStringLiteral("Hueloom - %1").arg(kHueloomVersion);
+    if (file_.isEmpty() && !HasUnsavedChanges())
+        return title;
+    title +=
+        QStringLiteral(" - ") + (file_.isEmpty() ? QStringLiteral("untitled") : QFileInfo(file_).completeBaseName());
+    return HasUnsavedChanges() ? title + QStringLiteral(" *") : title;
+}
+
+QStringList WindowProject::Recent() const
+{
+    return WindowSettings().value(kRecentKey).toStringList();
+}
+
+void WindowProject::NoteChange()
+{
+    if (changedBesideSteps_)
+        return;
+    changedBesideSteps_ = true;
+    emit titleChanged();
+}
+
+bool WindowProject::Open(const QString& file)
+{
+    return MayClose() && Load(file);
+}
+
+bool WindowProject::Load(const QString& file)
+{
+    const std::filesystem::path path = PathFromNarrow(NativePath(file));
+    const Outcome<Project> read = ReadProject(path);
+    if (!read) {
+        prompts_.Error(QString::fromStdString(read.Message()));
+        return false;
+    }
+    const bool opened = steps_.PerformOrTakeBack(QStringLiteral("Open Project"), StateParts::All(), [&] {
+        if (const Outcome<> applied = ApplyWindowProject(view_, read.Value(), path); !applied) {
+            prompts_.Error(QString::fromStdString(applied.Message()));
+            return false;
+        }
+        UseFile(QFileInfo(file).absoluteFilePath());
+        return true;
+    });
+    if (!opened)
+        return false;
+    NoteOwnFiles(file_, FilesNamedBy(read.Value(), path));
+    BecomeSaved(file_);
+    return true;
+}
+
+void WindowProject::OpenChosen()
+{
+    if (!MayClose())
+        return;
+    if (auto chosen = prompts_.OpenFile({QStringLiteral("Open Project"), kProjectFilter, CurrentFolder(), {}}))
+        if (!chosen->isEmpty())
+            Load(*chosen);
+}
+
+bool WindowProject::Save()
+{
+    return file_.isEmpty() ? SaveAs() : SaveTo(file_);
+}
+
+bool WindowProject::SaveAs()
+{
+    const QString folder = file_.isEmpty() ? CurrentFolder() : QFileInfo(file_).absolutePath();
+    const QString name = file_.isEmpty() ? QString() : QFileInfo(file_).fileName();
+    const std::optional<QString> chosen =
+        prompts_.SaveFile({QStringLiteral("Save Project"), kProjectFilter, folder, name});
+    return chosen && !chosen->isEmpty() && SaveTo(*chosen);
+}
+
+bool WindowProject::SaveTo(const QString& file)
+{
+    const QString absolute = QFileInfo(file).absoluteFilePath();
+    const std::filesystem::path path = PathFromNarrow(NativePath(absolute));
+    const ProjectPlan plan = PlanWindowProject(view_, path);
+    if (!plan.refusal.empty()) {
+        prompts_.Error(QString::fromStdString(plan.refusal));
+        return false;
+    }
+    if (!MayReplace(plan.sides, absolute))
+        return false;
+    if (const Outcome<> written = WriteWindowProject(plan, path); !written) {
+        prompts_.Error(QString::fromStdString(written.Message()));
+        return false;
+    }
+    std::vector<std::filesystem::path> written;
+    for (const SideFile& side : plan.sides)
+        written.push_back(side.path);
+    NoteOwnFiles(absolute, written);
+    BecomeSaved(absolute);
+    return true;
+}
+
+void WindowProject::NoteOwnFiles(const QString& file, const std::vector<std::filesystem::path>& files)
+{
+    std::vector<std::filesystem::path>& own = ownFiles_[file];
+    own.insert(own.end(), files.begin(), files.end());
+}
+
+bool WindowProject::MayReplace(const std::vector<SideFile>& sides, const QString& file)
+{
+    // The project's own: what this window wrote for it, and what the project
+    // file there names now.
+    std::vector<std::filesystem::path> own = ownFiles_[file];
+    const std::filesystem::path path = PathFromNarrow(NativePath(file));
+    if (const Outcome<Project> existing = ReadProject(path); existing) {
+        const std::vector<std::filesystem::path> named = FilesNamedBy(existing.Value(), path);
+        own.insert(own.end(), named.begin(), named.end());
+    }
+    QStringList foreign;
+    for (const SideFile& side : sides) {
+        std::error_code error;
+        if (!std::filesystem::exists(side.path, error))
+            continue;
+        // A picture is kept beside only when the file the project names no
+        // longer holds it: whatever is there now was put there by someone else.
+        const bool mine = !side.picture && std::any_of(own.begin(), own.end(), [&](const std::filesystem::path& ours) {
+            return std::filesystem::equivalent(ours, side.path, error);
+        });
+        if (!mine)
+            foreign << QString::fromStdString(NarrowPath(side.path.filename()));
+    }
+    if (foreign.isEmpty())
+        return true;
+    return prompts_.Ask(QStringLiteral("Saving the project replaces files it did not write: %1. Replace them?")
+                            .arg(foreign.join(QStringLiteral(", "))),
+                        QStringLiteral("Replace"));
+}
+
+void WindowProject::BecomeSaved(const QString& file)
+{
+    UseFile(file);
+    changedBesideSteps_ = false;
+    stack_.setClean();
+    Remember(file);
+    emit titleChanged();
+}
+
+void WindowProject::Forget(const QString& file)
+{
+    QSettings settings = WindowSettings();
+    QStringList recent = settings.value(kRecentKey).toStringList();
+    if (recent.removeAll(file) > 0)
+        settings.setValue(kRecentKey, recent);
+}
+
+void WindowProject::ClearRecent()
+{
+    WindowSettings().remove(kRecentKey);
+}
+
+void WindowProject::OpenRecent(const QString& file)
+{
+    if (!QFileInfo(file).isFile()) {
+        Forget(file);
+        prompts_.Error(QStringLiteral("%1 is no longer there; it leaves the recent projects.")
+                           .arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    Open(file);
+}
+
+void WindowProject::NewProject()
+{
+    StartAfresh(QStringLiteral("New Project"));
+}
+
+void WindowProject::CloseProject()
+{
+    if (!file_.isEmpty())
+        StartAfresh(QStringLiteral("Close Project"));
+}
+
+void WindowProject::StartAfresh(const QString& step)
+{
+    if (!MayClose())
+        return;
+    // One step, so that Undo gives back the work the question let go.
+    steps_.Perform(step, StateParts::All(), [this] {
+        UseFile({});
+        view_.StartAfresh();
+    });
+    changedBesideSteps_ = false;
+    stack_.setClean();
+    emit titleChanged();
+}
+
+void WindowProject::Remember(const QString& file)
+{
+    QSettings settings = WindowSettings();
+    QStringList recent = settings.value(kRecentKey).toStringList();
+    recent.removeAll(file);
+    recent.prepend(file);
+    while (recent.size() > kRecentProjects)
+        recent.removeLast();
+    settings.setValue(kRecentKey, recent);
+}
+
+bool WindowProject::MayClose()
+{
+    if (!HasUnsavedChanges())
+        return true;
+    const QString name = file_.isEmpty() ? QStringLiteral("The untitled work") : QFileInfo(file_).fileName();
+    const UnsavedChoice choice =
+        prompts_.AskToSave(QStringLiteral("%1 has unsaved changes. Save them before closing?").arg(name));
+    if (choice == UnsavedChoice::Save)
+        return Save();
+    return choice == UnsavedChoice::Discard;
+}
+
+void WindowProject::FillMenu(QMenu& menu)
+{
+    menu.clear();
+    menu.addActions(Actions());
+    const QStringList recent = Recent();
+    menu.addSeparator();
+    for (int n = 0; n < recent.size(); ++n) {
+        const QString& file = recent[n];
+        const QString shown = QDir::toNativeSeparators(file).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        menu.addAction(QStringLiteral("&%1 %2").arg(n + 1).arg(shown), this, [this, file] { OpenRecent(file); });
+    }
+    QAction* clear = menu.addAction(QStringLiteral("Clear Recent Projects"), this, &WindowProject::ClearRecent);
+    clear->setEnabled(!recent.isEmpty());
+}

@@ -1,0 +1,173 @@
+// The window in every language it speaks, at the size it starts at: every
+// text fits its control, every button keeps an access key of its own on its
+// tab, and the log stays English. Each tab's picture is written into the
+// build folder for a look (translated-screenshots/LANGUAGE-TAB.png).
+
+#include "tables/image_test_support.h"
+#include "ui/bitmap_tab_test_support.h"
+#include "ui/language.h"
+#include "ui/widgets/controls.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <map>
+
+namespace {
+
+// Whether a widget shows to the user on page (ancestors included).
+bool Shown(const QWidget* widget, const QWidget* page)
+{
+    return widget->isVisibleTo(page) && widget->width() > 0 && widget->height() > 0;
+}
+
+std::string Named(const QWidget* widget, const QString& text)
+{
+    return widget->objectName().toStdString() + " (\"" + text.toStdString() + "\")";
+}
+
+// The width a push button's text takes with the style's margins around it.
+int PushButtonNeeds(const QPushButton& button)
+{
+    const QStyle& style = *button.style();
+    return button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width() +
+           style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+           2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+}
+
+// The widest word of a wrapped label, which cannot break.
+int WidestWord(const QLabel& label)
+{
+    int widest = 0;
+    for (const QString& word : label.text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, label.fontMetrics().horizontalAdvance(word));
+    return widest;
+}
+
+// Every shown control of page whose text does not fit it, or that sticks
+// out of its parent, named with its text.
+std::vector<std::string> CutOffTexts(QWidget& page)
+{
+    std::vector<std::string> cut;
+    for (QWidget* widget : page.findChildren<QWidget*>()) {
+        if (!Shown(widget, &page))
+            continue;
+        if (auto* parent = widget->parentWidget();
+            parent && !parent->rect().contains(widget->geometry()) &&
+            (qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)))
+            cut.push_back(Named(widget, widget->property("text").toString()) + " sticks out of " +
+                          parent->objectName().toStdString());
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            if (!button->text().isEmpty() && PushButtonNeeds(*button) > button->width())
+                cut.push_back(Named(button, button->text()) + " needs " + std::to_string(PushButtonNeeds(*button)) +
+                              " pixels across, has " + std::to_string(button->width()));
+        } else if (auto* other = qobject_cast<QAbstractButton*>(widget)) {
+            if (!other->text().isEmpty() && other->sizeHint().width() > other->width())
+                cut.push_back(Named(other, other->text()) + " needs " + std::to_string(other->sizeHint().width()) +
+                              " pixels across, has " + std::to_string(other->width()));
+        } else if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
+            if (label->wordWrap()) {
+                if (label->heightForWidth(label->width()) > label->height())
+                    cut.push_back(Named(label, label->text()) + " needs " +
+                                  std::to_string(label->heightForWidth(label->width())) + " pixels down, has " +
+                                  std::to_string(label->height()));
+                if (WidestWord(*label) > label->contentsRect().width())
+                    cut.push_back(Named(label, label->text()) + " has a word wider than the label");
+            } else if (label->sizeHint().width() > label->width() || label->sizeHint().height() > label->height()) {
+                cut.push_back(Named(label, label->text()) + " needs " + std::to_string(label->sizeHint().width()) +
+                              " x " + std::to_string(label->sizeHint().height()) + ", has " +
+                              std::to_string(label->width()) + " x " + std::to_string(label->height()));
+            }
+        } else if (auto* box = qobject_cast<QGroupBox*>(widget); box && !box->title().isEmpty()) {
+            if (box->fontMetrics().horizontalAdvance(box->title()) > box->width())
+                cut.push_back(Named(box, box->title()) + " has a title wider than the box");
+        }
+    }
+    return cut;
+}
+
+class TranslatedWindowTest : public WindowTest, public testing::WithParamInterface<const char*> {
+protected:
+    TranslatedWindowTest() : language_(QString::fromLatin1(GetParam())) { }
+    QString Language() const { return QString::fromLatin1(GetParam()); }
+    // The window in use: a BigFade imported and added to the palette, so
+    // that the cliff and ghost tables are stale, and a sky of too many
+    // colours refused.
+    MainForm& OpenInUse()
+    {
+        MainForm& window = Open();
+        WriteBitmapFile(File("bigfade.bmp"), *StripedImage(256, 1152, DistinctColours(112)));
+        prompts.AnswerFile(QFile("bigfade.bmp"));
+        Click("ctrlLoadBigFadeBitmap");
+        Click("ctrlBigFadeGeneratePal");
+        WriteBitmapFile(File("sky.bmp"), *StripedImage(512, 512, DistinctColours(20)));
+        prompts.AnswerOffer(false);
+        prompts.AnswerFile(QFile("sky.bmp"));
+        Click("ctrlLoadSkyBitmap");
+        return window;
+    }
+
+private:
+    InstalledLanguage language_;
+};
+
+} // namespace
+
+TEST_P(TranslatedWindowTest, SpeaksTheLanguage)
+{
+    EXPECT_EQ(InstalledLanguage(Language()).Code(), Language());
+}
+
+TEST_P(TranslatedWindowTest, EveryTextFitsItsControlOnEveryTab)
+{
+    MainForm& window = OpenInUse();
+    ASSERT_EQ(window.tabControl1->size(), QSize(MainForm::kClientWidth, MainForm::kClientHeight));
+    QTabBar& tabs = *window.tabControl1->tabBar();
+    EXPECT_LE(tabs.sizeHint().width(), tabs.width()) << "the tabs do not fit beside the buttons at the top";
+    QWidget* corner = window.tabControl1->cornerWidget();
+    EXPECT_LE(corner->sizeHint().width(), corner->width()) << "the buttons at the top are squeezed";
+    const QString folder = QStringLiteral(HUELOOM_TRANSLATED_SCREENSHOTS);
+    QDir().mkpath(folder);
+    for (int i = 0; i + 1 < window.tabControl1->count(); ++i) {
+        QWidget* page = window.tabControl1->widget(i);
+        SCOPED_TRACE(page->objectName().toStdString());
+        window.tabControl1->setCurrentIndex(i);
+        QApplication::processEvents();
+        window.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, Language(), page->objectName()));
+        for (const std::string& cut : CutOffTexts(*page))
+            ADD_FAILURE() << cut;
+    }
+}
+
+TEST_P(TranslatedWindowTest, EveryButtonHasAnAccessKeyOfItsOwnOnItsTab)
+{
+    MainForm& window = Open();
+    const QChar log = AccessKeyOf(window.ctrlShowLog->text());
+    EXPECT_FALSE(log.isNull()) << "the log button has no access key";
+    for (int i = 0; i + 1 < window.tabControl1->count(); ++i) {
+        QWidget* page = window.tabControl1->widget(i);
+        SCOPED_TRACE(page->objectName().toStdString());
+        std::map<QChar, QString> keys{{log, QStringLiteral("the log button")}};
+        for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+            if (button->text().isEmpty())
+                continue;
+            const QChar key = AccessKeyOf(button->text());
+            EXPECT_FALSE(key.isNull()) << Named(button, button->text()) << " has no access key";
+            if (key.isNull())
+                continue;
+            const auto [at, fresh] = keys.emplace(key, button->objectName());
+            EXPECT_TRUE(fresh) << "Alt+" << QString(key).toStdString() << ": " << at->second.toStdString() << " and "
+                               << Named(button, button->text());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, testing::Values("en", "de", "fr", "es", "pt_BR", "pl", "ru"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
