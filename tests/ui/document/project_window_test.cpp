@@ -38,18 +38,22 @@ protected:
         Click(button);
     }
 
-    void SaveAs(const std::string& file)
+    void SaveAs(const std::string& file) { SaveAsAt(QFile(file)); }
+
+    void SaveAsAt(const QString& path)
     {
-        prompts.AnswerFile(QFile(file));
+        prompts.AnswerFile(path);
         Window().project->SaveAs();
     }
 
     // Opens file over the work shown, which is discarded when unsaved.
-    void OpenProject(const std::string& file)
+    void OpenProject(const std::string& file) { OpenProjectAt(QFile(file)); }
+
+    void OpenProjectAt(const QString& path)
     {
         if (Window().project->HasUnsavedChanges())
             prompts.AnswerSaveQuestion(UnsavedChoice::Discard);
-        prompts.AnswerFile(QFile(file));
+        prompts.AnswerFile(path);
         Window().project->OpenChosen();
     }
 
@@ -169,14 +173,12 @@ TEST_F(ProjectWindowTest, AProjectInAFolderNamedBeyondTheCodePageSavesAndOpensTh
     const QString project = QString::fromStdString(NarrowPath(mod / "mymod.hueloom"));
     OpenFrom("ctrlLoadPalette", "ramps.dat");
     OpenFrom("ctrlLoadFade", "fade.dat");
-    prompts.AnswerFile(project);
-    window.project->SaveAs();
+    SaveAsAt(project);
     EXPECT_TRUE(fs::is_regular_file(mod / "mymod-palette.dat"));
     const WindowState saved = Now();
     Scramble();
 
-    prompts.AnswerFile(project);
-    window.project->OpenChosen();
+    OpenProjectAt(project);
 
     EXPECT_EQ(Now().DifferenceFrom(saved), "");
     EXPECT_EQ(window.windowTitle(), Title("mymod"));
