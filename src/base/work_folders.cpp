@@ -36,7 +36,9 @@ void CreateWorkFolder(const char* name)
 
 void PlaceWorkFoldersBeside(const std::string& projectFile)
 {
-    ProjectFolder() = projectFile.empty() ? std::string() : NarrowPath(PathFromNarrow(projectFile).parent_path());
+    // In the system's own form, as the current directory's folders are.
+    ProjectFolder() =
+        projectFile.empty() ? std::string() : NarrowPath(PathFromNarrow(projectFile).parent_path().make_preferred());
 }
 
 std::string WorkFoldersParent()

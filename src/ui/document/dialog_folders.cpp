@@ -36,7 +36,7 @@ template <class Answer, class Dialog> Answer DialogFolders::Remembered(FileDialo
     // left as the window wrote them.
     if (const QString last = folders.value(key).toString();
         !last.isEmpty() && QFileInfo(last).isDir() && QDir::cleanPath(last) != QDir::cleanPath(request.folder))
-        request.folder = QDir(last).absolutePath() + QLatin1Char('/');
+        request.folder = QDir::toNativeSeparators(QDir(last).absolutePath() + QLatin1Char('/'));
     Answer chosen = dialog(request);
     if (const QString first = FirstOf(chosen); !first.isEmpty()) {
         folders.insert(key, QFileInfo(first).absolutePath());

@@ -115,7 +115,7 @@ bool WindowProject::Load(const QString& file)
             prompts_.Error(QString::fromStdString(applied.Message()));
             return false;
         }
-        UseFile(QFileInfo(file).absoluteFilePath());
+        UseFile(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
         return true;
     });
     if (!opened)
@@ -150,7 +150,8 @@ bool WindowProject::SaveAs()
 
 bool WindowProject::SaveTo(const QString& file)
 {
-    const QString absolute = QFileInfo(file).absoluteFilePath();
+    // The project is named, in the title and the log, as the system writes it.
+    const QString absolute = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
     const std::filesystem::path path = PathFromNarrow(NativePath(absolute));
     const ProjectPlan plan = PlanWindowProject(view_, path);
     if (!plan.refusal.empty()) {
