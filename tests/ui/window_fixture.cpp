@@ -51,6 +51,8 @@ QApplication& TestApplication()
     static QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    // On Windows the native store is the registry, which no path moves.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
     return *application;
 }
 
