@@ -22,7 +22,8 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
+    // A name given with "/" in the system's own form, as the program names it.
+    std::string File(const std::string& name) const { return (path_ / name).make_preferred().string(); }
 
 private:
     std::filesystem::path path_;

@@ -66,7 +66,10 @@ protected:
         prompts.AnswerFile(QFile("other.dat"));
         Click("ctrlLoadPalette");
     }
-    QString Absolute(const std::string& name) const { return QFileInfo(QFile(name)).absoluteFilePath(); }
+    QString Absolute(const std::string& name) const
+    {
+        return QDir::toNativeSeparators(QFileInfo(QFile(name)).absoluteFilePath());
+    }
 };
 
 TEST_F(ProjectMenuTest, TheLastProjectsAreNumberedWithAccessKeysAndCanBeCleared)

@@ -390,7 +390,7 @@ TEST_F(ProjectWindowTest, TheLastFiveProjectsAreRememberedLatestFirst)
     OpenProject("c.hueloom");
     QStringList expected;
     for (const char* name : {"c", "f", "e", "d", "b"})
-        expected << QFileInfo(QFile(std::string(name) + ".hueloom")).absoluteFilePath();
+        expected << QDir::toNativeSeparators(QFileInfo(QFile(std::string(name) + ".hueloom")).absoluteFilePath());
     EXPECT_EQ(window.project->Recent(), expected);
     QMenu* menu = window.ctrlProject->menu();
     ASSERT_NE(menu, nullptr);
