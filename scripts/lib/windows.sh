@@ -15,7 +15,9 @@ HUELOOM_MINGW_RUNTIME=(/usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-
 # until they end. Mono and Gecko are not needed. Wine's notes on a fresh
 # prefix go to LOG, shown only on failure.
 hueloom_wine_start() {
-    export WINEPREFIX="$1" WINEDEBUG=-all DISPLAY=
+    # Without a display unless one is asked for (HUELOOM_WINE_DISPLAY): the
+    # server's desktop takes the display it starts with.
+    export WINEPREFIX="$1" WINEDEBUG=-all DISPLAY="${HUELOOM_WINE_DISPLAY:-}"
     mkdir -p "$WINEPREFIX"
     "$HUELOOM_WINESERVER" -p || echo "note: a Wine server already runs for $WINEPREFIX; it is used"
     if ! WINEDLLOVERRIDES="mscoree,mshtml=" "$HUELOOM_WINE" wineboot --init >"$2" 2>&1; then
