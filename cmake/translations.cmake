@@ -56,7 +56,7 @@ endfunction()
 # the test TranslationFiles.* fails until both are dealt with.
 if(HUELOOM_LUPDATE)
   add_custom_target(hueloom_update_translations
-    COMMAND ${HUELOOM_LUPDATE} -silent -locations none -no-ui-lines ${PROJECT_SOURCE_DIR}/src/ui
+    COMMAND ${HUELOOM_LUPDATE} -silent -locations none -no-ui-lines -I ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/ui
             -ts ${HUELOOM_TRANSLATION_SOURCES}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     VERBATIM)

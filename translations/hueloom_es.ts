@@ -2,6 +2,156 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <translation>Creado por</translation>
+    </message>
+    <message>
+        <source>the Hueloom developers</source>
+        <translation>los desarrolladores de Hueloom</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>Libraries:</source>
+        <translation>Bibliotecas:</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>Acerca de Qt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 is a multipurpose aid for texture modding of the game. It does the hard work for you and produces files that closely match the game&apos;s own. You may load data files or bitmaps to preview, export or generate certain data files.</source>
+        <translation>%1 es una herramienta versátil para modificar las texturas del juego. Hace el trabajo pesado por usted y produce archivos muy parecidos a los del propio juego. Puede cargar archivos de datos o mapas de bits para previsualizar, exportar o generar ciertos archivos de datos.</translation>
+    </message>
+    <message>
+        <source>[(Color) Palette]: is a set of 256 colors the game uses to draw all the graphics on screen.</source>
+        <translation>[Paleta (de colores)]: es un conjunto de 256 colores que el juego usa para dibujar todos los gráficos en pantalla.</translation>
+    </message>
+    <message>
+        <source>[BigFade]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file defines the terrain colors, from the lowest point (water) to the highest (cliffs). You may import a bitmap of 112 colors, of a resolution of %2x%3. %4 will generate a color palette from the imported image.</source>
+        <translation>[BigFade]: es una tabla de %1 bytes. Cada byte apunta a un índice de color de la paleta. Este archivo define los colores del terreno, desde el punto más bajo (el agua) hasta el más alto (los acantilados). Puede importar un mapa de bits de 112 colores con una resolución de %2x%3. %4 generará una paleta de colores a partir de la imagen importada.</translation>
+    </message>
+    <message>
+        <source>[Fade]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file is responsible for the distance fade in the world view and normal view. %2 will automatically generate a fade table for you based on the current color palette</source>
+        <translation>[Fade]: es una tabla de %1 bytes. Cada byte apunta a un índice de color de la paleta. Este archivo se encarga del desvanecimiento con la distancia en la vista del mundo y en la vista normal. %2 generará automáticamente una tabla fade a partir de la paleta actual</translation>
+    </message>
+    <message>
+        <source>[Sky]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file, shockingly, is the sky image. You may import a bitmap of 16 or less colors, of a resolution of %2x%3. %4 will generate a color palette from the imported image.</source>
+        <translation>[Sky]: es una tabla de %1 bytes. Cada byte apunta a un índice de color de la paleta. Este archivo, sorprendentemente, es la imagen del cielo. Puede importar un mapa de bits de 16 colores o menos con una resolución de %2x%3. %4 generará una paleta de colores a partir de la imagen importada.</translation>
+    </message>
+    <message>
+        <source>[Alpha]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file is responsible for the alpha effects, such as influence rings &amp; spells graphics. %2 will automatically generate an alpha table for you based on the current color palette. You may change some of the generation settings.</source>
+        <translation>[Alpha]: es una tabla de %1 bytes. Cada byte apunta a un índice de color de la paleta. Este archivo se encarga de los efectos alpha, como los anillos de influencia y los gráficos de hechizos. %2 generará automáticamente una tabla alpha a partir de la paleta actual. Puede cambiar algunos ajustes de la generación.</translation>
+    </message>
+    <message>
+        <source>[Ghost]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file is responsible for transparency. %2 will automatically generate a ghost table for you based on the current color palette. You may change some of the generation settings.</source>
+        <translation>[Ghost]: es una tabla de %1 bytes. Cada byte apunta a un índice de color de la paleta. Este archivo se encarga de la transparencia. %2 generará automáticamente una tabla ghost a partir de la paleta actual. Puede cambiar algunos ajustes de la generación.</translation>
+    </message>
+    <message>
+        <source>[Cliff]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file is responsible for terrain shading, such as damaged land and lava blending. %2 will automatically generate a cliff table for you based on the current color palette.</source>
+        <translation>[Cliff]: es una tabla de %1 bytes. Cada byte apunta a un índice de color de la paleta. Este archivo se encarga del sombreado del terreno, como la tierra dañada y la mezcla con lava. %2 generará automáticamente una tabla cliff a partir de la paleta actual.</translation>
+    </message>
+</context>
+<context>
+    <name>AlphaTab</name>
+    <message>
+        <source>Save RGB</source>
+        <translation>Guardar RGB</translation>
+    </message>
+    <message>
+        <source>Load RGB</source>
+        <translation>Cargar RGB</translation>
+    </message>
+    <message>
+        <source>Effect colours</source>
+        <translation>Colores de efecto</translation>
+    </message>
+    <message>
+        <source>Game palette (pal0-*.dat)</source>
+        <translation>Paleta del juego (pal0-*.dat)</translation>
+    </message>
+    <message>
+        <source>Generate Alpha</source>
+        <translation>Generar Alpha</translation>
+    </message>
+    <message>
+        <source>Generate Alpha ALL</source>
+        <translation>Generar todos los Alpha</translation>
+    </message>
+    <message>
+        <source>Bitmap Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Alpha table (al0-*.dat)</source>
+        <translation>Tabla alpha (al0-*.dat)</translation>
+    </message>
+    <message>
+        <source>Export Alpha</source>
+        <translation>Exportar Alpha</translation>
+    </message>
+    <message>
+        <source>Export Alpha ALL</source>
+        <translation>Exportar todos los Alpha</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>List the files of input-files again</source>
+        <translation>Volver a listar los archivos de input-files</translation>
+    </message>
+    <message>
+        <source>Pick Effect Colour</source>
+        <translation>Elegir color de efecto</translation>
+    </message>
+    <message>
+        <source>Column #%1</source>
+        <translation>Columna n.º %1</translation>
+    </message>
+    <message>
+        <source>Save RGB Preset</source>
+        <translation>Guardar ajuste RGB</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Open RGB Preset</source>
+        <translation>Abrir ajuste RGB</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>a colour preset (.rgb)</source>
+        <translation>un ajuste de colores (.rgb)</translation>
+    </message>
+    <message>
+        <source>The Alpha tab takes only a colour preset (.rgb). Put the game&apos;s palette and alpha files (.dat) in input-files; they are listed at the next start.</source>
+        <translation>La pestaña Alpha solo admite un ajuste de colores (.rgb). Ponga los archivos de paleta y alpha (.dat) del juego en input-files; se listarán en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Only a colour preset (.rgb) can be dropped on the Alpha tab.</source>
+        <translation>En la pestaña Alpha solo se puede soltar un ajuste de colores (.rgb).</translation>
+    </message>
+</context>
+<context>
     <name>AppearanceMenus</name>
     <message>
         <source>Language</source>
@@ -30,6 +180,752 @@
     <message>
         <source>Dark</source>
         <translation>Oscuro</translation>
+    </message>
+</context>
+<context>
+    <name>BigFadeTab</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Show Beach Start</source>
+        <translation>Mostrar inicio de la playa</translation>
+    </message>
+    <message>
+        <source>Show Water Start</source>
+        <translation>Mostrar inicio del agua</translation>
+    </message>
+    <message>
+        <source>Colors Found: 0</source>
+        <translation>Colores encontrados: 0</translation>
+    </message>
+    <message>
+        <source>Load BigFade</source>
+        <translation>Cargar BigFade</translation>
+    </message>
+    <message>
+        <source>Load BigFade Bitmap</source>
+        <translation>Cargar mapa de bits BigFade</translation>
+    </message>
+    <message>
+        <source>Add to Palette</source>
+        <translation>Añadir a la paleta</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>BigFade bitmap</source>
+        <translation>Mapa de bits BigFade</translation>
+    </message>
+    <message>
+        <source>BigFade</source>
+        <translation>BigFade</translation>
+    </message>
+    <message>
+        <source>Open BigFade</source>
+        <translation>Abrir BigFade</translation>
+    </message>
+    <message>
+        <source>Open BigFade Bitmap</source>
+        <translation>Abrir mapa de bits BigFade</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Mapa de bits</translation>
+    </message>
+    <message>
+        <source>Save BigFade Bitmap</source>
+        <translation>Guardar mapa de bits BigFade</translation>
+    </message>
+    <message>
+        <source>No BigFade bitmap loaded!</source>
+        <translation>¡No hay ningún mapa de bits BigFade cargado!</translation>
+    </message>
+    <message>
+        <source>Generate BigFade</source>
+        <translation>Generar BigFade</translation>
+    </message>
+    <message>
+        <source>a BigFade file (.dat) or a BigFade bitmap</source>
+        <translation>un archivo BigFade (.dat) o un mapa de bits BigFade</translation>
+    </message>
+    <message>
+        <source>Only a BigFade file (.dat) or a BigFade bitmap can be dropped on the BigFade tab.</source>
+        <translation>En la pestaña BigFade solo se puede soltar un archivo BigFade (.dat) o un mapa de bits BigFade.</translation>
+    </message>
+</context>
+<context>
+    <name>BitmapImportSteps</name>
+    <message>
+        <source>Colors: %1</source>
+        <translation>Colores: %1</translation>
+    </message>
+    <message>
+        <source>Colors Found: 0</source>
+        <translation>Colores encontrados: 0</translation>
+    </message>
+</context>
+<context>
+    <name>CliffTab</name>
+    <message>
+        <source>Regenerate Cliff</source>
+        <translation>Regenerar Cliff</translation>
+    </message>
+    <message>
+        <source>Load Cliff</source>
+        <translation>Cargar Cliff</translation>
+    </message>
+    <message>
+        <source>Load Cliff Bitmap</source>
+        <translation>Cargar mapa de bits Cliff</translation>
+    </message>
+    <message>
+        <source>Export Cliff</source>
+        <translation>Exportar Cliff</translation>
+    </message>
+    <message>
+        <source>Current Cliff generation algorithm is suboptimal.</source>
+        <translation>El algoritmo actual de generación de Cliff no es óptimo.</translation>
+    </message>
+    <message>
+        <source>Compare with Palette</source>
+        <translation>Comparar con la paleta</translation>
+    </message>
+    <message>
+        <source>The palette has changed since this cliff table was made; Regenerate Cliff brings it up to date.</source>
+        <translation>La paleta ha cambiado desde que se creó esta tabla cliff; «Regenerar Cliff» la actualiza.</translation>
+    </message>
+    <message>
+        <source>Open Cliff</source>
+        <translation>Abrir Cliff</translation>
+    </message>
+    <message>
+        <source>Cliff</source>
+        <translation>Cliff</translation>
+    </message>
+    <message>
+        <source>Open Cliff Bitmap</source>
+        <translation>Abrir mapa de bits Cliff</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Mapa de bits</translation>
+    </message>
+    <message>
+        <source>Generate Cliff</source>
+        <translation>Generar Cliff</translation>
+    </message>
+    <message>
+        <source>a cliff file (.dat) or a cliff bitmap</source>
+        <translation>un archivo cliff (.dat) o un mapa de bits cliff</translation>
+    </message>
+    <message>
+        <source>Only a cliff file (.dat) or a cliff bitmap can be dropped on the Cliff tab.</source>
+        <translation>En la pestaña Cliff solo se puede soltar un archivo cliff (.dat) o un mapa de bits cliff.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignPage</name>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>Nothing can be dropped on this tab.</source>
+        <translation>No se puede soltar nada en esta pestaña.</translation>
+    </message>
+</context>
+<context>
+    <name>FadeTab</name>
+    <message>
+        <source>Load Fade</source>
+        <translation>Cargar Fade</translation>
+    </message>
+    <message>
+        <source>Export Fade</source>
+        <translation>Exportar Fade</translation>
+    </message>
+    <message>
+        <source>Compare with Palette</source>
+        <translation>Comparar con la paleta</translation>
+    </message>
+    <message>
+        <source>Open Fade</source>
+        <translation>Abrir Fade</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>Fade</translation>
+    </message>
+    <message>
+        <source>Save Fade Bitmap</source>
+        <translation>Guardar mapa de bits Fade</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Mapa de bits</translation>
+    </message>
+    <message>
+        <source>Generate Fade</source>
+        <translation>Generar Fade</translation>
+    </message>
+    <message>
+        <source>a fade file (.dat)</source>
+        <translation>un archivo fade (.dat)</translation>
+    </message>
+    <message>
+        <source>Only a fade file (.dat) can be dropped on the Fade tab.</source>
+        <translation>En la pestaña Fade solo se puede soltar un archivo fade (.dat).</translation>
+    </message>
+</context>
+<context>
+    <name>GhostTab</name>
+    <message>
+        <source>Opacity: %1</source>
+        <translation>Opacidad: %1</translation>
+    </message>
+    <message>
+        <source>Load Ghost</source>
+        <translation>Cargar Ghost</translation>
+    </message>
+    <message>
+        <source>Export Ghost</source>
+        <translation>Exportar Ghost</translation>
+    </message>
+    <message>
+        <source>Update Preview</source>
+        <translation>Actualizar vista previa</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Compare with Palette</source>
+        <translation>Comparar con la paleta</translation>
+    </message>
+    <message>
+        <source>The palette has changed since this ghost table was made.</source>
+        <translation>La paleta ha cambiado desde que se creó esta tabla ghost.</translation>
+    </message>
+    <message>
+        <source>The table is of opacity %1, the track bar says %2.</source>
+        <translation>La tabla tiene opacidad %1 y el control deslizante indica %2.</translation>
+    </message>
+    <message>
+        <source>Update Preview brings it up to date.</source>
+        <translation>«Actualizar vista previa» la actualiza.</translation>
+    </message>
+    <message>
+        <source>Open Ghost</source>
+        <translation>Abrir Ghost</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>Ghost</translation>
+    </message>
+    <message>
+        <source>Save Ghost Bitmap</source>
+        <translation>Guardar mapa de bits Ghost</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Mapa de bits</translation>
+    </message>
+    <message>
+        <source>Generate Ghost</source>
+        <translation>Generar Ghost</translation>
+    </message>
+    <message>
+        <source>a ghost file (.dat)</source>
+        <translation>un archivo ghost (.dat)</translation>
+    </message>
+    <message>
+        <source>Only a ghost file (.dat) can be dropped on the Ghost tab.</source>
+        <translation>En la pestaña Ghost solo se puede soltar un archivo ghost (.dat).</translation>
+    </message>
+</context>
+<context>
+    <name>LookWindow</name>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exportar imagen</translation>
+    </message>
+    <message>
+        <source>Open Picture…</source>
+        <translation>Abrir imagen…</translation>
+    </message>
+    <message>
+        <source>Built-in Scene</source>
+        <translation>Escena integrada</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Luz</translation>
+    </message>
+    <message>
+        <source>Light through the fade table</source>
+        <translation>Luz a través de la tabla fade</translation>
+    </message>
+    <message>
+        <source>Fade level</source>
+        <translation>Nivel de fade</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>Ghost</translation>
+    </message>
+    <message>
+        <source>Lay a picture over through the ghost table</source>
+        <translation>Superponer una imagen a través de la tabla ghost</translation>
+    </message>
+    <message>
+        <source>Open Shape…</source>
+        <translation>Abrir forma…</translation>
+    </message>
+    <message>
+        <source>Built-in Shape</source>
+        <translation>Forma integrada</translation>
+    </message>
+    <message>
+        <source>Shape left</source>
+        <translation>Forma izquierda</translation>
+    </message>
+    <message>
+        <source>Shape top</source>
+        <translation>Forma arriba</translation>
+    </message>
+    <message>
+        <source>Top left (drag):</source>
+        <translation>Arriba a la izquierda (arrastrar):</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>An effect disc through the alpha table</source>
+        <translation>Un disco de efecto a través de la tabla alpha</translation>
+    </message>
+    <message>
+        <source>Effect colour</source>
+        <translation>Color de efecto</translation>
+    </message>
+    <message>
+        <source>Effect colour:</source>
+        <translation>Color de efecto:</translation>
+    </message>
+    <message>
+        <source>Effect level</source>
+        <translation>Nivel de efecto</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>Disc radius</source>
+        <translation>Radio del disco</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radio:</translation>
+    </message>
+    <message>
+        <source>Disc centre x</source>
+        <translation>Centro del disco x</translation>
+    </message>
+    <message>
+        <source>Disc centre y</source>
+        <translation>Centro del disco y</translation>
+    </message>
+    <message>
+        <source>Centre (mouse):</source>
+        <translation>Centro (ratón):</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Ghost table built at opacity %1%.</source>
+        <translation>Tabla ghost construida con opacidad %1%.</translation>
+    </message>
+    <message>
+        <source>x %1, y %2: index %3</source>
+        <translation>x %1, y %2: índice %3</translation>
+    </message>
+    <message>
+        <source>, lit at %1: %2</source>
+        <translation>, iluminado a %1: %2</translation>
+    </message>
+    <message>
+        <source>, ghost: %1</source>
+        <translation>, ghost: %1</translation>
+    </message>
+    <message>
+        <source>, alpha #%1 level %2: %3</source>
+        <translation>, alfa n.º %1 nivel %2: %3</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Abrir imagen</translation>
+    </message>
+    <message>
+        <source>Open Shape</source>
+        <translation>Abrir forma</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+    <message>
+        <source>BigFade</source>
+        <translation>BigFade</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>Fade</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>Ghost</translation>
+    </message>
+    <message>
+        <source>Cliff</source>
+        <translation>Cliff</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Look…</source>
+        <translation>Vista…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Open or save the project</source>
+        <translation>Abrir o guardar el proyecto</translation>
+    </message>
+    <message>
+        <source>Lo&amp;g</source>
+        <translation>Re&amp;gistro</translation>
+    </message>
+    <message>
+        <source>Show or hide the log</source>
+        <translation>Mostrar u ocultar el registro</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer %1</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nada que deshacer</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer %1</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nada que rehacer</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. The %2 tab takes %3.</source>
+        <translation>%1 es una carpeta. La pestaña %2 admite %3.</translation>
+    </message>
+    <message>
+        <source>Drop %1</source>
+        <translation>Soltar %1</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteTab</name>
+    <message>
+        <source>%1 is %2 bytes long, not %3: it replaced %4 of the %5 palette entries and is not a game palette.</source>
+        <translation>%1 tiene %2 bytes, no %3: ha reemplazado %4 de las %5 entradas de la paleta y no es una paleta del juego.</translation>
+    </message>
+    <message>
+        <source>Load Palette</source>
+        <translation>Cargar paleta</translation>
+    </message>
+    <message>
+        <source>Generate Palette</source>
+        <translation>Generar paleta</translation>
+    </message>
+    <message>
+        <source>Export Palette</source>
+        <translation>Exportar paleta</translation>
+    </message>
+    <message>
+        <source>Generate BigFade</source>
+        <translation>Generar BigFade</translation>
+    </message>
+    <message>
+        <source>Generate Fade</source>
+        <translation>Generar Fade</translation>
+    </message>
+    <message>
+        <source>Generate Sky</source>
+        <translation>Generar Sky</translation>
+    </message>
+    <message>
+        <source>Generate Alpha</source>
+        <translation>Generar Alpha</translation>
+    </message>
+    <message>
+        <source>Generate Ghost</source>
+        <translation>Generar Ghost</translation>
+    </message>
+    <message>
+        <source>Generate Cliff</source>
+        <translation>Generar Cliff</translation>
+    </message>
+    <message>
+        <source>Generate everything</source>
+        <translation>Generar todo</translation>
+    </message>
+    <message>
+        <source>=&gt; index (a-z, 0-9)</source>
+        <translation>=&gt; índice (a-z, 0-9)</translation>
+    </message>
+    <message>
+        <source>Index (a-z, 0-9)</source>
+        <translation>Índice (a-z, 0-9)</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Informe de calidad</translation>
+    </message>
+    <message>
+        <source>Open Palette</source>
+        <translation>Abrir paleta</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+    <message>
+        <source>Save Palette</source>
+        <translation>Guardar paleta</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>These files of index %1 would not be what you want:
+
+%2
+
+Generate them anyway?</source>
+        <translation>Estos archivos del índice %1 no serían lo que desea:
+
+%2
+
+¿Generarlos de todos modos?</translation>
+    </message>
+    <message>
+        <source>Generate anyway</source>
+        <translation>Generar de todos modos</translation>
+    </message>
+    <message>
+        <source>%1 of these files are in %2 already: %3. Replace them?</source>
+        <translation>%1 de estos archivos ya están en %2: %3. ¿Reemplazarlos?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>a palette file (.dat)</source>
+        <translation>un archivo de paleta (.dat)</translation>
+    </message>
+    <message>
+        <source>Only a palette file (.dat) can be dropped on the Palette tab.</source>
+        <translation>En la pestaña Paleta solo se puede soltar un archivo de paleta (.dat).</translation>
+    </message>
+</context>
+<context>
+    <name>ReductionPanel</name>
+    <message>
+        <source>Dither</source>
+        <translation>Tramado</translation>
+    </message>
+    <message>
+        <source>Dither the next reduction: smoother gradients, but flat areas get grain</source>
+        <translation>Tramar la próxima reducción: degradados más suaves, pero las zonas planas se vuelven granuladas</translation>
+    </message>
+    <message>
+        <source>Save Reduced Bitmap</source>
+        <translation>Guardar mapa de bits reducido</translation>
+    </message>
+    <message>
+        <source>Reduce to %1 colours</source>
+        <translation>Reducir a %1 colores</translation>
+    </message>
+    <message>
+        <source>Cannot reduce the picture: %1</source>
+        <translation>No se puede reducir la imagen: %1</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Mapa de bits</translation>
+    </message>
+</context>
+<context>
+    <name>SkyTab</name>
+    <message>
+        <source>Colors Found: 0</source>
+        <translation>Colores encontrados: 0</translation>
+    </message>
+    <message>
+        <source>Load Sky</source>
+        <translation>Cargar Sky</translation>
+    </message>
+    <message>
+        <source>Load Sky Bitmap</source>
+        <translation>Cargar mapa de bits Sky</translation>
+    </message>
+    <message>
+        <source>Add to Palette</source>
+        <translation>Añadir a la paleta</translation>
+    </message>
+    <message>
+        <source>Export Sky</source>
+        <translation>Exportar Sky</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>Open Sky</source>
+        <translation>Abrir Sky</translation>
+    </message>
+    <message>
+        <source>Open Sky Bitmap</source>
+        <translation>Abrir mapa de bits Sky</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Mapa de bits</translation>
+    </message>
+    <message>
+        <source>Save Sky Bitmap</source>
+        <translation>Guardar mapa de bits Sky</translation>
+    </message>
+    <message>
+        <source>No Sky bitmap loaded!</source>
+        <translation>¡No hay ningún mapa de bits Sky cargado!</translation>
+    </message>
+    <message>
+        <source>Generate Sky</source>
+        <translation>Generar Sky</translation>
+    </message>
+    <message>
+        <source>a sky file (.dat) or a sky bitmap</source>
+        <translation>un archivo sky (.dat) o un mapa de bits sky</translation>
+    </message>
+    <message>
+        <source>Only a sky file (.dat) or a sky bitmap can be dropped on the Sky tab.</source>
+        <translation>En la pestaña Sky solo se puede soltar un archivo sky (.dat) o un mapa de bits sky.</translation>
+    </message>
+</context>
+<context>
+    <name>Swatch</name>
+    <message>
+        <source>Effect colour #%1: %2, %3, %4</source>
+        <translation>Color de efecto n.º %1: %2, %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>TableAnalysis</name>
+    <message>
+        <source>%1 compared with the palette</source>
+        <translation>%1 comparado con la paleta</translation>
+    </message>
+</context>
+<context>
+    <name>WindowProject</name>
+    <message>
+        <source>Hueloom project</source>
+        <translation>Proyecto de Hueloom</translation>
+    </message>
+    <message>
+        <source>Open Project…</source>
+        <translation>Abrir proyecto…</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Guardar proyecto</translation>
+    </message>
+    <message>
+        <source>Save Project As…</source>
+        <translation>Guardar proyecto como…</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>sin título</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Abrir proyecto</translation>
+    </message>
+    <message>
+        <source>Saving the project replaces files it did not write: %1. Replace them?</source>
+        <translation>Guardar el proyecto reemplaza archivos que no escribió: %1. ¿Reemplazarlos?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>The untitled work</source>
+        <translation>El trabajo sin título</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes. Save them before closing?</source>
+        <translation>%1 tiene cambios sin guardar. ¿Guardarlos antes de cerrar?</translation>
     </message>
 </context>
 </TS>

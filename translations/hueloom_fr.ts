@@ -2,6 +2,156 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <translation>Créé par</translation>
+    </message>
+    <message>
+        <source>the Hueloom developers</source>
+        <translation>les développeurs de Hueloom</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Libraries:</source>
+        <translation>Bibliothèques :</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>À propos de Qt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 is a multipurpose aid for texture modding of the game. It does the hard work for you and produces files that closely match the game&apos;s own. You may load data files or bitmaps to preview, export or generate certain data files.</source>
+        <translation>%1 est un outil polyvalent pour modder les textures du jeu. Il fait le gros du travail pour vous et produit des fichiers très proches de ceux du jeu. Vous pouvez charger des fichiers de données ou des bitmaps pour prévisualiser, exporter ou générer certains fichiers de données.</translation>
+    </message>
+    <message>
+        <source>[(Color) Palette]: is a set of 256 colors the game uses to draw all the graphics on screen.</source>
+        <translation>[Palette (de couleurs)] : un ensemble de 256 couleurs que le jeu utilise pour dessiner tous les graphismes à l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>[BigFade]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file defines the terrain colors, from the lowest point (water) to the highest (cliffs). You may import a bitmap of 112 colors, of a resolution of %2x%3. %4 will generate a color palette from the imported image.</source>
+        <translation>[BigFade] : une table de %1 octets. Chaque octet désigne un indice de couleur de la palette. Ce fichier définit les couleurs du terrain, du point le plus bas (l&apos;eau) au plus haut (les falaises). Vous pouvez importer une bitmap de 112 couleurs, d&apos;une résolution de %2x%3. %4 génère une palette de couleurs à partir de l&apos;image importée.</translation>
+    </message>
+    <message>
+        <source>[Fade]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file is responsible for the distance fade in the world view and normal view. %2 will automatically generate a fade table for you based on the current color palette</source>
+        <translation>[Fade] : une table de %1 octets. Chaque octet désigne un indice de couleur de la palette. Ce fichier gère l&apos;atténuation avec la distance dans la vue du monde et la vue normale. %2 génère automatiquement une table fade à partir de la palette actuelle</translation>
+    </message>
+    <message>
+        <source>[Sky]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file, shockingly, is the sky image. You may import a bitmap of 16 or less colors, of a resolution of %2x%3. %4 will generate a color palette from the imported image.</source>
+        <translation>[Sky] : une table de %1 octets. Chaque octet désigne un indice de couleur de la palette. Ce fichier, aussi surprenant que cela paraisse, est l&apos;image du ciel. Vous pouvez importer une bitmap de 16 couleurs ou moins, d&apos;une résolution de %2x%3. %4 génère une palette de couleurs à partir de l&apos;image importée.</translation>
+    </message>
+    <message>
+        <source>[Alpha]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file is responsible for the alpha effects, such as influence rings &amp; spells graphics. %2 will automatically generate an alpha table for you based on the current color palette. You may change some of the generation settings.</source>
+        <translation>[Alpha] : une table de %1 octets. Chaque octet désigne un indice de couleur de la palette. Ce fichier gère les effets alpha, comme les anneaux d&apos;influence et les graphismes des sorts. %2 génère automatiquement une table alpha à partir de la palette actuelle. Vous pouvez modifier certains réglages de la génération.</translation>
+    </message>
+    <message>
+        <source>[Ghost]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file is responsible for transparency. %2 will automatically generate a ghost table for you based on the current color palette. You may change some of the generation settings.</source>
+        <translation>[Ghost] : une table de %1 octets. Chaque octet désigne un indice de couleur de la palette. Ce fichier gère la transparence. %2 génère automatiquement une table ghost à partir de la palette actuelle. Vous pouvez modifier certains réglages de la génération.</translation>
+    </message>
+    <message>
+        <source>[Cliff]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file is responsible for terrain shading, such as damaged land and lava blending. %2 will automatically generate a cliff table for you based on the current color palette.</source>
+        <translation>[Cliff] : une table de %1 octets. Chaque octet désigne un indice de couleur de la palette. Ce fichier gère l&apos;ombrage du terrain, comme les terres endommagées et les fondus de lave. %2 génère automatiquement une table cliff à partir de la palette actuelle.</translation>
+    </message>
+</context>
+<context>
+    <name>AlphaTab</name>
+    <message>
+        <source>Save RGB</source>
+        <translation>Enregistrer RGB</translation>
+    </message>
+    <message>
+        <source>Load RGB</source>
+        <translation>Charger RGB</translation>
+    </message>
+    <message>
+        <source>Effect colours</source>
+        <translation>Couleurs d&apos;effet</translation>
+    </message>
+    <message>
+        <source>Game palette (pal0-*.dat)</source>
+        <translation>Palette du jeu (pal0-*.dat)</translation>
+    </message>
+    <message>
+        <source>Generate Alpha</source>
+        <translation>Générer l&apos;Alpha</translation>
+    </message>
+    <message>
+        <source>Generate Alpha ALL</source>
+        <translation>Générer tous les Alpha</translation>
+    </message>
+    <message>
+        <source>Bitmap Preview</source>
+        <translation>Aperçu bitmap</translation>
+    </message>
+    <message>
+        <source>Alpha table (al0-*.dat)</source>
+        <translation>Table alpha (al0-*.dat)</translation>
+    </message>
+    <message>
+        <source>Export Alpha</source>
+        <translation>Exporter l&apos;Alpha</translation>
+    </message>
+    <message>
+        <source>Export Alpha ALL</source>
+        <translation>Exporter tous les Alpha</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>List the files of input-files again</source>
+        <translation>Lister à nouveau les fichiers de input-files</translation>
+    </message>
+    <message>
+        <source>Pick Effect Colour</source>
+        <translation>Choisir la couleur d&apos;effet</translation>
+    </message>
+    <message>
+        <source>Column #%1</source>
+        <translation>Colonne n° %1</translation>
+    </message>
+    <message>
+        <source>Save RGB Preset</source>
+        <translation>Enregistrer le préréglage RGB</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>Open RGB Preset</source>
+        <translation>Ouvrir un préréglage RGB</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>a colour preset (.rgb)</source>
+        <translation>un préréglage de couleurs (.rgb)</translation>
+    </message>
+    <message>
+        <source>The Alpha tab takes only a colour preset (.rgb). Put the game&apos;s palette and alpha files (.dat) in input-files; they are listed at the next start.</source>
+        <translation>L&apos;onglet Alpha n&apos;accepte qu&apos;un préréglage de couleurs (.rgb). Placez les fichiers de palette et alpha (.dat) du jeu dans input-files ; ils seront listés au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Only a colour preset (.rgb) can be dropped on the Alpha tab.</source>
+        <translation>Seul un préréglage de couleurs (.rgb) peut être déposé sur l&apos;onglet Alpha.</translation>
+    </message>
+</context>
+<context>
     <name>AppearanceMenus</name>
     <message>
         <source>Language</source>
@@ -30,6 +180,752 @@
     <message>
         <source>Dark</source>
         <translation>Sombre</translation>
+    </message>
+</context>
+<context>
+    <name>BigFadeTab</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Show Beach Start</source>
+        <translation>Montrer le début de la plage</translation>
+    </message>
+    <message>
+        <source>Show Water Start</source>
+        <translation>Montrer le début de l&apos;eau</translation>
+    </message>
+    <message>
+        <source>Colors Found: 0</source>
+        <translation>Couleurs trouvées : 0</translation>
+    </message>
+    <message>
+        <source>Load BigFade</source>
+        <translation>Charger le BigFade</translation>
+    </message>
+    <message>
+        <source>Load BigFade Bitmap</source>
+        <translation>Charger la bitmap BigFade</translation>
+    </message>
+    <message>
+        <source>Add to Palette</source>
+        <translation>Ajouter à la palette</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>BigFade bitmap</source>
+        <translation>Bitmap BigFade</translation>
+    </message>
+    <message>
+        <source>BigFade</source>
+        <translation>BigFade</translation>
+    </message>
+    <message>
+        <source>Open BigFade</source>
+        <translation>Ouvrir un BigFade</translation>
+    </message>
+    <message>
+        <source>Open BigFade Bitmap</source>
+        <translation>Ouvrir une bitmap BigFade</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>Save BigFade Bitmap</source>
+        <translation>Enregistrer la bitmap BigFade</translation>
+    </message>
+    <message>
+        <source>No BigFade bitmap loaded!</source>
+        <translation>Aucune bitmap BigFade chargée !</translation>
+    </message>
+    <message>
+        <source>Generate BigFade</source>
+        <translation>Générer le BigFade</translation>
+    </message>
+    <message>
+        <source>a BigFade file (.dat) or a BigFade bitmap</source>
+        <translation>un fichier BigFade (.dat) ou une bitmap BigFade</translation>
+    </message>
+    <message>
+        <source>Only a BigFade file (.dat) or a BigFade bitmap can be dropped on the BigFade tab.</source>
+        <translation>Seul un fichier BigFade (.dat) ou une bitmap BigFade peut être déposé sur l&apos;onglet BigFade.</translation>
+    </message>
+</context>
+<context>
+    <name>BitmapImportSteps</name>
+    <message>
+        <source>Colors: %1</source>
+        <translation>Couleurs : %1</translation>
+    </message>
+    <message>
+        <source>Colors Found: 0</source>
+        <translation>Couleurs trouvées : 0</translation>
+    </message>
+</context>
+<context>
+    <name>CliffTab</name>
+    <message>
+        <source>Regenerate Cliff</source>
+        <translation>Régénérer le Cliff</translation>
+    </message>
+    <message>
+        <source>Load Cliff</source>
+        <translation>Charger le Cliff</translation>
+    </message>
+    <message>
+        <source>Load Cliff Bitmap</source>
+        <translation>Charger la bitmap Cliff</translation>
+    </message>
+    <message>
+        <source>Export Cliff</source>
+        <translation>Exporter le Cliff</translation>
+    </message>
+    <message>
+        <source>Current Cliff generation algorithm is suboptimal.</source>
+        <translation>L&apos;algorithme actuel de génération du Cliff n&apos;est pas optimal.</translation>
+    </message>
+    <message>
+        <source>Compare with Palette</source>
+        <translation>Comparer à la palette</translation>
+    </message>
+    <message>
+        <source>The palette has changed since this cliff table was made; Regenerate Cliff brings it up to date.</source>
+        <translation>La palette a changé depuis la création de cette table cliff ; « Régénérer le Cliff » la met à jour.</translation>
+    </message>
+    <message>
+        <source>Open Cliff</source>
+        <translation>Ouvrir un Cliff</translation>
+    </message>
+    <message>
+        <source>Cliff</source>
+        <translation>Cliff</translation>
+    </message>
+    <message>
+        <source>Open Cliff Bitmap</source>
+        <translation>Ouvrir une bitmap Cliff</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>Generate Cliff</source>
+        <translation>Générer le Cliff</translation>
+    </message>
+    <message>
+        <source>a cliff file (.dat) or a cliff bitmap</source>
+        <translation>un fichier cliff (.dat) ou une bitmap cliff</translation>
+    </message>
+    <message>
+        <source>Only a cliff file (.dat) or a cliff bitmap can be dropped on the Cliff tab.</source>
+        <translation>Seul un fichier cliff (.dat) ou une bitmap cliff peut être déposé sur l&apos;onglet Cliff.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignPage</name>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>Nothing can be dropped on this tab.</source>
+        <translation>Rien ne peut être déposé sur cet onglet.</translation>
+    </message>
+</context>
+<context>
+    <name>FadeTab</name>
+    <message>
+        <source>Load Fade</source>
+        <translation>Charger le Fade</translation>
+    </message>
+    <message>
+        <source>Export Fade</source>
+        <translation>Exporter le Fade</translation>
+    </message>
+    <message>
+        <source>Compare with Palette</source>
+        <translation>Comparer à la palette</translation>
+    </message>
+    <message>
+        <source>Open Fade</source>
+        <translation>Ouvrir un Fade</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>Fade</translation>
+    </message>
+    <message>
+        <source>Save Fade Bitmap</source>
+        <translation>Enregistrer la bitmap Fade</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>Generate Fade</source>
+        <translation>Générer le Fade</translation>
+    </message>
+    <message>
+        <source>a fade file (.dat)</source>
+        <translation>un fichier fade (.dat)</translation>
+    </message>
+    <message>
+        <source>Only a fade file (.dat) can be dropped on the Fade tab.</source>
+        <translation>Seul un fichier fade (.dat) peut être déposé sur l&apos;onglet Fade.</translation>
+    </message>
+</context>
+<context>
+    <name>GhostTab</name>
+    <message>
+        <source>Opacity: %1</source>
+        <translation>Opacité : %1</translation>
+    </message>
+    <message>
+        <source>Load Ghost</source>
+        <translation>Charger le Ghost</translation>
+    </message>
+    <message>
+        <source>Export Ghost</source>
+        <translation>Exporter le Ghost</translation>
+    </message>
+    <message>
+        <source>Update Preview</source>
+        <translation>Actualiser l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Compare with Palette</source>
+        <translation>Comparer à la palette</translation>
+    </message>
+    <message>
+        <source>The palette has changed since this ghost table was made.</source>
+        <translation>La palette a changé depuis la création de cette table ghost.</translation>
+    </message>
+    <message>
+        <source>The table is of opacity %1, the track bar says %2.</source>
+        <translation>La table est d&apos;opacité %1, le curseur indique %2.</translation>
+    </message>
+    <message>
+        <source>Update Preview brings it up to date.</source>
+        <translation>« Actualiser l&apos;aperçu » la met à jour.</translation>
+    </message>
+    <message>
+        <source>Open Ghost</source>
+        <translation>Ouvrir un Ghost</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>Ghost</translation>
+    </message>
+    <message>
+        <source>Save Ghost Bitmap</source>
+        <translation>Enregistrer la bitmap Ghost</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>Generate Ghost</source>
+        <translation>Générer le Ghost</translation>
+    </message>
+    <message>
+        <source>a ghost file (.dat)</source>
+        <translation>un fichier ghost (.dat)</translation>
+    </message>
+    <message>
+        <source>Only a ghost file (.dat) can be dropped on the Ghost tab.</source>
+        <translation>Seul un fichier ghost (.dat) peut être déposé sur l&apos;onglet Ghost.</translation>
+    </message>
+</context>
+<context>
+    <name>LookWindow</name>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exporter l&apos;image</translation>
+    </message>
+    <message>
+        <source>Open Picture…</source>
+        <translation>Ouvrir une image…</translation>
+    </message>
+    <message>
+        <source>Built-in Scene</source>
+        <translation>Scène intégrée</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Lumière</translation>
+    </message>
+    <message>
+        <source>Light through the fade table</source>
+        <translation>Lumière à travers la table fade</translation>
+    </message>
+    <message>
+        <source>Fade level</source>
+        <translation>Niveau de fade</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>Ghost</translation>
+    </message>
+    <message>
+        <source>Lay a picture over through the ghost table</source>
+        <translation>Superposer une image à travers la table ghost</translation>
+    </message>
+    <message>
+        <source>Open Shape…</source>
+        <translation>Ouvrir une forme…</translation>
+    </message>
+    <message>
+        <source>Built-in Shape</source>
+        <translation>Forme intégrée</translation>
+    </message>
+    <message>
+        <source>Shape left</source>
+        <translation>Forme à gauche</translation>
+    </message>
+    <message>
+        <source>Shape top</source>
+        <translation>Forme en haut</translation>
+    </message>
+    <message>
+        <source>Top left (drag):</source>
+        <translation>En haut à gauche (glisser) :</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>An effect disc through the alpha table</source>
+        <translation>Un disque d&apos;effet à travers la table alpha</translation>
+    </message>
+    <message>
+        <source>Effect colour</source>
+        <translation>Couleur d&apos;effet</translation>
+    </message>
+    <message>
+        <source>Effect colour:</source>
+        <translation>Couleur d&apos;effet :</translation>
+    </message>
+    <message>
+        <source>Effect level</source>
+        <translation>Niveau d&apos;effet</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau :</translation>
+    </message>
+    <message>
+        <source>Disc radius</source>
+        <translation>Rayon du disque</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Rayon :</translation>
+    </message>
+    <message>
+        <source>Disc centre x</source>
+        <translation>Centre du disque x</translation>
+    </message>
+    <message>
+        <source>Disc centre y</source>
+        <translation>Centre du disque y</translation>
+    </message>
+    <message>
+        <source>Centre (mouse):</source>
+        <translation>Centre (souris) :</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Ghost table built at opacity %1%.</source>
+        <translation>Table ghost construite à l&apos;opacité %1%.</translation>
+    </message>
+    <message>
+        <source>x %1, y %2: index %3</source>
+        <translation>x %1, y %2 : index %3</translation>
+    </message>
+    <message>
+        <source>, lit at %1: %2</source>
+        <translation>, éclairé à %1 : %2</translation>
+    </message>
+    <message>
+        <source>, ghost: %1</source>
+        <translation>, ghost : %1</translation>
+    </message>
+    <message>
+        <source>, alpha #%1 level %2: %3</source>
+        <translation>, alpha n° %1 niveau %2 : %3</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Open Shape</source>
+        <translation>Ouvrir une forme</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>BigFade</source>
+        <translation>BigFade</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>Fade</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>Ghost</translation>
+    </message>
+    <message>
+        <source>Cliff</source>
+        <translation>Cliff</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Look…</source>
+        <translation>Aperçu…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Open or save the project</source>
+        <translation>Ouvrir ou enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Lo&amp;g</source>
+        <translation>&amp;Journal</translation>
+    </message>
+    <message>
+        <source>Show or hide the log</source>
+        <translation>Afficher ou masquer le journal</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler %1</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Rien à annuler</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir %1</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Rien à rétablir</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. The %2 tab takes %3.</source>
+        <translation>%1 est un dossier. L&apos;onglet %2 accepte %3.</translation>
+    </message>
+    <message>
+        <source>Drop %1</source>
+        <translation>Déposer %1</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteTab</name>
+    <message>
+        <source>%1 is %2 bytes long, not %3: it replaced %4 of the %5 palette entries and is not a game palette.</source>
+        <translation>%1 fait %2 octets, et non %3 : il a remplacé %4 des %5 entrées de la palette et n&apos;est pas une palette du jeu.</translation>
+    </message>
+    <message>
+        <source>Load Palette</source>
+        <translation>Charger une palette</translation>
+    </message>
+    <message>
+        <source>Generate Palette</source>
+        <translation>Générer la palette</translation>
+    </message>
+    <message>
+        <source>Export Palette</source>
+        <translation>Exporter la palette</translation>
+    </message>
+    <message>
+        <source>Generate BigFade</source>
+        <translation>Générer le BigFade</translation>
+    </message>
+    <message>
+        <source>Generate Fade</source>
+        <translation>Générer le Fade</translation>
+    </message>
+    <message>
+        <source>Generate Sky</source>
+        <translation>Générer le Sky</translation>
+    </message>
+    <message>
+        <source>Generate Alpha</source>
+        <translation>Générer l&apos;Alpha</translation>
+    </message>
+    <message>
+        <source>Generate Ghost</source>
+        <translation>Générer le Ghost</translation>
+    </message>
+    <message>
+        <source>Generate Cliff</source>
+        <translation>Générer le Cliff</translation>
+    </message>
+    <message>
+        <source>Generate everything</source>
+        <translation>Tout générer</translation>
+    </message>
+    <message>
+        <source>=&gt; index (a-z, 0-9)</source>
+        <translation>=&gt; index (a-z, 0-9)</translation>
+    </message>
+    <message>
+        <source>Index (a-z, 0-9)</source>
+        <translation>Index (a-z, 0-9)</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Rapport de qualité</translation>
+    </message>
+    <message>
+        <source>Open Palette</source>
+        <translation>Ouvrir une palette</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Save Palette</source>
+        <translation>Enregistrer la palette</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>These files of index %1 would not be what you want:
+
+%2
+
+Generate them anyway?</source>
+        <translation>Ces fichiers de l&apos;index %1 ne seraient pas ce que vous voulez :
+
+%2
+
+Les générer quand même ?</translation>
+    </message>
+    <message>
+        <source>Generate anyway</source>
+        <translation>Générer quand même</translation>
+    </message>
+    <message>
+        <source>%1 of these files are in %2 already: %3. Replace them?</source>
+        <translation>%1 de ces fichiers sont déjà dans %2 : %3. Les remplacer ?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>a palette file (.dat)</source>
+        <translation>un fichier de palette (.dat)</translation>
+    </message>
+    <message>
+        <source>Only a palette file (.dat) can be dropped on the Palette tab.</source>
+        <translation>Seul un fichier de palette (.dat) peut être déposé sur l&apos;onglet Palette.</translation>
+    </message>
+</context>
+<context>
+    <name>ReductionPanel</name>
+    <message>
+        <source>Dither</source>
+        <translation>Tramer</translation>
+    </message>
+    <message>
+        <source>Dither the next reduction: smoother gradients, but flat areas get grain</source>
+        <translation>Tramer la prochaine réduction : dégradés plus doux, mais les aplats deviennent granuleux</translation>
+    </message>
+    <message>
+        <source>Save Reduced Bitmap</source>
+        <translation>Enregistrer la bitmap réduite</translation>
+    </message>
+    <message>
+        <source>Reduce to %1 colours</source>
+        <translation>Réduire à %1 couleurs</translation>
+    </message>
+    <message>
+        <source>Cannot reduce the picture: %1</source>
+        <translation>Impossible de réduire l&apos;image : %1</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+</context>
+<context>
+    <name>SkyTab</name>
+    <message>
+        <source>Colors Found: 0</source>
+        <translation>Couleurs trouvées : 0</translation>
+    </message>
+    <message>
+        <source>Load Sky</source>
+        <translation>Charger le Sky</translation>
+    </message>
+    <message>
+        <source>Load Sky Bitmap</source>
+        <translation>Charger la bitmap Sky</translation>
+    </message>
+    <message>
+        <source>Add to Palette</source>
+        <translation>Ajouter à la palette</translation>
+    </message>
+    <message>
+        <source>Export Sky</source>
+        <translation>Exporter le Sky</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>Open Sky</source>
+        <translation>Ouvrir un Sky</translation>
+    </message>
+    <message>
+        <source>Open Sky Bitmap</source>
+        <translation>Ouvrir une bitmap Sky</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>Save Sky Bitmap</source>
+        <translation>Enregistrer la bitmap Sky</translation>
+    </message>
+    <message>
+        <source>No Sky bitmap loaded!</source>
+        <translation>Aucune bitmap Sky chargée !</translation>
+    </message>
+    <message>
+        <source>Generate Sky</source>
+        <translation>Générer le Sky</translation>
+    </message>
+    <message>
+        <source>a sky file (.dat) or a sky bitmap</source>
+        <translation>un fichier sky (.dat) ou une bitmap sky</translation>
+    </message>
+    <message>
+        <source>Only a sky file (.dat) or a sky bitmap can be dropped on the Sky tab.</source>
+        <translation>Seul un fichier sky (.dat) ou une bitmap sky peut être déposé sur l&apos;onglet Sky.</translation>
+    </message>
+</context>
+<context>
+    <name>Swatch</name>
+    <message>
+        <source>Effect colour #%1: %2, %3, %4</source>
+        <translation>Couleur d&apos;effet n° %1 : %2, %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>TableAnalysis</name>
+    <message>
+        <source>%1 compared with the palette</source>
+        <translation>%1 comparé à la palette</translation>
+    </message>
+</context>
+<context>
+    <name>WindowProject</name>
+    <message>
+        <source>Hueloom project</source>
+        <translation>Projet Hueloom</translation>
+    </message>
+    <message>
+        <source>Open Project…</source>
+        <translation>Ouvrir un projet…</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Save Project As…</source>
+        <translation>Enregistrer le projet sous…</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>sans titre</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>Saving the project replaces files it did not write: %1. Replace them?</source>
+        <translation>Enregistrer le projet remplace des fichiers qu&apos;il n&apos;a pas écrits : %1. Les remplacer ?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>The untitled work</source>
+        <translation>Le travail sans titre</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes. Save them before closing?</source>
+        <translation>%1 contient des modifications non enregistrées. Les enregistrer avant de fermer ?</translation>
     </message>
 </context>
 </TS>

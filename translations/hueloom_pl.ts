@@ -2,6 +2,156 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <translation>Autorzy</translation>
+    </message>
+    <message>
+        <source>the Hueloom developers</source>
+        <translation>twórcy Hueloom</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Wersja:</translation>
+    </message>
+    <message>
+        <source>Libraries:</source>
+        <translation>Biblioteki:</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>O Qt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>%1 is a multipurpose aid for texture modding of the game. It does the hard work for you and produces files that closely match the game&apos;s own. You may load data files or bitmaps to preview, export or generate certain data files.</source>
+        <translation>%1 to wszechstronne narzędzie do modowania tekstur gry. Wykonuje za Ciebie ciężką pracę i tworzy pliki bardzo zbliżone do plików samej gry. Możesz wczytywać pliki danych lub bitmapy, aby podglądać, eksportować lub generować określone pliki danych.</translation>
+    </message>
+    <message>
+        <source>[(Color) Palette]: is a set of 256 colors the game uses to draw all the graphics on screen.</source>
+        <translation>[Paleta (kolorów)]: zestaw 256 kolorów, którymi gra rysuje całą grafikę na ekranie.</translation>
+    </message>
+    <message>
+        <source>[BigFade]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file defines the terrain colors, from the lowest point (water) to the highest (cliffs). You may import a bitmap of 112 colors, of a resolution of %2x%3. %4 will generate a color palette from the imported image.</source>
+        <translation>[BigFade]: tabela o rozmiarze %1 bajtów. Każdy bajt wskazuje indeks koloru w palecie. Ten plik określa kolory terenu, od najniższego punktu (woda) do najwyższego (klify). Możesz zaimportować bitmapę o 112 kolorach w rozdzielczości %2x%3. %4 wygeneruje paletę kolorów z zaimportowanego obrazu.</translation>
+    </message>
+    <message>
+        <source>[Fade]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file is responsible for the distance fade in the world view and normal view. %2 will automatically generate a fade table for you based on the current color palette</source>
+        <translation>[Fade]: tabela o rozmiarze %1 bajtów. Każdy bajt wskazuje indeks koloru w palecie. Ten plik odpowiada za zanikanie z odległością w widoku świata i widoku zwykłym. %2 automatycznie wygeneruje tabelę fade na podstawie bieżącej palety</translation>
+    </message>
+    <message>
+        <source>[Sky]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file, shockingly, is the sky image. You may import a bitmap of 16 or less colors, of a resolution of %2x%3. %4 will generate a color palette from the imported image.</source>
+        <translation>[Sky]: tabela o rozmiarze %1 bajtów. Każdy bajt wskazuje indeks koloru w palecie. Ten plik, o dziwo, jest obrazem nieba. Możesz zaimportować bitmapę o najwyżej 16 kolorach w rozdzielczości %2x%3. %4 wygeneruje paletę kolorów z zaimportowanego obrazu.</translation>
+    </message>
+    <message>
+        <source>[Alpha]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file is responsible for the alpha effects, such as influence rings &amp; spells graphics. %2 will automatically generate an alpha table for you based on the current color palette. You may change some of the generation settings.</source>
+        <translation>[Alpha]: tabela o rozmiarze %1 bajtów. Każdy bajt wskazuje indeks koloru w palecie. Ten plik odpowiada za efekty alpha, takie jak pierścienie wpływu i grafika czarów. %2 automatycznie wygeneruje tabelę alpha na podstawie bieżącej palety. Niektóre ustawienia generowania możesz zmienić.</translation>
+    </message>
+    <message>
+        <source>[Ghost]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file is responsible for transparency. %2 will automatically generate a ghost table for you based on the current color palette. You may change some of the generation settings.</source>
+        <translation>[Ghost]: tabela o rozmiarze %1 bajtów. Każdy bajt wskazuje indeks koloru w palecie. Ten plik odpowiada za przezroczystość. %2 automatycznie wygeneruje tabelę ghost na podstawie bieżącej palety. Niektóre ustawienia generowania możesz zmienić.</translation>
+    </message>
+    <message>
+        <source>[Cliff]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file is responsible for terrain shading, such as damaged land and lava blending. %2 will automatically generate a cliff table for you based on the current color palette.</source>
+        <translation>[Cliff]: tabela o rozmiarze %1 bajtów. Każdy bajt wskazuje indeks koloru w palecie. Ten plik odpowiada za cieniowanie terenu, np. zniszczoną ziemię i przejścia lawy. %2 automatycznie wygeneruje tabelę cliff na podstawie bieżącej palety.</translation>
+    </message>
+</context>
+<context>
+    <name>AlphaTab</name>
+    <message>
+        <source>Save RGB</source>
+        <translation>Zapisz RGB</translation>
+    </message>
+    <message>
+        <source>Load RGB</source>
+        <translation>Wczytaj RGB</translation>
+    </message>
+    <message>
+        <source>Effect colours</source>
+        <translation>Kolory efektów</translation>
+    </message>
+    <message>
+        <source>Game palette (pal0-*.dat)</source>
+        <translation>Paleta gry (pal0-*.dat)</translation>
+    </message>
+    <message>
+        <source>Generate Alpha</source>
+        <translation>Generuj Alpha</translation>
+    </message>
+    <message>
+        <source>Generate Alpha ALL</source>
+        <translation>Generuj wszystkie Alpha</translation>
+    </message>
+    <message>
+        <source>Bitmap Preview</source>
+        <translation>Podgląd bitmapy</translation>
+    </message>
+    <message>
+        <source>Alpha table (al0-*.dat)</source>
+        <translation>Tabela alpha (al0-*.dat)</translation>
+    </message>
+    <message>
+        <source>Export Alpha</source>
+        <translation>Eksportuj Alpha</translation>
+    </message>
+    <message>
+        <source>Export Alpha ALL</source>
+        <translation>Eksportuj wszystkie Alpha</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>List the files of input-files again</source>
+        <translation>Ponownie wylistuj pliki z input-files</translation>
+    </message>
+    <message>
+        <source>Pick Effect Colour</source>
+        <translation>Wybierz kolor efektu</translation>
+    </message>
+    <message>
+        <source>Column #%1</source>
+        <translation>Kolumna nr %1</translation>
+    </message>
+    <message>
+        <source>Save RGB Preset</source>
+        <translation>Zapisz zestaw RGB</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Zestaw</translation>
+    </message>
+    <message>
+        <source>Open RGB Preset</source>
+        <translation>Otwórz zestaw RGB</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>a colour preset (.rgb)</source>
+        <translation>zestaw kolorów (.rgb)</translation>
+    </message>
+    <message>
+        <source>The Alpha tab takes only a colour preset (.rgb). Put the game&apos;s palette and alpha files (.dat) in input-files; they are listed at the next start.</source>
+        <translation>Karta Alpha przyjmuje tylko zestaw kolorów (.rgb). Umieść pliki palety i alpha (.dat) gry w input-files; zostaną wylistowane przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>Only a colour preset (.rgb) can be dropped on the Alpha tab.</source>
+        <translation>Na kartę Alpha można upuścić tylko zestaw kolorów (.rgb).</translation>
+    </message>
+</context>
+<context>
     <name>AppearanceMenus</name>
     <message>
         <source>Language</source>
@@ -30,6 +180,752 @@
     <message>
         <source>Dark</source>
         <translation>Ciemny</translation>
+    </message>
+</context>
+<context>
+    <name>BigFadeTab</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>Show Beach Start</source>
+        <translation>Pokaż początek plaży</translation>
+    </message>
+    <message>
+        <source>Show Water Start</source>
+        <translation>Pokaż początek wody</translation>
+    </message>
+    <message>
+        <source>Colors Found: 0</source>
+        <translation>Znalezione kolory: 0</translation>
+    </message>
+    <message>
+        <source>Load BigFade</source>
+        <translation>Wczytaj BigFade</translation>
+    </message>
+    <message>
+        <source>Load BigFade Bitmap</source>
+        <translation>Wczytaj bitmapę BigFade</translation>
+    </message>
+    <message>
+        <source>Add to Palette</source>
+        <translation>Dodaj do palety</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>BigFade bitmap</source>
+        <translation>Bitmapa BigFade</translation>
+    </message>
+    <message>
+        <source>BigFade</source>
+        <translation>BigFade</translation>
+    </message>
+    <message>
+        <source>Open BigFade</source>
+        <translation>Otwórz BigFade</translation>
+    </message>
+    <message>
+        <source>Open BigFade Bitmap</source>
+        <translation>Otwórz bitmapę BigFade</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmapa</translation>
+    </message>
+    <message>
+        <source>Save BigFade Bitmap</source>
+        <translation>Zapisz bitmapę BigFade</translation>
+    </message>
+    <message>
+        <source>No BigFade bitmap loaded!</source>
+        <translation>Nie wczytano bitmapy BigFade!</translation>
+    </message>
+    <message>
+        <source>Generate BigFade</source>
+        <translation>Generuj BigFade</translation>
+    </message>
+    <message>
+        <source>a BigFade file (.dat) or a BigFade bitmap</source>
+        <translation>plik BigFade (.dat) lub bitmapę BigFade</translation>
+    </message>
+    <message>
+        <source>Only a BigFade file (.dat) or a BigFade bitmap can be dropped on the BigFade tab.</source>
+        <translation>Na kartę BigFade można upuścić tylko plik BigFade (.dat) lub bitmapę BigFade.</translation>
+    </message>
+</context>
+<context>
+    <name>BitmapImportSteps</name>
+    <message>
+        <source>Colors: %1</source>
+        <translation>Kolory: %1</translation>
+    </message>
+    <message>
+        <source>Colors Found: 0</source>
+        <translation>Znalezione kolory: 0</translation>
+    </message>
+</context>
+<context>
+    <name>CliffTab</name>
+    <message>
+        <source>Regenerate Cliff</source>
+        <translation>Wygeneruj Cliff ponownie</translation>
+    </message>
+    <message>
+        <source>Load Cliff</source>
+        <translation>Wczytaj Cliff</translation>
+    </message>
+    <message>
+        <source>Load Cliff Bitmap</source>
+        <translation>Wczytaj bitmapę Cliff</translation>
+    </message>
+    <message>
+        <source>Export Cliff</source>
+        <translation>Eksportuj Cliff</translation>
+    </message>
+    <message>
+        <source>Current Cliff generation algorithm is suboptimal.</source>
+        <translation>Obecny algorytm generowania Cliff nie jest optymalny.</translation>
+    </message>
+    <message>
+        <source>Compare with Palette</source>
+        <translation>Porównaj z paletą</translation>
+    </message>
+    <message>
+        <source>The palette has changed since this cliff table was made; Regenerate Cliff brings it up to date.</source>
+        <translation>Paleta zmieniła się od utworzenia tej tabeli cliff; „Wygeneruj Cliff ponownie” ją zaktualizuje.</translation>
+    </message>
+    <message>
+        <source>Open Cliff</source>
+        <translation>Otwórz Cliff</translation>
+    </message>
+    <message>
+        <source>Cliff</source>
+        <translation>Cliff</translation>
+    </message>
+    <message>
+        <source>Open Cliff Bitmap</source>
+        <translation>Otwórz bitmapę Cliff</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmapa</translation>
+    </message>
+    <message>
+        <source>Generate Cliff</source>
+        <translation>Generuj Cliff</translation>
+    </message>
+    <message>
+        <source>a cliff file (.dat) or a cliff bitmap</source>
+        <translation>plik cliff (.dat) lub bitmapę cliff</translation>
+    </message>
+    <message>
+        <source>Only a cliff file (.dat) or a cliff bitmap can be dropped on the Cliff tab.</source>
+        <translation>Na kartę Cliff można upuścić tylko plik cliff (.dat) lub bitmapę cliff.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignPage</name>
+    <message>
+        <source>nothing</source>
+        <translation>nic</translation>
+    </message>
+    <message>
+        <source>Nothing can be dropped on this tab.</source>
+        <translation>Na tę kartę nie można niczego upuścić.</translation>
+    </message>
+</context>
+<context>
+    <name>FadeTab</name>
+    <message>
+        <source>Load Fade</source>
+        <translation>Wczytaj Fade</translation>
+    </message>
+    <message>
+        <source>Export Fade</source>
+        <translation>Eksportuj Fade</translation>
+    </message>
+    <message>
+        <source>Compare with Palette</source>
+        <translation>Porównaj z paletą</translation>
+    </message>
+    <message>
+        <source>Open Fade</source>
+        <translation>Otwórz Fade</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>Fade</translation>
+    </message>
+    <message>
+        <source>Save Fade Bitmap</source>
+        <translation>Zapisz bitmapę Fade</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmapa</translation>
+    </message>
+    <message>
+        <source>Generate Fade</source>
+        <translation>Generuj Fade</translation>
+    </message>
+    <message>
+        <source>a fade file (.dat)</source>
+        <translation>plik fade (.dat)</translation>
+    </message>
+    <message>
+        <source>Only a fade file (.dat) can be dropped on the Fade tab.</source>
+        <translation>Na kartę Fade można upuścić tylko plik fade (.dat).</translation>
+    </message>
+</context>
+<context>
+    <name>GhostTab</name>
+    <message>
+        <source>Opacity: %1</source>
+        <translation>Krycie: %1</translation>
+    </message>
+    <message>
+        <source>Load Ghost</source>
+        <translation>Wczytaj Ghost</translation>
+    </message>
+    <message>
+        <source>Export Ghost</source>
+        <translation>Eksportuj Ghost</translation>
+    </message>
+    <message>
+        <source>Update Preview</source>
+        <translation>Odśwież podgląd</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Krycie</translation>
+    </message>
+    <message>
+        <source>Compare with Palette</source>
+        <translation>Porównaj z paletą</translation>
+    </message>
+    <message>
+        <source>The palette has changed since this ghost table was made.</source>
+        <translation>Paleta zmieniła się od utworzenia tej tabeli ghost.</translation>
+    </message>
+    <message>
+        <source>The table is of opacity %1, the track bar says %2.</source>
+        <translation>Tabela ma krycie %1, a suwak wskazuje %2.</translation>
+    </message>
+    <message>
+        <source>Update Preview brings it up to date.</source>
+        <translation>„Odśwież podgląd” ją zaktualizuje.</translation>
+    </message>
+    <message>
+        <source>Open Ghost</source>
+        <translation>Otwórz Ghost</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>Ghost</translation>
+    </message>
+    <message>
+        <source>Save Ghost Bitmap</source>
+        <translation>Zapisz bitmapę Ghost</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmapa</translation>
+    </message>
+    <message>
+        <source>Generate Ghost</source>
+        <translation>Generuj Ghost</translation>
+    </message>
+    <message>
+        <source>a ghost file (.dat)</source>
+        <translation>plik ghost (.dat)</translation>
+    </message>
+    <message>
+        <source>Only a ghost file (.dat) can be dropped on the Ghost tab.</source>
+        <translation>Na kartę Ghost można upuścić tylko plik ghost (.dat).</translation>
+    </message>
+</context>
+<context>
+    <name>LookWindow</name>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Eksportuj obraz</translation>
+    </message>
+    <message>
+        <source>Open Picture…</source>
+        <translation>Otwórz obraz…</translation>
+    </message>
+    <message>
+        <source>Built-in Scene</source>
+        <translation>Wbudowana scena</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Światło</translation>
+    </message>
+    <message>
+        <source>Light through the fade table</source>
+        <translation>Światło przez tabelę fade</translation>
+    </message>
+    <message>
+        <source>Fade level</source>
+        <translation>Poziom fade</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Poziom %1</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>Ghost</translation>
+    </message>
+    <message>
+        <source>Lay a picture over through the ghost table</source>
+        <translation>Nałóż obraz przez tabelę ghost</translation>
+    </message>
+    <message>
+        <source>Open Shape…</source>
+        <translation>Otwórz kształt…</translation>
+    </message>
+    <message>
+        <source>Built-in Shape</source>
+        <translation>Wbudowany kształt</translation>
+    </message>
+    <message>
+        <source>Shape left</source>
+        <translation>Kształt od lewej</translation>
+    </message>
+    <message>
+        <source>Shape top</source>
+        <translation>Kształt od góry</translation>
+    </message>
+    <message>
+        <source>Top left (drag):</source>
+        <translation>Lewy górny róg (przeciągnij):</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>An effect disc through the alpha table</source>
+        <translation>Dysk efektu przez tabelę alpha</translation>
+    </message>
+    <message>
+        <source>Effect colour</source>
+        <translation>Kolor efektu</translation>
+    </message>
+    <message>
+        <source>Effect colour:</source>
+        <translation>Kolor efektu:</translation>
+    </message>
+    <message>
+        <source>Effect level</source>
+        <translation>Poziom efektu</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Poziom:</translation>
+    </message>
+    <message>
+        <source>Disc radius</source>
+        <translation>Promień dysku</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Promień:</translation>
+    </message>
+    <message>
+        <source>Disc centre x</source>
+        <translation>Środek dysku x</translation>
+    </message>
+    <message>
+        <source>Disc centre y</source>
+        <translation>Środek dysku y</translation>
+    </message>
+    <message>
+        <source>Centre (mouse):</source>
+        <translation>Środek (mysz):</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>Ghost table built at opacity %1%.</source>
+        <translation>Tabela ghost zbudowana przy kryciu %1%.</translation>
+    </message>
+    <message>
+        <source>x %1, y %2: index %3</source>
+        <translation>x %1, y %2: indeks %3</translation>
+    </message>
+    <message>
+        <source>, lit at %1: %2</source>
+        <translation>, oświetlony na %1: %2</translation>
+    </message>
+    <message>
+        <source>, ghost: %1</source>
+        <translation>, ghost: %1</translation>
+    </message>
+    <message>
+        <source>, alpha #%1 level %2: %3</source>
+        <translation>, alfa nr %1 poziom %2: %3</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Otwórz obraz</translation>
+    </message>
+    <message>
+        <source>Open Shape</source>
+        <translation>Otwórz kształt</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+    <message>
+        <source>BigFade</source>
+        <translation>BigFade</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>Fade</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>Ghost</translation>
+    </message>
+    <message>
+        <source>Cliff</source>
+        <translation>Cliff</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Look…</source>
+        <translation>Podgląd…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Open or save the project</source>
+        <translation>Otwórz lub zapisz projekt</translation>
+    </message>
+    <message>
+        <source>Lo&amp;g</source>
+        <translation>&amp;Dziennik</translation>
+    </message>
+    <message>
+        <source>Show or hide the log</source>
+        <translation>Pokaż lub ukryj dziennik</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Cofnij %1</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nie ma czego cofnąć</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Ponów %1</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nie ma czego ponowić</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. The %2 tab takes %3.</source>
+        <translation>%1 jest folderem. Karta %2 przyjmuje %3.</translation>
+    </message>
+    <message>
+        <source>Drop %1</source>
+        <translation>Upuść %1</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteTab</name>
+    <message>
+        <source>%1 is %2 bytes long, not %3: it replaced %4 of the %5 palette entries and is not a game palette.</source>
+        <translation>%1 ma %2 bajtów, a nie %3: zastąpił %4 z %5 pozycji palety i nie jest paletą gry.</translation>
+    </message>
+    <message>
+        <source>Load Palette</source>
+        <translation>Wczytaj paletę</translation>
+    </message>
+    <message>
+        <source>Generate Palette</source>
+        <translation>Generuj paletę</translation>
+    </message>
+    <message>
+        <source>Export Palette</source>
+        <translation>Eksportuj paletę</translation>
+    </message>
+    <message>
+        <source>Generate BigFade</source>
+        <translation>Generuj BigFade</translation>
+    </message>
+    <message>
+        <source>Generate Fade</source>
+        <translation>Generuj Fade</translation>
+    </message>
+    <message>
+        <source>Generate Sky</source>
+        <translation>Generuj Sky</translation>
+    </message>
+    <message>
+        <source>Generate Alpha</source>
+        <translation>Generuj Alpha</translation>
+    </message>
+    <message>
+        <source>Generate Ghost</source>
+        <translation>Generuj Ghost</translation>
+    </message>
+    <message>
+        <source>Generate Cliff</source>
+        <translation>Generuj Cliff</translation>
+    </message>
+    <message>
+        <source>Generate everything</source>
+        <translation>Generuj wszystko</translation>
+    </message>
+    <message>
+        <source>=&gt; index (a-z, 0-9)</source>
+        <translation>=&gt; indeks (a-z, 0-9)</translation>
+    </message>
+    <message>
+        <source>Index (a-z, 0-9)</source>
+        <translation>Indeks (a-z, 0-9)</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Raport jakości</translation>
+    </message>
+    <message>
+        <source>Open Palette</source>
+        <translation>Otwórz paletę</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+    <message>
+        <source>Save Palette</source>
+        <translation>Zapisz paletę</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <source>These files of index %1 would not be what you want:
+
+%2
+
+Generate them anyway?</source>
+        <translation>Te pliki indeksu %1 nie byłyby tym, czego chcesz:
+
+%2
+
+Wygenerować je mimo to?</translation>
+    </message>
+    <message>
+        <source>Generate anyway</source>
+        <translation>Generuj mimo to</translation>
+    </message>
+    <message>
+        <source>%1 of these files are in %2 already: %3. Replace them?</source>
+        <translation>%1 z tych plików jest już w %2: %3. Zastąpić je?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>a palette file (.dat)</source>
+        <translation>plik palety (.dat)</translation>
+    </message>
+    <message>
+        <source>Only a palette file (.dat) can be dropped on the Palette tab.</source>
+        <translation>Na kartę Paleta można upuścić tylko plik palety (.dat).</translation>
+    </message>
+</context>
+<context>
+    <name>ReductionPanel</name>
+    <message>
+        <source>Dither</source>
+        <translation>Dithering</translation>
+    </message>
+    <message>
+        <source>Dither the next reduction: smoother gradients, but flat areas get grain</source>
+        <translation>Dithering przy następnej redukcji: gładsze przejścia, ale jednolite obszary stają się ziarniste</translation>
+    </message>
+    <message>
+        <source>Save Reduced Bitmap</source>
+        <translation>Zapisz zredukowaną bitmapę</translation>
+    </message>
+    <message>
+        <source>Reduce to %1 colours</source>
+        <translation>Zredukuj do %1 kolorów</translation>
+    </message>
+    <message>
+        <source>Cannot reduce the picture: %1</source>
+        <translation>Nie można zredukować obrazu: %1</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmapa</translation>
+    </message>
+</context>
+<context>
+    <name>SkyTab</name>
+    <message>
+        <source>Colors Found: 0</source>
+        <translation>Znalezione kolory: 0</translation>
+    </message>
+    <message>
+        <source>Load Sky</source>
+        <translation>Wczytaj Sky</translation>
+    </message>
+    <message>
+        <source>Load Sky Bitmap</source>
+        <translation>Wczytaj bitmapę Sky</translation>
+    </message>
+    <message>
+        <source>Add to Palette</source>
+        <translation>Dodaj do palety</translation>
+    </message>
+    <message>
+        <source>Export Sky</source>
+        <translation>Eksportuj Sky</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>Open Sky</source>
+        <translation>Otwórz Sky</translation>
+    </message>
+    <message>
+        <source>Open Sky Bitmap</source>
+        <translation>Otwórz bitmapę Sky</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmapa</translation>
+    </message>
+    <message>
+        <source>Save Sky Bitmap</source>
+        <translation>Zapisz bitmapę Sky</translation>
+    </message>
+    <message>
+        <source>No Sky bitmap loaded!</source>
+        <translation>Nie wczytano bitmapy Sky!</translation>
+    </message>
+    <message>
+        <source>Generate Sky</source>
+        <translation>Generuj Sky</translation>
+    </message>
+    <message>
+        <source>a sky file (.dat) or a sky bitmap</source>
+        <translation>plik sky (.dat) lub bitmapę sky</translation>
+    </message>
+    <message>
+        <source>Only a sky file (.dat) or a sky bitmap can be dropped on the Sky tab.</source>
+        <translation>Na kartę Sky można upuścić tylko plik sky (.dat) lub bitmapę sky.</translation>
+    </message>
+</context>
+<context>
+    <name>Swatch</name>
+    <message>
+        <source>Effect colour #%1: %2, %3, %4</source>
+        <translation>Kolor efektu nr %1: %2, %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>TableAnalysis</name>
+    <message>
+        <source>%1 compared with the palette</source>
+        <translation>%1 w porównaniu z paletą</translation>
+    </message>
+</context>
+<context>
+    <name>WindowProject</name>
+    <message>
+        <source>Hueloom project</source>
+        <translation>Projekt Hueloom</translation>
+    </message>
+    <message>
+        <source>Open Project…</source>
+        <translation>Otwórz projekt…</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Zapisz projekt</translation>
+    </message>
+    <message>
+        <source>Save Project As…</source>
+        <translation>Zapisz projekt jako…</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>bez nazwy</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Otwórz projekt</translation>
+    </message>
+    <message>
+        <source>Saving the project replaces files it did not write: %1. Replace them?</source>
+        <translation>Zapisanie projektu zastąpi pliki, których nie zapisał: %1. Zastąpić je?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>The untitled work</source>
+        <translation>Praca bez nazwy</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes. Save them before closing?</source>
+        <translation>%1 ma niezapisane zmiany. Zapisać je przed zamknięciem?</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,156 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Made by</source>
+        <translation>Авторы</translation>
+    </message>
+    <message>
+        <source>the Hueloom developers</source>
+        <translation>разработчики Hueloom</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <source>Libraries:</source>
+        <translation>Библиотеки:</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>О Qt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>%1 is a multipurpose aid for texture modding of the game. It does the hard work for you and produces files that closely match the game&apos;s own. You may load data files or bitmaps to preview, export or generate certain data files.</source>
+        <translation>%1 — универсальный помощник для моддинга текстур игры. Он берёт на себя тяжёлую работу и создаёт файлы, близкие к файлам самой игры. Вы можете загружать файлы данных или изображения, чтобы просматривать, экспортировать или создавать нужные файлы данных.</translation>
+    </message>
+    <message>
+        <source>[(Color) Palette]: is a set of 256 colors the game uses to draw all the graphics on screen.</source>
+        <translation>[Палитра (цветов)]: набор из 256 цветов, которыми игра рисует всю графику на экране.</translation>
+    </message>
+    <message>
+        <source>[BigFade]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file defines the terrain colors, from the lowest point (water) to the highest (cliffs). You may import a bitmap of 112 colors, of a resolution of %2x%3. %4 will generate a color palette from the imported image.</source>
+        <translation>[BigFade]: таблица размером %1 байт. Каждый байт указывает на индекс цвета в палитре. Этот файл задаёт цвета местности — от самой низкой точки (вода) до самой высокой (скалы). Можно импортировать изображение из 112 цветов размером %2x%3. %4 создаст палитру по импортированному изображению.</translation>
+    </message>
+    <message>
+        <source>[Fade]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file is responsible for the distance fade in the world view and normal view. %2 will automatically generate a fade table for you based on the current color palette</source>
+        <translation>[Fade]: таблица размером %1 байт. Каждый байт указывает на индекс цвета в палитре. Этот файл отвечает за затухание с расстоянием в обзоре мира и обычном виде. %2 автоматически создаст таблицу fade по текущей палитре</translation>
+    </message>
+    <message>
+        <source>[Sky]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file, shockingly, is the sky image. You may import a bitmap of 16 or less colors, of a resolution of %2x%3. %4 will generate a color palette from the imported image.</source>
+        <translation>[Sky]: таблица размером %1 байт. Каждый байт указывает на индекс цвета в палитре. Этот файл, как ни странно, и есть изображение неба. Можно импортировать изображение не более чем из 16 цветов размером %2x%3. %4 создаст палитру по импортированному изображению.</translation>
+    </message>
+    <message>
+        <source>[Alpha]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file is responsible for the alpha effects, such as influence rings &amp; spells graphics. %2 will automatically generate an alpha table for you based on the current color palette. You may change some of the generation settings.</source>
+        <translation>[Alpha]: таблица размером %1 байт. Каждый байт указывает на индекс цвета в палитре. Этот файл отвечает за альфа-эффекты, например кольца влияния и графику заклинаний. %2 автоматически создаст таблицу alpha по текущей палитре. Некоторые настройки создания можно изменить.</translation>
+    </message>
+    <message>
+        <source>[Ghost]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file is responsible for transparency. %2 will automatically generate a ghost table for you based on the current color palette. You may change some of the generation settings.</source>
+        <translation>[Ghost]: таблица размером %1 байт. Каждый байт указывает на индекс цвета в палитре. Этот файл отвечает за прозрачность. %2 автоматически создаст таблицу ghost по текущей палитре. Некоторые настройки создания можно изменить.</translation>
+    </message>
+    <message>
+        <source>[Cliff]: is a table of %1 bytes. Each byte points to a color index in the color palette. This file is responsible for terrain shading, such as damaged land and lava blending. %2 will automatically generate a cliff table for you based on the current color palette.</source>
+        <translation>[Cliff]: таблица размером %1 байт. Каждый байт указывает на индекс цвета в палитре. Этот файл отвечает за затенение местности, например повреждённую землю и переходы лавы. %2 автоматически создаст таблицу cliff по текущей палитре.</translation>
+    </message>
+</context>
+<context>
+    <name>AlphaTab</name>
+    <message>
+        <source>Save RGB</source>
+        <translation>Сохранить RGB</translation>
+    </message>
+    <message>
+        <source>Load RGB</source>
+        <translation>Загрузить RGB</translation>
+    </message>
+    <message>
+        <source>Effect colours</source>
+        <translation>Цвета эффектов</translation>
+    </message>
+    <message>
+        <source>Game palette (pal0-*.dat)</source>
+        <translation>Палитра игры (pal0-*.dat)</translation>
+    </message>
+    <message>
+        <source>Generate Alpha</source>
+        <translation>Создать Alpha</translation>
+    </message>
+    <message>
+        <source>Generate Alpha ALL</source>
+        <translation>Создать все Alpha</translation>
+    </message>
+    <message>
+        <source>Bitmap Preview</source>
+        <translation>Просмотр изображения</translation>
+    </message>
+    <message>
+        <source>Alpha table (al0-*.dat)</source>
+        <translation>Таблица alpha (al0-*.dat)</translation>
+    </message>
+    <message>
+        <source>Export Alpha</source>
+        <translation>Экспорт Alpha</translation>
+    </message>
+    <message>
+        <source>Export Alpha ALL</source>
+        <translation>Экспорт всех Alpha</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>List the files of input-files again</source>
+        <translation>Заново перечислить файлы в input-files</translation>
+    </message>
+    <message>
+        <source>Pick Effect Colour</source>
+        <translation>Выбрать цвет эффекта</translation>
+    </message>
+    <message>
+        <source>Column #%1</source>
+        <translation>Столбец №%1</translation>
+    </message>
+    <message>
+        <source>Save RGB Preset</source>
+        <translation>Сохранить набор RGB</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Набор</translation>
+    </message>
+    <message>
+        <source>Open RGB Preset</source>
+        <translation>Открыть набор RGB</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>a colour preset (.rgb)</source>
+        <translation>набор цветов (.rgb)</translation>
+    </message>
+    <message>
+        <source>The Alpha tab takes only a colour preset (.rgb). Put the game&apos;s palette and alpha files (.dat) in input-files; they are listed at the next start.</source>
+        <translation>Вкладка Alpha принимает только набор цветов (.rgb). Положите файлы палитры и alpha (.dat) игры в input-files; они появятся в списке при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>Only a colour preset (.rgb) can be dropped on the Alpha tab.</source>
+        <translation>На вкладку Alpha можно перетащить только набор цветов (.rgb).</translation>
+    </message>
+</context>
+<context>
     <name>AppearanceMenus</name>
     <message>
         <source>Language</source>
@@ -30,6 +180,752 @@
     <message>
         <source>Dark</source>
         <translation>Тёмная</translation>
+    </message>
+</context>
+<context>
+    <name>BigFadeTab</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Show Beach Start</source>
+        <translation>Показать начало пляжа</translation>
+    </message>
+    <message>
+        <source>Show Water Start</source>
+        <translation>Показать начало воды</translation>
+    </message>
+    <message>
+        <source>Colors Found: 0</source>
+        <translation>Найдено цветов: 0</translation>
+    </message>
+    <message>
+        <source>Load BigFade</source>
+        <translation>Загрузить BigFade</translation>
+    </message>
+    <message>
+        <source>Load BigFade Bitmap</source>
+        <translation>Загрузить изображение BigFade</translation>
+    </message>
+    <message>
+        <source>Add to Palette</source>
+        <translation>Добавить в палитру</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>BigFade bitmap</source>
+        <translation>Изображение BigFade</translation>
+    </message>
+    <message>
+        <source>BigFade</source>
+        <translation>BigFade</translation>
+    </message>
+    <message>
+        <source>Open BigFade</source>
+        <translation>Открыть BigFade</translation>
+    </message>
+    <message>
+        <source>Open BigFade Bitmap</source>
+        <translation>Открыть изображение BigFade</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Save BigFade Bitmap</source>
+        <translation>Сохранить изображение BigFade</translation>
+    </message>
+    <message>
+        <source>No BigFade bitmap loaded!</source>
+        <translation>Изображение BigFade не загружено!</translation>
+    </message>
+    <message>
+        <source>Generate BigFade</source>
+        <translation>Создать BigFade</translation>
+    </message>
+    <message>
+        <source>a BigFade file (.dat) or a BigFade bitmap</source>
+        <translation>файл BigFade (.dat) или изображение BigFade</translation>
+    </message>
+    <message>
+        <source>Only a BigFade file (.dat) or a BigFade bitmap can be dropped on the BigFade tab.</source>
+        <translation>На вкладку BigFade можно перетащить только файл BigFade (.dat) или изображение BigFade.</translation>
+    </message>
+</context>
+<context>
+    <name>BitmapImportSteps</name>
+    <message>
+        <source>Colors: %1</source>
+        <translation>Цветов: %1</translation>
+    </message>
+    <message>
+        <source>Colors Found: 0</source>
+        <translation>Найдено цветов: 0</translation>
+    </message>
+</context>
+<context>
+    <name>CliffTab</name>
+    <message>
+        <source>Regenerate Cliff</source>
+        <translation>Пересоздать Cliff</translation>
+    </message>
+    <message>
+        <source>Load Cliff</source>
+        <translation>Загрузить Cliff</translation>
+    </message>
+    <message>
+        <source>Load Cliff Bitmap</source>
+        <translation>Загрузить изображение Cliff</translation>
+    </message>
+    <message>
+        <source>Export Cliff</source>
+        <translation>Экспорт Cliff</translation>
+    </message>
+    <message>
+        <source>Current Cliff generation algorithm is suboptimal.</source>
+        <translation>Текущий алгоритм создания Cliff не оптимален.</translation>
+    </message>
+    <message>
+        <source>Compare with Palette</source>
+        <translation>Сравнить с палитрой</translation>
+    </message>
+    <message>
+        <source>The palette has changed since this cliff table was made; Regenerate Cliff brings it up to date.</source>
+        <translation>Палитра изменилась после создания этой таблицы cliff; «Пересоздать Cliff» обновит её.</translation>
+    </message>
+    <message>
+        <source>Open Cliff</source>
+        <translation>Открыть Cliff</translation>
+    </message>
+    <message>
+        <source>Cliff</source>
+        <translation>Cliff</translation>
+    </message>
+    <message>
+        <source>Open Cliff Bitmap</source>
+        <translation>Открыть изображение Cliff</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Generate Cliff</source>
+        <translation>Создать Cliff</translation>
+    </message>
+    <message>
+        <source>a cliff file (.dat) or a cliff bitmap</source>
+        <translation>файл cliff (.dat) или изображение cliff</translation>
+    </message>
+    <message>
+        <source>Only a cliff file (.dat) or a cliff bitmap can be dropped on the Cliff tab.</source>
+        <translation>На вкладку Cliff можно перетащить только файл cliff (.dat) или изображение cliff.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignPage</name>
+    <message>
+        <source>nothing</source>
+        <translation>ничего</translation>
+    </message>
+    <message>
+        <source>Nothing can be dropped on this tab.</source>
+        <translation>На эту вкладку ничего нельзя перетащить.</translation>
+    </message>
+</context>
+<context>
+    <name>FadeTab</name>
+    <message>
+        <source>Load Fade</source>
+        <translation>Загрузить Fade</translation>
+    </message>
+    <message>
+        <source>Export Fade</source>
+        <translation>Экспорт Fade</translation>
+    </message>
+    <message>
+        <source>Compare with Palette</source>
+        <translation>Сравнить с палитрой</translation>
+    </message>
+    <message>
+        <source>Open Fade</source>
+        <translation>Открыть Fade</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>Fade</translation>
+    </message>
+    <message>
+        <source>Save Fade Bitmap</source>
+        <translation>Сохранить изображение Fade</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Generate Fade</source>
+        <translation>Создать Fade</translation>
+    </message>
+    <message>
+        <source>a fade file (.dat)</source>
+        <translation>файл fade (.dat)</translation>
+    </message>
+    <message>
+        <source>Only a fade file (.dat) can be dropped on the Fade tab.</source>
+        <translation>На вкладку Fade можно перетащить только файл fade (.dat).</translation>
+    </message>
+</context>
+<context>
+    <name>GhostTab</name>
+    <message>
+        <source>Opacity: %1</source>
+        <translation>Непрозрачность: %1</translation>
+    </message>
+    <message>
+        <source>Load Ghost</source>
+        <translation>Загрузить Ghost</translation>
+    </message>
+    <message>
+        <source>Export Ghost</source>
+        <translation>Экспорт Ghost</translation>
+    </message>
+    <message>
+        <source>Update Preview</source>
+        <translation>Обновить просмотр</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Compare with Palette</source>
+        <translation>Сравнить с палитрой</translation>
+    </message>
+    <message>
+        <source>The palette has changed since this ghost table was made.</source>
+        <translation>Палитра изменилась после создания этой таблицы ghost.</translation>
+    </message>
+    <message>
+        <source>The table is of opacity %1, the track bar says %2.</source>
+        <translation>Непрозрачность таблицы — %1, а ползунок показывает %2.</translation>
+    </message>
+    <message>
+        <source>Update Preview brings it up to date.</source>
+        <translation>«Обновить просмотр» обновит её.</translation>
+    </message>
+    <message>
+        <source>Open Ghost</source>
+        <translation>Открыть Ghost</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>Ghost</translation>
+    </message>
+    <message>
+        <source>Save Ghost Bitmap</source>
+        <translation>Сохранить изображение Ghost</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Generate Ghost</source>
+        <translation>Создать Ghost</translation>
+    </message>
+    <message>
+        <source>a ghost file (.dat)</source>
+        <translation>файл ghost (.dat)</translation>
+    </message>
+    <message>
+        <source>Only a ghost file (.dat) can be dropped on the Ghost tab.</source>
+        <translation>На вкладку Ghost можно перетащить только файл ghost (.dat).</translation>
+    </message>
+</context>
+<context>
+    <name>LookWindow</name>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Экспорт изображения</translation>
+    </message>
+    <message>
+        <source>Open Picture…</source>
+        <translation>Открыть изображение…</translation>
+    </message>
+    <message>
+        <source>Built-in Scene</source>
+        <translation>Встроенная сцена</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Свет</translation>
+    </message>
+    <message>
+        <source>Light through the fade table</source>
+        <translation>Свет через таблицу fade</translation>
+    </message>
+    <message>
+        <source>Fade level</source>
+        <translation>Уровень fade</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Уровень %1</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>Ghost</translation>
+    </message>
+    <message>
+        <source>Lay a picture over through the ghost table</source>
+        <translation>Наложить изображение через таблицу ghost</translation>
+    </message>
+    <message>
+        <source>Open Shape…</source>
+        <translation>Открыть фигуру…</translation>
+    </message>
+    <message>
+        <source>Built-in Shape</source>
+        <translation>Встроенная фигура</translation>
+    </message>
+    <message>
+        <source>Shape left</source>
+        <translation>Фигура слева</translation>
+    </message>
+    <message>
+        <source>Shape top</source>
+        <translation>Фигура сверху</translation>
+    </message>
+    <message>
+        <source>Top left (drag):</source>
+        <translation>Левый верхний угол (перетащить):</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>An effect disc through the alpha table</source>
+        <translation>Диск эффекта через таблицу alpha</translation>
+    </message>
+    <message>
+        <source>Effect colour</source>
+        <translation>Цвет эффекта</translation>
+    </message>
+    <message>
+        <source>Effect colour:</source>
+        <translation>Цвет эффекта:</translation>
+    </message>
+    <message>
+        <source>Effect level</source>
+        <translation>Уровень эффекта</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Уровень:</translation>
+    </message>
+    <message>
+        <source>Disc radius</source>
+        <translation>Радиус диска</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Радиус:</translation>
+    </message>
+    <message>
+        <source>Disc centre x</source>
+        <translation>Центр диска x</translation>
+    </message>
+    <message>
+        <source>Disc centre y</source>
+        <translation>Центр диска y</translation>
+    </message>
+    <message>
+        <source>Centre (mouse):</source>
+        <translation>Центр (мышь):</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Ghost table built at opacity %1%.</source>
+        <translation>Таблица ghost построена при непрозрачности %1%.</translation>
+    </message>
+    <message>
+        <source>x %1, y %2: index %3</source>
+        <translation>x %1, y %2: индекс %3</translation>
+    </message>
+    <message>
+        <source>, lit at %1: %2</source>
+        <translation>, освещение %1: %2</translation>
+    </message>
+    <message>
+        <source>, ghost: %1</source>
+        <translation>, ghost: %1</translation>
+    </message>
+    <message>
+        <source>, alpha #%1 level %2: %3</source>
+        <translation>, альфа №%1 уровень %2: %3</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Открыть изображение</translation>
+    </message>
+    <message>
+        <source>Open Shape</source>
+        <translation>Открыть фигуру</translation>
+    </message>
+</context>
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>Palette</source>
+        <translation>Палитра</translation>
+    </message>
+    <message>
+        <source>BigFade</source>
+        <translation>BigFade</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>Fade</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>Ghost</source>
+        <translation>Ghost</translation>
+    </message>
+    <message>
+        <source>Cliff</source>
+        <translation>Cliff</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Look…</source>
+        <translation>Просмотр…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Проект</translation>
+    </message>
+    <message>
+        <source>Open or save the project</source>
+        <translation>Открыть или сохранить проект</translation>
+    </message>
+    <message>
+        <source>Lo&amp;g</source>
+        <translation>&amp;Журнал</translation>
+    </message>
+    <message>
+        <source>Show or hide the log</source>
+        <translation>Показать или скрыть журнал</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Нечего отменять</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Повторить: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Нечего повторять</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. The %2 tab takes %3.</source>
+        <translation>%1 — это папка. Вкладка %2 принимает %3.</translation>
+    </message>
+    <message>
+        <source>Drop %1</source>
+        <translation>Перетащить %1</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteTab</name>
+    <message>
+        <source>%1 is %2 bytes long, not %3: it replaced %4 of the %5 palette entries and is not a game palette.</source>
+        <translation>Размер %1 — %2 байт, а не %3: файл заменил %4 из %5 записей палитры и не является палитрой игры.</translation>
+    </message>
+    <message>
+        <source>Load Palette</source>
+        <translation>Загрузить палитру</translation>
+    </message>
+    <message>
+        <source>Generate Palette</source>
+        <translation>Создать палитру</translation>
+    </message>
+    <message>
+        <source>Export Palette</source>
+        <translation>Экспорт палитры</translation>
+    </message>
+    <message>
+        <source>Generate BigFade</source>
+        <translation>Создать BigFade</translation>
+    </message>
+    <message>
+        <source>Generate Fade</source>
+        <translation>Создать Fade</translation>
+    </message>
+    <message>
+        <source>Generate Sky</source>
+        <translation>Создать Sky</translation>
+    </message>
+    <message>
+        <source>Generate Alpha</source>
+        <translation>Создать Alpha</translation>
+    </message>
+    <message>
+        <source>Generate Ghost</source>
+        <translation>Создать Ghost</translation>
+    </message>
+    <message>
+        <source>Generate Cliff</source>
+        <translation>Создать Cliff</translation>
+    </message>
+    <message>
+        <source>Generate everything</source>
+        <translation>Создать всё</translation>
+    </message>
+    <message>
+        <source>=&gt; index (a-z, 0-9)</source>
+        <translation>=&gt; индекс (a-z, 0-9)</translation>
+    </message>
+    <message>
+        <source>Index (a-z, 0-9)</source>
+        <translation>Индекс (a-z, 0-9)</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Отчёт о качестве</translation>
+    </message>
+    <message>
+        <source>Open Palette</source>
+        <translation>Открыть палитру</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Палитра</translation>
+    </message>
+    <message>
+        <source>Save Palette</source>
+        <translation>Сохранить палитру</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Данные</translation>
+    </message>
+    <message>
+        <source>These files of index %1 would not be what you want:
+
+%2
+
+Generate them anyway?</source>
+        <translation>Эти файлы индекса %1 получатся не такими, как нужно:
+
+%2
+
+Всё равно создать их?</translation>
+    </message>
+    <message>
+        <source>Generate anyway</source>
+        <translation>Всё равно создать</translation>
+    </message>
+    <message>
+        <source>%1 of these files are in %2 already: %3. Replace them?</source>
+        <translation>%1 из этих файлов уже есть в %2: %3. Заменить их?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>a palette file (.dat)</source>
+        <translation>файл палитры (.dat)</translation>
+    </message>
+    <message>
+        <source>Only a palette file (.dat) can be dropped on the Palette tab.</source>
+        <translation>На вкладку «Палитра» можно перетащить только файл палитры (.dat).</translation>
+    </message>
+</context>
+<context>
+    <name>ReductionPanel</name>
+    <message>
+        <source>Dither</source>
+        <translation>Дизеринг</translation>
+    </message>
+    <message>
+        <source>Dither the next reduction: smoother gradients, but flat areas get grain</source>
+        <translation>Дизеринг при следующем уменьшении: плавнее градиенты, но на ровных участках появляется зерно</translation>
+    </message>
+    <message>
+        <source>Save Reduced Bitmap</source>
+        <translation>Сохранить уменьшенное изображение</translation>
+    </message>
+    <message>
+        <source>Reduce to %1 colours</source>
+        <translation>Уменьшить до %1 цветов</translation>
+    </message>
+    <message>
+        <source>Cannot reduce the picture: %1</source>
+        <translation>Не удаётся уменьшить изображение: %1</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Изображение</translation>
+    </message>
+</context>
+<context>
+    <name>SkyTab</name>
+    <message>
+        <source>Colors Found: 0</source>
+        <translation>Найдено цветов: 0</translation>
+    </message>
+    <message>
+        <source>Load Sky</source>
+        <translation>Загрузить Sky</translation>
+    </message>
+    <message>
+        <source>Load Sky Bitmap</source>
+        <translation>Загрузить изображение Sky</translation>
+    </message>
+    <message>
+        <source>Add to Palette</source>
+        <translation>Добавить в палитру</translation>
+    </message>
+    <message>
+        <source>Export Sky</source>
+        <translation>Экспорт Sky</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>Open Sky</source>
+        <translation>Открыть Sky</translation>
+    </message>
+    <message>
+        <source>Open Sky Bitmap</source>
+        <translation>Открыть изображение Sky</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Save Sky Bitmap</source>
+        <translation>Сохранить изображение Sky</translation>
+    </message>
+    <message>
+        <source>No Sky bitmap loaded!</source>
+        <translation>Изображение Sky не загружено!</translation>
+    </message>
+    <message>
+        <source>Generate Sky</source>
+        <translation>Создать Sky</translation>
+    </message>
+    <message>
+        <source>a sky file (.dat) or a sky bitmap</source>
+        <translation>файл sky (.dat) или изображение sky</translation>
+    </message>
+    <message>
+        <source>Only a sky file (.dat) or a sky bitmap can be dropped on the Sky tab.</source>
+        <translation>На вкладку Sky можно перетащить только файл sky (.dat) или изображение sky.</translation>
+    </message>
+</context>
+<context>
+    <name>Swatch</name>
+    <message>
+        <source>Effect colour #%1: %2, %3, %4</source>
+        <translation>Цвет эффекта №%1: %2, %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>TableAnalysis</name>
+    <message>
+        <source>%1 compared with the palette</source>
+        <translation>%1 в сравнении с палитрой</translation>
+    </message>
+</context>
+<context>
+    <name>WindowProject</name>
+    <message>
+        <source>Hueloom project</source>
+        <translation>Проект Hueloom</translation>
+    </message>
+    <message>
+        <source>Open Project…</source>
+        <translation>Открыть проект…</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Сохранить проект</translation>
+    </message>
+    <message>
+        <source>Save Project As…</source>
+        <translation>Сохранить проект как…</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>без названия</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Открыть проект</translation>
+    </message>
+    <message>
+        <source>Saving the project replaces files it did not write: %1. Replace them?</source>
+        <translation>Сохранение проекта заменит файлы, которые он не записывал: %1. Заменить их?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>The untitled work</source>
+        <translation>Безымянная работа</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes. Save them before closing?</source>
+        <translation>В %1 есть несохранённые изменения. Сохранить их перед закрытием?</translation>
     </message>
 </context>
 </TS>

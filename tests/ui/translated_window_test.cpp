@@ -133,6 +133,11 @@ TEST_P(TranslatedWindowTest, EveryTextFitsItsControlOnEveryTab)
     EXPECT_LE(tabs.sizeHint().width(), tabs.width()) << "the tabs do not fit beside the buttons at the top";
     QWidget* corner = window.tabControl1->cornerWidget();
     EXPECT_LE(corner->sizeHint().width(), corner->width()) << "the buttons at the top are squeezed";
+    EXPECT_TRUE(window.tabControl1->rect().contains(corner->geometry()))
+        << "the buttons at the top stick out of the window";
+    EXPECT_LE(tabs.geometry().right(), corner->geometry().left()) << "the tabs run under the buttons at the top";
+    for (const std::string& cut : CutOffTexts(*corner))
+        ADD_FAILURE() << cut;
     const QString folder = QStringLiteral(HUELOOM_TRANSLATED_SCREENSHOTS);
     QDir().mkpath(folder);
     for (int i = 0; i + 1 < window.tabControl1->count(); ++i) {

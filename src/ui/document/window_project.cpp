@@ -12,6 +12,7 @@
 #include "ui/prompts/prompts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -23,7 +24,10 @@ namespace {
 
 constexpr int kRecentProjects = 5;
 const QString kRecentKey = QStringLiteral("recentProjects");
-const QString kProjectFilter = QStringLiteral("Hueloom project|*.hueloom");
+QString ProjectFilter()
+{
+    return QCoreApplication::translate("WindowProject", "Hueloom project") + QStringLiteral("|*.hueloom");
+}
 
 } // namespace
 
@@ -41,10 +45,9 @@ WindowProject::WindowProject(WindowView& view, Prompts& prompts, UndoSteps& step
         connect(made, &QAction::triggered, this, handler);
         return made;
     };
-    open_ = action(QStringLiteral("Open Project…"), QKeySequence(Qt::CTRL | Qt::Key_O), &WindowProject::OpenChosen);
-    save_ = action(QStringLiteral("Save Project"), QKeySequence(Qt::CTRL | Qt::Key_S), &WindowProject::Save);
-    saveAs_ = action(QStringLiteral("Save Project As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                     &WindowProject::SaveAs);
+    open_ = action(tr("Open Project…"), QKeySequence(Qt::CTRL | Qt::Key_O), &WindowProject::OpenChosen);
+    save_ = action(tr("Save Project"), QKeySequence(Qt::CTRL | Qt::Key_S), &WindowProject::Save);
+    saveAs_ = action(tr("Save Project As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &WindowProject::SaveAs);
 }
 
 void WindowProject::SetFile(const QString& file)
@@ -75,8 +78,7 @@ QString WindowProject::Title() const
     QString title = QStringLiteral("Hueloom - %1").arg(kHueloomVersion);
     if (file_.isEmpty() && !HasUnsavedChanges())
         return title;
-    title +=
-        QStringLiteral(" - ") + (file_.isEmpty() ? QStringLiteral("untitled") : QFileInfo(file_).completeBaseName());
+    title += QStringLiteral(" - ") + (file_.isEmpty() ? tr("untitled") : QFileInfo(file_).completeBaseName());
     return HasUnsavedChanges() ? title + QStringLiteral(" *") : title;
 }
 
@@ -107,7 +109,7 @@ bool WindowProject::Load(const QString& file)
         return false;
     }
     const QString before = file_;
-    const bool opened = steps_.PerformOrTakeBack(QStringLiteral("Open Project"), StateParts::All(), [&] {
+    const bool opened = steps_.PerformOrTakeBack(tr("Open Project"), StateParts::All(), [&] {
         if (const std::optional<std::string> refusal = ApplyWindowProject(view_, *read.project, path)) {
             prompts_.Error(QString::fromStdString(*refusal));
             return false;
@@ -130,7 +132,7 @@ void WindowProject::OpenChosen()
 {
     if (!MayClose())
         return;
-    if (auto chosen = prompts_.OpenFile({QStringLiteral("Open Project"), kProjectFilter, CurrentFolder(), {}}))
+    if (auto chosen = prompts_.OpenFile({tr("Open Project"), ProjectFilter(), CurrentFolder(), {}}))
         if (!chosen->isEmpty())
             Load(*chosen);
 }
@@ -144,8 +146,7 @@ bool WindowProject::SaveAs()
 {
     const QString folder = file_.isEmpty() ? CurrentFolder() : QFileInfo(file_).absolutePath();
     const QString name = file_.isEmpty() ? QString() : QFileInfo(file_).fileName();
-    const std::optional<QString> chosen =
-        prompts_.SaveFile({QStringLiteral("Save Project"), kProjectFilter, folder, name});
+    const std::optional<QString> chosen = prompts_.SaveFile({tr("Save Project"), ProjectFilter(), folder, name});
     return chosen && !chosen->isEmpty() && SaveTo(*chosen);
 }
 
@@ -190,9 +191,9 @@ bool WindowProject::MayReplace(const std::vector<std::filesystem::path>& sides, 
     }
     if (foreign.isEmpty())
         return true;
-    return prompts_.Ask(QStringLiteral("Saving the project replaces files it did not write: %1. Replace them?")
+    return prompts_.Ask(tr("Saving the project replaces files it did not write: %1. Replace them?")
                             .arg(foreign.join(QStringLiteral(", "))),
-                        QStringLiteral("Replace"));
+                        tr("Replace"));
 }
 
 void WindowProject::BecomeSaved(const QString& file)
@@ -219,9 +220,8 @@ bool WindowProject::MayClose()
 {
     if (!HasUnsavedChanges())
         return true;
-    const QString name = file_.isEmpty() ? QStringLiteral("The untitled work") : QFileInfo(file_).fileName();
-    const UnsavedChoice choice =
-        prompts_.AskToSave(QStringLiteral("%1 has unsaved changes. Save them before closing?").arg(name));
+    const QString name = file_.isEmpty() ? tr("The untitled work") : QFileInfo(file_).fileName();
+    const UnsavedChoice choice = prompts_.AskToSave(tr("%1 has unsaved changes. Save them before closing?").arg(name));
     if (choice == UnsavedChoice::Save)
         return Save();
     return choice == UnsavedChoice::Discard;

@@ -7,6 +7,7 @@
 #include "ui/widgets/controls.h"
 #include "ui/widgets/theme.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -48,8 +49,9 @@ void SetTextColour(QLabel& label, const QColor& colour)
 
 void ShowImportCount(QLabel& label, const ImportNote& note)
 {
-    label.setText(note.colourCount ? QStringLiteral("Colors: %1").arg(*note.colourCount)
-                                   : QStringLiteral("Colors Found: 0"));
+    label.setText(note.colourCount
+                      ? QCoreApplication::translate("BitmapImportSteps", "Colors: %1").arg(*note.colourCount)
+                      : QCoreApplication::translate("BitmapImportSteps", "Colors Found: 0"));
     SetTextColour(label, note.refused ? WarningTextColour() : NormalTextColour());
 }
 

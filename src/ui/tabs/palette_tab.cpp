@@ -14,6 +14,7 @@
 #include "ui/widgets/summary_label.h"
 #include "ui/widgets/table_images.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +27,7 @@
 namespace {
 
 // The generator buttons, top to bottom, 43 pixels apart.
-QPushButton* PlaceButton(DesignPage* page, int row, const char* name, const char* text)
+QPushButton* PlaceButton(DesignPage* page, int row, const char* name, const QString& text)
 {
     QPushButton* button = MakeButton(page, name, text);
     page->Place(button, QRect(8, 12 + 43 * row, 488, 37));
@@ -42,8 +43,9 @@ void WarnOfPaletteSize(Prompts& prompts, const std::string& path)
     if (bytes == expected)
         return;
     const qint64 entries = std::min<qint64>(kPaletteEntries, (bytes + 3) / 4);
-    prompts.Warning(QStringLiteral("%1 is %2 bytes long, not %3: it replaced %4 of the %5 palette entries and is "
-                                   "not a game palette.")
+    prompts.Warning(QCoreApplication::translate(
+                        "PaletteTab", "%1 is %2 bytes long, not %3: it replaced %4 of the %5 palette entries and is "
+                                      "not a game palette.")
                         .arg(QString::fromStdString(path))
                         .arg(bytes)
                         .arg(expected)
@@ -55,31 +57,31 @@ void WarnOfPaletteSize(Prompts& prompts, const std::string& path)
 
 PaletteTab::PaletteTab(Prompts& prompts) : DesignPage("tabPage4"), prompts_(prompts)
 {
-    ctrlLoadPalette = PlaceButton(this, 0, "ctrlLoadPalette", "Load Palette");
+    ctrlLoadPalette = PlaceButton(this, 0, "ctrlLoadPalette", tr("Load Palette"));
     ctrlPalettePic = new PictureBox("ctrlPalettePic", this);
     Place(ctrlPalettePic, QRect(502, 12, 256, 256), Anchor::TopLeftRight);
-    ctrlGeneratePalette = PlaceButton(this, 1, "ctrlGeneratePalette", "Generate Palette");
-    button1 = PlaceButton(this, 2, "button1", "Export Palette");
-    ctrlGenerateBigFade = PlaceButton(this, 3, "ctrlGenerateBigFade", "Generate BigFade");
-    ctrlGenerateFade = PlaceButton(this, 4, "ctrlGenerateFade", "Generate Fade");
-    ctrlGenerateSky = PlaceButton(this, 5, "ctrlGenerateSky", "Generate Sky");
-    ctrlGenerateAlphaGlobalPalette = PlaceButton(this, 6, "ctrlGenerateAlphaGlobalPalette", "Generate Alpha");
-    ctrlGenerateGhost = PlaceButton(this, 7, "ctrlGenerateGhost", "Generate Ghost");
-    ctrlGenerateCliff = PlaceButton(this, 8, "ctrlGenerateCliff", "Generate Cliff");
-    ctrlGenerateAll = PlaceButton(this, 9, "ctrlGenerateAll", "Generate everything");
+    ctrlGeneratePalette = PlaceButton(this, 1, "ctrlGeneratePalette", tr("Generate Palette"));
+    button1 = PlaceButton(this, 2, "button1", tr("Export Palette"));
+    ctrlGenerateBigFade = PlaceButton(this, 3, "ctrlGenerateBigFade", tr("Generate BigFade"));
+    ctrlGenerateFade = PlaceButton(this, 4, "ctrlGenerateFade", tr("Generate Fade"));
+    ctrlGenerateSky = PlaceButton(this, 5, "ctrlGenerateSky", tr("Generate Sky"));
+    ctrlGenerateAlphaGlobalPalette = PlaceButton(this, 6, "ctrlGenerateAlphaGlobalPalette", tr("Generate Alpha"));
+    ctrlGenerateGhost = PlaceButton(this, 7, "ctrlGenerateGhost", tr("Generate Ghost"));
+    ctrlGenerateCliff = PlaceButton(this, 8, "ctrlGenerateCliff", tr("Generate Cliff"));
+    ctrlGenerateAll = PlaceButton(this, 9, "ctrlGenerateAll", tr("Generate everything"));
     QFont large = ctrlGenerateAll->font();
     large.setPointSizeF(12);
     ctrlGenerateAll->setFont(large);
-    label3 = MakeLabel(this, "label3", QStringLiteral("=> index (a-z, 0-9)"));
+    label3 = MakeLabel(this, "label3", tr("=> index (a-z, 0-9)"));
     Place(label3, QRect(QPoint(503, 408), label3->size()));
     // The label is sized to its text: in a wider font the box moves right
     // rather than cover it.
     ctrlGenerateEverything = new QLineEdit(this);
     ctrlGenerateEverything->setObjectName(QStringLiteral("ctrlGenerateEverything"));
-    ctrlGenerateEverything->setAccessibleName(QStringLiteral("Index (a-z, 0-9)"));
+    ctrlGenerateEverything->setAccessibleName(tr("Index (a-z, 0-9)"));
     Place(ctrlGenerateEverything, QRect(std::max(600, 503 + label3->width() + 3), 405, 100, 20));
     // Under the grid, stretching with it.
-    ctrlQualityReport = MakeButton(this, "ctrlQualityReport", "Quality Report");
+    ctrlQualityReport = MakeButton(this, "ctrlQualityReport", tr("Quality Report"));
     Place(ctrlQualityReport, QRect(502, 277, 256, 37), Anchor::TopLeftRight);
     ctrlPaletteCheck =
         new SummaryLabel("ctrlPaletteCheck", this, [this] { return WindowPaletteCheckLine(GhostOpacity()); });
@@ -100,9 +102,9 @@ PaletteTab::PaletteTab(Prompts& prompts) : DesignPage("tabPage4"), prompts_(prom
 
 void PaletteTab::ctrlLoadPalette_Click()
 {
-    if (auto path = AskOpenPath(prompts_,
-                                {QStringLiteral("Open Palette"), QStringLiteral("Palette|*.dat"), CurrentFolder(), {}}))
-        Step(QStringLiteral("Load Palette"), {StatePart::Palette, StatePart::Fade}, [&] { LoadPaletteFile(*path); });
+    if (auto path =
+            AskOpenPath(prompts_, {tr("Open Palette"), tr("Palette") + QStringLiteral("|*.dat"), CurrentFolder(), {}}))
+        Step(tr("Load Palette"), {StatePart::Palette, StatePart::Fade}, [&] { LoadPaletteFile(*path); });
 }
 
 void PaletteTab::LoadPaletteFile(const std::string& path)
@@ -118,7 +120,7 @@ void PaletteTab::LoadPaletteFile(const std::string& path)
 
 void PaletteTab::ctrlGeneratePalette_Click()
 {
-    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Palette"), QStringLiteral("Data|*.dat"), OutputFolder(),
+    if (auto path = AskSavePath(prompts_, {tr("Save Palette"), tr("Data") + QStringLiteral("|*.dat"), OutputFolder(),
                                            QStringLiteral("pal0-")}))
         (void)GeneratePalette(g_Palette, *path);
 }
@@ -164,10 +166,10 @@ bool PaletteTab::GenerateAnyway(const std::vector<EverythingProblem>& problems, 
     QStringList lines;
     for (const EverythingProblem& problem : problems)
         lines << QString::fromStdString(ProblemLine(problem));
-    return prompts_.Ask(QStringLiteral("These files of index %1 would not be what you want:\n\n%2\n\nGenerate them "
-                                       "anyway?")
+    return prompts_.Ask(tr("These files of index %1 would not be what you want:\n\n%2\n\nGenerate them "
+                           "anyway?")
                             .arg(QString::fromStdString(index), lines.join(QLatin1Char('\n'))),
-                        QStringLiteral("Generate anyway"));
+                        tr("Generate anyway"));
 }
 
 bool PaletteTab::ReplaceAllowed(const std::vector<std::string>& existing)
@@ -178,17 +180,17 @@ bool PaletteTab::ReplaceAllowed(const std::vector<std::string>& existing)
     for (const std::string& name : existing)
         names << QString::fromStdString(name);
     return prompts_.Ask(
-        QStringLiteral("%1 of these files are in %2 already: %3. Replace them?")
+        tr("%1 of these files are in %2 already: %3. Replace them?")
             .arg(existing.size())
             .arg(QString::fromStdString(WorkFolderShown(kOutputFolder)), names.join(QStringLiteral(", "))),
-        QStringLiteral("Replace"));
+        tr("Replace"));
 }
 
 void PaletteTab::ctrlQualityReport_Click()
 {
     const std::string name = g_State.paletteFile.empty() ? "the window's palette"
                                                          : "the window's palette, loaded from " + g_State.paletteFile;
-    prompts_.ShowText(QStringLiteral("Quality Report"), WindowQualityReport(GhostOpacity(), name));
+    prompts_.ShowText(tr("Quality Report"), WindowQualityReport(GhostOpacity(), name));
 }
 
 std::uint8_t PaletteTab::GhostOpacity() const
@@ -198,14 +200,14 @@ std::uint8_t PaletteTab::GhostOpacity() const
 
 QString PaletteTab::Takes() const
 {
-    return QStringLiteral("a palette file (.dat)");
+    return tr("a palette file (.dat)");
 }
 
 QString PaletteTab::DropFile(const QString& path)
 {
     return DropTableFile(
         path, [this](const std::string& file) { LoadPaletteFile(file); },
-        QStringLiteral("Only a palette file (.dat) can be dropped on the Palette tab."));
+        tr("Only a palette file (.dat) can be dropped on the Palette tab."));
 }
 
 void PaletteTab::AfterPaletteChange()

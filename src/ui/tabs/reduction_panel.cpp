@@ -20,28 +20,27 @@ ReductionPanel::ReductionPanel(QWidget* page, Prompts& prompts, ImportNote& note
       picture_(picture)
 {
     const QByteArray prefix = picture.toLatin1();
-    dither = MakeCheckBox(page, ("ctrl" + prefix + "Dither").constData(), "Dither");
-    dither->setToolTip(QStringLiteral("Dither the next reduction: smoother gradients, but flat areas get grain"));
+    dither = MakeCheckBox(page, ("ctrl" + prefix + "Dither").constData(), tr("Dither"));
+    dither->setToolTip(tr("Dither the next reduction: smoother gradients, but flat areas get grain"));
     figures = new QLabel(page);
     figures->setObjectName(QString::fromLatin1("ctrl" + prefix + "ReductionFigures"));
     figures->setWordWrap(true);
     figures->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     figures->hide();
-    saveReduced =
-        new LinkLabel(("ctrl" + prefix + "SaveReduced").constData(), QStringLiteral("Save Reduced Bitmap"), page);
+    saveReduced = new LinkLabel(("ctrl" + prefix + "SaveReduced").constData(), tr("Save Reduced Bitmap"), page);
     saveReduced->hide();
     connect(saveReduced, &LinkLabel::clicked, this, &ReductionPanel::SaveReducedBitmap);
 }
 
 std::shared_ptr<const Image> ReductionPanel::OfferReduction(std::shared_ptr<const Image> source, const QString& refusal)
 {
-    if (!prompts_.ErrorWithOffer(refusal, QStringLiteral("Reduce to %1 colours").arg(colours_)))
+    if (!prompts_.ErrorWithOffer(refusal, tr("Reduce to %1 colours").arg(colours_)))
         return nullptr;
     std::string message;
     const double level = dither->isChecked() ? 1.0 : 0.0;
     const std::optional<ColourReduction> reduction = ReduceColours(*source, colours_, level, message);
     if (!reduction) {
-        prompts_.Error(QStringLiteral("Cannot reduce the picture: %1").arg(QString::fromStdString(message)));
+        prompts_.Error(tr("Cannot reduce the picture: %1").arg(QString::fromStdString(message)));
         return nullptr;
     }
     const std::string summary = ReductionSummary(*reduction);
@@ -87,7 +86,7 @@ void ReductionPanel::SaveReducedBitmap()
     const std::shared_ptr<const Image> reduced = note_.reduced;
     if (!reduced)
         return;
-    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Reduced Bitmap"), QStringLiteral("Bitmap|*.bmp"),
+    if (auto path = AskSavePath(prompts_, {tr("Save Reduced Bitmap"), tr("Bitmap") + QStringLiteral("|*.bmp"),
                                            OutputFolder(), picture_ + QStringLiteral("-reduced")}))
         (void)WriteImageAsBmp(*reduced, *path); // a failure has its line on the log, as an export's has
 }

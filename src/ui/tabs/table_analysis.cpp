@@ -75,6 +75,7 @@ void ShowComparisonWithPalette(Prompts& prompts, TableKind kind, std::span<const
 {
     const TableComparison comparison =
         CompareTable(kind, g_Palette, table, table.size(), std::nullopt, alpha_table_colours);
-    prompts.ShowText(QStringLiteral("%1 compared with the palette").arg(QString::fromLatin1(Describe(kind).title)),
+    prompts.ShowText(QCoreApplication::translate("TableAnalysis", "%1 compared with the palette")
+                         .arg(QString::fromLatin1(Describe(kind).title)),
                      QString::fromStdString(ComparisonText(comparison)));
 }
