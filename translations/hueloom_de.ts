@@ -328,6 +328,153 @@
     </message>
 </context>
 <context>
+    <name>CoreTexts</name>
+    <message>
+        <source>%1: %2 cells, %3 % exact, ΔE2000 mean %4, max %5 at %6</source>
+        <translation>%1: %2 Zellen, %3 % exakt, ΔE2000 Mittel %4, max. %5 bei %6</translation>
+    </message>
+    <message>
+        <source>%1: %2 cells, %3 % exact, ΔE2000 mean %4, max %5</source>
+        <translation>%1: %2 Zellen, %3 % exakt, ΔE2000 Mittel %4, max. %5</translation>
+    </message>
+    <message>
+        <source>level %1, entry %2</source>
+        <translation>Stufe %1, Eintrag %2</translation>
+    </message>
+    <message>
+        <source>under entry %1, over entry %2, opacity %3 %</source>
+        <translation>Eintrag %1 unten, Eintrag %2 darüber, Deckkraft %3 %</translation>
+    </message>
+    <message>
+        <source>level %1, column %2</source>
+        <translation>Stufe %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>effect colour #%1, level %2, entry %3</source>
+        <translation>Effektfarbe #%1, Stufe %2, Eintrag %3</translation>
+    </message>
+    <message>
+        <source>pixel (%1, %2)</source>
+        <translation>Pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Palette check: %1, every entry used by fade, ghost or cliff, %2 (ΔE2000 below %3).</source>
+        <translation>Palettenprüfung: %1, jeder Eintrag von Fade, Ghost oder Cliff genutzt, %2 (ΔE2000 unter %3).</translation>
+    </message>
+    <message>
+        <source>Palette check: %1, %2 unused by fade, ghost and cliff, %3 (ΔE2000 below %4).</source>
+        <translation>Palettenprüfung: %1, %2 von Fade, Ghost und Cliff ungenutzt, %3 (ΔE2000 unter %4).</translation>
+    </message>
+    <message>
+        <source>no duplicate entries</source>
+        <translation>keine doppelten Einträge</translation>
+    </message>
+    <message>
+        <source>%1 duplicate entry</source>
+        <translation>%1 doppelter Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 duplicate entries</source>
+        <translation>%1 doppelte Einträge</translation>
+    </message>
+    <message>
+        <source>%1 entry</source>
+        <translation>%1 Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>no near-duplicate pairs</source>
+        <translation>keine fast gleichen Paare</translation>
+    </message>
+    <message>
+        <source>%1 near-duplicate pair</source>
+        <translation>%1 fast gleiches Paar</translation>
+    </message>
+    <message>
+        <source>%1 near-duplicate pairs</source>
+        <translation>%1 fast gleiche Paare</translation>
+    </message>
+    <message>
+        <source>Bitmap contains too many colors! Max. amount of colors is %1! Found: %2</source>
+        <translation>Die Bitmap enthält zu viele Farben! Höchstens %1 Farben sind erlaubt! Gefunden: %2</translation>
+    </message>
+    <message>
+        <source>Bitmap contains too many colors! Max. amount of colors is %1!</source>
+        <translation>Die Bitmap enthält zu viele Farben! Höchstens %1 Farben sind erlaubt!</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap! Expected %1 colors!</source>
+        <translation>Ungültige Bitmap! Erwartet wurden %1 Farben!</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap! Width and height have to be %1x%2!</source>
+        <translation>Ungültige Bitmap! Breite und Höhe müssen %1x%2 sein!</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap! Expected at least 1 to%1 colors!</source>
+        <translation>Ungültige Bitmap! Erwartet wurden 1 bis %1 Farben!</translation>
+    </message>
+    <message>
+        <source>The sky bitmap uses way too few colors. I might freak out.</source>
+        <translation>Die Sky-Bitmap nutzt viel zu wenige Farben. Das könnte mich aus der Fassung bringen.</translation>
+    </message>
+    <message>
+        <source>This sky bitmap doesn&apos;t use a full %1 color palette!</source>
+        <translation>Diese Sky-Bitmap nutzt keine volle Palette von %1 Farben!</translation>
+    </message>
+    <message>
+        <source>There are %1 more colors available. Filling remaining colors.</source>
+        <translation>Es sind noch %1 Farben frei. Die übrigen Farben werden aufgefüllt.</translation>
+    </message>
+    <message>
+        <source>This is not a fatal error and you may continue.</source>
+        <translation>Das ist kein schwerer Fehler, Sie können weitermachen.</translation>
+    </message>
+    <message>
+        <source>No BigFade bitmap loaded!</source>
+        <translation>Keine BigFade-Bitmap geladen!</translation>
+    </message>
+    <message>
+        <source>No Sky bitmap loaded!</source>
+        <translation>Keine Sky-Bitmap geladen!</translation>
+    </message>
+    <message>
+        <source>%1: not an image Hueloom can read (%2)</source>
+        <translation>%1: kein Bild, das Hueloom lesen kann (%2)</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 colours of the %3 are not in the palette: press Add to Palette first.</source>
+        <translation>%1 der %2 Farben der %3 sind nicht in der Palette: Drücken Sie zuerst „Zur Palette hinzufügen“.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 colours of the %3 are not in the palette: the %4 was refused for its colour count (it needs %5), so Add to Palette cannot add them; load a bitmap it takes.</source>
+        <translation>%1 der %2 Farben der %3 sind nicht in der Palette: Die %4 wurde wegen ihrer Farbanzahl abgelehnt (nötig sind %5), daher kann „Zur Palette hinzufügen“ sie nicht hinzufügen; laden Sie eine passende Bitmap.</translation>
+    </message>
+    <message>
+        <source>BigFade bitmap</source>
+        <translation>BigFade-Bitmap</translation>
+    </message>
+    <message>
+        <source>sky bitmap</source>
+        <translation>Sky-Bitmap</translation>
+    </message>
+    <message>
+        <source>exactly %1</source>
+        <translation>genau %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>höchstens %1</translation>
+    </message>
+    <message>
+        <source>Reduced from %1 to %2 colours: ΔE2000 mean %3, max %4</source>
+        <translation>Von %1 auf %2 Farben reduziert: ΔE2000 Mittel %3, max. %4</translation>
+    </message>
+</context>
+<context>
     <name>DesignPage</name>
     <message>
         <source>nothing</source>

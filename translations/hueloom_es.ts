@@ -328,6 +328,153 @@
     </message>
 </context>
 <context>
+    <name>CoreTexts</name>
+    <message>
+        <source>%1: %2 cells, %3 % exact, ΔE2000 mean %4, max %5 at %6</source>
+        <translation>%1: %2 celdas, %3 % exactas, ΔE2000 media %4, máx. %5 en %6</translation>
+    </message>
+    <message>
+        <source>%1: %2 cells, %3 % exact, ΔE2000 mean %4, max %5</source>
+        <translation>%1: %2 celdas, %3 % exactas, ΔE2000 media %4, máx. %5</translation>
+    </message>
+    <message>
+        <source>level %1, entry %2</source>
+        <translation>nivel %1, entrada %2</translation>
+    </message>
+    <message>
+        <source>under entry %1, over entry %2, opacity %3 %</source>
+        <translation>entrada %1 debajo, entrada %2 encima, opacidad %3 %</translation>
+    </message>
+    <message>
+        <source>level %1, column %2</source>
+        <translation>nivel %1, columna %2</translation>
+    </message>
+    <message>
+        <source>effect colour #%1, level %2, entry %3</source>
+        <translation>color de efecto n.º %1, nivel %2, entrada %3</translation>
+    </message>
+    <message>
+        <source>pixel (%1, %2)</source>
+        <translation>píxel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Palette check: %1, every entry used by fade, ghost or cliff, %2 (ΔE2000 below %3).</source>
+        <translation>Comprobación de la paleta: %1, todas las entradas usadas por fade, ghost o cliff, %2 (ΔE2000 inferior a %3).</translation>
+    </message>
+    <message>
+        <source>Palette check: %1, %2 unused by fade, ghost and cliff, %3 (ΔE2000 below %4).</source>
+        <translation>Comprobación de la paleta: %1, %2 sin usar por fade, ghost y cliff, %3 (ΔE2000 inferior a %4).</translation>
+    </message>
+    <message>
+        <source>no duplicate entries</source>
+        <translation>ninguna entrada duplicada</translation>
+    </message>
+    <message>
+        <source>%1 duplicate entry</source>
+        <translation>%1 entrada duplicada</translation>
+    </message>
+    <message>
+        <source>%1 duplicate entries</source>
+        <translation>%1 entradas duplicadas</translation>
+    </message>
+    <message>
+        <source>%1 entry</source>
+        <translation>%1 entrada</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entradas</translation>
+    </message>
+    <message>
+        <source>no near-duplicate pairs</source>
+        <translation>ningún par casi idéntico</translation>
+    </message>
+    <message>
+        <source>%1 near-duplicate pair</source>
+        <translation>%1 par casi idéntico</translation>
+    </message>
+    <message>
+        <source>%1 near-duplicate pairs</source>
+        <translation>%1 pares casi idénticos</translation>
+    </message>
+    <message>
+        <source>Bitmap contains too many colors! Max. amount of colors is %1! Found: %2</source>
+        <translation>¡El mapa de bits tiene demasiados colores! El máximo es %1 colores. Encontrados: %2</translation>
+    </message>
+    <message>
+        <source>Bitmap contains too many colors! Max. amount of colors is %1!</source>
+        <translation>¡El mapa de bits tiene demasiados colores! El máximo es %1 colores.</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap! Expected %1 colors!</source>
+        <translation>¡Mapa de bits no válido! Se esperaban %1 colores.</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap! Width and height have to be %1x%2!</source>
+        <translation>¡Mapa de bits no válido! El ancho y el alto deben ser %1x%2.</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap! Expected at least 1 to%1 colors!</source>
+        <translation>¡Mapa de bits no válido! Se esperaban de 1 a %1 colores.</translation>
+    </message>
+    <message>
+        <source>The sky bitmap uses way too few colors. I might freak out.</source>
+        <translation>El mapa de bits del cielo usa demasiado pocos colores. Podría volverme loco.</translation>
+    </message>
+    <message>
+        <source>This sky bitmap doesn&apos;t use a full %1 color palette!</source>
+        <translation>¡Este mapa de bits del cielo no usa una paleta completa de %1 colores!</translation>
+    </message>
+    <message>
+        <source>There are %1 more colors available. Filling remaining colors.</source>
+        <translation>Quedan %1 colores disponibles. Se rellenan los colores restantes.</translation>
+    </message>
+    <message>
+        <source>This is not a fatal error and you may continue.</source>
+        <translation>No es un error grave y puede continuar.</translation>
+    </message>
+    <message>
+        <source>No BigFade bitmap loaded!</source>
+        <translation>¡No hay ningún mapa de bits BigFade cargado!</translation>
+    </message>
+    <message>
+        <source>No Sky bitmap loaded!</source>
+        <translation>¡No hay ningún mapa de bits Sky cargado!</translation>
+    </message>
+    <message>
+        <source>%1: not an image Hueloom can read (%2)</source>
+        <translation>%1: no es una imagen que Hueloom pueda leer (%2)</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 colours of the %3 are not in the palette: press Add to Palette first.</source>
+        <translation>%1 de los %2 colores del %3 no están en la paleta: pulse primero «Añadir a la paleta».</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 colours of the %3 are not in the palette: the %4 was refused for its colour count (it needs %5), so Add to Palette cannot add them; load a bitmap it takes.</source>
+        <translation>%1 de los %2 colores del %3 no están en la paleta: el %4 se rechazó por su número de colores (necesita %5), así que «Añadir a la paleta» no puede añadirlos; cargue un mapa de bits válido.</translation>
+    </message>
+    <message>
+        <source>BigFade bitmap</source>
+        <translation>mapa de bits BigFade</translation>
+    </message>
+    <message>
+        <source>sky bitmap</source>
+        <translation>mapa de bits Sky</translation>
+    </message>
+    <message>
+        <source>exactly %1</source>
+        <translation>exactamente %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>como máximo %1</translation>
+    </message>
+    <message>
+        <source>Reduced from %1 to %2 colours: ΔE2000 mean %3, max %4</source>
+        <translation>Reducido de %1 a %2 colores: ΔE2000 media %3, máx. %4</translation>
+    </message>
+</context>
+<context>
     <name>DesignPage</name>
     <message>
         <source>nothing</source>

@@ -328,6 +328,153 @@
     </message>
 </context>
 <context>
+    <name>CoreTexts</name>
+    <message>
+        <source>%1: %2 cells, %3 % exact, ΔE2000 mean %4, max %5 at %6</source>
+        <translation>%1 : %2 cellules, %3 % exactes, ΔE2000 moyen %4, max %5 à %6</translation>
+    </message>
+    <message>
+        <source>%1: %2 cells, %3 % exact, ΔE2000 mean %4, max %5</source>
+        <translation>%1 : %2 cellules, %3 % exactes, ΔE2000 moyen %4, max %5</translation>
+    </message>
+    <message>
+        <source>level %1, entry %2</source>
+        <translation>niveau %1, entrée %2</translation>
+    </message>
+    <message>
+        <source>under entry %1, over entry %2, opacity %3 %</source>
+        <translation>entrée %1 dessous, entrée %2 dessus, opacité %3 %</translation>
+    </message>
+    <message>
+        <source>level %1, column %2</source>
+        <translation>niveau %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>effect colour #%1, level %2, entry %3</source>
+        <translation>couleur d&apos;effet n° %1, niveau %2, entrée %3</translation>
+    </message>
+    <message>
+        <source>pixel (%1, %2)</source>
+        <translation>pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Palette check: %1, every entry used by fade, ghost or cliff, %2 (ΔE2000 below %3).</source>
+        <translation>Vérification de la palette : %1, chaque entrée utilisée par fade, ghost ou cliff, %2 (ΔE2000 inférieur à %3).</translation>
+    </message>
+    <message>
+        <source>Palette check: %1, %2 unused by fade, ghost and cliff, %3 (ΔE2000 below %4).</source>
+        <translation>Vérification de la palette : %1, %2 inutilisées par fade, ghost et cliff, %3 (ΔE2000 inférieur à %4).</translation>
+    </message>
+    <message>
+        <source>no duplicate entries</source>
+        <translation>aucune entrée en double</translation>
+    </message>
+    <message>
+        <source>%1 duplicate entry</source>
+        <translation>%1 entrée en double</translation>
+    </message>
+    <message>
+        <source>%1 duplicate entries</source>
+        <translation>%1 entrées en double</translation>
+    </message>
+    <message>
+        <source>%1 entry</source>
+        <translation>%1 entrée</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entrées</translation>
+    </message>
+    <message>
+        <source>no near-duplicate pairs</source>
+        <translation>aucune paire presque identique</translation>
+    </message>
+    <message>
+        <source>%1 near-duplicate pair</source>
+        <translation>%1 paire presque identique</translation>
+    </message>
+    <message>
+        <source>%1 near-duplicate pairs</source>
+        <translation>%1 paires presque identiques</translation>
+    </message>
+    <message>
+        <source>Bitmap contains too many colors! Max. amount of colors is %1! Found: %2</source>
+        <translation>La bitmap contient trop de couleurs ! Le maximum est de %1 couleurs ! Trouvées : %2</translation>
+    </message>
+    <message>
+        <source>Bitmap contains too many colors! Max. amount of colors is %1!</source>
+        <translation>La bitmap contient trop de couleurs ! Le maximum est de %1 couleurs !</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap! Expected %1 colors!</source>
+        <translation>Bitmap non valide ! %1 couleurs attendues !</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap! Width and height have to be %1x%2!</source>
+        <translation>Bitmap non valide ! La largeur et la hauteur doivent être de %1x%2 !</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap! Expected at least 1 to%1 colors!</source>
+        <translation>Bitmap non valide ! De 1 à %1 couleurs attendues !</translation>
+    </message>
+    <message>
+        <source>The sky bitmap uses way too few colors. I might freak out.</source>
+        <translation>La bitmap du ciel utilise bien trop peu de couleurs. Je risque de paniquer.</translation>
+    </message>
+    <message>
+        <source>This sky bitmap doesn&apos;t use a full %1 color palette!</source>
+        <translation>Cette bitmap du ciel n&apos;utilise pas une palette complète de %1 couleurs !</translation>
+    </message>
+    <message>
+        <source>There are %1 more colors available. Filling remaining colors.</source>
+        <translation>Il reste %1 couleurs disponibles. Remplissage des couleurs restantes.</translation>
+    </message>
+    <message>
+        <source>This is not a fatal error and you may continue.</source>
+        <translation>Ce n&apos;est pas une erreur fatale, vous pouvez continuer.</translation>
+    </message>
+    <message>
+        <source>No BigFade bitmap loaded!</source>
+        <translation>Aucune bitmap BigFade chargée !</translation>
+    </message>
+    <message>
+        <source>No Sky bitmap loaded!</source>
+        <translation>Aucune bitmap Sky chargée !</translation>
+    </message>
+    <message>
+        <source>%1: not an image Hueloom can read (%2)</source>
+        <translation>%1 : pas une image que Hueloom sait lire (%2)</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 colours of the %3 are not in the palette: press Add to Palette first.</source>
+        <translation>%1 des %2 couleurs de la %3 ne sont pas dans la palette : appuyez d&apos;abord sur « Ajouter à la palette ».</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 colours of the %3 are not in the palette: the %4 was refused for its colour count (it needs %5), so Add to Palette cannot add them; load a bitmap it takes.</source>
+        <translation>%1 des %2 couleurs de la %3 ne sont pas dans la palette : la %4 a été refusée pour son nombre de couleurs (il en faut %5), donc « Ajouter à la palette » ne peut pas les ajouter ; chargez une bitmap acceptée.</translation>
+    </message>
+    <message>
+        <source>BigFade bitmap</source>
+        <translation>bitmap BigFade</translation>
+    </message>
+    <message>
+        <source>sky bitmap</source>
+        <translation>bitmap Sky</translation>
+    </message>
+    <message>
+        <source>exactly %1</source>
+        <translation>exactement %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>au plus %1</translation>
+    </message>
+    <message>
+        <source>Reduced from %1 to %2 colours: ΔE2000 mean %3, max %4</source>
+        <translation>Réduit de %1 à %2 couleurs : ΔE2000 moyen %3, max %4</translation>
+    </message>
+</context>
+<context>
     <name>DesignPage</name>
     <message>
         <source>nothing</source>

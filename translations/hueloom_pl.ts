@@ -328,6 +328,153 @@
     </message>
 </context>
 <context>
+    <name>CoreTexts</name>
+    <message>
+        <source>%1: %2 cells, %3 % exact, ΔE2000 mean %4, max %5 at %6</source>
+        <translation>%1: komórek %2, dokładnych %3 %, ΔE2000 średnio %4, maks. %5 w %6</translation>
+    </message>
+    <message>
+        <source>%1: %2 cells, %3 % exact, ΔE2000 mean %4, max %5</source>
+        <translation>%1: komórek %2, dokładnych %3 %, ΔE2000 średnio %4, maks. %5</translation>
+    </message>
+    <message>
+        <source>level %1, entry %2</source>
+        <translation>poziom %1, pozycja %2</translation>
+    </message>
+    <message>
+        <source>under entry %1, over entry %2, opacity %3 %</source>
+        <translation>pozycja %1 pod spodem, pozycja %2 na wierzchu, krycie %3 %</translation>
+    </message>
+    <message>
+        <source>level %1, column %2</source>
+        <translation>poziom %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>effect colour #%1, level %2, entry %3</source>
+        <translation>kolor efektu nr %1, poziom %2, pozycja %3</translation>
+    </message>
+    <message>
+        <source>pixel (%1, %2)</source>
+        <translation>piksel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Palette check: %1, every entry used by fade, ghost or cliff, %2 (ΔE2000 below %3).</source>
+        <translation>Sprawdzenie palety: %1, każda pozycja używana przez fade, ghost lub cliff, %2 (ΔE2000 poniżej %3).</translation>
+    </message>
+    <message>
+        <source>Palette check: %1, %2 unused by fade, ghost and cliff, %3 (ΔE2000 below %4).</source>
+        <translation>Sprawdzenie palety: %1, nieużywane przez fade, ghost i cliff: %2, %3 (ΔE2000 poniżej %4).</translation>
+    </message>
+    <message>
+        <source>no duplicate entries</source>
+        <translation>brak zdublowanych pozycji</translation>
+    </message>
+    <message>
+        <source>%1 duplicate entry</source>
+        <translation>zdublowanych pozycji: %1</translation>
+    </message>
+    <message>
+        <source>%1 duplicate entries</source>
+        <translation>zdublowanych pozycji: %1</translation>
+    </message>
+    <message>
+        <source>%1 entry</source>
+        <translation>pozycji: %1</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>pozycji: %1</translation>
+    </message>
+    <message>
+        <source>no near-duplicate pairs</source>
+        <translation>brak prawie identycznych par</translation>
+    </message>
+    <message>
+        <source>%1 near-duplicate pair</source>
+        <translation>prawie identycznych par: %1</translation>
+    </message>
+    <message>
+        <source>%1 near-duplicate pairs</source>
+        <translation>prawie identycznych par: %1</translation>
+    </message>
+    <message>
+        <source>Bitmap contains too many colors! Max. amount of colors is %1! Found: %2</source>
+        <translation>Bitmapa ma za dużo kolorów! Dozwolona liczba kolorów to najwyżej %1! Znaleziono: %2</translation>
+    </message>
+    <message>
+        <source>Bitmap contains too many colors! Max. amount of colors is %1!</source>
+        <translation>Bitmapa ma za dużo kolorów! Dozwolona liczba kolorów to najwyżej %1!</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap! Expected %1 colors!</source>
+        <translation>Nieprawidłowa bitmapa! Oczekiwano kolorów: %1!</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap! Width and height have to be %1x%2!</source>
+        <translation>Nieprawidłowa bitmapa! Szerokość i wysokość muszą wynosić %1x%2!</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap! Expected at least 1 to%1 colors!</source>
+        <translation>Nieprawidłowa bitmapa! Oczekiwano od 1 do %1 kolorów!</translation>
+    </message>
+    <message>
+        <source>The sky bitmap uses way too few colors. I might freak out.</source>
+        <translation>Bitmapa nieba ma o wiele za mało kolorów. Mogę zwariować.</translation>
+    </message>
+    <message>
+        <source>This sky bitmap doesn&apos;t use a full %1 color palette!</source>
+        <translation>Ta bitmapa nieba nie używa pełnej palety %1 kolorów!</translation>
+    </message>
+    <message>
+        <source>There are %1 more colors available. Filling remaining colors.</source>
+        <translation>Dostępnych jest jeszcze kolorów: %1. Pozostałe kolory zostaną uzupełnione.</translation>
+    </message>
+    <message>
+        <source>This is not a fatal error and you may continue.</source>
+        <translation>To nie jest błąd krytyczny, możesz kontynuować.</translation>
+    </message>
+    <message>
+        <source>No BigFade bitmap loaded!</source>
+        <translation>Nie wczytano bitmapy BigFade!</translation>
+    </message>
+    <message>
+        <source>No Sky bitmap loaded!</source>
+        <translation>Nie wczytano bitmapy Sky!</translation>
+    </message>
+    <message>
+        <source>%1: not an image Hueloom can read (%2)</source>
+        <translation>%1: to nie jest obraz, który Hueloom potrafi odczytać (%2)</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 colours of the %3 are not in the palette: press Add to Palette first.</source>
+        <translation>%1 z %2 kolorów (%3) nie ma w palecie: najpierw naciśnij „Dodaj do palety”.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 colours of the %3 are not in the palette: the %4 was refused for its colour count (it needs %5), so Add to Palette cannot add them; load a bitmap it takes.</source>
+        <translation>%1 z %2 kolorów (%3) nie ma w palecie: %4 odrzucono z powodu liczby kolorów (potrzeba: %5), więc „Dodaj do palety” nie może ich dodać; wczytaj bitmapę, którą przyjmie.</translation>
+    </message>
+    <message>
+        <source>BigFade bitmap</source>
+        <translation>bitmapa BigFade</translation>
+    </message>
+    <message>
+        <source>sky bitmap</source>
+        <translation>bitmapa Sky</translation>
+    </message>
+    <message>
+        <source>exactly %1</source>
+        <translation>dokładnie %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>najwyżej %1</translation>
+    </message>
+    <message>
+        <source>Reduced from %1 to %2 colours: ΔE2000 mean %3, max %4</source>
+        <translation>Zredukowano z %1 do %2 kolorów: ΔE2000 średnio %3, maks. %4</translation>
+    </message>
+</context>
+<context>
     <name>DesignPage</name>
     <message>
         <source>nothing</source>

@@ -328,6 +328,153 @@
     </message>
 </context>
 <context>
+    <name>CoreTexts</name>
+    <message>
+        <source>%1: %2 cells, %3 % exact, ΔE2000 mean %4, max %5 at %6</source>
+        <translation>%1: %2 células, %3 % exatas, ΔE2000 média %4, máx. %5 em %6</translation>
+    </message>
+    <message>
+        <source>%1: %2 cells, %3 % exact, ΔE2000 mean %4, max %5</source>
+        <translation>%1: %2 células, %3 % exatas, ΔE2000 média %4, máx. %5</translation>
+    </message>
+    <message>
+        <source>level %1, entry %2</source>
+        <translation>nível %1, entrada %2</translation>
+    </message>
+    <message>
+        <source>under entry %1, over entry %2, opacity %3 %</source>
+        <translation>entrada %1 embaixo, entrada %2 por cima, opacidade %3 %</translation>
+    </message>
+    <message>
+        <source>level %1, column %2</source>
+        <translation>nível %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>effect colour #%1, level %2, entry %3</source>
+        <translation>cor de efeito nº %1, nível %2, entrada %3</translation>
+    </message>
+    <message>
+        <source>pixel (%1, %2)</source>
+        <translation>pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Palette check: %1, every entry used by fade, ghost or cliff, %2 (ΔE2000 below %3).</source>
+        <translation>Verificação da paleta: %1, todas as entradas usadas por fade, ghost ou cliff, %2 (ΔE2000 abaixo de %3).</translation>
+    </message>
+    <message>
+        <source>Palette check: %1, %2 unused by fade, ghost and cliff, %3 (ΔE2000 below %4).</source>
+        <translation>Verificação da paleta: %1, %2 sem uso por fade, ghost e cliff, %3 (ΔE2000 abaixo de %4).</translation>
+    </message>
+    <message>
+        <source>no duplicate entries</source>
+        <translation>nenhuma entrada duplicada</translation>
+    </message>
+    <message>
+        <source>%1 duplicate entry</source>
+        <translation>%1 entrada duplicada</translation>
+    </message>
+    <message>
+        <source>%1 duplicate entries</source>
+        <translation>%1 entradas duplicadas</translation>
+    </message>
+    <message>
+        <source>%1 entry</source>
+        <translation>%1 entrada</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entradas</translation>
+    </message>
+    <message>
+        <source>no near-duplicate pairs</source>
+        <translation>nenhum par quase idêntico</translation>
+    </message>
+    <message>
+        <source>%1 near-duplicate pair</source>
+        <translation>%1 par quase idêntico</translation>
+    </message>
+    <message>
+        <source>%1 near-duplicate pairs</source>
+        <translation>%1 pares quase idênticos</translation>
+    </message>
+    <message>
+        <source>Bitmap contains too many colors! Max. amount of colors is %1! Found: %2</source>
+        <translation>O bitmap tem cores demais! O máximo é de %1 cores! Encontradas: %2</translation>
+    </message>
+    <message>
+        <source>Bitmap contains too many colors! Max. amount of colors is %1!</source>
+        <translation>O bitmap tem cores demais! O máximo é de %1 cores!</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap! Expected %1 colors!</source>
+        <translation>Bitmap inválido! Eram esperadas %1 cores!</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap! Width and height have to be %1x%2!</source>
+        <translation>Bitmap inválido! A largura e a altura devem ser %1x%2!</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap! Expected at least 1 to%1 colors!</source>
+        <translation>Bitmap inválido! Eram esperadas de 1 a %1 cores!</translation>
+    </message>
+    <message>
+        <source>The sky bitmap uses way too few colors. I might freak out.</source>
+        <translation>O bitmap do céu usa cores de menos. Posso surtar.</translation>
+    </message>
+    <message>
+        <source>This sky bitmap doesn&apos;t use a full %1 color palette!</source>
+        <translation>Este bitmap do céu não usa uma paleta completa de %1 cores!</translation>
+    </message>
+    <message>
+        <source>There are %1 more colors available. Filling remaining colors.</source>
+        <translation>Há mais %1 cores disponíveis. Preenchendo as cores restantes.</translation>
+    </message>
+    <message>
+        <source>This is not a fatal error and you may continue.</source>
+        <translation>Não é um erro fatal e você pode continuar.</translation>
+    </message>
+    <message>
+        <source>No BigFade bitmap loaded!</source>
+        <translation>Nenhum bitmap BigFade carregado!</translation>
+    </message>
+    <message>
+        <source>No Sky bitmap loaded!</source>
+        <translation>Nenhum bitmap Sky carregado!</translation>
+    </message>
+    <message>
+        <source>%1: not an image Hueloom can read (%2)</source>
+        <translation>%1: não é uma imagem que o Hueloom consiga ler (%2)</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 colours of the %3 are not in the palette: press Add to Palette first.</source>
+        <translation>%1 das %2 cores do %3 não estão na paleta: pressione &quot;Adicionar à paleta&quot; primeiro.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 colours of the %3 are not in the palette: the %4 was refused for its colour count (it needs %5), so Add to Palette cannot add them; load a bitmap it takes.</source>
+        <translation>%1 das %2 cores do %3 não estão na paleta: o %4 foi recusado pelo número de cores (precisa de %5), então &quot;Adicionar à paleta&quot; não pode adicioná-las; carregue um bitmap aceito.</translation>
+    </message>
+    <message>
+        <source>BigFade bitmap</source>
+        <translation>bitmap BigFade</translation>
+    </message>
+    <message>
+        <source>sky bitmap</source>
+        <translation>bitmap Sky</translation>
+    </message>
+    <message>
+        <source>exactly %1</source>
+        <translation>exatamente %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>no máximo %1</translation>
+    </message>
+    <message>
+        <source>Reduced from %1 to %2 colours: ΔE2000 mean %3, max %4</source>
+        <translation>Reduzido de %1 para %2 cores: ΔE2000 média %3, máx. %4</translation>
+    </message>
+</context>
+<context>
     <name>DesignPage</name>
     <message>
         <source>nothing</source>

@@ -328,6 +328,153 @@
     </message>
 </context>
 <context>
+    <name>CoreTexts</name>
+    <message>
+        <source>%1: %2 cells, %3 % exact, ΔE2000 mean %4, max %5 at %6</source>
+        <translation>%1: ячеек %2, точных %3 %, ΔE2000 в среднем %4, макс. %5: %6</translation>
+    </message>
+    <message>
+        <source>%1: %2 cells, %3 % exact, ΔE2000 mean %4, max %5</source>
+        <translation>%1: ячеек %2, точных %3 %, ΔE2000 в среднем %4, макс. %5</translation>
+    </message>
+    <message>
+        <source>level %1, entry %2</source>
+        <translation>уровень %1, запись %2</translation>
+    </message>
+    <message>
+        <source>under entry %1, over entry %2, opacity %3 %</source>
+        <translation>снизу запись %1, сверху запись %2, непрозрачность %3 %</translation>
+    </message>
+    <message>
+        <source>level %1, column %2</source>
+        <translation>уровень %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>effect colour #%1, level %2, entry %3</source>
+        <translation>цвет эффекта №%1, уровень %2, запись %3</translation>
+    </message>
+    <message>
+        <source>pixel (%1, %2)</source>
+        <translation>пиксель (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Palette check: %1, every entry used by fade, ghost or cliff, %2 (ΔE2000 below %3).</source>
+        <translation>Проверка палитры: %1, каждая запись используется в fade, ghost или cliff, %2 (ΔE2000 ниже %3).</translation>
+    </message>
+    <message>
+        <source>Palette check: %1, %2 unused by fade, ghost and cliff, %3 (ΔE2000 below %4).</source>
+        <translation>Проверка палитры: %1, не используется в fade, ghost и cliff: %2, %3 (ΔE2000 ниже %4).</translation>
+    </message>
+    <message>
+        <source>no duplicate entries</source>
+        <translation>повторяющихся записей нет</translation>
+    </message>
+    <message>
+        <source>%1 duplicate entry</source>
+        <translation>повторяющихся записей: %1</translation>
+    </message>
+    <message>
+        <source>%1 duplicate entries</source>
+        <translation>повторяющихся записей: %1</translation>
+    </message>
+    <message>
+        <source>%1 entry</source>
+        <translation>записей: %1</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>записей: %1</translation>
+    </message>
+    <message>
+        <source>no near-duplicate pairs</source>
+        <translation>почти одинаковых пар нет</translation>
+    </message>
+    <message>
+        <source>%1 near-duplicate pair</source>
+        <translation>почти одинаковых пар: %1</translation>
+    </message>
+    <message>
+        <source>%1 near-duplicate pairs</source>
+        <translation>почти одинаковых пар: %1</translation>
+    </message>
+    <message>
+        <source>Bitmap contains too many colors! Max. amount of colors is %1! Found: %2</source>
+        <translation>В изображении слишком много цветов! Допускается не более %1! Найдено: %2</translation>
+    </message>
+    <message>
+        <source>Bitmap contains too many colors! Max. amount of colors is %1!</source>
+        <translation>В изображении слишком много цветов! Допускается не более %1!</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap! Expected %1 colors!</source>
+        <translation>Недопустимое изображение! Ожидалось цветов: %1!</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap! Width and height have to be %1x%2!</source>
+        <translation>Недопустимое изображение! Ширина и высота должны быть %1x%2!</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap! Expected at least 1 to%1 colors!</source>
+        <translation>Недопустимое изображение! Ожидалось от 1 до %1 цветов!</translation>
+    </message>
+    <message>
+        <source>The sky bitmap uses way too few colors. I might freak out.</source>
+        <translation>В изображении неба слишком мало цветов. Я могу не выдержать.</translation>
+    </message>
+    <message>
+        <source>This sky bitmap doesn&apos;t use a full %1 color palette!</source>
+        <translation>Это изображение неба использует не всю палитру из %1 цветов!</translation>
+    </message>
+    <message>
+        <source>There are %1 more colors available. Filling remaining colors.</source>
+        <translation>Свободно ещё цветов: %1. Оставшиеся цвета будут заполнены.</translation>
+    </message>
+    <message>
+        <source>This is not a fatal error and you may continue.</source>
+        <translation>Это не критическая ошибка, можно продолжать.</translation>
+    </message>
+    <message>
+        <source>No BigFade bitmap loaded!</source>
+        <translation>Изображение BigFade не загружено!</translation>
+    </message>
+    <message>
+        <source>No Sky bitmap loaded!</source>
+        <translation>Изображение Sky не загружено!</translation>
+    </message>
+    <message>
+        <source>%1: not an image Hueloom can read (%2)</source>
+        <translation>%1: это не изображение, которое Hueloom может прочитать (%2)</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 colours of the %3 are not in the palette: press Add to Palette first.</source>
+        <translation>%1 из %2 цветов (%3) нет в палитре: сначала нажмите «Добавить в палитру».</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 colours of the %3 are not in the palette: the %4 was refused for its colour count (it needs %5), so Add to Palette cannot add them; load a bitmap it takes.</source>
+        <translation>%1 из %2 цветов (%3) нет в палитре: %4 отклонено из-за числа цветов (нужно: %5), поэтому «Добавить в палитру» не может их добавить; загрузите подходящее изображение.</translation>
+    </message>
+    <message>
+        <source>BigFade bitmap</source>
+        <translation>изображение BigFade</translation>
+    </message>
+    <message>
+        <source>sky bitmap</source>
+        <translation>изображение Sky</translation>
+    </message>
+    <message>
+        <source>exactly %1</source>
+        <translation>ровно %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>не более %1</translation>
+    </message>
+    <message>
+        <source>Reduced from %1 to %2 colours: ΔE2000 mean %3, max %4</source>
+        <translation>Уменьшено с %1 до %2 цветов: ΔE2000 в среднем %3, макс. %4</translation>
+    </message>
+</context>
+<context>
     <name>DesignPage</name>
     <message>
         <source>nothing</source>

@@ -8,6 +8,7 @@
 #include "ui/document/settings.h"
 #include "ui/document/undo_steps.h"
 #include "ui/document/window_view.h"
+#include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 
@@ -105,13 +106,13 @@ bool WindowProject::Load(const QString& file)
     const std::filesystem::path path = PathFromNarrow(NativePath(file));
     const ProjectRead read = ReadProject(path);
     if (!read.project) {
-        prompts_.Error(QString::fromStdString(read.refusal));
+        prompts_.Error(CoreText(read.refusal));
         return false;
     }
     const QString before = file_;
     const bool opened = steps_.PerformOrTakeBack(tr("Open Project"), StateParts::All(), [&] {
         if (const std::optional<std::string> refusal = ApplyWindowProject(view_, *read.project, path)) {
-            prompts_.Error(QString::fromStdString(*refusal));
+            prompts_.Error(CoreText(*refusal));
             return false;
         }
         UseFile(QFileInfo(file).absoluteFilePath());
@@ -156,7 +157,7 @@ bool WindowProject::SaveTo(const QString& file)
     const std::filesystem::path path = PathFromNarrow(NativePath(absolute));
     const ProjectPlan plan = PlanWindowProject(view_, path);
     if (!plan.refusal.empty()) {
-        prompts_.Error(QString::fromStdString(plan.refusal));
+        prompts_.Error(CoreText(plan.refusal));
         return false;
     }
     std::vector<std::filesystem::path> sides;
@@ -167,7 +168,7 @@ bool WindowProject::SaveTo(const QString& file)
     if (absolute != file_)
         ownFiles_.clear();
     if (const std::optional<std::string> failure = WriteWindowProject(plan, path)) {
-        prompts_.Error(QString::fromStdString(*failure));
+        prompts_.Error(CoreText(*failure));
         return false;
     }
     ownFiles_.insert(ownFiles_.end(), sides.begin(), sides.end());

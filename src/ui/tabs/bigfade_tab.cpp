@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/missing_colours.h"
+#include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/bitmap_import_steps.h"
@@ -166,7 +167,7 @@ void BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path
     LogRefusal("BigFade bitmap", path, picture.pixels, outcome);
     // Whatever the outcome the source may have changed; the size follows it.
     FitPreviewToZoom();
-    const QString message = QString::fromStdString(outcome.message);
+    const QString message = CoreText(outcome.message);
     switch (outcome.result) {
     case ImportResult::RejectedForSize:
         prompts_.Error(message);
@@ -189,7 +190,7 @@ void BigFadeTab::ctrlBigFadeGeneratePal_Click()
 {
     Step(tr("Add to Palette"), {StatePart::Palette, StatePart::Fade}, [this] {
         if (const std::string message = AddBigFadeColorsToPalette(); !message.empty())
-            prompts_.Error(QString::fromStdString(message));
+            prompts_.Error(CoreText(message));
         else
             emit paletteChanged();
     });

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "imageio/image_file_decoder.h"
+#include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/widgets/controls.h"
@@ -34,7 +35,7 @@ PictureForImport DecodeForImport(Prompts& prompts, const std::string& path, Imag
     if (decoded.wrongSize)
         return {nullptr, true, QSize(decoded.found.width, decoded.found.height)};
     if (!decoded.image) {
-        prompts.Error(QString::fromStdString(decoded.error));
+        prompts.Error(CoreText(decoded.error));
         return {};
     }
     return PictureForImport::Decoded(std::move(decoded.image));
@@ -76,7 +77,7 @@ void WarnOfMissingColours(Prompts& prompts, const std::optional<std::string>& wa
     if (!warning)
         return;
     LogWarning("%s\n", warning->c_str());
-    prompts.Warning(QString::fromStdString(*warning));
+    prompts.Warning(CoreText(*warning));
 }
 
 QLabel* MakeStaleMarker(QWidget* parent, const char* name)

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "imageio/image_file_decoder.h"
 #include "tables/cliff_bitmap.h"
+#include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/bitmap_import_steps.h"
@@ -128,7 +129,7 @@ QString CliffTab::LoadCliffBitmapFile(const std::string& path)
 {
     const ImageFileDecode decoded = DecodeImageFile(path);
     if (!decoded.image)
-        return QString::fromStdString(decoded.error);
+        return CoreText(decoded.error);
     if (const std::string refusal = ConvertCliffBitmap(*decoded.image, g_Palette, g_Cliff); !refusal.empty())
         return QString::fromStdString(path + ": " + refusal);
     ShowNewTable();

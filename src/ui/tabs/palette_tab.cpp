@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "base/log.h"
 #include "base/work_folders.h"
+#include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/bitmap_import_steps.h"
@@ -134,15 +135,15 @@ void PaletteTab::ctrlGenerateAll_Click()
 {
     const EverythingRequest request{NativePath(ctrlGenerateEverything->text()), WindowOutputFolder(), GhostOpacity()};
     if (const std::optional<std::string> refusal = IndexRefusal(request.index)) {
-        prompts_.Error(QString::fromStdString(*refusal));
+        prompts_.Error(CoreText(*refusal));
         return;
     }
     // Asked before anything is written, so that Cancel leaves every file as it was.
     const std::vector<EverythingProblem> problems = EverythingProblems(request, Facts());
     if (!GenerateAnyway(problems, request.index) || !ReplaceAllowed(ExistingEverythingFiles(request)))
         return;
-    const EverythingOutcome outcome = GenerateEverything(
-        request, [this](const std::string& warning) { prompts_.Warning(QString::fromStdString(warning)); });
+    const EverythingOutcome outcome =
+        GenerateEverything(request, [this](const std::string& warning) { prompts_.Warning(CoreText(warning)); });
     emit everythingGenerated(request.opacity);
     LogPrintf("%s\n", WrittenFilesLine(WorkFolderShown(kOutputFolder), outcome.files).c_str());
     for (const EverythingProblem& problem : problems)
@@ -165,7 +166,7 @@ bool PaletteTab::GenerateAnyway(const std::vector<EverythingProblem>& problems, 
         return true;
     QStringList lines;
     for (const EverythingProblem& problem : problems)
-        lines << QString::fromStdString(ProblemLine(problem));
+        lines << CoreText(ProblemLine(problem));
     return prompts_.Ask(tr("These files of index %1 would not be what you want:\n\n%2\n\nGenerate them "
                            "anyway?")
                             .arg(QString::fromStdString(index), lines.join(QLatin1Char('\n'))),

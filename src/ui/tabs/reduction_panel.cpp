@@ -4,6 +4,7 @@
 #include "analysis/colour_reduction.h"
 #include "base/log.h"
 #include "bmp/bmp_writer.h"
+#include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/widgets/controls.h"
@@ -40,7 +41,7 @@ std::shared_ptr<const Image> ReductionPanel::OfferReduction(std::shared_ptr<cons
     const double level = dither->isChecked() ? 1.0 : 0.0;
     const std::optional<ColourReduction> reduction = ReduceColours(*source, colours_, level, message);
     if (!reduction) {
-        prompts_.Error(tr("Cannot reduce the picture: %1").arg(QString::fromStdString(message)));
+        prompts_.Error(tr("Cannot reduce the picture: %1").arg(CoreText(message)));
         return nullptr;
     }
     const std::string summary = ReductionSummary(*reduction);
@@ -65,7 +66,7 @@ void ReductionPanel::Imported(const std::shared_ptr<const Image>& imported)
 void ReductionPanel::Show(const std::shared_ptr<const Image>& shown)
 {
     const bool reduced = note_.ReductionOf(shown).has_value();
-    figures->setText(QString::fromStdString(note_.figures));
+    figures->setText(CoreText(note_.figures));
     figures->setVisible(reduced);
     saveReduced->setVisible(reduced);
 }

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/missing_colours.h"
+#include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/bitmap_import_steps.h"
@@ -109,20 +110,20 @@ void SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
     LogRefusal("sky bitmap", path, picture.pixels, outcome);
     switch (outcome.result) {
     case ImportResult::RejectedForSize:
-        prompts_.Error(QString::fromStdString(outcome.message));
+        prompts_.Error(CoreText(outcome.message));
         break;
     case ImportResult::TooManyColours:
         if (std::shared_ptr<const Image> reduced =
-                reduction_->OfferReduction(std::move(picture.image), QString::fromStdString(outcome.message)))
+                reduction_->OfferReduction(std::move(picture.image), CoreText(outcome.message)))
             ImportPicture(PictureForImport::Decoded(std::move(reduced)), path);
         break;
     case ImportResult::TooFewColours: // a sky import never has too few
-        prompts_.Error(QString::fromStdString(outcome.message));
+        prompts_.Error(CoreText(outcome.message));
         break;
     case ImportResult::Accepted:
         ctrlSkyPic->update();
         if (!outcome.warning.empty())
-            prompts_.Warning(QString::fromStdString(outcome.warning));
+            prompts_.Warning(CoreText(outcome.warning));
         ctrlSkyPalettePic->update();
         break;
     }
@@ -132,7 +133,7 @@ void SkyTab::ctrlSkyGeneratePal_Click()
 {
     Step(tr("Add to Palette"), {StatePart::Palette, StatePart::Fade}, [this] {
         if (const std::string message = AddSkyColorsToPalette(); !message.empty())
-            prompts_.Error(QString::fromStdString(message));
+            prompts_.Error(CoreText(message));
         else
             emit paletteChanged();
     });

@@ -7,6 +7,7 @@
 #include "app/globals.h"
 #include "bmp/image.h"
 #include "tables/exact_colour_lookup.h"
+#include "ui/prompts/core_texts.h"
 #include "ui/prompts/prompts.h"
 
 namespace {
@@ -55,20 +56,20 @@ QString BitmapPixelTip(TableKind kind, const Image& bitmap, QPoint pixel)
 
 QString QualityLine(TableKind kind, std::span<const std::uint8_t> table, std::uint8_t opacity)
 {
-    return QString::fromStdString(
+    return CoreText(
         QualitySummaryLine(MeasureTable(kind, g_Palette, table, TableSettings{opacity, alpha_table_colours})));
 }
 
 QString WindowPaletteCheckLine(std::uint8_t opacity)
 {
-    return QString::fromStdString(PaletteCheckLine(CheckPaletteAndItsTables(g_Palette, opacity)));
+    return CoreText(PaletteCheckLine(CheckPaletteAndItsTables(g_Palette, opacity)));
 }
 
 QString WindowQualityReport(std::uint8_t opacity, const std::string& paletteName)
 {
     const QualityReport report = MakeQualityReport(g_Palette, TableSettings{opacity, alpha_table_colours},
                                                    CheckBitmaps{g_BigFadeBitmap.get(), g_SkyBitmap.get()});
-    return QString::fromStdString(QualityReportText(report, paletteName));
+    return CoreText(QualityReportText(report, paletteName));
 }
 
 void ShowComparisonWithPalette(Prompts& prompts, TableKind kind, std::span<const std::uint8_t> table)
@@ -77,5 +78,5 @@ void ShowComparisonWithPalette(Prompts& prompts, TableKind kind, std::span<const
         CompareTable(kind, g_Palette, table, table.size(), std::nullopt, alpha_table_colours);
     prompts.ShowText(QCoreApplication::translate("TableAnalysis", "%1 compared with the palette")
                          .arg(QString::fromLatin1(Describe(kind).title)),
-                     QString::fromStdString(ComparisonText(comparison)));
+                     CoreText(ComparisonText(comparison)));
 }

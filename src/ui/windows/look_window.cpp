@@ -4,6 +4,7 @@
 #include "bmp/bmp_writer.h"
 #include "imageio/image_file_decoder.h"
 #include "palette/colour_search.h"
+#include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/widgets/controls.h"
@@ -279,15 +280,13 @@ void LookWindow::Connect()
 
 std::shared_ptr<const Image> LookWindow::OpenPicture(const QString& title)
 {
-    const auto path = AskOpenPath(prompts_, {title,
-                                             tr("Picture") + QStringLiteral("|*.bmp *.png *.gif *.jpg *.jpeg"),
-                                             CurrentFolder(),
-                                             {}});
+    const auto path = AskOpenPath(
+        prompts_, {title, tr("Picture") + QStringLiteral("|*.bmp *.png *.gif *.jpg *.jpeg"), CurrentFolder(), {}});
     if (!path)
         return nullptr;
     const ImageFileDecode decoded = DecodeImageFile(*path);
     if (!decoded.image) {
-        prompts_.Error(QString::fromStdString(decoded.error));
+        prompts_.Error(CoreText(decoded.error));
         return nullptr;
     }
     if (const auto refusal = LookPictureRefusal(decoded.image->Width(), decoded.image->Height())) {
@@ -315,7 +314,7 @@ void LookWindow::ctrlLookOpenOver_Click()
         return;
     const IndexImage size{picture->Width(), picture->Height(), {}, {}};
     if (const auto refusal = LookLayersRefusal(scene_, {{}, LookGhost{&g_Ghost.table, &size, {0, 0}}, {}})) {
-        prompts_.Error(QString::fromStdString(*refusal));
+        prompts_.Error(CoreText(*refusal));
         return;
     }
     UseOver(std::move(picture));
@@ -341,7 +340,7 @@ void LookWindow::ctrlLookExport_Click()
     }
     const FileResult written = WriteImageAsBmp(LookPicture(shown, g_Palette), *path);
     if (!written)
-        prompts_.Error(QString::fromStdString(CouldNotWriteLine(written)));
+        prompts_.Error(CoreText(CouldNotWriteLine(written)));
 }
 
 void LookWindow::UseScene(std::shared_ptr<const Image> picture, bool chosen)
@@ -431,7 +430,7 @@ void LookWindow::Redraw()
     LookLayers wanted = Layers();
     if (ctrlLookGhost->isChecked() && !wanted.ghost)
         wanted.ghost = LookGhost{&g_Ghost.table, &over_, {ctrlLookOverX->value(), ctrlLookOverY->value()}};
-    ctrlLookStatus->setText(QString::fromStdString(LookLayersRefusal(scene_, wanted).value_or("")));
+    ctrlLookStatus->setText(CoreText(LookLayersRefusal(scene_, wanted).value_or("")));
     ctrlLookGhostOpacity->setText(tr("Ghost table built at opacity %1%.").arg(ghostOpacity_()));
     ctrlLookPic->update();
     ctrlLookStrip->update();
