@@ -10,6 +10,8 @@
 #include "ui/prompts/core_texts.h"
 #include "ui/prompts/prompts.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The entry Generate looks a pixel's colour up as, and the byte it writes:
