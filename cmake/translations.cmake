@@ -31,6 +31,8 @@ endforeach()
 # resources.
 function(hueloom_add_translations target)
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/translations)
+  # lrelease writes into a folder that must be there.
+  file(MAKE_DIRECTORY ${folder})
   set(compiled)
   foreach(language IN LISTS HUELOOM_LANGUAGES)
     set(ts ${PROJECT_SOURCE_DIR}/translations/hueloom_${language}.ts)

@@ -473,6 +473,50 @@
         <source>Reduced from %1 to %2 colours: ΔE2000 mean %3, max %4</source>
         <translation>Von %1 auf %2 Farben reduziert: ΔE2000 Mittel %3, max. %4</translation>
     </message>
+    <message>
+        <source>%1.dat: %2</source>
+        <translation>%1.dat: %2</translation>
+    </message>
+    <message>
+        <source>the palette comes from %1, which is %2 bytes long, not %3: it is not a game palette.</source>
+        <translation>die Palette stammt aus %1, das %2 Bytes lang ist, nicht %3: Das ist keine Palette des Spiels.</translation>
+    </message>
+    <message>
+        <source>the ghost table shown was made at opacity %1 %, the track bar stands at %2 %: the file is made at %3 %.</source>
+        <translation>die gezeigte Ghost-Tabelle wurde mit Deckkraft %1 % erzeugt, der Schieberegler steht auf %2 %: Die Datei wird mit %3 % erzeugt.</translation>
+    </message>
+    <message>
+        <source>the cliff table was made for another palette; Regenerate Cliff brings it up to date.</source>
+        <translation>die Cliff-Tabelle wurde für eine andere Palette erzeugt; „Cliff neu erzeugen“ bringt sie auf den neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 pixels: there is nothing to show.</source>
+        <translation>Das Bild hat %1 Pixel: Es gibt nichts zu zeigen.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 pixels; the Look preview takes at most %2.</source>
+        <translation>Das Bild hat %1 Pixel; die Ansicht nimmt höchstens %2.</translation>
+    </message>
+    <message>
+        <source>The picture laid over (%1) is larger than the scene (%2).</source>
+        <translation>Das darübergelegte Bild (%1) ist größer als die Szene (%2).</translation>
+    </message>
+    <message>
+        <source>The picture laid over starts at %1,%2, outside the scene (%3).</source>
+        <translation>Das darübergelegte Bild beginnt bei %1,%2, außerhalb der Szene (%3).</translation>
+    </message>
+    <message>
+        <source>The alpha disc&apos;s centre %1,%2 is outside the scene (%3).</source>
+        <translation>Die Mitte %1,%2 der Alpha-Scheibe liegt außerhalb der Szene (%3).</translation>
+    </message>
+    <message>
+        <source>The alpha effect needs a colour #1 to #16, a level 0 to 15 and a radius of at least 0.</source>
+        <translation>Der Alpha-Effekt braucht eine Farbe #1 bis #16, eine Stufe 0 bis 15 und einen Radius von mindestens 0.</translation>
+    </message>
+    <message>
+        <source>The light needs a fade level 0 to 63.</source>
+        <translation>Das Licht braucht eine Fade-Stufe von 0 bis 63.</translation>
+    </message>
 </context>
 <context>
     <name>DesignPage</name>

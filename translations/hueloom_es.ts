@@ -473,6 +473,50 @@
         <source>Reduced from %1 to %2 colours: ΔE2000 mean %3, max %4</source>
         <translation>Reducido de %1 a %2 colores: ΔE2000 media %3, máx. %4</translation>
     </message>
+    <message>
+        <source>%1.dat: %2</source>
+        <translation>%1.dat: %2</translation>
+    </message>
+    <message>
+        <source>the palette comes from %1, which is %2 bytes long, not %3: it is not a game palette.</source>
+        <translation>la paleta viene de %1, que tiene %2 bytes, no %3: no es una paleta del juego.</translation>
+    </message>
+    <message>
+        <source>the ghost table shown was made at opacity %1 %, the track bar stands at %2 %: the file is made at %3 %.</source>
+        <translation>la tabla ghost mostrada se hizo con opacidad %1 %, el control deslizante está en %2 %: el archivo se hace con %3 %.</translation>
+    </message>
+    <message>
+        <source>the cliff table was made for another palette; Regenerate Cliff brings it up to date.</source>
+        <translation>la tabla cliff se hizo para otra paleta; «Regenerar Cliff» la actualiza.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 pixels: there is nothing to show.</source>
+        <translation>La imagen tiene %1 píxeles: no hay nada que mostrar.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 pixels; the Look preview takes at most %2.</source>
+        <translation>La imagen tiene %1 píxeles; la vista admite como máximo %2.</translation>
+    </message>
+    <message>
+        <source>The picture laid over (%1) is larger than the scene (%2).</source>
+        <translation>La imagen superpuesta (%1) es mayor que la escena (%2).</translation>
+    </message>
+    <message>
+        <source>The picture laid over starts at %1,%2, outside the scene (%3).</source>
+        <translation>La imagen superpuesta empieza en %1,%2, fuera de la escena (%3).</translation>
+    </message>
+    <message>
+        <source>The alpha disc&apos;s centre %1,%2 is outside the scene (%3).</source>
+        <translation>El centro %1,%2 del disco alpha está fuera de la escena (%3).</translation>
+    </message>
+    <message>
+        <source>The alpha effect needs a colour #1 to #16, a level 0 to 15 and a radius of at least 0.</source>
+        <translation>El efecto alpha necesita un color del n.º 1 al 16, un nivel de 0 a 15 y un radio de al menos 0.</translation>
+    </message>
+    <message>
+        <source>The light needs a fade level 0 to 63.</source>
+        <translation>La luz necesita un nivel de fade de 0 a 63.</translation>
+    </message>
 </context>
 <context>
     <name>DesignPage</name>

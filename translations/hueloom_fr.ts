@@ -473,6 +473,50 @@
         <source>Reduced from %1 to %2 colours: ΔE2000 mean %3, max %4</source>
         <translation>Réduit de %1 à %2 couleurs : ΔE2000 moyen %3, max %4</translation>
     </message>
+    <message>
+        <source>%1.dat: %2</source>
+        <translation>%1.dat : %2</translation>
+    </message>
+    <message>
+        <source>the palette comes from %1, which is %2 bytes long, not %3: it is not a game palette.</source>
+        <translation>la palette vient de %1, qui fait %2 octets et non %3 : ce n&apos;est pas une palette du jeu.</translation>
+    </message>
+    <message>
+        <source>the ghost table shown was made at opacity %1 %, the track bar stands at %2 %: the file is made at %3 %.</source>
+        <translation>la table ghost affichée a été faite à l&apos;opacité %1 %, le curseur est à %2 % : le fichier est fait à %3 %.</translation>
+    </message>
+    <message>
+        <source>the cliff table was made for another palette; Regenerate Cliff brings it up to date.</source>
+        <translation>la table cliff a été faite pour une autre palette ; « Régénérer le Cliff » la met à jour.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 pixels: there is nothing to show.</source>
+        <translation>L&apos;image fait %1 pixels : il n&apos;y a rien à montrer.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 pixels; the Look preview takes at most %2.</source>
+        <translation>L&apos;image fait %1 pixels ; l&apos;aperçu accepte au plus %2.</translation>
+    </message>
+    <message>
+        <source>The picture laid over (%1) is larger than the scene (%2).</source>
+        <translation>L&apos;image superposée (%1) est plus grande que la scène (%2).</translation>
+    </message>
+    <message>
+        <source>The picture laid over starts at %1,%2, outside the scene (%3).</source>
+        <translation>L&apos;image superposée commence à %1,%2, hors de la scène (%3).</translation>
+    </message>
+    <message>
+        <source>The alpha disc&apos;s centre %1,%2 is outside the scene (%3).</source>
+        <translation>Le centre %1,%2 du disque alpha est hors de la scène (%3).</translation>
+    </message>
+    <message>
+        <source>The alpha effect needs a colour #1 to #16, a level 0 to 15 and a radius of at least 0.</source>
+        <translation>L&apos;effet alpha demande une couleur n° 1 à 16, un niveau de 0 à 15 et un rayon d&apos;au moins 0.</translation>
+    </message>
+    <message>
+        <source>The light needs a fade level 0 to 63.</source>
+        <translation>La lumière demande un niveau de fade de 0 à 63.</translation>
+    </message>
 </context>
 <context>
     <name>DesignPage</name>

@@ -473,6 +473,50 @@
         <source>Reduced from %1 to %2 colours: ΔE2000 mean %3, max %4</source>
         <translation>Zredukowano z %1 do %2 kolorów: ΔE2000 średnio %3, maks. %4</translation>
     </message>
+    <message>
+        <source>%1.dat: %2</source>
+        <translation>%1.dat: %2</translation>
+    </message>
+    <message>
+        <source>the palette comes from %1, which is %2 bytes long, not %3: it is not a game palette.</source>
+        <translation>paleta pochodzi z %1, który ma %2 bajtów, a nie %3: to nie jest paleta gry.</translation>
+    </message>
+    <message>
+        <source>the ghost table shown was made at opacity %1 %, the track bar stands at %2 %: the file is made at %3 %.</source>
+        <translation>pokazaną tabelę ghost zrobiono przy kryciu %1 %, suwak wskazuje %2 %: plik powstanie przy %3 %.</translation>
+    </message>
+    <message>
+        <source>the cliff table was made for another palette; Regenerate Cliff brings it up to date.</source>
+        <translation>tabelę cliff zrobiono dla innej palety; „Wygeneruj Cliff ponownie” ją zaktualizuje.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 pixels: there is nothing to show.</source>
+        <translation>Obraz ma %1 pikseli: nie ma czego pokazać.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 pixels; the Look preview takes at most %2.</source>
+        <translation>Obraz ma %1 pikseli; podgląd przyjmuje najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>The picture laid over (%1) is larger than the scene (%2).</source>
+        <translation>Nałożony obraz (%1) jest większy niż scena (%2).</translation>
+    </message>
+    <message>
+        <source>The picture laid over starts at %1,%2, outside the scene (%3).</source>
+        <translation>Nałożony obraz zaczyna się w %1,%2, poza sceną (%3).</translation>
+    </message>
+    <message>
+        <source>The alpha disc&apos;s centre %1,%2 is outside the scene (%3).</source>
+        <translation>Środek %1,%2 dysku alpha leży poza sceną (%3).</translation>
+    </message>
+    <message>
+        <source>The alpha effect needs a colour #1 to #16, a level 0 to 15 and a radius of at least 0.</source>
+        <translation>Efekt alpha wymaga koloru od nr 1 do 16, poziomu od 0 do 15 i promienia co najmniej 0.</translation>
+    </message>
+    <message>
+        <source>The light needs a fade level 0 to 63.</source>
+        <translation>Światło wymaga poziomu fade od 0 do 63.</translation>
+    </message>
 </context>
 <context>
     <name>DesignPage</name>

@@ -473,6 +473,50 @@
         <source>Reduced from %1 to %2 colours: ΔE2000 mean %3, max %4</source>
         <translation>Reduzido de %1 para %2 cores: ΔE2000 média %3, máx. %4</translation>
     </message>
+    <message>
+        <source>%1.dat: %2</source>
+        <translation>%1.dat: %2</translation>
+    </message>
+    <message>
+        <source>the palette comes from %1, which is %2 bytes long, not %3: it is not a game palette.</source>
+        <translation>a paleta vem de %1, que tem %2 bytes, não %3: não é uma paleta do jogo.</translation>
+    </message>
+    <message>
+        <source>the ghost table shown was made at opacity %1 %, the track bar stands at %2 %: the file is made at %3 %.</source>
+        <translation>a tabela ghost mostrada foi feita com opacidade %1 %, o controle deslizante está em %2 %: o arquivo é feito com %3 %.</translation>
+    </message>
+    <message>
+        <source>the cliff table was made for another palette; Regenerate Cliff brings it up to date.</source>
+        <translation>a tabela cliff foi feita para outra paleta; &quot;Regerar Cliff&quot; a atualiza.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 pixels: there is nothing to show.</source>
+        <translation>A imagem tem %1 pixels: não há nada para mostrar.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 pixels; the Look preview takes at most %2.</source>
+        <translation>A imagem tem %1 pixels; a visualização aceita no máximo %2.</translation>
+    </message>
+    <message>
+        <source>The picture laid over (%1) is larger than the scene (%2).</source>
+        <translation>A imagem sobreposta (%1) é maior que a cena (%2).</translation>
+    </message>
+    <message>
+        <source>The picture laid over starts at %1,%2, outside the scene (%3).</source>
+        <translation>A imagem sobreposta começa em %1,%2, fora da cena (%3).</translation>
+    </message>
+    <message>
+        <source>The alpha disc&apos;s centre %1,%2 is outside the scene (%3).</source>
+        <translation>O centro %1,%2 do disco alpha está fora da cena (%3).</translation>
+    </message>
+    <message>
+        <source>The alpha effect needs a colour #1 to #16, a level 0 to 15 and a radius of at least 0.</source>
+        <translation>O efeito alpha precisa de uma cor de nº 1 a 16, um nível de 0 a 15 e um raio de pelo menos 0.</translation>
+    </message>
+    <message>
+        <source>The light needs a fade level 0 to 63.</source>
+        <translation>A luz precisa de um nível de fade de 0 a 63.</translation>
+    </message>
 </context>
 <context>
     <name>DesignPage</name>

@@ -473,6 +473,50 @@
         <source>Reduced from %1 to %2 colours: ΔE2000 mean %3, max %4</source>
         <translation>Уменьшено с %1 до %2 цветов: ΔE2000 в среднем %3, макс. %4</translation>
     </message>
+    <message>
+        <source>%1.dat: %2</source>
+        <translation>%1.dat: %2</translation>
+    </message>
+    <message>
+        <source>the palette comes from %1, which is %2 bytes long, not %3: it is not a game palette.</source>
+        <translation>палитра взята из %1, размер которого %2 байт, а не %3: это не палитра игры.</translation>
+    </message>
+    <message>
+        <source>the ghost table shown was made at opacity %1 %, the track bar stands at %2 %: the file is made at %3 %.</source>
+        <translation>показанная таблица ghost создана при непрозрачности %1 %, ползунок стоит на %2 %: файл будет создан при %3 %.</translation>
+    </message>
+    <message>
+        <source>the cliff table was made for another palette; Regenerate Cliff brings it up to date.</source>
+        <translation>таблица cliff создана для другой палитры; «Пересоздать Cliff» обновит её.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 pixels: there is nothing to show.</source>
+        <translation>Размер изображения — %1 пикселей: показывать нечего.</translation>
+    </message>
+    <message>
+        <source>The picture is %1 pixels; the Look preview takes at most %2.</source>
+        <translation>Размер изображения — %1 пикселей; просмотр принимает не более %2.</translation>
+    </message>
+    <message>
+        <source>The picture laid over (%1) is larger than the scene (%2).</source>
+        <translation>Наложенное изображение (%1) больше сцены (%2).</translation>
+    </message>
+    <message>
+        <source>The picture laid over starts at %1,%2, outside the scene (%3).</source>
+        <translation>Наложенное изображение начинается в %1,%2, вне сцены (%3).</translation>
+    </message>
+    <message>
+        <source>The alpha disc&apos;s centre %1,%2 is outside the scene (%3).</source>
+        <translation>Центр %1,%2 диска alpha находится вне сцены (%3).</translation>
+    </message>
+    <message>
+        <source>The alpha effect needs a colour #1 to #16, a level 0 to 15 and a radius of at least 0.</source>
+        <translation>Для эффекта alpha нужны цвет с №1 по №16, уровень от 0 до 15 и радиус не меньше 0.</translation>
+    </message>
+    <message>
+        <source>The light needs a fade level 0 to 63.</source>
+        <translation>Для света нужен уровень fade от 0 до 63.</translation>
+    </message>
 </context>
 <context>
     <name>DesignPage</name>

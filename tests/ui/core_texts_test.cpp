@@ -22,6 +22,7 @@ const char* const kCoreLines[] = {
     "This sky bitmap doesn't use a full 16 color palette!\nThere are 4 more colors available. Filling remaining "
     "colors.\nThis is not a fatal error and you may continue.",
     "/tmp/a (1)+[x]%1.bmp: not an image Hueloom can read (unknown format %2)",
+    "cliff0-3.dat: the cliff table was made for another palette; Regenerate Cliff brings it up to date.",
     "A line in no known form, with $1 \\1 (.*) and %1 in it",
     "",
 };
@@ -51,7 +52,10 @@ TEST(CoreTexts, InAnotherLanguageAKnownFormIsTranslatedPartsAndAll)
          "gleiches Paar (ΔE2000 unter 1.00)."},
         {kCoreLines[5], "Die Bitmap enthält zu viele Farben! Höchstens 112 Farben sind erlaubt! Gefunden: 140"},
         {kCoreLines[7], "/tmp/a (1)+[x]%1.bmp: kein Bild, das Hueloom lesen kann (unknown format %2)"},
-        {kCoreLines[8], kCoreLines[8]},
+        {kCoreLines[9], kCoreLines[9]},
+        {"cliff0-3.dat: the cliff table was made for another palette; Regenerate Cliff brings it up to date.",
+         "cliff0-3.dat: die Cliff-Tabelle wurde für eine andere Palette erzeugt; „Cliff neu erzeugen“ bringt sie auf "
+         "den neuesten Stand."},
         {"Reduced from 4399 to 112 colours: ΔE2000 mean 1.84, max 9.20\nsomething else",
          "Von 4399 auf 112 Farben reduziert: ΔE2000 Mittel 1.84, max. 9.20\nsomething else"},
     };

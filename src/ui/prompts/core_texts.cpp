@@ -56,6 +56,23 @@ constexpr const char* kForms[] = {
     QT_TRANSLATE_NOOP("CoreTexts", "sky bitmap"),
     QT_TRANSLATE_NOOP("CoreTexts", "exactly %1"),
     QT_TRANSLATE_NOOP("CoreTexts", "at most %1"),
+    // What would make a file of Generate everything wrong.
+    QT_TRANSLATE_NOOP("CoreTexts", "%1.dat: %2"),
+    QT_TRANSLATE_NOOP("CoreTexts",
+                      "the palette comes from %1, which is %2 bytes long, not %3: it is not a game palette."),
+    QT_TRANSLATE_NOOP("CoreTexts", "the ghost table shown was made at opacity %1 %, the track bar stands at %2 %: the "
+                                   "file is made at %3 %."),
+    QT_TRANSLATE_NOOP("CoreTexts",
+                      "the cliff table was made for another palette; Regenerate Cliff brings it up to date."),
+    // Why the Look window shows no picture, or not every layer.
+    QT_TRANSLATE_NOOP("CoreTexts", "The picture is %1 pixels: there is nothing to show."),
+    QT_TRANSLATE_NOOP("CoreTexts", "The picture is %1 pixels; the Look preview takes at most %2."),
+    QT_TRANSLATE_NOOP("CoreTexts", "The picture laid over (%1) is larger than the scene (%2)."),
+    QT_TRANSLATE_NOOP("CoreTexts", "The picture laid over starts at %1,%2, outside the scene (%3)."),
+    QT_TRANSLATE_NOOP("CoreTexts", "The alpha disc's centre %1,%2 is outside the scene (%3)."),
+    QT_TRANSLATE_NOOP("CoreTexts",
+                      "The alpha effect needs a colour #1 to #16, a level 0 to 15 and a radius of at least 0."),
+    QT_TRANSLATE_NOOP("CoreTexts", "The light needs a fade level 0 to 63."),
     // A reduction's figures.
     QT_TRANSLATE_NOOP("CoreTexts", "Reduced from %1 to %2 colours: ΔE2000 mean %3, max %4"),
 };
