@@ -517,6 +517,58 @@
         <source>The light needs a fade level 0 to 63.</source>
         <translation>Das Licht braucht eine Fade-Stufe von 0 bis 63.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>  stored:   %1</source>
+        <translation>  Wert:      %1</translation>
+    </message>
+    <message>
+        <source>byte %1 names no entry, drawn as entry 255 %2</source>
+        <translation>Byte %1 nennt keinen Eintrag, gezeigt als Eintrag 255 %2</translation>
+    </message>
+    <message>
+        <source>byte %1 = entry %2 %3</source>
+        <translation>Byte %1 = Eintrag %2 %3</translation>
+    </message>
+    <message>
+        <source>byte %1 %2</source>
+        <translation>Byte %1 %2</translation>
+    </message>
+    <message>
+        <source>  target:   none, the table is made from a bitmap</source>
+        <translation>  Ziel:      keins, die Tabelle stammt aus einer Bitmap</translation>
+    </message>
+    <message>
+        <source>  target:   %1</source>
+        <translation>  Ziel:      %1</translation>
+    </message>
+    <message>
+        <source>%1, shown as %2</source>
+        <translation>%1, gezeigt als %2</translation>
+    </message>
+    <message>
+        <source>  search:   %1</source>
+        <translation>  Suche:     %1</translation>
+    </message>
+    <message>
+        <source>gives this byte</source>
+        <translation>ergibt dieses Byte</translation>
+    </message>
+    <message>
+        <source>gives %1 %2, not this byte</source>
+        <translation>ergibt %1 %2, nicht dieses Byte</translation>
+    </message>
+    <message>
+        <source>  distance: %1</source>
+        <translation>  Abstand:   %1</translation>
+    </message>
+    <message>
+        <source>squared %1, ΔE2000 %2</source>
+        <translation>quadriert %1, ΔE2000 %2</translation>
+    </message>
 </context>
 <context>
     <name>DesignPage</name>
@@ -1002,6 +1054,10 @@ Trotzdem erzeugen?</translation>
         <source>Bitmap</source>
         <translation>Bitmap</translation>
     </message>
+    <message>
+        <source>  reduced:  %1 became %2</source>
+        <translation>  reduziert: %1 wurde zu %2</translation>
+    </message>
 </context>
 <context>
     <name>SkyTab</name>
@@ -1074,6 +1130,34 @@ Trotzdem erzeugen?</translation>
     <message>
         <source>%1 compared with the palette</source>
         <translation>%1 im Vergleich mit der Palette</translation>
+    </message>
+    <message>
+        <source>none of %1-%2 holds this colour; Generate %3 writes %4</source>
+        <translation>keiner der Einträge %1-%2 hat diese Farbe; „%3 erzeugen“ schreibt %4</translation>
+    </message>
+    <message>
+        <source>none of %1-%2 holds this colour; Generate %3 writes byte %4</source>
+        <translation>keiner der Einträge %1-%2 hat diese Farbe; „%3 erzeugen“ schreibt Byte %4</translation>
+    </message>
+    <message>
+        <source>%1, which Generate %2 writes</source>
+        <translation>%1, das „%2 erzeugen“ schreibt</translation>
+    </message>
+    <message>
+        <source>%1, which Generate %2 writes as byte %3</source>
+        <translation>%1, das „%2 erzeugen“ als Byte %3 schreibt</translation>
+    </message>
+    <message>
+        <source>%1 bitmap, %2</source>
+        <translation>%1-Bitmap, %2</translation>
+    </message>
+    <message>
+        <source>  colour:   %1</source>
+        <translation>  Farbe:     %1</translation>
+    </message>
+    <message>
+        <source>  entry:    %1</source>
+        <translation>  Eintrag:   %1</translation>
     </message>
 </context>
 <context>

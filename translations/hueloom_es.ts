@@ -517,6 +517,58 @@
         <source>The light needs a fade level 0 to 63.</source>
         <translation>La luz necesita un nivel de fade de 0 a 63.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>  stored:   %1</source>
+        <translation>  guardado:  %1</translation>
+    </message>
+    <message>
+        <source>byte %1 names no entry, drawn as entry 255 %2</source>
+        <translation>byte %1 no nombra ninguna entrada, se dibuja como la entrada 255 %2</translation>
+    </message>
+    <message>
+        <source>byte %1 = entry %2 %3</source>
+        <translation>byte %1 = entrada %2 %3</translation>
+    </message>
+    <message>
+        <source>byte %1 %2</source>
+        <translation>byte %1 %2</translation>
+    </message>
+    <message>
+        <source>  target:   none, the table is made from a bitmap</source>
+        <translation>  objetivo:  ninguno, la tabla se hace a partir de un mapa de bits</translation>
+    </message>
+    <message>
+        <source>  target:   %1</source>
+        <translation>  objetivo:  %1</translation>
+    </message>
+    <message>
+        <source>%1, shown as %2</source>
+        <translation>%1, se muestra como %2</translation>
+    </message>
+    <message>
+        <source>  search:   %1</source>
+        <translation>  búsqueda:  %1</translation>
+    </message>
+    <message>
+        <source>gives this byte</source>
+        <translation>da este byte</translation>
+    </message>
+    <message>
+        <source>gives %1 %2, not this byte</source>
+        <translation>da %1 %2, no este byte</translation>
+    </message>
+    <message>
+        <source>  distance: %1</source>
+        <translation>  distancia: %1</translation>
+    </message>
+    <message>
+        <source>squared %1, ΔE2000 %2</source>
+        <translation>al cuadrado %1, ΔE2000 %2</translation>
+    </message>
 </context>
 <context>
     <name>DesignPage</name>
@@ -1002,6 +1054,10 @@ Generate them anyway?</source>
         <source>Bitmap</source>
         <translation>Mapa de bits</translation>
     </message>
+    <message>
+        <source>  reduced:  %1 became %2</source>
+        <translation>  reducido:  %1 pasó a %2</translation>
+    </message>
 </context>
 <context>
     <name>SkyTab</name>
@@ -1074,6 +1130,34 @@ Generate them anyway?</source>
     <message>
         <source>%1 compared with the palette</source>
         <translation>%1 comparado con la paleta</translation>
+    </message>
+    <message>
+        <source>none of %1-%2 holds this colour; Generate %3 writes %4</source>
+        <translation>ninguna de las entradas %1-%2 tiene este color; «Generar %3» escribe %4</translation>
+    </message>
+    <message>
+        <source>none of %1-%2 holds this colour; Generate %3 writes byte %4</source>
+        <translation>ninguna de las entradas %1-%2 tiene este color; «Generar %3» escribe el byte %4</translation>
+    </message>
+    <message>
+        <source>%1, which Generate %2 writes</source>
+        <translation>%1, que «Generar %2» escribe</translation>
+    </message>
+    <message>
+        <source>%1, which Generate %2 writes as byte %3</source>
+        <translation>%1, que «Generar %2» escribe como byte %3</translation>
+    </message>
+    <message>
+        <source>%1 bitmap, %2</source>
+        <translation>mapa de bits %1, %2</translation>
+    </message>
+    <message>
+        <source>  colour:   %1</source>
+        <translation>  color:     %1</translation>
+    </message>
+    <message>
+        <source>  entry:    %1</source>
+        <translation>  entrada:   %1</translation>
     </message>
 </context>
 <context>

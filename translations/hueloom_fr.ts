@@ -517,6 +517,58 @@
         <source>The light needs a fade level 0 to 63.</source>
         <translation>La lumière demande un niveau de fade de 0 à 63.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>  stored:   %1</source>
+        <translation>  stocké:    %1</translation>
+    </message>
+    <message>
+        <source>byte %1 names no entry, drawn as entry 255 %2</source>
+        <translation>octet %1 ne désigne aucune entrée, dessiné comme l&apos;entrée 255 %2</translation>
+    </message>
+    <message>
+        <source>byte %1 = entry %2 %3</source>
+        <translation>octet %1 = entrée %2 %3</translation>
+    </message>
+    <message>
+        <source>byte %1 %2</source>
+        <translation>octet %1 %2</translation>
+    </message>
+    <message>
+        <source>  target:   none, the table is made from a bitmap</source>
+        <translation>  cible:     aucune, la table vient d&apos;une bitmap</translation>
+    </message>
+    <message>
+        <source>  target:   %1</source>
+        <translation>  cible:     %1</translation>
+    </message>
+    <message>
+        <source>%1, shown as %2</source>
+        <translation>%1, affiché comme %2</translation>
+    </message>
+    <message>
+        <source>  search:   %1</source>
+        <translation>  recherche: %1</translation>
+    </message>
+    <message>
+        <source>gives this byte</source>
+        <translation>donne cet octet</translation>
+    </message>
+    <message>
+        <source>gives %1 %2, not this byte</source>
+        <translation>donne %1 %2, pas cet octet</translation>
+    </message>
+    <message>
+        <source>  distance: %1</source>
+        <translation>  distance:  %1</translation>
+    </message>
+    <message>
+        <source>squared %1, ΔE2000 %2</source>
+        <translation>au carré %1, ΔE2000 %2</translation>
+    </message>
 </context>
 <context>
     <name>DesignPage</name>
@@ -1002,6 +1054,10 @@ Les générer quand même ?</translation>
         <source>Bitmap</source>
         <translation>Bitmap</translation>
     </message>
+    <message>
+        <source>  reduced:  %1 became %2</source>
+        <translation>  réduit:    %1 est devenu %2</translation>
+    </message>
 </context>
 <context>
     <name>SkyTab</name>
@@ -1074,6 +1130,34 @@ Les générer quand même ?</translation>
     <message>
         <source>%1 compared with the palette</source>
         <translation>%1 comparé à la palette</translation>
+    </message>
+    <message>
+        <source>none of %1-%2 holds this colour; Generate %3 writes %4</source>
+        <translation>aucune des entrées %1-%2 n&apos;a cette couleur ; « Générer le %3 » écrit %4</translation>
+    </message>
+    <message>
+        <source>none of %1-%2 holds this colour; Generate %3 writes byte %4</source>
+        <translation>aucune des entrées %1-%2 n&apos;a cette couleur ; « Générer le %3 » écrit l&apos;octet %4</translation>
+    </message>
+    <message>
+        <source>%1, which Generate %2 writes</source>
+        <translation>%1, que « Générer le %2 » écrit</translation>
+    </message>
+    <message>
+        <source>%1, which Generate %2 writes as byte %3</source>
+        <translation>%1, que « Générer le %2 » écrit comme octet %3</translation>
+    </message>
+    <message>
+        <source>%1 bitmap, %2</source>
+        <translation>bitmap %1, %2</translation>
+    </message>
+    <message>
+        <source>  colour:   %1</source>
+        <translation>  couleur:   %1</translation>
+    </message>
+    <message>
+        <source>  entry:    %1</source>
+        <translation>  entrée:    %1</translation>
     </message>
 </context>
 <context>

@@ -517,6 +517,58 @@
         <source>The light needs a fade level 0 to 63.</source>
         <translation>Światło wymaga poziomu fade od 0 do 63.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>  stored:   %1</source>
+        <translation>  zapisane:    %1</translation>
+    </message>
+    <message>
+        <source>byte %1 names no entry, drawn as entry 255 %2</source>
+        <translation>bajt %1 nie wskazuje pozycji, rysowany jako pozycja 255 %2</translation>
+    </message>
+    <message>
+        <source>byte %1 = entry %2 %3</source>
+        <translation>bajt %1 = pozycja %2 %3</translation>
+    </message>
+    <message>
+        <source>byte %1 %2</source>
+        <translation>bajt %1 %2</translation>
+    </message>
+    <message>
+        <source>  target:   none, the table is made from a bitmap</source>
+        <translation>  cel:         brak, tabela powstaje z bitmapy</translation>
+    </message>
+    <message>
+        <source>  target:   %1</source>
+        <translation>  cel:         %1</translation>
+    </message>
+    <message>
+        <source>%1, shown as %2</source>
+        <translation>%1, pokazany jako %2</translation>
+    </message>
+    <message>
+        <source>  search:   %1</source>
+        <translation>  szukanie:    %1</translation>
+    </message>
+    <message>
+        <source>gives this byte</source>
+        <translation>daje ten bajt</translation>
+    </message>
+    <message>
+        <source>gives %1 %2, not this byte</source>
+        <translation>daje %1 %2, nie ten bajt</translation>
+    </message>
+    <message>
+        <source>  distance: %1</source>
+        <translation>  odległość:   %1</translation>
+    </message>
+    <message>
+        <source>squared %1, ΔE2000 %2</source>
+        <translation>kwadrat %1, ΔE2000 %2</translation>
+    </message>
 </context>
 <context>
     <name>DesignPage</name>
@@ -1002,6 +1054,10 @@ Wygenerować je mimo to?</translation>
         <source>Bitmap</source>
         <translation>Bitmapa</translation>
     </message>
+    <message>
+        <source>  reduced:  %1 became %2</source>
+        <translation>  zredukowano: %1 stał się %2</translation>
+    </message>
 </context>
 <context>
     <name>SkyTab</name>
@@ -1074,6 +1130,34 @@ Wygenerować je mimo to?</translation>
     <message>
         <source>%1 compared with the palette</source>
         <translation>%1 w porównaniu z paletą</translation>
+    </message>
+    <message>
+        <source>none of %1-%2 holds this colour; Generate %3 writes %4</source>
+        <translation>żadna z pozycji %1-%2 nie ma tego koloru; „Generuj %3” zapisze %4</translation>
+    </message>
+    <message>
+        <source>none of %1-%2 holds this colour; Generate %3 writes byte %4</source>
+        <translation>żadna z pozycji %1-%2 nie ma tego koloru; „Generuj %3” zapisze bajt %4</translation>
+    </message>
+    <message>
+        <source>%1, which Generate %2 writes</source>
+        <translation>%1, który zapisze „Generuj %2”</translation>
+    </message>
+    <message>
+        <source>%1, which Generate %2 writes as byte %3</source>
+        <translation>%1, który „Generuj %2” zapisze jako bajt %3</translation>
+    </message>
+    <message>
+        <source>%1 bitmap, %2</source>
+        <translation>bitmapa %1, %2</translation>
+    </message>
+    <message>
+        <source>  colour:   %1</source>
+        <translation>  kolor:       %1</translation>
+    </message>
+    <message>
+        <source>  entry:    %1</source>
+        <translation>  pozycja:     %1</translation>
     </message>
 </context>
 <context>

@@ -517,6 +517,58 @@
         <source>The light needs a fade level 0 to 63.</source>
         <translation>A luz precisa de um nível de fade de 0 a 63.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>  stored:   %1</source>
+        <translation>  gravado:   %1</translation>
+    </message>
+    <message>
+        <source>byte %1 names no entry, drawn as entry 255 %2</source>
+        <translation>byte %1 não aponta para nenhuma entrada, desenhado como a entrada 255 %2</translation>
+    </message>
+    <message>
+        <source>byte %1 = entry %2 %3</source>
+        <translation>byte %1 = entrada %2 %3</translation>
+    </message>
+    <message>
+        <source>byte %1 %2</source>
+        <translation>byte %1 %2</translation>
+    </message>
+    <message>
+        <source>  target:   none, the table is made from a bitmap</source>
+        <translation>  alvo:      nenhum, a tabela é feita a partir de um bitmap</translation>
+    </message>
+    <message>
+        <source>  target:   %1</source>
+        <translation>  alvo:      %1</translation>
+    </message>
+    <message>
+        <source>%1, shown as %2</source>
+        <translation>%1, mostrado como %2</translation>
+    </message>
+    <message>
+        <source>  search:   %1</source>
+        <translation>  busca:     %1</translation>
+    </message>
+    <message>
+        <source>gives this byte</source>
+        <translation>dá este byte</translation>
+    </message>
+    <message>
+        <source>gives %1 %2, not this byte</source>
+        <translation>dá %1 %2, não este byte</translation>
+    </message>
+    <message>
+        <source>  distance: %1</source>
+        <translation>  distância: %1</translation>
+    </message>
+    <message>
+        <source>squared %1, ΔE2000 %2</source>
+        <translation>ao quadrado %1, ΔE2000 %2</translation>
+    </message>
 </context>
 <context>
     <name>DesignPage</name>
@@ -1002,6 +1054,10 @@ Gerá-los mesmo assim?</translation>
         <source>Bitmap</source>
         <translation>Bitmap</translation>
     </message>
+    <message>
+        <source>  reduced:  %1 became %2</source>
+        <translation>  reduzido:  %1 virou %2</translation>
+    </message>
 </context>
 <context>
     <name>SkyTab</name>
@@ -1074,6 +1130,34 @@ Gerá-los mesmo assim?</translation>
     <message>
         <source>%1 compared with the palette</source>
         <translation>%1 comparado com a paleta</translation>
+    </message>
+    <message>
+        <source>none of %1-%2 holds this colour; Generate %3 writes %4</source>
+        <translation>nenhuma das entradas %1-%2 tem esta cor; &quot;Gerar %3&quot; grava %4</translation>
+    </message>
+    <message>
+        <source>none of %1-%2 holds this colour; Generate %3 writes byte %4</source>
+        <translation>nenhuma das entradas %1-%2 tem esta cor; &quot;Gerar %3&quot; grava o byte %4</translation>
+    </message>
+    <message>
+        <source>%1, which Generate %2 writes</source>
+        <translation>%1, que &quot;Gerar %2&quot; grava</translation>
+    </message>
+    <message>
+        <source>%1, which Generate %2 writes as byte %3</source>
+        <translation>%1, que &quot;Gerar %2&quot; grava como byte %3</translation>
+    </message>
+    <message>
+        <source>%1 bitmap, %2</source>
+        <translation>bitmap %1, %2</translation>
+    </message>
+    <message>
+        <source>  colour:   %1</source>
+        <translation>  cor:       %1</translation>
+    </message>
+    <message>
+        <source>  entry:    %1</source>
+        <translation>  entrada:   %1</translation>
     </message>
 </context>
 <context>

@@ -517,6 +517,58 @@
         <source>The light needs a fade level 0 to 63.</source>
         <translation>Для света нужен уровень fade от 0 до 63.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>  stored:   %1</source>
+        <translation>  хранится:   %1</translation>
+    </message>
+    <message>
+        <source>byte %1 names no entry, drawn as entry 255 %2</source>
+        <translation>байт %1 не указывает на запись, показан как запись 255 %2</translation>
+    </message>
+    <message>
+        <source>byte %1 = entry %2 %3</source>
+        <translation>байт %1 = запись %2 %3</translation>
+    </message>
+    <message>
+        <source>byte %1 %2</source>
+        <translation>байт %1 %2</translation>
+    </message>
+    <message>
+        <source>  target:   none, the table is made from a bitmap</source>
+        <translation>  цель:       нет, таблица сделана из изображения</translation>
+    </message>
+    <message>
+        <source>  target:   %1</source>
+        <translation>  цель:       %1</translation>
+    </message>
+    <message>
+        <source>%1, shown as %2</source>
+        <translation>%1, показан как %2</translation>
+    </message>
+    <message>
+        <source>  search:   %1</source>
+        <translation>  поиск:      %1</translation>
+    </message>
+    <message>
+        <source>gives this byte</source>
+        <translation>даёт этот байт</translation>
+    </message>
+    <message>
+        <source>gives %1 %2, not this byte</source>
+        <translation>даёт %1 %2, а не этот байт</translation>
+    </message>
+    <message>
+        <source>  distance: %1</source>
+        <translation>  расстояние: %1</translation>
+    </message>
+    <message>
+        <source>squared %1, ΔE2000 %2</source>
+        <translation>в квадрате %1, ΔE2000 %2</translation>
+    </message>
 </context>
 <context>
     <name>DesignPage</name>
@@ -1002,6 +1054,10 @@ Generate them anyway?</source>
         <source>Bitmap</source>
         <translation>Изображение</translation>
     </message>
+    <message>
+        <source>  reduced:  %1 became %2</source>
+        <translation>  уменьшено:  %1 стал %2</translation>
+    </message>
 </context>
 <context>
     <name>SkyTab</name>
@@ -1074,6 +1130,34 @@ Generate them anyway?</source>
     <message>
         <source>%1 compared with the palette</source>
         <translation>%1 в сравнении с палитрой</translation>
+    </message>
+    <message>
+        <source>none of %1-%2 holds this colour; Generate %3 writes %4</source>
+        <translation>ни одна из записей %1-%2 не содержит этот цвет; «Создать %3» запишет %4</translation>
+    </message>
+    <message>
+        <source>none of %1-%2 holds this colour; Generate %3 writes byte %4</source>
+        <translation>ни одна из записей %1-%2 не содержит этот цвет; «Создать %3» запишет байт %4</translation>
+    </message>
+    <message>
+        <source>%1, which Generate %2 writes</source>
+        <translation>%1, которую запишет «Создать %2»</translation>
+    </message>
+    <message>
+        <source>%1, which Generate %2 writes as byte %3</source>
+        <translation>%1, которую «Создать %2» запишет как байт %3</translation>
+    </message>
+    <message>
+        <source>%1 bitmap, %2</source>
+        <translation>изображение %1, %2</translation>
+    </message>
+    <message>
+        <source>  colour:   %1</source>
+        <translation>  цвет:       %1</translation>
+    </message>
+    <message>
+        <source>  entry:    %1</source>
+        <translation>  запись:     %1</translation>
     </message>
 </context>
 <context>

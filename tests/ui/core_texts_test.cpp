@@ -23,6 +23,8 @@ const char* const kCoreLines[] = {
     "colors.\nThis is not a fatal error and you may continue.",
     "/tmp/a (1)+[x]%1.bmp: not an image Hueloom can read (unknown format %2)",
     "cliff0-3.dat: the cliff table was made for another palette; Regenerate Cliff brings it up to date.",
+    "Cliff, level 33, column 41\n  stored:   byte 5 (1, 2, 3)\n  target:   (1, 2, 3), shown as (4, 5, 6)\n  search:   "
+    "gives 7 (8, 9, 10), not this byte\n  distance: squared 12, ΔE2000 3.40\n",
     "A line in no known form, with $1 \\1 (.*) and %1 in it",
     "",
 };
@@ -52,7 +54,11 @@ TEST(CoreTexts, InAnotherLanguageAKnownFormIsTranslatedPartsAndAll)
          "gleiches Paar (ΔE2000 unter 1.00)."},
         {kCoreLines[5], "Die Bitmap enthält zu viele Farben! Höchstens 112 Farben sind erlaubt! Gefunden: 140"},
         {kCoreLines[7], "/tmp/a (1)+[x]%1.bmp: kein Bild, das Hueloom lesen kann (unknown format %2)"},
-        {kCoreLines[9], kCoreLines[9]},
+        {kCoreLines[10], kCoreLines[10]},
+        {kCoreLines[9],
+         "Cliff, Stufe 33, Spalte 41\n  Wert:      Byte 5 (1, 2, 3)\n  Ziel:      (1, 2, 3), gezeigt als "
+         "(4, 5, 6)\n  Suche:     ergibt 7 (8, 9, 10), nicht dieses Byte\n  Abstand:   quadriert 12, ΔE2000 "
+         "3.40\n"},
         {"cliff0-3.dat: the cliff table was made for another palette; Regenerate Cliff brings it up to date.",
          "cliff0-3.dat: die Cliff-Tabelle wurde für eine andere Palette erzeugt; „Cliff neu erzeugen“ bringt sie auf "
          "den neuesten Stand."},

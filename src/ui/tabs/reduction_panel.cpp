@@ -79,7 +79,8 @@ QString ReductionPanel::ChangeAt(const std::shared_ptr<const Image>& shown, QPoi
         return {};
     const std::string from = ColourText(RgbOf(source->Pixel(pixel.x(), pixel.y())));
     const std::string to = ColourText(RgbOf(shown->Pixel(pixel.x(), pixel.y())));
-    return QString::fromStdString("  reduced:  " + from + " became " + to + "\n");
+    return tr("  reduced:  %1 became %2").arg(QString::fromStdString(from), QString::fromStdString(to)) +
+           QLatin1Char('\n');
 }
 
 void ReductionPanel::SaveReducedBitmap()

@@ -14,21 +14,36 @@
 
 namespace {
 
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("TableAnalysis", text);
+}
+
 // The entry Generate looks a pixel's colour up as, and the byte it writes:
 // an offset from the first entry of the kind's range.
-std::string PixelEntryLine(const TableDescriptor& table, RGB colour)
+QString PixelEntryLine(const TableDescriptor& table, RGB colour)
 {
     const EntryRange range = table.bitmapEntries;
     const std::uint8_t entry = ExactColourLookup(g_Palette, range.first, range.Last()).Find(colour);
     const int byte = static_cast<std::uint8_t>(entry - range.first);
     // A range from entry 0 writes the entry itself, and the line names only it.
     const bool bytesAreEntries = range.first == 0;
-    const std::string generate = std::string("Generate ") + table.title;
+    const QString title = QString::fromLatin1(table.title);
     if (!range.Holds(entry))
-        return "none of " + std::to_string(range.first) + "-" + std::to_string(range.Last()) + " holds this colour; " +
-               generate + " writes " + (bytesAreEntries ? "" : "byte ") + std::to_string(byte);
-    return std::to_string(entry) + ", which " + generate + " writes" +
-           (bytesAreEntries ? "" : " as byte " + std::to_string(byte));
+        return (bytesAreEntries ? Translated(QT_TRANSLATE_NOOP(
+                                      "TableAnalysis", "none of %1-%2 holds this colour; Generate %3 writes %4"))
+                                : Translated(QT_TRANSLATE_NOOP(
+                                      "TableAnalysis", "none of %1-%2 holds this colour; Generate %3 writes byte %4")))
+            .arg(range.first)
+            .arg(range.Last())
+            .arg(title)
+            .arg(byte);
+    if (bytesAreEntries)
+        return Translated(QT_TRANSLATE_NOOP("TableAnalysis", "%1, which Generate %2 writes")).arg(entry).arg(title);
+    return Translated(QT_TRANSLATE_NOOP("TableAnalysis", "%1, which Generate %2 writes as byte %3"))
+        .arg(entry)
+        .arg(title)
+        .arg(byte);
 }
 
 } // namespace
@@ -38,7 +53,7 @@ QString CellTip(TableKind kind, std::span<const std::uint8_t> table, QPoint cell
 {
     const std::optional<CellInspection> inspection =
         InspectCell(kind, g_Palette, table, cell.x(), cell.y(), TableSettings{opacity, alpha_table_colours}, converter);
-    return inspection ? QString::fromStdString(InspectionText(*inspection)) : QString();
+    return inspection ? CoreText(InspectionText(*inspection)) : QString();
 }
 
 QString BitmapPixelTip(TableKind kind, const Image& bitmap, QPoint pixel)
@@ -50,10 +65,15 @@ QString BitmapPixelTip(TableKind kind, const Image& bitmap, QPoint pixel)
         return {};
     const RGB colour = RgbOf(bitmap.Pixel(pixel.x(), pixel.y()));
     const std::size_t offset = static_cast<std::size_t>(pixel.y()) * shape.width + pixel.x();
-    std::string text = std::string(described.title) + " bitmap, " + described.PositionText(offset, 0) + "\n";
-    text += "  colour:   " + ColourText(colour) + "\n";
-    text += "  entry:    " + PixelEntryLine(described, colour) + "\n";
-    return QString::fromStdString(text);
+    // The labels line up, so a translation pads its own to one width.
+    return Translated(QT_TRANSLATE_NOOP("TableAnalysis", "%1 bitmap, %2"))
+               .arg(QString::fromLatin1(described.title), CoreText(described.PositionText(offset, 0))) +
+           QLatin1Char('\n') +
+           Translated(QT_TRANSLATE_NOOP("TableAnalysis", "  colour:   %1"))
+               .arg(QString::fromStdString(ColourText(colour))) +
+           QLatin1Char('\n') +
+           Translated(QT_TRANSLATE_NOOP("TableAnalysis", "  entry:    %1")).arg(PixelEntryLine(described, colour)) +
+           QLatin1Char('\n');
 }
 
 QString QualityLine(TableKind kind, std::span<const std::uint8_t> table, std::uint8_t opacity)
