@@ -9,6 +9,8 @@
 #include "bmp/bmp_reader.h"
 #include "bmp/bmp_writer.h"
 #include "imageio/image_file_decoder.h"
+#include "imageio/indexed_picture_file.h"
+#include "palette/picture_conversion.h"
 #include "tables/bigfade_import.h"
 #include "tables/cliff_bitmap.h"
 #include "tables/sky_import.h"
@@ -110,6 +112,40 @@ inline std::string Decode(Bytes bytes, const std::filesystem::path& scratch)
         for (int x = 0; x < image.Width(); ++x)
             if (RgbOf(written.image->Pixel(x, y)) != RgbOf(image.Pixel(x, y)))
                 return "the written BMP holds other colours";
+    return {};
+}
+
+// What hueloom-cli remap does with any picture: read as the indices it
+// stores, each index within its colour table and naming the colour the
+// picture decoder shows there; then moved to another palette and written.
+inline std::string IndexedPictureFile(Bytes bytes, const std::filesystem::path& scratch)
+{
+    ScopedLogCapture quiet;
+    const std::string path = SaveInput(bytes, scratch);
+    const IndexedPictureRead read = ReadIndexedPictureFile(path);
+    if (!read)
+        return read.error.rfind(path + ": ", 0) == 0 ? std::string() : "a refusal does not name the file";
+    const IndexedPicture& picture = *read.picture;
+    if (picture.indices.size() != std::size_t(picture.width) * std::size_t(picture.height) ||
+        picture.colours.size() > 256)
+        return "the indices do not fill the picture, or the table is longer than 256";
+    const ImageFileDecode decoded = DecodeImageFile(path);
+    if (!decoded.image || decoded.image->Width() != picture.width || decoded.image->Height() != picture.height)
+        return "the picture reads as indices but not as colours, or at another size";
+    for (std::size_t at = 0; at < picture.indices.size(); ++at) {
+        const std::uint32_t shown = decoded.image->Pixels()[at];
+        if ((shown >> 24) == 0)
+            continue; // a pixel an RLE file leaves out
+        if (picture.indices[at] >= picture.colours.size() || picture.colours[picture.indices[at]] != RgbOf(shown))
+            return "index " + std::to_string(picture.indices[at]) + " does not name the colour shown";
+    }
+    const NearestRgbMatch match(RampPalette().entries);
+    IndexedPicture moved = picture;
+    const PaletteTranslation translation = TranslatePalette(RampPalette().entries, match);
+    for (std::uint8_t& index : moved.indices)
+        index = translation[index];
+    if (!WriteIndexedPictureFile(moved, PictureFormat::Bmp, (scratch / "moved.bmp").string()))
+        return "the moved picture was not written";
     return {};
 }
 

@@ -699,7 +699,7 @@
     </message>
     <message>
         <source>Look</source>
-        <translation>Ansicht</translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Export Picture</source>
@@ -870,7 +870,7 @@
     </message>
     <message>
         <source>Look…</source>
-        <translation>Ansicht…</translation>
+        <translation>Vorschau…</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -919,6 +919,116 @@
     <message>
         <source>Drop %1</source>
         <translation>%1 ablegen</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteEditor</name>
+    <message>
+        <source>%1 %2 pixels</source>
+        <translation>%1 %2 Pixel</translation>
+    </message>
+    <message>
+        <source>%1 %2 cells</source>
+        <translation>%1 %2 Zellen</translation>
+    </message>
+    <message>
+        <source>Edit Entries</source>
+        <translation>Einträge bearbeiten</translation>
+    </message>
+    <message>
+        <source>Mark unused entries</source>
+        <translation>Ungenutzte markieren</translation>
+    </message>
+    <message>
+        <source>Tint %</source>
+        <translation>Tönung %</translation>
+    </message>
+    <message>
+        <source>Hue °</source>
+        <translation>Farbton °</translation>
+    </message>
+    <message>
+        <source>Sat. ±</source>
+        <translation>Sätt. ±</translation>
+    </message>
+    <message>
+        <source>Light ±</source>
+        <translation>Hell. ±</translation>
+    </message>
+    <message>
+        <source>Edit Entry…</source>
+        <translation>Eintrag bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Gradient in RGB</source>
+        <translation>Verlauf in RGB</translation>
+    </message>
+    <message>
+        <source>Gradient in CIE Lab</source>
+        <translation>Verlauf in CIE Lab</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message>
+        <source>Mark for Swap</source>
+        <translation>Zum Tauschen markieren</translation>
+    </message>
+    <message>
+        <source>Swap with Marked Range</source>
+        <translation>Mit markiertem Bereich tauschen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Tint Towards…</source>
+        <translation>Tönen zu…</translation>
+    </message>
+    <message>
+        <source>Shift Hue, Saturation, Lightness</source>
+        <translation>Farbton, Sättigung, Helligkeit verschieben</translation>
+    </message>
+    <message>
+        <source>Greyscale</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Invertieren</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colours, one #RRGGBB a line: %1</source>
+        <translation>Die Zwischenablage enthält keine Farben, eine #RRGGBB je Zeile: %1</translation>
+    </message>
+    <message>
+        <source>Swap with Marked %1</source>
+        <translation>Mit markiertem %1 tauschen</translation>
+    </message>
+    <message>
+        <source>Entries %1 selected. </source>
+        <translation>Einträge %1 ausgewählt. </translation>
+    </message>
+    <message>
+        <source>%1Entry %2 is used by %3.</source>
+        <translation>%1Eintrag %2 wird genutzt von: %3.</translation>
+    </message>
+    <message>
+        <source>Click an entry to select it, Shift+click or drag for a range.</source>
+        <translation>Klicken Sie auf einen Eintrag, um ihn auszuwählen; Umschalt+Klick oder Ziehen für einen Bereich.</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteGrid</name>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
     </message>
 </context>
 <context>
@@ -1020,12 +1130,48 @@ Trotzdem erzeugen?</translation>
         <translation>Ersetzen</translation>
     </message>
     <message>
-        <source>a palette file (.dat)</source>
-        <translation>eine Palettendatei (.dat)</translation>
+        <source>Export Palette As…</source>
+        <translation>Palette exportieren als…</translation>
     </message>
     <message>
-        <source>Only a palette file (.dat) can be dropped on the Palette tab.</source>
-        <translation>Auf der Registerkarte Palette kann nur eine Palettendatei (.dat) abgelegt werden.</translation>
+        <source>Load a palette…</source>
+        <translation>Eine Palette laden…</translation>
+    </message>
+    <message>
+        <source>Start from a sample palette</source>
+        <translation>Mit einer Beispielpalette beginnen</translation>
+    </message>
+    <message>
+        <source>Export Palette As</source>
+        <translation>Palette exportieren als</translation>
+    </message>
+    <message>
+        <source>%1: its extension names no kind of palette; end the name in one of %2.</source>
+        <translation>%1: Die Endung nennt keine Palettenart; beenden Sie den Namen mit einer von %2.</translation>
+    </message>
+    <message>
+        <source>Start from a Sample Palette</source>
+        <translation>Mit einer Beispielpalette beginnen</translation>
+    </message>
+    <message>
+        <source>Generate everything writes only files of their own inside %1, but here:
+
+%2
+
+Write through them, replacing what they lead to?</source>
+        <translation>„Alles erzeugen“ schreibt nur eigene Dateien in %1, hier aber:
+
+%2
+
+Durch sie hindurch schreiben und ersetzen, worauf sie verweisen?</translation>
+    </message>
+    <message>
+        <source>Follow links</source>
+        <translation>Verweisen folgen</translation>
+    </message>
+    <message>
+        <source>a palette file (%1)</source>
+        <translation>eine Palettendatei (%1)</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1347,22 @@ Trotzdem erzeugen?</translation>
     <message>
         <source>%1 has unsaved changes. Save them before closing?</source>
         <translation>%1 hat ungespeicherte Änderungen. Vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Neues Projekt</translation>
+    </message>
+    <message>
+        <source>Close Project</source>
+        <translation>Projekt schließen</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it leaves the recent projects.</source>
+        <translation>%1 ist nicht mehr vorhanden und verschwindet aus den letzten Projekten.</translation>
+    </message>
+    <message>
+        <source>Clear Recent Projects</source>
+        <translation>Letzte Projekte leeren</translation>
     </message>
 </context>
 </TS>

@@ -922,6 +922,116 @@
     </message>
 </context>
 <context>
+    <name>PaletteEditor</name>
+    <message>
+        <source>%1 %2 pixels</source>
+        <translation>%1 %2 píxeles</translation>
+    </message>
+    <message>
+        <source>%1 %2 cells</source>
+        <translation>%1 %2 celdas</translation>
+    </message>
+    <message>
+        <source>Edit Entries</source>
+        <translation>Modificar entradas</translation>
+    </message>
+    <message>
+        <source>Mark unused entries</source>
+        <translation>Resaltar entradas no usadas</translation>
+    </message>
+    <message>
+        <source>Tint %</source>
+        <translation>Tinte %</translation>
+    </message>
+    <message>
+        <source>Hue °</source>
+        <translation>Tono °</translation>
+    </message>
+    <message>
+        <source>Sat. ±</source>
+        <translation>Sat. ±</translation>
+    </message>
+    <message>
+        <source>Light ±</source>
+        <translation>Lum. ±</translation>
+    </message>
+    <message>
+        <source>Edit Entry…</source>
+        <translation>Editar entrada…</translation>
+    </message>
+    <message>
+        <source>Gradient in RGB</source>
+        <translation>Degradado en RGB</translation>
+    </message>
+    <message>
+        <source>Gradient in CIE Lab</source>
+        <translation>Degradado en CIE Lab</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Invertir orden</translation>
+    </message>
+    <message>
+        <source>Mark for Swap</source>
+        <translation>Marcar para intercambiar</translation>
+    </message>
+    <message>
+        <source>Swap with Marked Range</source>
+        <translation>Intercambiar con el rango marcado</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Tint Towards…</source>
+        <translation>Teñir hacia…</translation>
+    </message>
+    <message>
+        <source>Shift Hue, Saturation, Lightness</source>
+        <translation>Desplazar tono, saturación, luminosidad</translation>
+    </message>
+    <message>
+        <source>Greyscale</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colours, one #RRGGBB a line: %1</source>
+        <translation>El portapapeles no contiene colores, uno #RRGGBB por línea: %1</translation>
+    </message>
+    <message>
+        <source>Swap with Marked %1</source>
+        <translation>Intercambiar con %1 marcado</translation>
+    </message>
+    <message>
+        <source>Entries %1 selected. </source>
+        <translation>Entradas %1 seleccionadas. </translation>
+    </message>
+    <message>
+        <source>%1Entry %2 is used by %3.</source>
+        <translation>%1La entrada %2 la usan: %3.</translation>
+    </message>
+    <message>
+        <source>Click an entry to select it, Shift+click or drag for a range.</source>
+        <translation>Haga clic en una entrada para seleccionarla; Mayús+clic o arrastrar para un rango.</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteGrid</name>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+</context>
+<context>
     <name>PaletteTab</name>
     <message>
         <source>%1 is %2 bytes long, not %3: it replaced %4 of the %5 palette entries and is not a game palette.</source>
@@ -1020,12 +1130,48 @@ Generate them anyway?</source>
         <translation>Reemplazar</translation>
     </message>
     <message>
-        <source>a palette file (.dat)</source>
-        <translation>un archivo de paleta (.dat)</translation>
+        <source>Export Palette As…</source>
+        <translation>Exportar paleta como…</translation>
     </message>
     <message>
-        <source>Only a palette file (.dat) can be dropped on the Palette tab.</source>
-        <translation>En la pestaña Paleta solo se puede soltar un archivo de paleta (.dat).</translation>
+        <source>Load a palette…</source>
+        <translation>Cargar una paleta…</translation>
+    </message>
+    <message>
+        <source>Start from a sample palette</source>
+        <translation>Empezar con una paleta de ejemplo</translation>
+    </message>
+    <message>
+        <source>Export Palette As</source>
+        <translation>Exportar paleta como</translation>
+    </message>
+    <message>
+        <source>%1: its extension names no kind of palette; end the name in one of %2.</source>
+        <translation>%1: su extensión no indica ningún tipo de paleta; termine el nombre con una de %2.</translation>
+    </message>
+    <message>
+        <source>Start from a Sample Palette</source>
+        <translation>Empezar con una paleta de ejemplo</translation>
+    </message>
+    <message>
+        <source>Generate everything writes only files of their own inside %1, but here:
+
+%2
+
+Write through them, replacing what they lead to?</source>
+        <translation>«Generar todo» solo escribe archivos propios dentro de %1, pero aquí:
+
+%2
+
+¿Escribir a través de ellos, reemplazando aquello a lo que llevan?</translation>
+    </message>
+    <message>
+        <source>Follow links</source>
+        <translation>Seguir los enlaces</translation>
+    </message>
+    <message>
+        <source>a palette file (%1)</source>
+        <translation>un archivo de paleta (%1)</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1347,22 @@ Generate them anyway?</source>
     <message>
         <source>%1 has unsaved changes. Save them before closing?</source>
         <translation>%1 tiene cambios sin guardar. ¿Guardarlos antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Nuevo proyecto</translation>
+    </message>
+    <message>
+        <source>Close Project</source>
+        <translation>Cerrar proyecto</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it leaves the recent projects.</source>
+        <translation>%1 ya no existe; sale de los proyectos recientes.</translation>
+    </message>
+    <message>
+        <source>Clear Recent Projects</source>
+        <translation>Borrar proyectos recientes</translation>
     </message>
 </context>
 </TS>

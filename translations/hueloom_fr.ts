@@ -922,6 +922,116 @@
     </message>
 </context>
 <context>
+    <name>PaletteEditor</name>
+    <message>
+        <source>%1 %2 pixels</source>
+        <translation>%1 %2 pixels</translation>
+    </message>
+    <message>
+        <source>%1 %2 cells</source>
+        <translation>%1 %2 cellules</translation>
+    </message>
+    <message>
+        <source>Edit Entries</source>
+        <translation>Modifier les entrées</translation>
+    </message>
+    <message>
+        <source>Mark unused entries</source>
+        <translation>Marquer les entrées inutilisées</translation>
+    </message>
+    <message>
+        <source>Tint %</source>
+        <translation>Teinte %</translation>
+    </message>
+    <message>
+        <source>Hue °</source>
+        <translation>Teinte °</translation>
+    </message>
+    <message>
+        <source>Sat. ±</source>
+        <translation>Sat. ±</translation>
+    </message>
+    <message>
+        <source>Light ±</source>
+        <translation>Lum. ±</translation>
+    </message>
+    <message>
+        <source>Edit Entry…</source>
+        <translation>Modifier l&apos;entrée…</translation>
+    </message>
+    <message>
+        <source>Gradient in RGB</source>
+        <translation>Dégradé en RVB</translation>
+    </message>
+    <message>
+        <source>Gradient in CIE Lab</source>
+        <translation>Dégradé en CIE Lab</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inverser l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>Mark for Swap</source>
+        <translation>Marquer pour l&apos;échange</translation>
+    </message>
+    <message>
+        <source>Swap with Marked Range</source>
+        <translation>Échanger avec la plage marquée</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Tint Towards…</source>
+        <translation>Teinter vers…</translation>
+    </message>
+    <message>
+        <source>Shift Hue, Saturation, Lightness</source>
+        <translation>Décaler teinte, saturation, luminosité</translation>
+    </message>
+    <message>
+        <source>Greyscale</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colours, one #RRGGBB a line: %1</source>
+        <translation>Le presse-papiers ne contient pas de couleurs, une #RRGGBB par ligne : %1</translation>
+    </message>
+    <message>
+        <source>Swap with Marked %1</source>
+        <translation>Échanger avec %1 marqué</translation>
+    </message>
+    <message>
+        <source>Entries %1 selected. </source>
+        <translation>Entrées %1 sélectionnées. </translation>
+    </message>
+    <message>
+        <source>%1Entry %2 is used by %3.</source>
+        <translation>%1L&apos;entrée %2 est utilisée par %3.</translation>
+    </message>
+    <message>
+        <source>Click an entry to select it, Shift+click or drag for a range.</source>
+        <translation>Cliquez sur une entrée pour la sélectionner, Maj+clic ou glisser pour une plage.</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteGrid</name>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+</context>
+<context>
     <name>PaletteTab</name>
     <message>
         <source>%1 is %2 bytes long, not %3: it replaced %4 of the %5 palette entries and is not a game palette.</source>
@@ -1020,12 +1130,48 @@ Les générer quand même ?</translation>
         <translation>Remplacer</translation>
     </message>
     <message>
-        <source>a palette file (.dat)</source>
-        <translation>un fichier de palette (.dat)</translation>
+        <source>Export Palette As…</source>
+        <translation>Exporter la palette sous…</translation>
     </message>
     <message>
-        <source>Only a palette file (.dat) can be dropped on the Palette tab.</source>
-        <translation>Seul un fichier de palette (.dat) peut être déposé sur l&apos;onglet Palette.</translation>
+        <source>Load a palette…</source>
+        <translation>Charger une palette…</translation>
+    </message>
+    <message>
+        <source>Start from a sample palette</source>
+        <translation>Partir d&apos;une palette d&apos;exemple</translation>
+    </message>
+    <message>
+        <source>Export Palette As</source>
+        <translation>Exporter la palette sous</translation>
+    </message>
+    <message>
+        <source>%1: its extension names no kind of palette; end the name in one of %2.</source>
+        <translation>%1 : son extension ne désigne aucun type de palette ; terminez le nom par l&apos;une de %2.</translation>
+    </message>
+    <message>
+        <source>Start from a Sample Palette</source>
+        <translation>Partir d&apos;une palette d&apos;exemple</translation>
+    </message>
+    <message>
+        <source>Generate everything writes only files of their own inside %1, but here:
+
+%2
+
+Write through them, replacing what they lead to?</source>
+        <translation>« Tout générer » n&apos;écrit que ses propres fichiers dans %1, mais ici :
+
+%2
+
+Écrire à travers eux, en remplaçant ce vers quoi ils mènent ?</translation>
+    </message>
+    <message>
+        <source>Follow links</source>
+        <translation>Suivre les liens</translation>
+    </message>
+    <message>
+        <source>a palette file (%1)</source>
+        <translation>un fichier de palette (%1)</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1347,22 @@ Les générer quand même ?</translation>
     <message>
         <source>%1 has unsaved changes. Save them before closing?</source>
         <translation>%1 contient des modifications non enregistrées. Les enregistrer avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Nouveau projet</translation>
+    </message>
+    <message>
+        <source>Close Project</source>
+        <translation>Fermer le projet</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it leaves the recent projects.</source>
+        <translation>%1 n&apos;existe plus ; il quitte les projets récents.</translation>
+    </message>
+    <message>
+        <source>Clear Recent Projects</source>
+        <translation>Effacer les projets récents</translation>
     </message>
 </context>
 </TS>

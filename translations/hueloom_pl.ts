@@ -922,6 +922,116 @@
     </message>
 </context>
 <context>
+    <name>PaletteEditor</name>
+    <message>
+        <source>%1 %2 pixels</source>
+        <translation>%1: pikseli %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 cells</source>
+        <translation>%1: komórek %2</translation>
+    </message>
+    <message>
+        <source>Edit Entries</source>
+        <translation>Edytuj pozycje</translation>
+    </message>
+    <message>
+        <source>Mark unused entries</source>
+        <translation>Zaznacz nieużywane pozycje</translation>
+    </message>
+    <message>
+        <source>Tint %</source>
+        <translation>Barwa %</translation>
+    </message>
+    <message>
+        <source>Hue °</source>
+        <translation>Odcień °</translation>
+    </message>
+    <message>
+        <source>Sat. ±</source>
+        <translation>Nas. ±</translation>
+    </message>
+    <message>
+        <source>Light ±</source>
+        <translation>Jasn. ±</translation>
+    </message>
+    <message>
+        <source>Edit Entry…</source>
+        <translation>Edytuj pozycję…</translation>
+    </message>
+    <message>
+        <source>Gradient in RGB</source>
+        <translation>Gradient w RGB</translation>
+    </message>
+    <message>
+        <source>Gradient in CIE Lab</source>
+        <translation>Gradient w CIE Lab</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Odwróć kolejność</translation>
+    </message>
+    <message>
+        <source>Mark for Swap</source>
+        <translation>Zaznacz do zamiany</translation>
+    </message>
+    <message>
+        <source>Swap with Marked Range</source>
+        <translation>Zamień z zaznaczonym zakresem</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Tint Towards…</source>
+        <translation>Zabarw w stronę…</translation>
+    </message>
+    <message>
+        <source>Shift Hue, Saturation, Lightness</source>
+        <translation>Przesuń odcień, nasycenie, jasność</translation>
+    </message>
+    <message>
+        <source>Greyscale</source>
+        <translation>Skala szarości</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Odwróć kolory</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colours, one #RRGGBB a line: %1</source>
+        <translation>Schowek nie zawiera kolorów, po jednym #RRGGBB w wierszu: %1</translation>
+    </message>
+    <message>
+        <source>Swap with Marked %1</source>
+        <translation>Zamień z zaznaczonym %1</translation>
+    </message>
+    <message>
+        <source>Entries %1 selected. </source>
+        <translation>Zaznaczone pozycje: %1. </translation>
+    </message>
+    <message>
+        <source>%1Entry %2 is used by %3.</source>
+        <translation>%1Pozycji %2 używa: %3.</translation>
+    </message>
+    <message>
+        <source>Click an entry to select it, Shift+click or drag for a range.</source>
+        <translation>Kliknij pozycję, aby ją zaznaczyć; Shift+klik lub przeciągnięcie dla zakresu.</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteGrid</name>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+</context>
+<context>
     <name>PaletteTab</name>
     <message>
         <source>%1 is %2 bytes long, not %3: it replaced %4 of the %5 palette entries and is not a game palette.</source>
@@ -1020,12 +1130,48 @@ Wygenerować je mimo to?</translation>
         <translation>Zastąp</translation>
     </message>
     <message>
-        <source>a palette file (.dat)</source>
-        <translation>plik palety (.dat)</translation>
+        <source>Export Palette As…</source>
+        <translation>Eksportuj paletę jako…</translation>
     </message>
     <message>
-        <source>Only a palette file (.dat) can be dropped on the Palette tab.</source>
-        <translation>Na kartę Paleta można upuścić tylko plik palety (.dat).</translation>
+        <source>Load a palette…</source>
+        <translation>Wczytaj paletę…</translation>
+    </message>
+    <message>
+        <source>Start from a sample palette</source>
+        <translation>Zacznij od przykładowej palety</translation>
+    </message>
+    <message>
+        <source>Export Palette As</source>
+        <translation>Eksportuj paletę jako</translation>
+    </message>
+    <message>
+        <source>%1: its extension names no kind of palette; end the name in one of %2.</source>
+        <translation>%1: rozszerzenie nie wskazuje rodzaju palety; zakończ nazwę jednym z %2.</translation>
+    </message>
+    <message>
+        <source>Start from a Sample Palette</source>
+        <translation>Zacznij od przykładowej palety</translation>
+    </message>
+    <message>
+        <source>Generate everything writes only files of their own inside %1, but here:
+
+%2
+
+Write through them, replacing what they lead to?</source>
+        <translation>„Generuj wszystko” zapisuje w %1 tylko własne pliki, ale tutaj:
+
+%2
+
+Zapisać przez nie, zastępując to, do czego prowadzą?</translation>
+    </message>
+    <message>
+        <source>Follow links</source>
+        <translation>Podążaj za dowiązaniami</translation>
+    </message>
+    <message>
+        <source>a palette file (%1)</source>
+        <translation>plik palety (%1)</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1347,22 @@ Wygenerować je mimo to?</translation>
     <message>
         <source>%1 has unsaved changes. Save them before closing?</source>
         <translation>%1 ma niezapisane zmiany. Zapisać je przed zamknięciem?</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Nowy projekt</translation>
+    </message>
+    <message>
+        <source>Close Project</source>
+        <translation>Zamknij projekt</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it leaves the recent projects.</source>
+        <translation>%1 już nie istnieje; znika z ostatnich projektów.</translation>
+    </message>
+    <message>
+        <source>Clear Recent Projects</source>
+        <translation>Wyczyść ostatnie projekty</translation>
     </message>
 </context>
 </TS>

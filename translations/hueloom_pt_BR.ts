@@ -922,6 +922,116 @@
     </message>
 </context>
 <context>
+    <name>PaletteEditor</name>
+    <message>
+        <source>%1 %2 pixels</source>
+        <translation>%1 %2 pixels</translation>
+    </message>
+    <message>
+        <source>%1 %2 cells</source>
+        <translation>%1 %2 células</translation>
+    </message>
+    <message>
+        <source>Edit Entries</source>
+        <translation>Editar entradas</translation>
+    </message>
+    <message>
+        <source>Mark unused entries</source>
+        <translation>Marcar entradas sem uso</translation>
+    </message>
+    <message>
+        <source>Tint %</source>
+        <translation>Tingir %</translation>
+    </message>
+    <message>
+        <source>Hue °</source>
+        <translation>Matiz °</translation>
+    </message>
+    <message>
+        <source>Sat. ±</source>
+        <translation>Sat. ±</translation>
+    </message>
+    <message>
+        <source>Light ±</source>
+        <translation>Lum. ±</translation>
+    </message>
+    <message>
+        <source>Edit Entry…</source>
+        <translation>Editar entrada…</translation>
+    </message>
+    <message>
+        <source>Gradient in RGB</source>
+        <translation>Degradê em RGB</translation>
+    </message>
+    <message>
+        <source>Gradient in CIE Lab</source>
+        <translation>Degradê em CIE Lab</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inverter ordem</translation>
+    </message>
+    <message>
+        <source>Mark for Swap</source>
+        <translation>Marcar para troca</translation>
+    </message>
+    <message>
+        <source>Swap with Marked Range</source>
+        <translation>Trocar com o intervalo marcado</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Tint Towards…</source>
+        <translation>Tingir para…</translation>
+    </message>
+    <message>
+        <source>Shift Hue, Saturation, Lightness</source>
+        <translation>Deslocar matiz, saturação, luminosidade</translation>
+    </message>
+    <message>
+        <source>Greyscale</source>
+        <translation>Tons de cinza</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Inverter</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colours, one #RRGGBB a line: %1</source>
+        <translation>A área de transferência não tem cores, uma #RRGGBB por linha: %1</translation>
+    </message>
+    <message>
+        <source>Swap with Marked %1</source>
+        <translation>Trocar com %1 marcado</translation>
+    </message>
+    <message>
+        <source>Entries %1 selected. </source>
+        <translation>Entradas %1 selecionadas. </translation>
+    </message>
+    <message>
+        <source>%1Entry %2 is used by %3.</source>
+        <translation>%1A entrada %2 é usada por: %3.</translation>
+    </message>
+    <message>
+        <source>Click an entry to select it, Shift+click or drag for a range.</source>
+        <translation>Clique numa entrada para selecioná-la; Shift+clique ou arraste para um intervalo.</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteGrid</name>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+</context>
+<context>
     <name>PaletteTab</name>
     <message>
         <source>%1 is %2 bytes long, not %3: it replaced %4 of the %5 palette entries and is not a game palette.</source>
@@ -1020,12 +1130,48 @@ Gerá-los mesmo assim?</translation>
         <translation>Substituir</translation>
     </message>
     <message>
-        <source>a palette file (.dat)</source>
-        <translation>um arquivo de paleta (.dat)</translation>
+        <source>Export Palette As…</source>
+        <translation>Exportar paleta como…</translation>
     </message>
     <message>
-        <source>Only a palette file (.dat) can be dropped on the Palette tab.</source>
-        <translation>Na aba Paleta só se pode soltar um arquivo de paleta (.dat).</translation>
+        <source>Load a palette…</source>
+        <translation>Carregar uma paleta…</translation>
+    </message>
+    <message>
+        <source>Start from a sample palette</source>
+        <translation>Começar com uma paleta de exemplo</translation>
+    </message>
+    <message>
+        <source>Export Palette As</source>
+        <translation>Exportar paleta como</translation>
+    </message>
+    <message>
+        <source>%1: its extension names no kind of palette; end the name in one of %2.</source>
+        <translation>%1: a extensão não indica nenhum tipo de paleta; termine o nome com uma de %2.</translation>
+    </message>
+    <message>
+        <source>Start from a Sample Palette</source>
+        <translation>Começar com uma paleta de exemplo</translation>
+    </message>
+    <message>
+        <source>Generate everything writes only files of their own inside %1, but here:
+
+%2
+
+Write through them, replacing what they lead to?</source>
+        <translation>&quot;Gerar tudo&quot; só grava arquivos próprios dentro de %1, mas aqui:
+
+%2
+
+Gravar através deles, substituindo aquilo para onde apontam?</translation>
+    </message>
+    <message>
+        <source>Follow links</source>
+        <translation>Seguir os links</translation>
+    </message>
+    <message>
+        <source>a palette file (%1)</source>
+        <translation>um arquivo de paleta (%1)</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1347,22 @@ Gerá-los mesmo assim?</translation>
     <message>
         <source>%1 has unsaved changes. Save them before closing?</source>
         <translation>%1 tem alterações não salvas. Salvá-las antes de fechar?</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Novo projeto</translation>
+    </message>
+    <message>
+        <source>Close Project</source>
+        <translation>Fechar projeto</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it leaves the recent projects.</source>
+        <translation>%1 não existe mais; sai dos projetos recentes.</translation>
+    </message>
+    <message>
+        <source>Clear Recent Projects</source>
+        <translation>Limpar projetos recentes</translation>
     </message>
 </context>
 </TS>

@@ -922,6 +922,116 @@
     </message>
 </context>
 <context>
+    <name>PaletteEditor</name>
+    <message>
+        <source>%1 %2 pixels</source>
+        <translation>%1: пикселей %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 cells</source>
+        <translation>%1: ячеек %2</translation>
+    </message>
+    <message>
+        <source>Edit Entries</source>
+        <translation>Правка записей</translation>
+    </message>
+    <message>
+        <source>Mark unused entries</source>
+        <translation>Отметить неиспользуемые</translation>
+    </message>
+    <message>
+        <source>Tint %</source>
+        <translation>Тон %</translation>
+    </message>
+    <message>
+        <source>Hue °</source>
+        <translation>Оттенок °</translation>
+    </message>
+    <message>
+        <source>Sat. ±</source>
+        <translation>Нас. ±</translation>
+    </message>
+    <message>
+        <source>Light ±</source>
+        <translation>Ярк. ±</translation>
+    </message>
+    <message>
+        <source>Edit Entry…</source>
+        <translation>Изменить запись…</translation>
+    </message>
+    <message>
+        <source>Gradient in RGB</source>
+        <translation>Градиент в RGB</translation>
+    </message>
+    <message>
+        <source>Gradient in CIE Lab</source>
+        <translation>Градиент в CIE Lab</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Обратить порядок</translation>
+    </message>
+    <message>
+        <source>Mark for Swap</source>
+        <translation>Отметить для обмена</translation>
+    </message>
+    <message>
+        <source>Swap with Marked Range</source>
+        <translation>Обменять с отмеченным диапазоном</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Tint Towards…</source>
+        <translation>Тонировать к…</translation>
+    </message>
+    <message>
+        <source>Shift Hue, Saturation, Lightness</source>
+        <translation>Сдвинуть оттенок, насыщенность, яркость</translation>
+    </message>
+    <message>
+        <source>Greyscale</source>
+        <translation>Оттенки серого</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Инвертировать</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colours, one #RRGGBB a line: %1</source>
+        <translation>В буфере обмена нет цветов, по одному #RRGGBB в строке: %1</translation>
+    </message>
+    <message>
+        <source>Swap with Marked %1</source>
+        <translation>Обменять с отмеченным %1</translation>
+    </message>
+    <message>
+        <source>Entries %1 selected. </source>
+        <translation>Выбраны записи %1. </translation>
+    </message>
+    <message>
+        <source>%1Entry %2 is used by %3.</source>
+        <translation>%1Запись %2 используется: %3.</translation>
+    </message>
+    <message>
+        <source>Click an entry to select it, Shift+click or drag for a range.</source>
+        <translation>Щёлкните запись, чтобы выбрать её; Shift+щелчок или перетаскивание — для диапазона.</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteGrid</name>
+    <message>
+        <source>Palette</source>
+        <translation>Палитра</translation>
+    </message>
+</context>
+<context>
     <name>PaletteTab</name>
     <message>
         <source>%1 is %2 bytes long, not %3: it replaced %4 of the %5 palette entries and is not a game palette.</source>
@@ -1020,12 +1130,48 @@ Generate them anyway?</source>
         <translation>Заменить</translation>
     </message>
     <message>
-        <source>a palette file (.dat)</source>
-        <translation>файл палитры (.dat)</translation>
+        <source>Export Palette As…</source>
+        <translation>Экспорт палитры как…</translation>
     </message>
     <message>
-        <source>Only a palette file (.dat) can be dropped on the Palette tab.</source>
-        <translation>На вкладку «Палитра» можно перетащить только файл палитры (.dat).</translation>
+        <source>Load a palette…</source>
+        <translation>Загрузить палитру…</translation>
+    </message>
+    <message>
+        <source>Start from a sample palette</source>
+        <translation>Начать с примера палитры</translation>
+    </message>
+    <message>
+        <source>Export Palette As</source>
+        <translation>Экспорт палитры как</translation>
+    </message>
+    <message>
+        <source>%1: its extension names no kind of palette; end the name in one of %2.</source>
+        <translation>%1: расширение не указывает вид палитры; закончите имя одним из %2.</translation>
+    </message>
+    <message>
+        <source>Start from a Sample Palette</source>
+        <translation>Начать с примера палитры</translation>
+    </message>
+    <message>
+        <source>Generate everything writes only files of their own inside %1, but here:
+
+%2
+
+Write through them, replacing what they lead to?</source>
+        <translation>«Создать всё» записывает в %1 только собственные файлы, но здесь:
+
+%2
+
+Записать через них, заменив то, на что они указывают?</translation>
+    </message>
+    <message>
+        <source>Follow links</source>
+        <translation>Следовать по ссылкам</translation>
+    </message>
+    <message>
+        <source>a palette file (%1)</source>
+        <translation>файл палитры (%1)</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1347,22 @@ Generate them anyway?</source>
     <message>
         <source>%1 has unsaved changes. Save them before closing?</source>
         <translation>В %1 есть несохранённые изменения. Сохранить их перед закрытием?</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Новый проект</translation>
+    </message>
+    <message>
+        <source>Close Project</source>
+        <translation>Закрыть проект</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it leaves the recent projects.</source>
+        <translation>%1 больше нет; он удаляется из недавних проектов.</translation>
+    </message>
+    <message>
+        <source>Clear Recent Projects</source>
+        <translation>Очистить недавние проекты</translation>
     </message>
 </context>
 </TS>

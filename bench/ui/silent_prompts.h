@@ -13,7 +13,7 @@ public:
     bool Ask(const QString&, const QString&) override { return true; }
     bool ErrorWithOffer(const QString&, const QString&) override { return false; }
     UnsavedChoice AskToSave(const QString&) override { return UnsavedChoice::Discard; }
-    std::optional<QColor> PickColour(const QColor&) override { return std::nullopt; }
+    std::optional<QColor> PickColour(const QColor&, const std::vector<QColor>&) override { return std::nullopt; }
     void OpenPage(const QUrl&) override { }
     void AboutQt() override { }
     void ShowText(const QString&, const QString&) override { }

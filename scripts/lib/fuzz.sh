@@ -49,11 +49,14 @@ hueloom_run_fuzzer() {
     local corpus="$HUELOOM_FUZZ_BUILD/corpus/$name" artifacts="$HUELOOM_FUZZ_BUILD/artifacts/$name/"
     mkdir -p "$corpus" "$artifacts"
     local seeds=("$HUELOOM_ROOT/tests/fuzz_corpus/$name") lengths=()
-    # decode reads the same pictures as the two image targets.
-    [ "$name" = decode ] && seeds=("$HUELOOM_ROOT/tests/fuzz_corpus/image_bmp" "$HUELOOM_ROOT/tests/fuzz_corpus/image_other")
+    # decode and indexed read the same pictures as the two image targets.
+    case "$name" in
+    decode | indexed) seeds=("$HUELOOM_ROOT/tests/fuzz_corpus/image_bmp" "$HUELOOM_ROOT/tests/fuzz_corpus/image_other") ;;
+    esac
     # A picture whose header asks for much in few bytes needs room to be
-    # crafted: the image targets take inputs up to 64 KB.
-    case "$name" in image_* | decode) lengths=(-max_len=65536) ;; esac
+    # crafted: the image targets take inputs up to 64 KB. So does a project
+    # nested thousands of levels deep.
+    case "$name" in image_* | decode | project) lengths=(-max_len=65536) ;; esac
     "$binary" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 -print_final_stats=1 \
         -artifact_prefix="$artifacts" "${lengths[@]}" "$@" "$corpus" "${seeds[@]}"
 }

@@ -75,12 +75,42 @@ const char* SkippedBecause(std::optional<TableKind> file)
     return nullptr;
 }
 
-// A file its step wrote whose replacement failed when the batch ended.
-void DropFailedFile(EverythingOutcome& outcome, const std::string& folder, const FileResult& failure)
+// The folder as the user wrote it, without the separators at its end, which
+// would have the system look through a link to the folder.
+std::string WithoutEndSeparators(std::string folder)
 {
-    LogFailure("%s\n", CouldNotWriteLine(failure).c_str());
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == PathSeparator()[0]))
+        folder.pop_back();
+    return folder;
+}
+
+// The folder as a link, when the user did not choose it.
+std::optional<OutputObstacle> FolderObstacle(const EverythingRequest& request)
+{
+    if (request.folderChosen || request.outputFolder.empty())
+        return std::nullopt;
+    std::optional<OutputObstacle> obstacle = ObstacleAt(WithoutEndSeparators(request.outputFolder));
+    if (!obstacle || obstacle->what.rfind("a symbolic link", 0) != 0)
+        return std::nullopt;
+    return obstacle;
+}
+
+// An input the file at path is, if any: replacing it would lose the work.
+std::optional<OutputObstacle> InputObstacle(const EverythingRequest& request, const std::string& path)
+{
+    for (const std::string& input : request.inputs) {
+        std::error_code error;
+        if (std::filesystem::equivalent(PathFromNarrow(path), PathFromNarrow(input), error))
+            return OutputObstacle{path, "also one of the files the set is made from (" + input + ")", false};
+    }
+    return std::nullopt;
+}
+
+// A file of a step that failed, or of the batch when it ended.
+void NoteFailure(EverythingOutcome& outcome, const FileResult& failure)
+{
     outcome.allWritten = false;
-    std::erase_if(outcome.files, [&](const std::string& name) { return folder + name == failure.Path(); });
+    outcome.failures.push_back(failure);
 }
 
 // A picture's colours the palette lacks, after the step that looked its
@@ -107,41 +137,82 @@ std::optional<std::string> IndexRefusal(const std::string& index)
     return std::nullopt;
 }
 
+std::vector<OutputObstacle> OutputObstacles(const EverythingRequest& request)
+{
+    std::vector<OutputObstacle> obstacles;
+    if (IndexRefusal(request.index))
+        return obstacles;
+    if (std::optional<OutputObstacle> folder = FolderObstacle(request))
+        obstacles.push_back(*folder);
+    const std::string folder = WithSeparator(request.outputFolder);
+    for (const std::optional<TableKind> file : EverythingFiles()) {
+        const std::string path = folder + EverythingFileName(file, request.index);
+        if (std::optional<OutputObstacle> input = InputObstacle(request, path))
+            obstacles.push_back(*input);
+        else if (std::optional<OutputObstacle> obstacle = ObstacleAt(path))
+            obstacles.push_back(*obstacle);
+    }
+    return obstacles;
+}
+
+std::string ObstacleRefusal(const OutputObstacle& obstacle)
+{
+    return obstacle.path + " is " + obstacle.what;
+}
+
 EverythingOutcome GenerateEverything(const EverythingRequest& request,
                                      const std::function<void(const std::string&)>& warn)
 {
+    EverythingOutcome outcome;
     if (auto refusal = IndexRefusal(request.index)) {
-        EverythingOutcome refused;
-        refused.refusal = *refusal;
-        return refused;
+        outcome.refusal = *refusal;
+        return outcome;
+    }
+    for (const OutputObstacle& obstacle : OutputObstacles(request)) {
+        if (!obstacle.followable || !request.followLinks) {
+            outcome.refusal = ObstacleRefusal(obstacle);
+            return outcome;
+        }
     }
     const std::string folder = WithSeparator(request.outputFolder);
     const std::string& index = request.index;
-    // The files reach the disk together, after the last step.
+    // The files are put in place together, after the last step.
     ScopedWriteBatch batch;
-    EverythingOutcome outcome;
     outcome.allWritten = true;
     for (const std::optional<TableKind> file : EverythingFiles()) {
         if (const char* skipped = SkippedBecause(file)) {
             warn(skipped);
-        } else {
-            const std::string name = EverythingFileName(file, index);
-            const bool done = WriteStep(file, folder + name, request).Ok();
-            outcome.allWritten &= done;
-            if (done)
-                outcome.files.push_back(name);
+        } else if (outcome.allWritten) {
+            // After a failed step the set will not be put in place: the
+            // later steps are not written.
+            const FileResult written = WriteStep(file, folder + EverythingFileName(file, index), request);
+            if (!written)
+                NoteFailure(outcome, written);
         }
         if (auto warning = MissingColoursWarning(file, request))
             outcome.warnings.push_back(*warning);
     }
-    for (const FileResult& failure : batch.Finish())
-        DropFailedFile(outcome, folder, failure);
+    const WriteBatchEnd end = batch.Finish();
+    for (const FileResult& failure : end.failures) {
+        LogFailure("%s\n", CouldNotWriteLine(failure).c_str());
+        NoteFailure(outcome, failure);
+    }
+    for (const std::string& path : end.inPlace)
+        outcome.files.push_back(path.substr(folder.size()));
     return outcome;
 }
 
 std::string EverythingFileName(std::optional<TableKind> kind, const std::string& index)
 {
     return (kind ? Describe(*kind).filePrefix : kPaletteFilePrefix) + index + ".dat";
+}
+
+std::vector<std::string> EverythingFileNames(const std::string& index)
+{
+    std::vector<std::string> names;
+    for (const std::optional<TableKind> file : EverythingFiles())
+        names.push_back(EverythingFileName(file, index));
+    return names;
 }
 
 std::vector<std::string> ExistingEverythingFiles(const EverythingRequest& request)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bmp/image.h"
+#include "palette/colour_remap.h"
 #include "palette/palette.h"
 #include "tables/alpha.h"
 #include "tables/fade.h"
@@ -46,13 +47,7 @@ struct LookPoint {
     int y = 0;
 };
 
-// The palette entry nearest to a colour by squared RGB distance, the lowest
-// index among equally near ones: a plain scan of all 256 entries.
-std::uint8_t NearestPaletteIndex(const PaletteEntries& palette, RGB colour);
-
-// Every pixel as NearestPaletteIndex gives it, found faster: a repeated
-// colour from a small cache, the others among only the few entries that can
-// be nearest in their part of the colour cube.
+// Every pixel as NearestPaletteIndex gives it, through NearestRgbMatch.
 IndexImage RemapToPalette(const Image& image, const CPalette& palette);
 
 // Why a picture cannot be a scene or be laid over one (empty, or a side above

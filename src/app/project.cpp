@@ -31,6 +31,32 @@ struct Refusal {
     std::string message;
 };
 
+// Far deeper than any project nests (the window's state is a few levels):
+// a deeper file is refused while it is parsed, before any value is built,
+// copied or printed by steps that go as deep as the value.
+constexpr int kMaxNesting = 64;
+
+// As much of a value or a name as a message quotes.
+constexpr std::size_t kMaxQuotedBytes = 200;
+
+// text, or its first kMaxQuotedBytes bytes (never cutting a UTF-8 sequence)
+// followed by how long it is, so that no message grows with the file.
+std::string Excerpt(const std::string& text)
+{
+    if (text.size() <= kMaxQuotedBytes)
+        return text;
+    std::size_t end = kMaxQuotedBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+// A value as JSON, as a message quotes it.
+std::string Quoted(const nlohmann::json& value)
+{
+    return Excerpt(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
 // Most projects fit the first read; a larger one is read again whole.
 constexpr std::size_t kFirstReadBytes = 64 * 1024;
 
@@ -48,6 +74,10 @@ std::string ReadProjectText(const fs::path& file)
     if (read.fileSize > kMaxProjectBytes)
         throw Refusal{path + ": not a project: " + std::to_string(read.fileSize) + " bytes is far too large"};
     bytes.resize(std::min<std::uint64_t>(read.fileSize, bytes.size()));
+    // The parser takes a NUL for the end of the text and would leave
+    // whatever follows it unread: a NUL byte is no part of any JSON text.
+    if (const auto nul = std::find(bytes.begin(), bytes.end(), 0); nul != bytes.end())
+        throw Refusal{path + ": not a JSON file: a NUL byte at byte " + std::to_string(nul - bytes.begin() + 1)};
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -56,6 +86,45 @@ std::string WithoutTag(const std::string& what)
 {
     const std::size_t end = what.find("] ");
     return end == std::string::npos ? what : what.substr(end + 2);
+}
+
+// Parses text, refusing a nesting deeper than kMaxNesting and a key given
+// twice in one object (which would silently take its last value).
+nlohmann::json ParseProjectText(const std::string& text, const std::string& shown)
+{
+    std::vector<std::vector<std::string>> keysOfOpenValues;
+    const auto check = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+        case Event::object_start:
+        case Event::array_start:
+            if (depth >= kMaxNesting)
+                throw Refusal{shown + ": not a project: nested deeper than " + std::to_string(kMaxNesting) + " levels"};
+            keysOfOpenValues.emplace_back();
+            break;
+        case Event::object_end:
+        case Event::array_end:
+            keysOfOpenValues.pop_back();
+            break;
+        case Event::key: {
+            std::vector<std::string>& keys = keysOfOpenValues.back();
+            const std::string& key = parsed.get_ref<const std::string&>();
+            if (std::find(keys.begin(), keys.end(), key) != keys.end())
+                throw Refusal{shown + ": the key " + Quoted(nlohmann::json(key)) + " is given twice in one object"};
+            keys.push_back(key);
+            break;
+        }
+        case Event::value:
+            break;
+        }
+        return true;
+    };
+    try {
+        return nlohmann::json::parse(text, check);
+    } catch (const nlohmann::json::exception& error) {
+        // A syntax fault, or a number too large for a double: both mean the text is no JSON we can read.
+        throw Refusal{shown + ": not a JSON file: " + WithoutTag(error.what())};
+    }
 }
 
 template <std::size_t N> bool IsOneOf(const std::string& key, const char* const (&keys)[N])
@@ -116,7 +185,7 @@ private:
     {
         for (const auto& [key, value] : object.items())
             if (!IsOneOf(key, keys))
-                Refuse("unknown key \"" + within + key + "\"");
+                Refuse("unknown key " + Quoted(Json(within + key)));
     }
 
     void CheckFormat(const Json& root) const
@@ -127,7 +196,7 @@ private:
         if (!format->is_number_integer())
             Refuse("\"format\" must be the whole number " + std::to_string(kProjectFormat));
         if (*format != kProjectFormat)
-            Refuse("\"format\" is " + format->dump() + "; this version of Hueloom reads format " +
+            Refuse("\"format\" is " + Quoted(*format) + "; this version of Hueloom reads format " +
                    std::to_string(kProjectFormat));
     }
 
@@ -158,7 +227,7 @@ private:
     {
         if (!value.is_number_integer() || value < low || value > high)
             Refuse("\"" + key + "\" must be a whole number from " + std::to_string(low) + " to " +
-                   std::to_string(high) + ", not " + value.dump());
+                   std::to_string(high) + ", not " + Quoted(value));
         return value.get<int>();
     }
 
@@ -166,24 +235,43 @@ private:
     {
         if (!value.is_number() || value.get<double>() < low || value.get<double>() > high)
             Refuse("\"" + key + "\" must be a number from " + Json(low).dump() + " to " + Json(high).dump() + ", not " +
-                   value.dump());
+                   Quoted(value));
         return value.get<double>();
+    }
+
+    // A name as the project may write it: a path with "/" between its parts,
+    // the same on every system.
+    void CheckName(const std::string& key, const std::string& written) const
+    {
+        if (written.empty())
+            Refuse("\"" + key + "\" names no file");
+        if (written.find('\0') != std::string::npos)
+            Refuse("\"" + key + "\" holds a NUL character, which no file name can");
+        if (written.find('\\') != std::string::npos)
+            Refuse("\"" + key + "\": " + Excerpt(written) + " holds a \\; use / between folders, on every system");
     }
 
     // The file a key names must be there, and of its size when that is fixed.
     void RequireFile(const std::string& key, const std::string& written,
                      std::optional<std::uint64_t> size = std::nullopt) const
     {
-        if (written.empty())
-            Refuse("\"" + key + "\" names no file");
+        CheckName(key, written);
         const fs::path path = ProjectPath(file_, written);
-        const std::string shown = NarrowPath(path);
+        const std::string shown = Excerpt(NarrowPath(path));
+        if (IsDeviceName(NarrowPath(path)))
+            Refuse("\"" + key + "\": " + shown + " is a device, not a file");
         std::error_code error;
         const fs::file_status status = fs::status(path, error);
+        // Only a name that leads nowhere does not exist; one the system
+        // cannot take (too long, a file used as a folder) says why.
+        if (error && error != std::errc::no_such_file_or_directory)
+            Refuse("\"" + key + "\": " + shown + ": " + error.message());
         if (!fs::exists(status))
             Refuse("\"" + key + "\": " + shown + " does not exist");
         if (fs::is_directory(status))
             Refuse("\"" + key + "\": " + shown + " is a folder, not a file");
+        if (fs::is_character_file(status) || fs::is_block_file(status))
+            Refuse("\"" + key + "\": " + shown + " is a device, not a file");
         if (!size)
             return;
         if (!fs::is_regular_file(status))
@@ -309,14 +397,7 @@ ProjectRead ReadProject(const fs::path& file)
 {
     ProjectRead read;
     try {
-        const std::string text = ReadProjectText(file);
-        Json root;
-        try {
-            root = Json::parse(text);
-        } catch (const Json::exception& error) {
-            // A syntax fault, or a number too large for a double: both mean the text is no JSON we can read.
-            throw Refusal{NarrowPath(file) + ": not a JSON file: " + WithoutTag(error.what())};
-        }
+        const Json root = ParseProjectText(ReadProjectText(file), NarrowPath(file));
         read.project = ProjectReader(file).Read(root);
     } catch (const Refusal& refusal) {
         read.refusal = refusal.message;

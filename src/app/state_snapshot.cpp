@@ -15,17 +15,32 @@ template <std::size_t N> void PutBack(const std::vector<std::uint8_t>& bytes, st
     std::copy_n(bytes.begin(), std::min(bytes.size(), N), table.begin());
 }
 
-template <class Import> auto CopyOfImport(const Import& import, const ImportNote& note)
+// The rows of the two imports and of the two loaded tables, by the members
+// of the state they copy.
+template <auto Import, auto Note> auto CaptureImport(const ProgramState& s)
 {
-    return ImportCopy<decltype(import.colours)>{import.bitmap, import.colours, import.palette.entries, note};
+    const auto& import = s.*Import;
+    return ImportCopy<decltype(import.colours)>{import.bitmap, import.colours, import.palette.entries, s.*Note};
 }
 
-template <class Import, class Copy> void PutBackImport(const Copy& copy, Import& import, ImportNote& note)
+template <auto Import, auto Note, class Copy> void RestoreImport(const Copy& copy, ProgramState& s)
 {
+    auto& import = s.*Import;
     import.bitmap = copy.bitmap;
     import.colours = copy.colours;
     import.palette.entries = copy.staged;
-    note = copy.note;
+    s.*Note = copy.note;
+}
+
+template <auto Table> LoadedTableCopy CaptureLoaded(const ProgramState& s)
+{
+    return {CopyOf((s.*Table).table), (s.*Table).loaded};
+}
+
+template <auto Table> void RestoreLoaded(const LoadedTableCopy& copy, ProgramState& s)
+{
+    PutBack(copy.bytes, (s.*Table).table);
+    (s.*Table).loaded = copy.loaded;
 }
 
 // One row of the table of parts: how the part is copied out of a state and
@@ -64,25 +79,12 @@ const auto kPartRows = std::make_tuple(
                                PutBack(c.bytes, s.cliff.table);
                                s.cliffNote = c.note;
                            }},
-    PartRow<BigFadeImportCopy>{
-        [](const ProgramState& s) { return CopyOfImport(s.bigFadeImport, s.bigFadeNote); },
-        [](const BigFadeImportCopy& c, ProgramState& s) { PutBackImport(c, s.bigFadeImport, s.bigFadeNote); }},
-    PartRow<LoadedTableCopy>{[](const ProgramState& s) {
-                                 return LoadedTableCopy{CopyOf(s.bigFade.table), s.bigFade.loaded};
-                             },
-                             [](const LoadedTableCopy& c, ProgramState& s) {
-                                 PutBack(c.bytes, s.bigFade.table);
-                                 s.bigFade.loaded = c.loaded;
-                             }},
-    PartRow<SkyImportCopy>{[](const ProgramState& s) { return CopyOfImport(s.skyImport, s.skyNote); },
-                           [](const SkyImportCopy& c, ProgramState& s) { PutBackImport(c, s.skyImport, s.skyNote); }},
-    PartRow<LoadedTableCopy>{[](const ProgramState& s) {
-                                 return LoadedTableCopy{CopyOf(s.sky.table), s.sky.loaded};
-                             },
-                             [](const LoadedTableCopy& c, ProgramState& s) {
-                                 PutBack(c.bytes, s.sky.table);
-                                 s.sky.loaded = c.loaded;
-                             }},
+    PartRow<BigFadeImportCopy>{CaptureImport<&ProgramState::bigFadeImport, &ProgramState::bigFadeNote>,
+                               RestoreImport<&ProgramState::bigFadeImport, &ProgramState::bigFadeNote>},
+    PartRow<LoadedTableCopy>{CaptureLoaded<&ProgramState::bigFade>, RestoreLoaded<&ProgramState::bigFade>},
+    PartRow<SkyImportCopy>{CaptureImport<&ProgramState::skyImport, &ProgramState::skyNote>,
+                           RestoreImport<&ProgramState::skyImport, &ProgramState::skyNote>},
+    PartRow<LoadedTableCopy>{CaptureLoaded<&ProgramState::sky>, RestoreLoaded<&ProgramState::sky>},
     PartRow<AlphaColoursCopy>{[](const ProgramState& s) { return s.alphaColours; },
                               [](const AlphaColoursCopy& c, ProgramState& s) { s.alphaColours = c; }},
     PartRow<std::string>{[](const ProgramState& s) { return s.index; },

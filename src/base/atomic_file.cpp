@@ -318,15 +318,20 @@ bool AtomicFileWriter::Open()
     replaced_ = destination.replaced;
     for (int attempt = 0; !file_ && attempt < kTemporaryNameAttempts; ++attempt) {
         temporary_ = TemporaryNameFor(replaced_);
+        // Registered first: an interrupt between the two finds nothing to
+        // remove, rather than an empty file nobody will.
+        registered_.Register(temporary_);
         file_ = CreateTemporary(temporary_);
+        if (!file_)
+            registered_.Forget();
         if (!file_ && errno != EEXIST)
             break;
     }
     if (!file_) {
+        const std::string reason = SystemReason();
         temporary_.clear();
-        return Fail(FileStep::Open, SystemReason());
+        return Fail(FileStep::Open, reason);
     }
-    registered_.Register(temporary_);
     if (destination.earlier)
         CarryOver(file_, *destination.earlier);
     return true;
@@ -347,13 +352,23 @@ bool AtomicFileWriter::Commit()
         return false;
     if (std::fflush(file_) != 0 || std::ferror(file_))
         return Fail(FileStep::Write, SystemReason());
-    ScopedWriteBatch* batch = temporary_.empty() ? nullptr : ScopedWriteBatch::Current();
+    ScopedWriteBatch* batch = ScopedWriteBatch::Current();
     if (!batch)
         return Replace();
-    // The one failure of a rename a writer can foresee is told now, while
-    // its own step is reported, not when the batch ends.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(PathFromNarrow(replaced_), ignored))
+    if (temporary_.empty()) {
+        const bool written = Replace();
+        if (written)
+            batch->TakeWritten(target_);
+        return written;
+    }
+    // The failures of a rename a writer can foresee (a folder in the way, a
+    // name too long) are told now, while its own step is reported, so that
+    // the batch replaces nothing rather than a part of its set.
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(PathFromNarrow(replaced_), error);
+    if (error && error != std::errc::no_such_file_or_directory)
+        return Fail(FileStep::Rename, error.message());
+    if (std::filesystem::is_directory(status))
         return Fail(FileStep::Rename, std::strerror(EISDIR));
     batch->Take(target_, std::exchange(temporary_, {}), replaced_, std::exchange(file_, nullptr),
                 std::move(registered_));
@@ -384,6 +399,8 @@ bool AtomicFileWriter::Replace()
 bool AtomicFileWriter::Fail(FileStep step, std::string reason)
 {
     result_ = FileResult::Failed(target_, step, std::move(reason));
+    if (ScopedWriteBatch* batch = ScopedWriteBatch::Current())
+        batch->NoteFailure();
     Discard();
     return false;
 }
@@ -436,10 +453,12 @@ void SyncFoldersOnce(const std::vector<std::string>& paths)
 
 struct ScopedWriteBatch::Pending {
     std::string target;
-    std::string temporary;
+    std::string temporary; // empty once renamed or removed, or when written directly
     std::string replaced;
     std::FILE* file;
     RegisteredTemporary registered; // removed if the process is interrupted
+    std::vector<std::string> lines; // logged once the file is in place
+    bool inPlace = false;
 };
 
 ScopedWriteBatch::ScopedWriteBatch() : outer_(g_writeBatch)
@@ -451,7 +470,7 @@ ScopedWriteBatch::~ScopedWriteBatch()
 {
     if (finished_)
         return;
-    for (const FileResult& failure : Finish())
+    for (const FileResult& failure : Finish().failures)
         LogFailure("%s\n", CouldNotWriteLine(failure).c_str());
 }
 
@@ -460,50 +479,133 @@ ScopedWriteBatch* ScopedWriteBatch::Current()
     return g_writeBatch;
 }
 
+bool ScopedWriteBatch::LogWhenInPlace(std::string line)
+{
+    ScopedWriteBatch* batch = Current();
+    if (!batch || batch->pending_.empty())
+        return false;
+    batch->pending_.back().lines.push_back(std::move(line));
+    return true;
+}
+
 void ScopedWriteBatch::Take(std::string target, std::string temporary, std::string replaced, std::FILE* file,
                             RegisteredTemporary registered)
 {
     pending_.push_back(
-        Pending{std::move(target), std::move(temporary), std::move(replaced), file, std::move(registered)});
+        Pending{std::move(target), std::move(temporary), std::move(replaced), file, std::move(registered), {}});
 }
 
-std::vector<FileResult> ScopedWriteBatch::Finish()
+void ScopedWriteBatch::TakeWritten(std::string target)
+{
+    pending_.push_back(Pending{std::move(target), {}, {}, nullptr, {}, {}, true});
+}
+
+// Removes every temporary file: no file of the batch is replaced.
+void ScopedWriteBatch::Abandon()
+{
+    for (Pending& pending : pending_) {
+        if (pending.temporary.empty())
+            continue;
+        RemoveQuietly(pending.temporary);
+        pending.registered.Forget();
+        pending.temporary.clear();
+    }
+}
+
+void ScopedWriteBatch::Rename(WriteBatchEnd& end)
+{
+    for (Pending& pending : pending_) {
+        if (pending.temporary.empty())
+            continue;
+        std::string error;
+        if (MoveOver(pending.temporary, pending.replaced, error)) {
+            pending.inPlace = true;
+        } else {
+            // A folder put in the way meanwhile: this file's earlier one stays.
+            end.failures.push_back(FileResult::Failed(pending.target, FileStep::Rename, error));
+            RemoveQuietly(pending.temporary);
+        }
+        pending.registered.Forget();
+        pending.temporary.clear();
+    }
+    std::vector<std::string> replaced;
+    for (const Pending& pending : pending_)
+        if (pending.inPlace && !pending.replaced.empty())
+            replaced.push_back(pending.replaced);
+    SyncFoldersOnce(replaced);
+}
+
+WriteBatchEnd ScopedWriteBatch::Finish()
 {
     finished_ = true;
     if (g_writeBatch == this)
         g_writeBatch = outer_;
-    std::vector<FileResult> failures;
-    // Each failed file is left out of the later passes, its temporary
-    // file removed and its earlier file untouched.
-    const auto fail = [&failures](Pending& pending, FileStep step, std::string reason) {
-        failures.push_back(FileResult::Failed(pending.target, step, std::move(reason)));
-        RemoveQuietly(pending.temporary);
-        pending.registered.Forget();
-        pending.temporary.clear();
-    };
+    WriteBatchEnd end;
     for (Pending& pending : pending_)
-        StartWriting(pending.file);
+        if (pending.file)
+            StartWriting(pending.file);
     for (Pending& pending : pending_) {
-        const bool synced = SyncToDisk(pending.file);
+        if (!pending.file)
+            continue;
+        // After a failed write the set is not replaced: no sync is needed.
+        const bool synced = failed_ || SyncToDisk(pending.file);
         const std::string syncError = SystemReason();
-        if (std::fclose(pending.file) != 0 || !synced)
-            fail(pending, FileStep::Write, synced ? SystemReason() : syncError);
+        if (std::fclose(std::exchange(pending.file, nullptr)) != 0 || !synced)
+            end.failures.push_back(
+                FileResult::Failed(pending.target, FileStep::Write, synced ? SystemReason() : syncError));
     }
-    std::vector<std::string> replaced;
-    for (Pending& pending : pending_) {
-        std::string error;
-        if (pending.temporary.empty())
-            continue;
-        if (!MoveOver(pending.temporary, pending.replaced, error)) {
-            fail(pending, FileStep::Rename, error);
-            continue;
-        }
-        pending.registered.Forget();
-        replaced.push_back(pending.replaced);
+    if (failed_ || !end.failures.empty()) {
+        Abandon();
+    } else {
+        const InterruptsHeld interrupts;
+        if (interrupts.Held())
+            Rename(end);
+        else
+            Abandon(); // an interrupt is ending the program: the old set stays
     }
-    SyncFoldersOnce(replaced);
+    for (const Pending& pending : pending_) {
+        if (!pending.inPlace)
+            continue;
+        end.inPlace.push_back(pending.target);
+        for (const std::string& line : pending.lines)
+            LogPrintf("%s", line.c_str());
+    }
     pending_.clear();
-    return failures;
+    return end;
+}
+
+std::optional<OutputObstacle> ObstacleAt(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const fs::path native = PathFromNarrow(path);
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(native, error);
+    const auto obstacle = [&path](std::string what, bool followable) {
+        return OutputObstacle{path, std::move(what), followable};
+    };
+    switch (status.type()) {
+    case fs::file_type::symlink:
+        return obstacle("a symbolic link to " + NarrowPath(fs::read_symlink(native, error)), true);
+    case fs::file_type::regular: {
+        const std::uintmax_t names = fs::hard_link_count(native, error);
+        if (error || names < 2)
+            return std::nullopt;
+        return obstacle("a file with " + std::to_string(names - 1) + " other name" + (names > 2 ? "s" : "") +
+                            " (a hard link)",
+                        true);
+    }
+    case fs::file_type::directory:
+        return obstacle("a folder", false);
+    case fs::file_type::fifo:
+        return obstacle("a FIFO", true);
+    case fs::file_type::socket:
+        return obstacle("a socket", true);
+    case fs::file_type::block:
+    case fs::file_type::character:
+        return obstacle("a device", true);
+    default:
+        return std::nullopt;
+    }
 }
 
 FileResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes)

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -49,7 +50,8 @@ public:
     // Appends bytes; false when fewer than all were written.
     [[nodiscard]] bool Write(const void* data, std::size_t size);
     // Flushes, closes and renames over the file to replace; in a write
-    // batch, flushes and leaves the rest to the batch (ScopedWriteBatch).
+    // batch, flushes and leaves the rest to the batch (ScopedWriteBatch):
+    // true then means the file is ready, not that it is in place.
     [[nodiscard]] bool Commit();
 
     // Done, or the step that failed (Open: the temporary or direct file
@@ -71,14 +73,31 @@ private:
     FileResult result_;
 };
 
+// What a write batch came to.
+struct WriteBatchEnd {
+    // The files that could not be put in place, each with its step and
+    // reason; their earlier files are left as they were.
+    std::vector<FileResult> failures;
+    // The targets that hold their new data now, in the order written.
+    std::vector<std::string> inPlace;
+};
+
 // While one lives, the writers of this thread leave their finished files to
-// it, and it ends them together: the data of all of them goes to the disk in
-// one flush instead of one per file, then each is renamed over its target in
-// the order written, then each folder is synced once. A set of files written
-// into one folder (Generate everything) then costs two flushes of the disk,
-// not two per file. Each file's data is still on the disk before its rename,
-// so a crash leaves the earlier file or the new one, never an empty one; a
-// crash before the end leaves every earlier file as it was.
+// it, and it puts them in place together, as a database commits a
+// transaction: all of them or none.
+// - The data of every file goes to the disk (one flush, not one per file)
+//   before the first rename. When any write, flush or sync of the batch
+//   failed, no file is replaced and every temporary file is removed.
+// - The renames run in the order written, with interrupts held
+//   (InterruptsHeld): an interrupt that comes during them ends the program
+//   after the last one, so the new set is whole; one that comes before them
+//   ends it before the first, so the old set is. Only a power cut or a
+//   SIGKILL within the renames themselves can leave a mix.
+// - Then each folder is synced once.
+// A success line logged for a file while the batch is open (LogIfWritten)
+// is held back and logged when the file is in place, so that no line tells
+// of a file that is not on the disk. A target written directly (a FIFO, a
+// device) cannot wait: it is written at once and counts as in place.
 class ScopedWriteBatch {
 public:
     ScopedWriteBatch();
@@ -87,10 +106,14 @@ public:
     ScopedWriteBatch(const ScopedWriteBatch&) = delete;
     ScopedWriteBatch& operator=(const ScopedWriteBatch&) = delete;
 
-    // Syncs, renames and syncs the folders; the files that could not be
-    // replaced, each with the step and the reason (their earlier files are
-    // left as they were). Later writes of this thread are no longer batched.
-    [[nodiscard]] std::vector<FileResult> Finish();
+    // Syncs, renames and syncs the folders, then logs the lines held back
+    // for the files in place. Later writes of this thread are no longer
+    // batched.
+    [[nodiscard]] WriteBatchEnd Finish();
+
+    // Holds line back until the file the writer of this thread committed
+    // last is in place, when a batch is open; false when none is.
+    static bool LogWhenInPlace(std::string line);
 
 private:
     friend class AtomicFileWriter;
@@ -99,11 +122,31 @@ private:
     static ScopedWriteBatch* Current();
     void Take(std::string target, std::string temporary, std::string replaced, std::FILE* file,
               RegisteredTemporary registered);
+    // A target written directly, already in place.
+    void TakeWritten(std::string target);
+    // A write of the batch failed: no file of it may be replaced.
+    void NoteFailure() { failed_ = true; }
+    void Abandon();
+    void Rename(WriteBatchEnd& end);
 
     std::vector<Pending> pending_;
     ScopedWriteBatch* outer_;
     bool finished_ = false;
+    bool failed_ = false;
 };
+
+// Something at a path that a set of files is to be written to which is not
+// a regular file of that name alone: the writer would reach beyond the name.
+struct OutputObstacle {
+    std::string path;
+    std::string what; // "a symbolic link to ../victim.txt", "a FIFO", "a folder", ...
+    bool followable;  // the writer can go through it if asked (not a folder)
+};
+
+// What stands at path, when it is a symbolic link, a file with other names
+// too (a hard link), a FIFO, a device, a socket or a folder; nothing for a
+// regular file of its own or no file at all.
+std::optional<OutputObstacle> ObstacleAt(const std::string& path);
 
 // Writes bytes to path through AtomicFileWriter.
 FileResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);

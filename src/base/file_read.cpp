@@ -127,9 +127,65 @@ FilePrefixRead ReadPrefix(const std::string& path, std::span<std::uint8_t> dest)
     return read;
 }
 
+// Opens path for reading without waiting for a writer, then waits as a
+// read does; -1 with errno set when it cannot be opened.
+int OpenWithoutWaiting(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd >= 0)
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 #endif
 
 } // namespace
+
+bool IsPipe(const std::string& path)
+{
+#ifdef _WIN32
+    (void)path;
+    return false;
+#else
+    struct stat status { };
+    return stat(path.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
+#endif
+}
+
+PipeRead ReadPipe(const std::string& path, std::uint64_t maxBytes)
+{
+    PipeRead read;
+#ifdef _WIN32
+    read.result = FileResult::Failed(path, FileStep::Open, "it is no file");
+#else
+    const FileDescriptor file(OpenWithoutWaiting(path));
+    if (file.Get() < 0) {
+        read.result = FileResult::Failed(path, FileStep::Open, SystemReason());
+        return read;
+    }
+    std::uint8_t chunk[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(file.Get(), chunk, sizeof chunk);
+        if (got == 0)
+            return read;
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            read.result = FileResult::Failed(path, FileStep::Read, SystemReason());
+            return read;
+        }
+        if (read.bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
+            read.result = FileResult::Failed(path, FileStep::Read,
+                                             "it holds more than the " + std::to_string(maxBytes >> 20) +
+                                                 " MB a picture may take");
+            read.bytes.clear();
+            return read;
+        }
+        read.bytes.insert(read.bytes.end(), chunk, chunk + got);
+    }
+#endif
+    return read;
+}
 
 FilePrefixRead ReadFilePrefix(const std::string& path, std::span<std::uint8_t> dest)
 {

@@ -1,5 +1,7 @@
 #include "base/log.h"
 
+#include "base/atomic_file.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -90,7 +92,9 @@ void LogFailure(const char* format, ...)
 
 FileResult LogIfWritten(FileResult written, const char* line)
 {
-    if (written)
+    // In a write batch the file is not in place yet: the batch logs the line
+    // once it is.
+    if (written && !ScopedWriteBatch::LogWhenInPlace(line))
         LogPrintf("%s", line);
     return written;
 }

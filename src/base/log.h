@@ -50,7 +50,8 @@ void LogFailure(const char* format, ...) __attribute__((format(HUELOOM_PRINTF_FO
 void LogText(LogSeverity severity, std::string_view text);
 
 // Logs line (which carries its own "\n") only when written is done, so that
-// a success line never follows a failed write. Returns written.
+// a success line never follows a failed write; in a write batch, once the
+// file is in place (ScopedWriteBatch). Returns written.
 FileResult LogIfWritten(FileResult written, const char* line);
 
 // Captures everything logged while it lives; restores the previous sink after.

@@ -358,10 +358,65 @@ bool HasExtension(const std::string& name, const std::string& extension)
 #endif
 }
 
+bool IsDeviceName(const std::string& path)
+{
+#ifdef _WIN32
+    std::string name = NarrowPath(PathFromNarrow(path).filename());
+    name = name.substr(0, name.find('.'));
+    while (!name.empty() && (name.back() == ' ' || name.back() == ':'))
+        name.pop_back();
+    for (char& c : name)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    if (name == "CON" || name == "PRN" || name == "AUX" || name == "NUL" || name == "CONIN$" || name == "CONOUT$")
+        return true;
+    return name.size() == 4 && (name.starts_with("COM") || name.starts_with("LPT")) && name[3] >= '1' && name[3] <= '9';
+#else
+    (void)path;
+    return false;
+#endif
+}
+
+namespace {
+
+bool IsUsableFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    return folder.is_absolute() && std::filesystem::is_directory(folder, error);
+}
+
+} // namespace
+
+std::filesystem::path TemporaryFolder()
+{
+#ifdef _WIN32
+    std::error_code error;
+    const std::filesystem::path named = std::filesystem::temp_directory_path(error);
+    if (!error && IsUsableFolder(named))
+        return named;
+    std::wstring windows(MAX_PATH, L'\0');
+    windows.resize(GetWindowsDirectoryW(windows.data(), UINT(windows.size())));
+    return std::filesystem::path(windows) / L"Temp";
+#else
+    const char* named = std::getenv("TMPDIR");
+    if (named && IsUsableFolder(named))
+        return named;
+    return "/tmp";
+#endif
+}
+
 void IgnoreFileSizeLimitSignal()
 {
 #ifndef _WIN32
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+bool StandardErrorIsTerminal()
+{
+#ifdef _WIN32
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return isatty(fileno(stderr)) != 0;
 #endif
 }
 

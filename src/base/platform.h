@@ -73,10 +73,25 @@ bool SeekInFile(std::FILE* file, std::uint64_t offset);
 // matching sees it: without regard to case on Windows, exactly elsewhere.
 bool HasExtension(const std::string& name, const std::string& extension);
 
+// Whether a path names one of the devices Windows keeps in every folder
+// (NUL, CON, PRN, AUX, COM1 to COM9, LPT1 to LPT9, with any extension, in
+// any case); never elsewhere, where devices are files of their own type.
+bool IsDeviceName(const std::string& path);
+
+// The folder for temporary files: the one the environment names (TMPDIR;
+// TMP or TEMP on Windows) when it is an existing folder given by an absolute
+// path, else the system's own (/tmp; Temp in the Windows folder). Never the
+// current folder, which an empty or relative setting would give.
+std::filesystem::path TemporaryFolder();
+
 // Makes a write past the file-size limit fail with an error instead of
 // killing the process, so that the atomic writer can report it. Windows has
 // no such limit or signal: there it does nothing.
 void IgnoreFileSizeLimitSignal();
+
+// Whether standard error is a terminal (or a console), where a long run may
+// show its progress; false for a file or a pipe.
+bool StandardErrorIsTerminal();
 
 // Whether Windows's apps setting asks for dark windows; nothing where it has
 // not been set, and on other systems.

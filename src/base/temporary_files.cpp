@@ -17,7 +17,8 @@
 namespace {
 
 // Enough for every file the program writes at once (Generate everything
-// writes one at a time); paths longer than a slot are not cleaned up.
+// keeps seven open, a check's scratch folder names eight more); paths longer
+// than a slot are not cleaned up.
 constexpr int kSlots = 32;
 #ifdef _WIN32
 using PathChar = wchar_t;
@@ -30,29 +31,73 @@ constexpr std::size_t kPathChars = 4096;
 // written before it is marked in use, and unmarked before it is reused.
 struct Slot {
     std::atomic<bool> used{false};
+    bool folder = false;
     PathChar path[kPathChars];
 };
 
 std::array<Slot, kSlots> g_slots;
 std::mutex g_claiming;
 
-void RemoveEveryRegistered()
+// How many hold interrupts, or -1 once an interrupt is ending the program.
+// Lock-free, so that a signal handler may use it.
+std::atomic<int> g_holders{0};
+// The signal that came while interrupts were held, to be raised after.
+std::atomic<int> g_heldSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+void RemoveRegistered(bool folders)
 {
     for (Slot& slot : g_slots) {
-        if (!slot.used.exchange(false))
+        if (slot.folder != folders || !slot.used.exchange(false))
             continue;
 #ifdef _WIN32
-        DeleteFileW(slot.path);
+        if (folders)
+            RemoveDirectoryW(slot.path);
+        else
+            DeleteFileW(slot.path);
 #else
-        unlink(slot.path);
+        if (folders)
+            rmdir(slot.path);
+        else
+            unlink(slot.path);
 #endif
+    }
+}
+
+void RemoveEveryRegistered()
+{
+    RemoveRegistered(false);
+    RemoveRegistered(true);
+}
+
+// Whether this interrupt may end the program now: true once it has claimed
+// the ending. While interrupts are held it is noted for the last holder (on
+// Windows, whose handler runs on a thread of its own, it waits for that).
+bool ClaimTheEnding(int signal)
+{
+    g_heldSignal.store(signal);
+    for (;;) {
+        int holders = g_holders.load();
+        if (holders < 0)
+            return false; // another interrupt is ending the program
+        if (holders > 0) {
+#ifdef _WIN32
+            Sleep(1);
+            continue;
+#else
+            return false;
+#endif
+        }
+        if (g_holders.compare_exchange_weak(holders, -1))
+            return true;
     }
 }
 
 #ifdef _WIN32
 BOOL WINAPI OnConsoleEvent(DWORD event)
 {
-    if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT || event == CTRL_CLOSE_EVENT)
+    if ((event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT || event == CTRL_CLOSE_EVENT) &&
+        ClaimTheEnding(int(event) + 1))
         RemoveEveryRegistered();
     return FALSE; // the default handler then ends the process as usual
 }
@@ -61,6 +106,8 @@ constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 void OnSignal(int signal)
 {
+    if (!ClaimTheEnding(signal))
+        return;
     RemoveEveryRegistered();
     // Ends the process as the signal would have: its exit status tells the
     // parent what happened.
@@ -94,7 +141,36 @@ void RemoveOpenTemporaryFiles()
     RemoveEveryRegistered();
 }
 
+InterruptsHeld::InterruptsHeld() : held_(false)
+{
+    int holders = g_holders.load();
+    while (holders >= 0 && !g_holders.compare_exchange_weak(holders, holders + 1)) { }
+    held_ = holders >= 0;
+}
+
+InterruptsHeld::~InterruptsHeld()
+{
+    if (!held_ || g_holders.fetch_sub(1) != 1)
+        return;
+#ifndef _WIN32
+    // The handler noted the signal before it looked at the holders, so one
+    // of the two always sees the other.
+    if (const int signal = g_heldSignal.exchange(0))
+        raise(signal);
+#endif
+}
+
 void RegisteredTemporary::Register(const std::string& path)
+{
+    Claim(path, false);
+}
+
+void RegisteredTemporary::RegisterFolder(const std::string& path)
+{
+    Claim(path, true);
+}
+
+void RegisteredTemporary::Claim(const std::string& path, bool folder)
 {
     Forget();
 #ifdef _WIN32
@@ -110,6 +186,7 @@ void RegisteredTemporary::Register(const std::string& path)
         if (slot.used.load())
             continue;
         std::memcpy(slot.path, text.c_str(), (text.size() + 1) * sizeof(PathChar));
+        slot.folder = folder;
         slot.used.store(true);
         slot_ = i;
         return;

@@ -7,7 +7,9 @@
 // when it is stopped: the atomic writer registers each file it creates and
 // drops it once it is renamed or removed. On SIGINT, SIGTERM and SIGHUP (on
 // Windows: Ctrl+C, Ctrl+Break and closing the console) the files still open
-// are removed before the process ends as the signal would have ended it.
+// are removed before the process ends as the signal would have ended it,
+// unless the program holds interrupts (InterruptsHeld) while it puts a set of
+// files in place: then the interrupt waits for the set to be whole.
 
 // Installs the handlers that remove the open temporary files; once per
 // program, before the first write.
@@ -17,9 +19,29 @@ void RemoveTemporaryFilesOnInterrupt();
 // normal quit while a write is under way.
 void RemoveOpenTemporaryFiles();
 
-// A temporary file created at path (narrow, as the writer opens it); it is
-// removed on an interrupt until Forget is called. When every slot is taken
-// the file is not registered, and only an interrupt would leave it behind.
+// While one lives, an interrupt does not end the program: it is held until
+// the last one goes and then ends it as it would have. Held is false when an
+// interrupt already began ending the program, which then must not start
+// what it wanted to finish (the temporary files are being removed).
+class InterruptsHeld {
+public:
+    InterruptsHeld();
+    ~InterruptsHeld();
+    InterruptsHeld(const InterruptsHeld&) = delete;
+    InterruptsHeld& operator=(const InterruptsHeld&) = delete;
+
+    bool Held() const { return held_; }
+
+private:
+    bool held_;
+};
+
+// A temporary file or folder at path (narrow, as the writer opens it); it is
+// removed on an interrupt until Forget is called, a folder after the files,
+// so that a folder emptied of its registered files goes too. Registering
+// before the file is made leaves no moment in which an interrupt could leave
+// it behind. When every slot is taken nothing is registered, and only an
+// interrupt would leave the file behind.
 class RegisteredTemporary {
 public:
     RegisteredTemporary() = default;
@@ -31,9 +53,12 @@ public:
     RegisteredTemporary& operator=(RegisteredTemporary&&) = delete;
 
     void Register(const std::string& path);
+    void RegisterFolder(const std::string& path);
     // The file was renamed or removed: nothing is left to clean up.
     void Forget();
 
 private:
+    void Claim(const std::string& path, bool folder);
+
     int slot_ = -1;
 };

@@ -478,6 +478,41 @@ BmpDecode DecodeBmp(ByteSource& source)
     }
 }
 
+BmpIndicesDecode DecodeBmpIndices(ByteSource& source)
+{
+    try {
+        Layout layout = ReadLayout(source);
+        if (layout.coding == Coding::Direct)
+            Refuse("it is not an indexed picture (" + std::to_string(layout.bitsPerPixel) + " bits per pixel)");
+        // Each index decodes to itself in the lowest byte, through a table as
+        // long as the file's, so that an index past it is refused as always.
+        auto picture = std::make_shared<IndexedPicture>();
+        std::vector<std::uint32_t> identity;
+        for (unsigned i = 0; i < layout.palette.Size(); ++i) {
+            const std::uint32_t colour = layout.palette.Colour(i);
+            picture->colours.push_back(
+                RGB{std::uint8_t(colour >> 16), std::uint8_t(colour >> 8), std::uint8_t(colour)});
+            identity.push_back(MakeArgb(255, 0, 0, std::uint8_t(i)));
+        }
+        layout.palette = BmpPalette(std::move(identity));
+        Image image(layout.width, layout.height);
+        if (layout.coding == Coding::Rle) {
+            ByteStream data(source, layout.pixelOffset, layout.pixelEnd);
+            DecodeRle(data, layout.bitsPerPixel, layout.palette, image);
+        } else {
+            DecodeRows(source, layout, image);
+        }
+        picture->width = layout.width;
+        picture->height = layout.height;
+        picture->indices.reserve(image.Pixels().size());
+        for (const std::uint32_t pixel : image.Pixels())
+            picture->indices.push_back(std::uint8_t(pixel));
+        return {std::move(picture), {}};
+    } catch (const BmpRefusal& refusal) {
+        return {nullptr, refusal.what()};
+    }
+}
+
 BmpProbe ProbeBmpFile(const std::string& path)
 {
     std::string error;

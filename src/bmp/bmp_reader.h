@@ -1,11 +1,13 @@
 #pragma once
 
 #include "bmp/image.h"
+#include "bmp/indexed_picture.h"
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class ByteSource;
 
@@ -35,6 +37,17 @@ BmpDecode DecodeBmpFile(const std::string& path);
 BmpDecode DecodeBmp(std::span<const std::uint8_t> bytes);
 // From a source already open, for a caller that looked at its first bytes.
 BmpDecode DecodeBmp(ByteSource& source);
+
+// An indexed BMP (1, 2, 4 or 8 bits per pixel, RLE included) read as the
+// indices it stores, never as colours, with its colour table; checked and
+// refused as DecodeBmp refuses. Pixels an RLE file leaves out are index 0. A
+// file of direct colours is refused, saying so.
+struct [[nodiscard]] BmpIndicesDecode {
+    std::shared_ptr<const IndexedPicture> picture; // none when refused
+    std::string error;                             // the reason, without the file's name
+    explicit operator bool() const { return picture != nullptr; }
+};
+BmpIndicesDecode DecodeBmpIndices(ByteSource& source);
 
 // Gives the size from the headers, checked as the decode checks them,
 // without reading the palette or the pixels.

@@ -4,6 +4,7 @@
 #include "base/file_read.h"
 #include "base/log.h"
 #include "base/platform.h"
+#include "base/temporary_files.h"
 #include "base/work_folders.h"
 #include "cli/command.h"
 #include "imageio/image_file_decoder.h"
@@ -26,13 +27,14 @@ constexpr const char* kBuildDetails =
     "being the project's index. Paths in the project are relative to its folder.\n"
     "A project without a BigFade or sky picture prints the window's warning (\"No BigFade bitmap loaded! "
     "Skipping..\") on standard error and skips that file. A project that cannot be read, names a missing file or "
-    "has no index stops with exit status 1 before anything is written. A file that would not be what you want (a "
+    "has no index stops with exit status 1 before anything is written, and so does one whose own file or any file "
+    "it names is among the files to write. A file that would not be what you want (a "
     "picture colour missing from the palette when add_colours is false) is written all the same, with a warning; "
     "with --strict such a warning stops with exit status 1 before anything is written. The "
     "last line names the files written, as the window's does.\n"
     "With --check nothing is written: the files are made aside and compared with those in DIR; each one missing or "
-    "different is listed, and the exit status is 0 only when DIR holds exactly those files; with --strict a warning "
-    "stops it first.";
+    "different is listed, and the exit status is 0 only when DIR holds exactly those files; a mix of current and "
+    "other files is named as a mixed set; with --strict a warning stops it first.\n";
 
 // The window's decoder, so that a project reads the picture formats the
 // window reads.
@@ -61,39 +63,60 @@ LoadedProject LoadProjectOrFail(const std::string& path)
     return {std::move(*read.project), file};
 }
 
-// The project was just applied: its fade and ghost tables are built, and its
-// pictures' colours added when it adds them.
-EverythingRequest RequestOf(const Project& project, const std::string& folder)
+// The files a project is made from: the project itself and every file it
+// names, which its build must never replace.
+std::vector<std::string> ProjectInputs(const LoadedProject& loaded)
 {
-    return {project.index, folder, static_cast<std::uint8_t>(project.opacity), true, project.addColours};
+    const Project& project = loaded.project;
+    std::vector<std::string> written = {project.palette};
+    for (const auto& picture : {project.bigfade, project.sky})
+        if (picture)
+            written.push_back(picture->file);
+    if (project.colours)
+        written.push_back(*project.colours);
+    if (!project.cliffFile.empty())
+        written.push_back(project.cliffFile);
+    std::vector<std::string> inputs = {NarrowPath(loaded.file)};
+    for (const std::string& name : written)
+        inputs.push_back(NarrowPath(ProjectPath(loaded.file, name)));
+    return inputs;
 }
 
-EverythingOutcome Generate(const Project& project, const std::string& folder)
+// The project was just applied: its fade and ghost tables are built, and its
+// pictures' colours added when it adds them.
+EverythingRequest RequestFor(const LoadedProject& loaded, const std::string& folder)
 {
-    const EverythingRequest request = RequestOf(project, folder);
-    // The window's warning boxes become lines on standard error.
-    EverythingOutcome outcome = GenerateEverything(request, PrintErrorLine);
-    for (const std::string& warning : outcome.warnings)
-        PrintErrorLine("warning: " + warning);
-    return outcome;
+    const Project& project = loaded.project;
+    EverythingRequest request{project.index, folder, static_cast<std::uint8_t>(project.opacity), true,
+                              project.addColours};
+    request.inputs = ProjectInputs(loaded);
+    return request;
 }
 
 // A folder of its own under the system's temporary folder, removed with what
-// it holds when it goes.
+// it holds when it goes, or when the program is interrupted.
 class ScratchFolder {
 public:
-    ScratchFolder()
+    explicit ScratchFolder(const std::string& index) : files_(EverythingFileNames(index).size())
     {
-        std::error_code error;
-        const fs::path base = fs::temp_directory_path(error);
+        const fs::path base = TemporaryFolder();
         std::random_device random;
+        std::error_code error;
         for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
             const fs::path candidate = base / ("hueloom-check-" + std::to_string(random()));
+            folder_.RegisterFolder(NarrowPath(candidate));
             if (fs::create_directory(candidate, error))
                 path_ = candidate;
         }
-        if (path_.empty())
+        if (path_.empty()) {
+            folder_.Forget();
             throw OperationFailed("cannot create a temporary folder to make the files in: " + error.message());
+        }
+        // The files made in it are no temporary files of the writer: they
+        // are registered here, so that the folder can go on an interrupt.
+        const std::vector<std::string> names = EverythingFileNames(index);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            files_[i].Register(NarrowPath(path_ / names[i]));
     }
     ~ScratchFolder()
     {
@@ -107,6 +130,8 @@ public:
 
 private:
     fs::path path_;
+    RegisteredTemporary folder_;
+    std::vector<RegisteredTemporary> files_;
 };
 
 bool SameBytes(const std::string& made, const std::string& present)
@@ -137,20 +162,28 @@ std::string InFolder(const std::string& folder, const std::string& name)
     return NarrowPath(PathFromNarrow(folder) / PathFromNarrow(name));
 }
 
-// The lines of every file of DIR that is missing, differs, or is a file of
-// the index that the project does not write.
-std::vector<std::string> CheckFolder(const Project& project, const std::string& folder, const std::string& made,
-                                     const std::vector<std::string>& names)
-{
+struct FolderCheck {
+    // The lines of every file of DIR that is missing, differs, or is a file
+    // of the index that the project does not write.
     std::vector<std::string> problems;
-    for (const std::string& name : names)
+    std::size_t current = 0; // the files of the project that are as made
+};
+
+FolderCheck CheckFolder(const Project& project, const std::string& folder, const std::string& made,
+                        const std::vector<std::string>& names)
+{
+    FolderCheck check;
+    for (const std::string& name : names) {
         if (auto problem = FileProblem(InFolder(made, name), InFolder(folder, name)))
-            problems.push_back(*problem);
+            check.problems.push_back(*problem);
+        else
+            ++check.current;
+    }
     const EverythingRequest request{project.index, folder, 0};
     for (const std::string& name : ExistingEverythingFiles(request))
         if (std::find(names.begin(), names.end(), name) == names.end())
-            problems.push_back("not written by the project: " + InFolder(folder, name));
-    return problems;
+            check.problems.push_back("not written by the project: " + InFolder(folder, name));
+    return check;
 }
 
 std::string WithoutLastBreak(std::string text)
@@ -160,24 +193,39 @@ std::string WithoutLastBreak(std::string text)
     return text;
 }
 
-void RunCheck(const Project& project, const std::string& folder)
+// "DIR is not current: ...", naming a set of which some files are current
+// and others not, as an interrupted build can leave it.
+std::string NotCurrentText(const std::string& folder, std::size_t problems, std::size_t current)
 {
-    const ScratchFolder scratch;
+    std::string text = folder + " is not current: " + std::to_string(problems) + " of its files " +
+                       (problems == 1 ? "is" : "are") + " missing or different";
+    if (current > 0)
+        text += " (a mixed set: " + std::to_string(current) + " " + (current == 1 ? "is" : "are") + " current)";
+    return text;
+}
+
+void RunCheck(const LoadedProject& loaded, const std::string& folder)
+{
+    const Project& project = loaded.project;
+    const ScratchFolder scratch(project.index);
     EverythingOutcome outcome;
     {
         // The files made aside are no news; only a failure to make them is.
         ScopedLogCapture log;
-        outcome = Generate(project, scratch.Narrow());
+        EverythingRequest request = RequestFor(loaded, scratch.Narrow());
+        request.folderChosen = true;
+        outcome = GenerateEverything(request, PrintErrorLine);
+        for (const std::string& warning : outcome.warnings)
+            PrintErrorLine("warning: " + warning);
         if (!outcome.allWritten)
             throw OperationFailed("cannot make the files to compare: " +
                                   WithoutLastBreak(log.TextOf(LogSeverity::Failure)));
     }
-    const std::vector<std::string> problems = CheckFolder(project, folder, scratch.Narrow(), outcome.files);
-    for (const std::string& problem : problems)
+    const FolderCheck check = CheckFolder(project, folder, scratch.Narrow(), outcome.files);
+    for (const std::string& problem : check.problems)
         LogPrintf("%s\n", problem.c_str());
-    if (!problems.empty())
-        throw OperationFailed(folder + " is not current: " + std::to_string(problems.size()) + " of its files " +
-                              (problems.size() == 1 ? "is" : "are") + " missing or different");
+    if (!check.problems.empty())
+        throw OperationFailed(NotCurrentText(folder, check.problems.size(), check.current));
     LogPrintf("%s is current: %zu files\n", folder.c_str(), outcome.files.size());
 }
 
@@ -186,19 +234,22 @@ void RunBuild(const Arguments& args)
     const std::string& path = args.Value("project");
     // A project's work folders are beside it, in the window as here.
     PlaceWorkFoldersBeside(path);
-    const std::string folder = args.Optional("--out").value_or(WorkFolderShown(kOutputFolder));
+    const std::optional<std::string> chosenFolder = args.Optional("--out");
+    const std::string folder = chosenFolder.value_or(WorkFolderShown(kOutputFolder));
     const ScopedWarningCount read;
     const LoadedProject loaded = LoadProjectOrFail(path);
-    StopIfStrict(args, read.Count(), EverythingProblems(RequestOf(loaded.project, folder), {}));
+    StopIfStrict(args, read.Count(), EverythingProblems(RequestFor(loaded, folder), {}));
     if (args.Flag("--check")) {
-        RunCheck(loaded.project, folder);
+        RunCheck(loaded, folder);
         return;
     }
+    EverythingRequest request = RequestFor(loaded, folder);
+    request.folderChosen = chosenFolder.has_value();
+    request.followLinks = args.Flag("--follow-links");
+    RefuseOutputObstacles(request);
     CreateFolderOrFail(folder);
-    const EverythingOutcome outcome = Generate(loaded.project, folder);
-    LogPrintf("%s\n", WrittenFilesLine(folder, outcome.files).c_str());
-    if (!outcome.allWritten)
-        throw OperationFailed("not every file could be written into " + folder + "; see the log above");
+    // The window's warning boxes become lines on standard error.
+    ReportEverything(GenerateEverything(request, PrintErrorLine), folder);
 }
 
 } // namespace
@@ -207,8 +258,9 @@ void AddBuildCommand(CommandLine& commands)
 {
     commands.Add("build", "writes every data file of a project, as Generate everything does in the window", RunBuild)
         .Flag("--check", "write nothing: list each file of DIR that is missing or differs, exit 1 if any")
+        .With(AddFollowLinksOption)
         .With(AddStrictOption)
         .OptionalPath("--out", "DIR", "the folder to write into (default output-files beside the project)")
         .Positional("project", "PROJECT", "the project file (NAME.hueloom)")
-        .Details(kBuildDetails);
+        .Details(std::string(kBuildDetails) + kSetWritingDetails);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/everything_check.h"
+#include "app/generate_everything.h"
 #include "app/project.h"
 
 #include "base/file_result.h"
@@ -22,6 +23,7 @@ void AddDecodeCommand(CommandLine& commands);
 void AddEverythingCommand(CommandLine& commands);
 void AddBuildCommand(CommandLine& commands);
 void AddLookCommand(CommandLine& commands);
+void AddConvertCommands(CommandLine& commands);
 // Built only where Little CMS is found (HUELOOM_WITH_ANALYSIS).
 void AddAnalysisCommands(CommandLine& commands);
 // Built only where libimagequant is found too (HUELOOM_WITH_REDUCTION).
@@ -83,6 +85,23 @@ void StopIfStrict(const Arguments& args, int warningsRead, const std::vector<Eve
 // Creates a folder to write into, and those above it; OperationFailed with
 // the system's reason when it cannot.
 void CreateFolderOrFail(const std::string& folder);
+
+// How everything and build write their set, for their help.
+inline constexpr const char* kSetWritingDetails =
+    "The files are put in place together once all are written: when one cannot be written, none is replaced, each "
+    "failure is named on standard error, and the exit status is 1. Only regular files inside DIR are written: a "
+    "symbolic link, a file with other names (a hard link), a FIFO or a device where a file goes, or DIR itself a link "
+    "when --out does not name it, is refused before anything is written, unless --follow-links; a folder where a "
+    "file goes always is.";
+
+// Adds --follow-links to a command that writes a set of files.
+void AddFollowLinksOption(CommandOptions& options);
+// OperationFailed, before anything is written, naming the first thing that
+// stands where the set goes (OutputObstacles) and is not to be followed.
+void RefuseOutputObstacles(const EverythingRequest& request);
+// Prints the outcome's warnings and each file that could not be written, with
+// its reason, on standard error; OperationFailed when any file was not.
+void ReportEverything(const EverythingOutcome& outcome, const std::string& folder);
 
 // The help texts of the options most commands take.
 inline constexpr const char* kPaletteHelp = "the palette file to read (1024 bytes, as the game keeps it)";

@@ -179,6 +179,11 @@ std::optional<std::string> Arguments::Optional(const std::string& option) const
     return given->results().front();
 }
 
+std::vector<std::string> Arguments::Values(const std::string& option) const
+{
+    return command_.get_option(option)->results();
+}
+
 bool Arguments::Flag(const std::string& flag) const
 {
     return command_.get_option(flag)->count() > 0;
@@ -196,6 +201,16 @@ double Arguments::RealNumber(const std::string& option, double fallback) const
     const std::optional<std::string> text = Optional(option);
     return text ? RealNumberIn(*text, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()).value()
                 : fallback;
+}
+
+std::vector<std::pair<std::string, std::string>> Arguments::InOrder() const
+{
+    std::vector<std::pair<std::string, std::string>> given;
+    std::map<const CLI::Option*, std::size_t> taken;
+    for (const CLI::Option* option : command_.parse_order())
+        if (option->get_multi_option_policy() == CLI::MultiOptionPolicy::TakeAll)
+            given.emplace_back(option->get_name(), option->results().at(taken[option]++));
+    return given;
 }
 
 CLI::Option& CommandOptions::Value(const std::string& name, const std::string& placeholder,
@@ -230,6 +245,20 @@ CommandOptions& CommandOptions::Positional(const std::string& name, const std::s
 {
     Value(name, placeholder, description, "a file")
         .required()
+        ->check(Check(command_, [placeholder](const std::string& value) {
+            return value.empty() ? std::optional<std::string>(placeholder + " is a path, not an empty text")
+                                 : std::nullopt;
+        }));
+    return *this;
+}
+
+CommandOptions& CommandOptions::Positionals(const std::string& name, const std::string& placeholder, bool required,
+                                            const std::string& description)
+{
+    CLI::Option& option = Value(name, placeholder, description, "a file");
+    option.expected(required ? 1 : 0, CLI::detail::expected_max_vector_size)
+        ->allow_extra_args()
+        ->required(required)
         ->check(Check(command_, [placeholder](const std::string& value) {
             return value.empty() ? std::optional<std::string>(placeholder + " is a path, not an empty text")
                                  : std::nullopt;
@@ -286,6 +315,13 @@ CommandOptions& CommandOptions::OptionalRealNumber(const std::string& name, cons
 CommandOptions& CommandOptions::Flag(const std::string& name, const std::string& description)
 {
     command_.add_flag(name, description);
+    return *this;
+}
+
+CommandOptions& CommandOptions::Repeatable(const std::string& name, const std::string& placeholder,
+                                           const std::string& description)
+{
+    Value(name, placeholder, description, "a value").multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     return *this;
 }
 
@@ -427,7 +463,8 @@ void CommandLine::RejectRepeatedOptions(const std::vector<CLI::App*>& chain)
 {
     for (const CLI::App* app : chain)
         for (const CLI::Option* option : app->get_options())
-            if (option->count() > 1)
+            if (option->count() > 1 && option->get_items_expected_max() <= 1 &&
+                option->get_multi_option_policy() != CLI::MultiOptionPolicy::TakeAll)
                 throw Usage(*app, "option " + option->get_name() + " is given more than once");
 }
 

@@ -53,10 +53,14 @@ public:
     const std::string& Value(const std::string& option) const;
     std::optional<std::string> Optional(const std::string& option) const;
     bool Flag(const std::string& flag) const;
+    // Every value of an option that takes several, in the order given.
+    std::vector<std::string> Values(const std::string& option) const;
     // A whole-number option, already checked against its range.
     int Number(const std::string& option, int fallback) const;
     // A decimal number option, already checked against its range.
     double RealNumber(const std::string& option, double fallback) const;
+    // The repeatable options given, each with its value, in the order given.
+    std::vector<std::pair<std::string, std::string>> InOrder() const;
 
 private:
     const CLI::App& command_;
@@ -82,6 +86,10 @@ public:
     // A required file given as a bare word, shown by its placeholder
     // ("PROJECT"); the command reads it by name.
     CommandOptions& Positional(const std::string& name, const std::string& placeholder, const std::string& description);
+    // Any number of files as bare words after the options ("IMG..."), at
+    // least one when required; the command reads them with Values.
+    CommandOptions& Positionals(const std::string& name, const std::string& placeholder, bool required,
+                                const std::string& description);
     // A required value taken as it is given (the command checks it itself).
     CommandOptions& Text(const std::string& name, const std::string& placeholder, const std::string& description);
     CommandOptions& OptionalText(const std::string& name, const std::string& placeholder,
@@ -95,6 +103,9 @@ public:
     CommandOptions& OptionalRealNumber(const std::string& name, const std::string& placeholder, double low, double high,
                                        const std::string& description);
     CommandOptions& Flag(const std::string& name, const std::string& description);
+    // An option that may be given any number of times, each a step of the
+    // command, read back in order (Arguments::InOrder).
+    CommandOptions& Repeatable(const std::string& name, const std::string& placeholder, const std::string& description);
     // Two optional options that are given both or neither; shown in one
     // pair of brackets.
     CommandOptions& Together(const std::string& first, const std::string& second);

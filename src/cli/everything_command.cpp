@@ -18,7 +18,7 @@ constexpr const char* kDetails =
     "standard error and skips that file. A file that would not be what you want (a picture colour missing from the "
     "palette, a palette file of the wrong size) is written all the same, with a warning; "
     "with --strict such a warning stops with exit status 1 before anything is written. The last line names the files "
-    "written, as the window's does. The index may hold only letters, digits, - and _.";
+    "written, as the window's does. The index may hold only letters, digits, - and _.\n";
 
 void RunEverything(const Arguments& args)
 {
@@ -27,8 +27,11 @@ void RunEverything(const Arguments& args)
         throw UsageError(*refusal);
     const int opacity = args.Number("--opacity", kDefaultGhostOpacity);
     const ReductionChoice reduction = ReductionChosen(args);
-    const std::string folder = args.Optional("--out").value_or(kOutputFolder);
-    const EverythingRequest request{index, folder, static_cast<std::uint8_t>(opacity)};
+    const std::optional<std::string> chosenFolder = args.Optional("--out");
+    const std::string folder = chosenFolder.value_or(kOutputFolder);
+    EverythingRequest request{index, folder, static_cast<std::uint8_t>(opacity)};
+    request.folderChosen = chosenFolder.has_value();
+    request.followLinks = args.Flag("--follow-links");
     {
         const ScopedWarningCount read;
         g_Palette = LoadPaletteOrFail(args.Value("--palette"));
@@ -42,14 +45,10 @@ void RunEverything(const Arguments& args)
     }
     g_Cliff.Generate(g_Palette);
 
+    RefuseOutputObstacles(request);
     CreateFolderOrFail(folder);
     // The window's warning boxes become lines on standard error.
-    const EverythingOutcome outcome = GenerateEverything(request, PrintErrorLine);
-    for (const std::string& warning : outcome.warnings)
-        PrintErrorLine("warning: " + warning);
-    LogPrintf("%s\n", WrittenFilesLine(folder, outcome.files).c_str());
-    if (!outcome.allWritten)
-        throw OperationFailed("not every file could be written into " + folder + "; see the log above");
+    ReportEverything(GenerateEverything(request, PrintErrorLine), folder);
 }
 
 } // namespace
@@ -65,9 +64,10 @@ void AddEverythingCommand(CommandLine& commands)
                         "the ghost opacity in percent, 0 to 100 (default " + std::to_string(kDefaultGhostOpacity) + ")")
         .OptionalPath("--colours", "PRESET", kColoursHelp)
         .OptionalPath("--out", "DIR", "the folder to write into (default output-files)")
+        .With(AddFollowLinksOption)
         .With(AddStrictOption)
         .With(AddReductionOptions)
-        .Details(kDetails);
+        .Details(std::string(kDetails) + kSetWritingDetails);
 }
 
 void AddStrictOption(CommandOptions& options)

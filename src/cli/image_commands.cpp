@@ -54,13 +54,14 @@ const ImageTableKind& SkyKind()
     return kind;
 }
 
-// The refusal as the user sees it: a wrong size is a fact of the file, so
-// the file is named, as the cliff bitmap and the decoder name it.
+// The refusal as the user sees it, naming the file: a wrong size before the
+// message, as the cliff bitmap and the decoder name it; the colour count's
+// message keeps its words first, the file after them.
 OperationFailed Refusal(const ImportOutcome& outcome, const std::string& imagePath)
 {
     if (outcome.result == ImportResult::RejectedForSize)
         return OperationFailed(imagePath + ": " + outcome.message);
-    return OperationFailed(outcome.message);
+    return OperationFailed(outcome.message + " (" + imagePath + ")");
 }
 
 // The picture for kind's import: one of another size is refused from its

@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     AddEverythingCommand(commands);
     AddBuildCommand(commands);
     AddLookCommand(commands);
+    AddConvertCommands(commands);
 #ifdef HUELOOM_WITH_ANALYSIS
     AddAnalysisCommands(commands);
 #endif

@@ -73,9 +73,19 @@ std::shared_ptr<const Image> ReducedForImport(std::shared_ptr<const Image> image
     return std::move(reduced.image);
 }
 
+// A project's picture reduced as everything --reduce reduces it, with the
+// same figures on the log.
 PictureReducer ProjectPictureReducer()
 {
-    return ReducedPicture;
+    return [](const Image& image, int maxColours, double dither,
+              std::string& message) -> std::optional<std::shared_ptr<const Image>> {
+        std::optional<ColourReduction> reduced = ReduceColours(image, maxColours, dither, message);
+        if (!reduced)
+            return std::nullopt;
+        if (reduced->coloursAfter != reduced->coloursBefore)
+            LogPrintf("%s\n", ReductionSummary(*reduced).c_str());
+        return std::move(reduced->image);
+    };
 }
 
 void AddReduceCommand(CommandLine& commands)

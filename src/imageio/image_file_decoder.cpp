@@ -5,7 +5,10 @@
 #include "imageio/other_formats.h"
 #include "tables/image_import.h"
 
+#include "base/file_read.h"
+
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -28,6 +31,60 @@ ImageFileDecode WrongSize(const std::string& path, ImageSize required, ImageSize
     return refusal;
 }
 
+// The most a picture read from a pipe may hold: a 4096 x 4096 BMP of 32 bits
+// per pixel, the largest picture taken, with room to spare.
+constexpr std::uint64_t kMaxPipedPictureBytes = std::uint64_t(96) << 20;
+
+// What path names as a picture: a pipe is read to its end now, within the
+// limit, since its bytes cannot be read again; nothing, with the refusal in
+// refusal, when that fails.
+std::optional<PictureInput> InputOf(const std::string& path, std::string& refusal)
+{
+    if (!IsPipe(path))
+        return PictureInput{path, nullptr};
+    PipeRead read = ReadPipe(path, kMaxPipedPictureBytes);
+    if (!read.result) {
+        refusal = path + ": cannot be read: " + read.result.Reason();
+        return std::nullopt;
+    }
+    return PictureInput{path, std::make_shared<const std::vector<std::uint8_t>>(std::move(read.bytes))};
+}
+
+std::unique_ptr<ByteSource> OpenInput(const PictureInput& input, std::string& error)
+{
+    if (input.bytes)
+        return std::make_unique<MemoryByteSource>(*input.bytes);
+    return FileByteSource::Open(input.path, error);
+}
+
+ImageFileDecode DecodeInput(const PictureInput& input)
+{
+    std::string openError;
+    const std::unique_ptr<ByteSource> file = OpenInput(input, openError);
+    if (!file)
+        return RefusedImageFile(input.path, openError);
+    if (!StartsLikeBmp(*file))
+        return DecodeOtherFormat(input);
+    BmpDecode decoded = DecodeBmp(*file);
+    if (!decoded)
+        return RefusedImageFile(input.path, decoded.error);
+    return {std::move(decoded.image), {}};
+}
+
+ImageFileProbe ProbeInput(const PictureInput& input)
+{
+    std::string openError;
+    const std::unique_ptr<ByteSource> file = OpenInput(input, openError);
+    if (!file)
+        return RefusedProbe(input.path, openError);
+    if (!StartsLikeBmp(*file))
+        return ProbeOtherFormat(input);
+    const BmpProbe probe = ProbeBmp(*file);
+    if (!probe)
+        return RefusedProbe(input.path, probe.error);
+    return {probe.width, probe.height, {}};
+}
+
 } // namespace
 
 ImageFileDecode RefusedImageFile(const std::string& path, const std::string& reason)
@@ -42,25 +99,22 @@ ImageFileProbe RefusedProbe(const std::string& path, const std::string& reason)
 
 ImageFileDecode DecodeImageFile(const std::string& path)
 {
-    std::string openError;
-    const std::unique_ptr<FileByteSource> file = FileByteSource::Open(path, openError);
-    if (!file)
-        return RefusedImageFile(path, openError);
-    if (!StartsLikeBmp(*file))
-        return DecodeOtherFormat(path);
-    BmpDecode decoded = DecodeBmp(*file);
-    if (!decoded)
-        return RefusedImageFile(path, decoded.error);
-    return {std::move(decoded.image), {}};
+    std::string refusal;
+    const std::optional<PictureInput> input = InputOf(path, refusal);
+    return input ? DecodeInput(*input) : ImageFileDecode{nullptr, refusal};
 }
 
 ImageFileDecode DecodeImageFile(const std::string& path, ImageSize required)
 {
+    std::string refusal;
+    const std::optional<PictureInput> input = InputOf(path, refusal);
+    if (!input)
+        return {nullptr, refusal};
     // A header that gives no size leaves the check to the decoded picture.
-    const ImageFileProbe probe = ProbeImageFile(path);
+    const ImageFileProbe probe = ProbeInput(*input);
     if (probe && !IsSize(probe.width, probe.height, required))
         return WrongSize(path, required, {probe.width, probe.height});
-    ImageFileDecode decoded = DecodeImageFile(path);
+    ImageFileDecode decoded = DecodeInput(*input);
     if (decoded.image && !IsSize(decoded.image->Width(), decoded.image->Height(), required))
         return WrongSize(path, required, {decoded.image->Width(), decoded.image->Height()});
     return decoded;
@@ -68,14 +122,7 @@ ImageFileDecode DecodeImageFile(const std::string& path, ImageSize required)
 
 ImageFileProbe ProbeImageFile(const std::string& path)
 {
-    std::string openError;
-    const std::unique_ptr<FileByteSource> file = FileByteSource::Open(path, openError);
-    if (!file)
-        return RefusedProbe(path, openError);
-    if (!StartsLikeBmp(*file))
-        return ProbeOtherFormat(path);
-    const BmpProbe probe = ProbeBmp(*file);
-    if (!probe)
-        return RefusedProbe(path, probe.error);
-    return {probe.width, probe.height, {}};
+    std::string refusal;
+    const std::optional<PictureInput> input = InputOf(path, refusal);
+    return input ? ProbeInput(*input) : ImageFileProbe{0, 0, refusal};
 }

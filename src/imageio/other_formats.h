@@ -2,15 +2,25 @@
 
 #include "imageio/image_file_decoder.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+// A picture to decode: its file, and its bytes when they had to be read
+// first (a pipe, whose bytes cannot be read twice).
+struct PictureInput {
+    std::string path;
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+};
 
 // Decodes a file that does not start with "BM". The build chooses the unit:
 // other_formats_qt.cpp reads every format QImageReader knows,
 // other_formats_refused.cpp (builds without Qt) refuses them all.
-ImageFileDecode DecodeOtherFormat(const std::string& path);
+ImageFileDecode DecodeOtherFormat(const PictureInput& input);
 // The size such a file's header gives, or the refusal its decode would give
 // from the header alone.
-ImageFileProbe ProbeOtherFormat(const std::string& path);
+ImageFileProbe ProbeOtherFormat(const PictureInput& input);
 
 // A refusal naming the file: "<path>: <reason>".
 ImageFileDecode RefusedImageFile(const std::string& path, const std::string& reason);

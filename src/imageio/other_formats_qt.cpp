@@ -4,31 +4,16 @@
 #include "bmp/bmp_reader.h"
 #include "imageio/gif_cost.h"
 #include "imageio/jpeg_cost.h"
+#include "imageio/qt_support.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 
 #include <algorithm>
-#include <cstdio>
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace {
-
-// The core's narrow names are UTF-8 on Windows and the file system's own
-// bytes elsewhere.
-QString QtPathOf(const std::string& path)
-{
-#ifdef _WIN32
-    return QString::fromStdString(path);
-#else
-    return QFile::decodeName(path.c_str());
-#endif
-}
 
 // Pixels converted to ARGB at a time (whole rows, at least one), so that no
 // second full-size copy of the picture is ever made. Qt converts a piece of
@@ -60,24 +45,51 @@ QImage::Format DecodedFormat(const QImageReader& reader)
     return reader.format() == "gif" ? QImage::Format_RGB32 : reader.imageFormat();
 }
 
-std::unique_ptr<FileByteSource> OpenSource(const std::string& path)
+std::unique_ptr<ByteSource> OpenSource(const PictureInput& input)
 {
+    if (input.bytes)
+        return std::make_unique<MemoryByteSource>(*input.bytes);
     std::string ignored;
-    return FileByteSource::Open(path, ignored);
+    return FileByteSource::Open(input.path, ignored);
 }
 
+// A reader of the picture's file, or of its bytes when they were read first.
+class PictureReader {
+public:
+    explicit PictureReader(const PictureInput& input)
+    {
+        if (input.bytes) {
+            buffer_.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(input.bytes->data()),
+                                                    qsizetype(input.bytes->size())));
+            buffer_.open(QIODevice::ReadOnly);
+            reader_.setDevice(&buffer_);
+        } else {
+            reader_.setFileName(QtPathOf(input.path));
+        }
+        reader_.setDecideFormatFromContent(true);
+    }
+    PictureReader(const PictureReader&) = delete;
+    PictureReader& operator=(const PictureReader&) = delete;
+
+    QImageReader& Get() { return reader_; }
+
+private:
+    QBuffer buffer_; // before the reader, which reads from it until it goes
+    QImageReader reader_;
+};
+
 // What a JPEG file costs beyond its picture; nothing for other formats.
-JpegCost JpegCostOf(const std::string& path, const QImageReader& reader)
+JpegCost JpegCostOf(const PictureInput& input, const QImageReader& reader)
 {
-    const std::unique_ptr<FileByteSource> file = reader.format() == "jpeg" ? OpenSource(path) : nullptr;
+    const std::unique_ptr<ByteSource> file = reader.format() == "jpeg" ? OpenSource(input) : nullptr;
     return file ? MeasureJpeg(*file) : JpegCost{};
 }
 
 // The bytes a GIF decode keeps beside its picture: a copy of the screen when
 // its first frame restores what was there before.
-std::int64_t GifCopyBytes(const std::string& path, const QImageReader& reader, QSize size)
+std::int64_t GifCopyBytes(const PictureInput& input, const QImageReader& reader, QSize size)
 {
-    const std::unique_ptr<FileByteSource> file = reader.format() == "gif" ? OpenSource(path) : nullptr;
+    const std::unique_ptr<ByteSource> file = reader.format() == "gif" ? OpenSource(input) : nullptr;
     return file && GifFirstFrameRestores(*file) ? std::int64_t(size.width()) * size.height() * 4 : 0;
 }
 
@@ -97,12 +109,12 @@ std::string ScansProblem(QSize size, const JpegCost& jpeg)
 
 // Why decoding a picture of this size and format would take more memory
 // than Qt may have beside the Image; empty when it may.
-std::string MemoryProblem(const std::string& path, const QImageReader& reader, QSize size, QImage::Format format,
+std::string MemoryProblem(const PictureInput& input, const QImageReader& reader, QSize size, QImage::Format format,
                           const JpegCost& jpeg)
 {
     const std::int64_t bits = QImage::toPixelFormat(format).bitsPerPixel();
     const std::int64_t fullBytes = std::int64_t(size.width()) * size.height() * bits / 8;
-    const std::int64_t copyBytes = GifCopyBytes(path, reader, size);
+    const std::int64_t copyBytes = GifCopyBytes(input, reader, size);
     // A GIF that keeps a copy may decode into a picture of its own (with
     // alpha), so its picture counts too.
     const std::int64_t pictureBytes = (IsImageLayout(format) && copyBytes == 0 ? 0 : fullBytes) + copyBytes;
@@ -118,7 +130,7 @@ std::string MemoryProblem(const std::string& path, const QImageReader& reader, Q
 
 // Why Qt should not decode the picture, from what its header says; empty
 // when it may.
-std::string SizeProblem(const std::string& path, QImageReader& reader)
+std::string SizeProblem(const PictureInput& input, QImageReader& reader)
 {
     const QSize size = reader.size();
     if (!size.isValid())
@@ -128,10 +140,10 @@ std::string SizeProblem(const std::string& path, QImageReader& reader)
     const QImage::Format format = DecodedFormat(reader);
     if (format == QImage::Format_Invalid)
         return {};
-    const JpegCost jpeg = JpegCostOf(path, reader);
+    const JpegCost jpeg = JpegCostOf(input, reader);
     if (std::string problem = ScansProblem(size, jpeg); !problem.empty())
         return problem;
-    return MemoryProblem(path, reader, size, format, jpeg);
+    return MemoryProblem(input, reader, size, format, jpeg);
 }
 
 // Converts in strips into image, or a new Image when there is none of the
@@ -165,55 +177,16 @@ std::shared_ptr<const Image> OpaqueWhereRgb32(std::shared_ptr<Image> image, QIma
     return image;
 }
 
-// Keeps the decoders' own complaints about a broken file off standard error
-// while Qt decodes: the refusal already gives the reason, and a caller shows
-// one message per refused file. Qt's readers warn through Qt's message
-// handler; libpng prints straight to standard error, so that goes nowhere
-// for the while (Windows programs have no standard error to spare).
-class QuietDecoders {
-public:
-    QuietDecoders() : previous_(qInstallMessageHandler(Drop))
-    {
-#ifndef _WIN32
-        std::fflush(stderr);
-        savedError_ = dup(STDERR_FILENO);
-        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (savedError_ >= 0 && nowhere >= 0)
-            dup2(nowhere, STDERR_FILENO);
-        if (nowhere >= 0)
-            close(nowhere);
-#endif
-    }
-    ~QuietDecoders()
-    {
-#ifndef _WIN32
-        if (savedError_ >= 0) {
-            dup2(savedError_, STDERR_FILENO);
-            close(savedError_);
-        }
-#endif
-        qInstallMessageHandler(previous_);
-    }
-    QuietDecoders(const QuietDecoders&) = delete;
-    QuietDecoders& operator=(const QuietDecoders&) = delete;
-
-private:
-    static void Drop(QtMsgType, const QMessageLogContext&, const QString&)
-    {
-    }
-    QtMessageHandler previous_;
-    int savedError_ = -1;
-};
-
 } // namespace
 
-ImageFileDecode DecodeOtherFormat(const std::string& path)
+ImageFileDecode DecodeOtherFormat(const PictureInput& input)
 {
+    const std::string& path = input.path;
     const QuietDecoders quiet;
     QImageReader::setAllocationLimit(kQtDecodeLimitMegabytes);
-    QImageReader reader(QtPathOf(path));
-    reader.setDecideFormatFromContent(true);
-    if (const std::string problem = SizeProblem(path, reader); !problem.empty())
+    PictureReader picture(input);
+    QImageReader& reader = picture.Get();
+    if (const std::string problem = SizeProblem(input, reader); !problem.empty())
         return RefusedImageFile(path, problem);
     const QSize size = reader.size();
     const QImage::Format format = DecodedFormat(reader);
@@ -233,11 +206,12 @@ ImageFileDecode DecodeOtherFormat(const std::string& path)
     return {ToImage(decoded, std::move(image)), {}};
 }
 
-ImageFileProbe ProbeOtherFormat(const std::string& path)
+ImageFileProbe ProbeOtherFormat(const PictureInput& input)
 {
+    const std::string& path = input.path;
     const QuietDecoders quiet;
-    QImageReader reader(QtPathOf(path));
-    reader.setDecideFormatFromContent(true);
+    PictureReader picture(input);
+    QImageReader& reader = picture.Get();
     const QSize size = reader.size();
     if (!size.isValid())
         return RefusedProbe(path, NotReadable(reader.errorString()));

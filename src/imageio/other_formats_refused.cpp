@@ -6,12 +6,12 @@ const char kBmpOnly[] = "not an image Hueloom can read (this build reads BMP fil
 
 } // namespace
 
-ImageFileDecode DecodeOtherFormat(const std::string& path)
+ImageFileDecode DecodeOtherFormat(const PictureInput& input)
 {
-    return RefusedImageFile(path, kBmpOnly);
+    return RefusedImageFile(input.path, kBmpOnly);
 }
 
-ImageFileProbe ProbeOtherFormat(const std::string& path)
+ImageFileProbe ProbeOtherFormat(const PictureInput& input)
 {
-    return RefusedProbe(path, kBmpOnly);
+    return RefusedProbe(input.path, kBmpOnly);
 }

@@ -1,4 +1,5 @@
 #include "palette/palette.h"
+#include "palette/palette_codecs.h"
 
 #include "base/atomic_file.h"
 #include "base/file_read.h"
@@ -7,7 +8,7 @@
 
 #include <filesystem>
 
-// Palette file: 256 records of 4 bytes, no header.
+// The game's palette file: 256 records of 4 bytes, no header.
 //   byte 4i+0 red, 4i+1 green, 4i+2 blue, 4i+3 zero when written, ignored when read.
 
 namespace {
@@ -59,3 +60,41 @@ FileResult GeneratePalette(const CPalette& palette, const std::string& path)
 {
     return LogIfWritten(WritePaletteFile(palette, path), "Generated Palette.\n");
 }
+
+namespace {
+
+bool HasZeroFourthBytes(std::span<const std::uint8_t> bytes)
+{
+    for (std::size_t i = 3; i < bytes.size(); i += 4)
+        if (bytes[i] != 0)
+            return false;
+    return true;
+}
+
+// A 1024-byte file as Hueloom writes it, or any file named .dat, which loads
+// as it always did.
+bool RecognisesGame(std::span<const std::uint8_t> bytes, std::string_view extension)
+{
+    return (bytes.size() == kPaletteFileBytes && HasZeroFourthBytes(bytes)) || extension == ".dat";
+}
+
+PaletteParse ReadGame(std::span<const std::uint8_t> bytes, const std::string&)
+{
+    PaletteParse parse;
+    for (std::size_t i = 0; i + 3 < bytes.size() && i < kPaletteFileBytes; i += 4)
+        parse.colours.push_back(RGB{bytes[i], bytes[i + 1], bytes[i + 2]});
+    return parse;
+}
+
+PaletteBytes WriteGame(const PaletteEntries& entries)
+{
+    CPalette palette;
+    palette.entries = entries;
+    const std::array<std::uint8_t, kPaletteFileBytes> records = PaletteFileBytes(palette);
+    return {std::vector<std::uint8_t>(records.begin(), records.end()), {}};
+}
+
+} // namespace
+
+const PaletteCodec kGamePaletteCodec{"dat",          ".dat",   "the game's palette, 1024 bytes",
+                                     RecognisesGame, ReadGame, WriteGame};

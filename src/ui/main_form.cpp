@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/project.h"
+#include "app/state_snapshot.h"
 #include "base/platform.h"
 #include "base/work_folders.h"
 #include "ui/appearance.h"
@@ -45,6 +46,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -99,6 +101,7 @@ MainForm::MainForm(Prompts& prompts, QWidget* parent)
     WireProject();
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
+    BuildTabKeys();
     resize(kClientWidth, kClientHeight);
 }
 
@@ -127,12 +130,38 @@ void MainForm::BuildTabs()
     connect(tabControl1, &QTabWidget::currentChanged, this, &MainForm::tabControl1_SelectedIndexChanged);
     AddLookButtons();
     tabPage4->ghostOpacity = [this] { return tabPage5->Opacity(); };
+    // A sample palette comes with its tables, as the start makes them.
+    connect(tabPage4, &PaletteTab::startedFromSample, this, [this] {
+        tabPage6->ctrlCliffRegenerate_Click();
+        tabPage5->BuildTable();
+    });
     tabPage4->tableFacts = [this] {
         EverythingFacts facts;
         facts.cliffStale = tabPage6->TableIsStale();
         facts.ghostShownOpacity = tabPage5->TableOpacity();
         return facts;
     };
+}
+
+void MainForm::BuildTabKeys()
+{
+    // Shortcuts of the window, so that a slider or a text box, which take
+    // PgUp and PgDn themselves, cannot keep them from the tabs.
+    const auto add = [this](QKeyCombination keys, int step) {
+        connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this, [this, step] { StepTab(step); });
+    };
+    add(Qt::CTRL | Qt::Key_PageDown, 1);
+    add(Qt::CTRL | Qt::Key_Tab, 1);
+    add(Qt::CTRL | Qt::Key_PageUp, -1);
+    add(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1);
+    add(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1);
+}
+
+void MainForm::StepTab(int step)
+{
+    // The About tab only opens its window: going round, the keys pass it.
+    const int pages = tabControl1->count() - 1;
+    tabControl1->setCurrentIndex((tabControl1->currentIndex() + step + pages) % pages);
 }
 
 void MainForm::AddLookButtons()
@@ -388,16 +417,29 @@ void MainForm::MainForm_Load()
     setWindowTitle(project->Title());
     tabPage1->LoadStep();
     // A project supplies the palette and its own work folders.
-    if (startProject_.isEmpty() || !project->Open(startProject_)) {
-        CreateWorkFolders();
-        tabPage4->LoadPaletteFile(GetCurrentDir() + "pal.dat");
-        tabPage6->ctrlCliffRegenerate_Click();
-        tabPage5->BuildTable();
-    }
+    if (startProject_.isEmpty() || !project->Open(startProject_))
+        StartInCurrentFolder();
     // The figures of the first tables follow once the window shows.
     TellPagesOfPaletteChange();
     // The start is no step: there is nothing before it.
     undoStack->clear();
+}
+
+void MainForm::StartInCurrentFolder()
+{
+    CreateWorkFolders();
+    tabPage4->LoadPaletteFile(GetCurrentDir() + "pal.dat");
+    tabPage6->ctrlCliffRegenerate_Click();
+    tabPage5->BuildTable();
+}
+
+void MainForm::StartAfresh()
+{
+    AlphaColours builtIn = kBuiltInAlphaColours;
+    const auto fresh = std::make_unique<ProgramState>(builtIn);
+    CommitState(*fresh, StateParts::All());
+    StartInCurrentFolder();
+    ShowProgramState();
 }
 
 void MainForm::tabControl1_SelectedIndexChanged(int index)

@@ -63,6 +63,9 @@ public:
     // shown: title, the Alpha tab, the start project or else the work folders
     // and default palette of the current directory, first tables.
     void MainForm_Load();
+    // The folder's part of the load step: its work folders, its pal.dat and
+    // the first tables of that palette.
+    void StartInCurrentFolder();
     void tabControl1_SelectedIndexChanged(int index);
 
     // Shows or hides the log pane: the window grows by the pane's height, no
@@ -77,6 +80,7 @@ public:
     ViewChoices Choices() const override;
     void Choose(const ViewChoices& choices) override;
     void ShowProgramState() override;
+    void StartAfresh() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -86,6 +90,10 @@ protected:
 
 private:
     void BuildTabs();
+    // Ctrl+PgDn, Ctrl+PgUp, Ctrl+Tab and Ctrl+Shift+Tab change tabs from any
+    // control.
+    void BuildTabKeys();
+    void StepTab(int step);
     // A "Look…" button on each tab whose data the Look window shows.
     void AddLookButtons();
     void WirePaletteButtons();

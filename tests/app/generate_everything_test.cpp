@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,12 +139,103 @@ TEST_F(GenerateEverythingTest, PicturesWhoseColoursWereAddedAreNotCountedAgain)
     g_SkyBitmap.reset();
 }
 
-TEST_F(GenerateEverythingTest, AFailedWriteIsReportedAndTheOtherStepsRun)
+TEST_F(GenerateEverythingTest, AFailedWriteReplacesNoFileOfTheSet)
 {
-    fs::create_directory(folder.path() / "pal0-a.dat"); // a folder in the way
-    EXPECT_FALSE(Run("a").allWritten);
-    EXPECT_NE(log.Text().find("Could not write"), std::string::npos) << log.Text();
-    EXPECT_TRUE(fs::exists(folder.path() / "cliff0-a.dat"));
+    WriteAll(folder.File("pal0-a.dat"), std::vector<std::uint8_t>(1024, 9));
+    HUELOOM_SKIP_WITHOUT_FILE_SIZE_LIMIT();
+    EverythingOutcome outcome;
+    {
+        ScopedFileSizeLimit limit(20000); // room for the palette, not the alpha table after it
+        outcome = Run("a");
+    }
+    EXPECT_FALSE(outcome.allWritten);
+    ASSERT_EQ(outcome.failures.size(), 1u);
+    EXPECT_EQ(outcome.failures[0].Path(), folder.File("al0-a.dat"));
+    EXPECT_TRUE(outcome.files.empty());
+    EXPECT_EQ(FileNames(folder.path()), std::vector<std::string>{"pal0-a.dat"}) << "no temporary file stays";
+    EXPECT_EQ(ReadAll(folder.File("pal0-a.dat")), std::vector<std::uint8_t>(1024, 9));
+    EXPECT_EQ(log.TextOf(LogSeverity::Info), "") << "no step's line for a file not in place";
+    EXPECT_NE(log.TextOf(LogSeverity::Failure).find("Could not write " + folder.File("al0-a.dat")), std::string::npos);
 }
+
+#ifndef _WIN32 // links as POSIX systems make them
+
+// Whatever stands where a file goes and is no regular file of its own is
+// refused before anything is written, unless links are to be followed.
+TEST_F(GenerateEverythingTest, WritesOnlyRegularFilesInsideItsFolder)
+{
+    struct Row {
+        const char* name;
+        std::function<void(const fs::path& folder, const fs::path& outside)> arrange;
+        const char* refusalEnd; // the end of "PATH is ..."; empty: written
+        bool followLinks;
+    } rows[] = {
+        {"a symbolic link",
+         [](const fs::path& in, const fs::path& out) { fs::create_symlink(out / "victim", in / "pal0-a.dat"); },
+         " is a symbolic link to ", false},
+        {"a dangling link",
+         [](const fs::path& in, const fs::path& out) { fs::create_symlink(out / "autostart", in / "fade0-a.dat"); },
+         " is a symbolic link to ", false},
+        {"a hard link",
+         [](const fs::path& in, const fs::path& out) { fs::create_hard_link(out / "victim", in / "al0-a.dat"); },
+         " is a file with 1 other name (a hard link)", false},
+        {"a folder", [](const fs::path& in, const fs::path&) { fs::create_directory(in / "cliff0-a.dat"); },
+         " is a folder", true},
+        {"a followed link",
+         [](const fs::path& in, const fs::path& out) { fs::create_symlink(out / "victim", in / "pal0-a.dat"); }, "",
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir outside;
+        WriteAll(outside.File("victim"), std::vector<std::uint8_t>(10, 1));
+        const fs::path in = folder.path() / row.name;
+        fs::create_directory(in);
+        row.arrange(in, outside.path());
+        EverythingRequest request{"a", in.string(), 40};
+        request.followLinks = row.followLinks;
+        const EverythingOutcome outcome = GenerateEverything(request, [](const std::string&) {});
+        if (*row.refusalEnd) {
+            EXPECT_NE(outcome.refusal.find(row.refusalEnd), std::string::npos) << outcome.refusal;
+            EXPECT_EQ(ReadAll(outside.File("victim")), std::vector<std::uint8_t>(10, 1));
+            EXPECT_FALSE(fs::exists(outside.path() / "autostart"));
+            EXPECT_FALSE(fs::exists(in / "ghost0-a.dat")) << "nothing is written";
+        } else {
+            EXPECT_EQ(outcome.refusal, "");
+            EXPECT_TRUE(outcome.allWritten);
+            EXPECT_EQ(ReadAll(outside.File("victim")).size(), 1024u) << "the link's target is replaced";
+        }
+    }
+}
+
+TEST_F(GenerateEverythingTest, AFolderThatIsALinkIsTakenOnlyWhenChosen)
+{
+    TempDir elsewhere;
+    const fs::path link = folder.path() / "output-files";
+    fs::create_directory_symlink(elsewhere.path(), link);
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "chosen" : "from a project");
+        EverythingRequest request{"a", link.string() + "/", 40};
+        request.folderChosen = chosen;
+        const EverythingOutcome outcome = GenerateEverything(request, [](const std::string&) {});
+        EXPECT_EQ(outcome.refusal.empty(), chosen) << outcome.refusal;
+        EXPECT_EQ(fs::exists(elsewhere.path() / "pal0-a.dat"), chosen);
+    }
+}
+
+TEST_F(GenerateEverythingTest, AnInputAtThePlaceOfAnOutputIsNeverReplaced)
+{
+    WriteAll(folder.File("pal0-a.dat"), std::vector<std::uint8_t>(1024, 3));
+    fs::create_symlink("pal0-a.dat", folder.path() / "mod.hueloom");
+    EverythingRequest request{"a", folder.path().string(), 40};
+    request.followLinks = true;
+    request.inputs = {(folder.path() / "mod.hueloom").string()};
+    const EverythingOutcome outcome = GenerateEverything(request, [](const std::string&) {});
+    EXPECT_EQ(outcome.refusal, folder.File("pal0-a.dat") + " is also one of the files the set is made from (" +
+                                   (folder.path() / "mod.hueloom").string() + ")");
+    EXPECT_EQ(ReadAll(folder.File("pal0-a.dat")), std::vector<std::uint8_t>(1024, 3));
+}
+
+#endif
 
 } // namespace

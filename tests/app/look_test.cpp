@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <random>
 
 namespace {
 
@@ -140,97 +139,6 @@ TEST(LookLayers, GhostTablesOfOpacityZeroAndHundred)
                 EXPECT_EQ(palette.entries[shown.At(x, y)], palette.entries[(row.showsOver ? over : scene).At(x, y)])
                     << "pixel " << x << "," << y;
     }
-}
-
-Image PictureOf(const std::vector<RGB>& colours, int width)
-{
-    const int height = int((colours.size() + width - 1) / width);
-    Image image(width, height);
-    for (std::size_t at = 0; at < colours.size(); ++at)
-        image.SetPixel(int(at % width), int(at / width), MakeArgb(255, colours[at].r, colours[at].g, colours[at].b));
-    return image;
-}
-
-TEST(RemapToPalette, ThePalettesOwnColoursMapToTheirLowestIndex)
-{
-    for (const SamplePalette& sample : SamplePalettes()) {
-        SCOPED_TRACE(sample.name);
-        const std::vector<RGB> colours(sample.palette.entries.begin(), sample.palette.entries.end());
-        const IndexImage mapped = RemapToPalette(PictureOf(colours, 16), sample.palette);
-        for (int i = 0; i < kPaletteEntries; ++i) {
-            int lowest = 0;
-            while (!(sample.palette.entries[lowest] == sample.palette.entries[i]))
-                ++lowest;
-            EXPECT_EQ(mapped.indices[i], lowest) << "entry " << i;
-        }
-    }
-}
-
-// Colours off the palette: a lattice through the whole cube that falls at
-// every place within the search's blocks and cells, every value beside a
-// border of its cells, and random colours.
-std::vector<RGB> ColoursOffThePalette()
-{
-    std::vector<RGB> colours;
-    for (int r = 0; r < 256; r += 5)
-        for (int g = 0; g < 256; g += 5)
-            for (int b = 0; b < 256; b += 5)
-                colours.push_back({std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)});
-    const int borders[] = {0, 15, 16, 31, 32, 127, 128, 239, 240, 255};
-    for (int r : borders)
-        for (int g : borders)
-            for (int b : borders)
-                colours.push_back({std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)});
-    std::mt19937 random(19);
-    for (int n = 0; n < 20000; ++n) {
-        const std::uint32_t v = random();
-        colours.push_back({std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16)});
-    }
-    return colours;
-}
-
-// Entries 50 apart on every axis, in a random order and the last 40 again:
-// a colour halfway between entries ties exactly, so the lowest index must
-// win wherever the search cuts the cube.
-CPalette ShuffledLattice()
-{
-    std::vector<RGB> lattice;
-    for (int r = 0; r <= 250; r += 50)
-        for (int g = 0; g <= 250; g += 50)
-            for (int b = 0; b <= 250; b += 50)
-                lattice.push_back({std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)});
-    std::shuffle(lattice.begin(), lattice.end(), std::mt19937(7));
-    CPalette palette;
-    for (int i = 0; i < kPaletteEntries; ++i)
-        palette.entries[i] = lattice[i % lattice.size()];
-    return palette;
-}
-
-TEST(RemapToPalette, ColoursOffThePaletteMapAsThePlainScanFindsThem)
-{
-    const std::vector<RGB> colours = ColoursOffThePalette();
-    std::vector<SamplePalette> palettes = SamplePalettes();
-    CPalette oneGrey; // every entry black but one: most colours tie far away
-    oneGrey.entries[77] = {128, 128, 128};
-    palettes.push_back({"black but one grey", oneGrey});
-    palettes.push_back({"a shuffled lattice, its middles tied", ShuffledLattice()});
-    for (const SamplePalette& sample : palettes) {
-        SCOPED_TRACE(sample.name);
-        const IndexImage mapped = RemapToPalette(PictureOf(colours, 256), sample.palette);
-        for (std::size_t at = 0; at < colours.size(); ++at) {
-            const RGB c = colours[at];
-            ASSERT_EQ(mapped.indices[at], NearestPaletteIndex(sample.palette.entries, c))
-                << "colour " << int(c.r) << "," << int(c.g) << "," << int(c.b);
-        }
-    }
-}
-
-TEST(RemapToPalette, ThePlainScanAgreesWithTheEuclideanSearch)
-{
-    const CPalette palette = DuplicatesPalette();
-    for (const RGB& c : ColoursOffThePalette())
-        ASSERT_EQ(NearestPaletteIndex(palette.entries, c), palette.FindClosestColor(c, true))
-            << "colour " << int(c.r) << "," << int(c.g) << "," << int(c.b);
 }
 
 TEST(RemapToPalette, AlphaZeroIsLeftOutAndAnyOtherAlphaCovers)

@@ -290,6 +290,83 @@ TEST_F(ProjectTest, ABadProjectIsRefusedWithOneMessageNamingTheKeyOrTheFile)
     }
 }
 
+// Text nested depth levels deep: {"a":{"a":...1...}} or [[...1...]].
+std::string Nested(int depth, bool arrays)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += arrays ? "[" : "{\"a\":";
+    text += "1";
+    for (int i = 0; i < depth; ++i)
+        text += arrays ? "]" : "}";
+    return text;
+}
+
+// A project file from anyone: every refusal is one line of bounded length,
+// and none crashes the reader or quotes the file back whole.
+TEST_F(ProjectTest, AHostileProjectIsRefusedWithOneShortLine)
+{
+    const std::string project = NarrowPath(ProjectFile()) + ": ";
+    const std::string folder = NarrowPath(dir_.path()) + PathSeparator();
+    const std::string head = R"({"format": 1, "palette": "pal.dat")";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string message; // its start
+    } rows[] = {
+        {"a window state nested 60,000 deep", head + R"(, "window": )" + Nested(60000, false) + "}",
+         project + "not a project: nested deeper than 64 levels"},
+        {"an opacity nested 100,000 deep", head + R"(, "opacity": )" + Nested(100000, true) + "}",
+         project + "not a project: nested deeper than 64 levels"},
+        {"a window state one level too deep", head + R"(, "window": )" + Nested(64, false) + "}",
+         project + "not a project: nested deeper than 64 levels"},
+        {"bytes after a NUL after the value", head + std::string("}\0garbage", 9),
+         project + "not a JSON file: a NUL byte at byte " + std::to_string(head.size() + 2)},
+        {"a NUL inside a name", R"({"format": 1, "palette": "pal.dat\u0000zzz"})",
+         project + "\"palette\" holds a NUL character, which no file name can"},
+        {"a name that is only a NUL", R"({"format": 1, "palette": "\u0000"})",
+         project + "\"palette\" holds a NUL character, which no file name can"},
+        {"a key given twice", head + R"(, "opacity": 10, "opacity": 20})",
+         project + "the key \"opacity\" is given twice in one object"},
+        {"a key given twice in a picture", head + R"(, "sky": {"file": "sky.bmp", "file": "sky.bmp"}})",
+         project + "the key \"file\" is given twice in one object"},
+        {"a backslash between folders", R"({"format": 1, "palette": "sub\\pal.dat"})",
+         project + "\"palette\": sub\\pal.dat holds a \\; use / between folders, on every system"},
+        {"a huge opacity text", head + R"(, "opacity": ")" + std::string(1 << 20, '9') + "\"}",
+         project + "\"opacity\" must be a whole number from 0 to 100, not \"999"},
+        {"a huge unknown key", head + ", \"" + std::string(100000, 'k') + "\": 1}", project + "unknown key \"kkk"},
+#ifndef _WIN32
+        {"a name too long", R"({"format": 1, "palette": ")" + std::string(5000, 'n') + "\"}",
+         project + "\"palette\": " + folder + "nnn"},
+        {"a device", R"({"format": 1, "palette": "/dev/zero"})",
+         project + "\"palette\": /dev/zero is a device, not a file"},
+#else
+        {"a device name", R"({"format": 1, "palette": "sub/NUL.dat"})", project + "\"palette\": "},
+#endif
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ProjectRead read = ReadText(row.text);
+        EXPECT_FALSE(read.project);
+        EXPECT_EQ(read.refusal.rfind(row.message, 0), 0u) << read.refusal.substr(0, 300);
+        EXPECT_EQ(read.refusal.find('\n'), std::string::npos) << "one line";
+        EXPECT_EQ(read.refusal.find('\0'), std::string::npos) << "nothing cuts it short";
+        EXPECT_LT(read.refusal.size(), project.size() + folder.size() + 400) << "a bounded excerpt";
+    }
+#ifndef _WIN32
+    EXPECT_NE(
+        ReadText(R"({"format": 1, "palette": ")" + std::string(5000, 'n') + "\"}").refusal.find("File name too long"),
+        std::string::npos)
+        << "a name too long says so, not that the file does not exist";
+#endif
+}
+
+TEST_F(ProjectTest, AWindowStateNestedAsDeepAsAllowedIsRead)
+{
+    const ProjectRead read = ReadText(R"({"format": 1, "palette": "pal.dat", "window": )" + Nested(63, false) + "}");
+    ASSERT_TRUE(read.project) << read.refusal;
+}
+
 TEST_F(ProjectTest, AProjectFileThatCannotBeReadIsNamed)
 {
     WriteText(dir_.path() / "huge.hueloom", std::string(16 * 1024 * 1024 + 1, ' '));

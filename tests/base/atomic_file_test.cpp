@@ -33,6 +33,14 @@ std::vector<std::string> FolderListing(const std::filesystem::path& folder)
     return names;
 }
 
+bool HasTemporaryFile(const std::filesystem::path& folder)
+{
+    for (const std::string& name : FolderListing(folder))
+        if (name.rfind(".hueloom-", 0) == 0)
+            return true;
+    return false;
+}
+
 TEST(AtomicFile, WritesAndReplaces)
 {
     TempDir dir;
@@ -161,14 +169,6 @@ void MakeFile(const fs::path& path, unsigned mode)
 {
     WriteAll(path.string(), kEarlier);
     ASSERT_EQ(chmod(path.c_str(), mode), 0);
-}
-
-bool HasTemporaryFile(const fs::path& folder)
-{
-    for (const std::string& name : FolderListing(folder))
-        if (name.rfind(".hueloom-", 0) == 0)
-            return true;
-    return false;
 }
 
 // Reads a FIFO on its own thread until the writer closes it.
@@ -459,6 +459,51 @@ TEST(AtomicFile, AnInterruptRemovesTheTemporaryFilesStillOpen)
     }
 }
 
+// Runs body in a child process that removes its temporary files on an
+// interrupt, and returns the signal that ended it (0 when none did).
+int SignalThatEnded(const std::function<void()>& body)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        RemoveTemporaryFilesOnInterrupt();
+        body();
+        _exit(0);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
+TEST(AtomicFile, AnInterruptWhileInterruptsAreHeldEndsTheProgramWhenTheyAreLetGo)
+{
+    TempDir dir;
+    const int signal = SignalThatEnded([&dir] {
+        const InterruptsHeld held;
+        if (!held.Held())
+            _exit(3);
+        raise(SIGTERM);
+        WriteAll(dir.File("after.dat"), kLater); // the renames the interrupt waits for
+    });
+    EXPECT_EQ(signal, SIGTERM);
+    EXPECT_EQ(ReadAll(dir.File("after.dat")), kLater);
+}
+
+TEST(AtomicFile, AnInterruptRemovesARegisteredFolderAfterItsFiles)
+{
+    TempDir dir;
+    const std::string folder = dir.File("scratch");
+    const int signal = SignalThatEnded([&folder] {
+        RegisteredTemporary registeredFolder, registeredFile;
+        registeredFolder.RegisterFolder(folder);
+        std::filesystem::create_directory(folder);
+        registeredFile.Register(folder + "/made.dat");
+        WriteAll(folder + "/made.dat", kLater);
+        raise(SIGHUP);
+    });
+    EXPECT_EQ(signal, SIGHUP);
+    EXPECT_TRUE(FolderListing(dir.path()).empty());
+}
+
 } // namespace
 
 #endif
@@ -497,9 +542,9 @@ TEST(AtomicFile, AWriteBatchReplacesItsFilesWhenItEnds)
         ASSERT_TRUE(WriteFileAtomically(dir.File("c.dat"), kLater));
         EXPECT_EQ(ReadAll(dir.File("a.dat")), kEarlier) << "nothing is replaced before the end";
         row.meanwhile(dir);
-        const std::vector<FileResult> failures = batch.Finish();
+        const WriteBatchEnd end = batch.Finish();
         std::vector<std::string> failed;
-        for (const FileResult& failure : failures) {
+        for (const FileResult& failure : end.failures) {
             failed.push_back(std::filesystem::path(failure.Path()).filename().string());
             EXPECT_EQ(failure.Step(), FileStep::Rename);
             EXPECT_EQ(failure.Reason(), "Is a directory");
@@ -525,7 +570,7 @@ TEST(AtomicFile, AWriteBatchRefusesAFolderInTheWayAtOnce)
     const FileResult result = WriteFileAtomically(dir.File("blocked.dat"), kLater);
     EXPECT_FALSE(result);
     EXPECT_EQ(result.Reason(), "Is a directory");
-    EXPECT_TRUE(batch.Finish().empty());
+    EXPECT_TRUE(batch.Finish().failures.empty()) << "the writer told its own failure";
     EXPECT_EQ(FolderListing(dir.path()), std::vector<std::string>{"blocked.dat"});
 }
 
@@ -540,8 +585,67 @@ TEST(AtomicFile, AnInnerWriteBatchEndsOnlyItsOwnFiles)
     }
     EXPECT_EQ(FolderListing(dir.path()).size(), 2u) << "b.dat and a.dat's temporary file";
     EXPECT_EQ(ReadAll(dir.File("b.dat")), kLater);
-    EXPECT_TRUE(outer.Finish().empty());
+    EXPECT_TRUE(outer.Finish().failures.empty());
     EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{"a.dat", "b.dat"}));
+}
+
+// One file of a set that cannot be written keeps every earlier file of the
+// set, written before or after it, and leaves no temporary file.
+TEST(AtomicFile, AWriteBatchWithAFailedWriteReplacesNothing)
+{
+    struct Row {
+        const char* name;
+        std::function<FileResult(const TempDir&)> failingWrite; // the second of three
+    } rows[] = {
+        {"a folder where the file goes",
+         [](const TempDir& dir) {
+             std::filesystem::create_directory(dir.File("b.dat"));
+             return WriteFileAtomically(dir.File("b.dat"), kLater);
+         }},
+        {"a missing folder", [](const TempDir& dir) { return WriteFileAtomically(dir.File("gone/b.dat"), kLater); }},
+        {"a full disk (the file-size limit)",
+         [](const TempDir& dir) {
+             if (!kHasFileSizeLimit)
+                 return WriteFileAtomically(dir.File("gone/b.dat"), kLater);
+             ScopedFileSizeLimit limit(1000);
+             return WriteFileAtomically(dir.File("b.dat"), kLater);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        WriteAll(dir.File("a.dat"), kEarlier);
+        WriteAll(dir.File("c.dat"), kEarlier);
+        ScopedLogCapture log;
+        ScopedWriteBatch batch;
+        ASSERT_TRUE(LogIfWritten(WriteFileAtomically(dir.File("a.dat"), kLater), "Generated A\n"));
+        EXPECT_FALSE(row.failingWrite(dir));
+        ASSERT_TRUE(LogIfWritten(WriteFileAtomically(dir.File("c.dat"), kLater), "Generated C\n"));
+        const WriteBatchEnd end = batch.Finish();
+        EXPECT_TRUE(end.inPlace.empty());
+        EXPECT_EQ(ReadAll(dir.File("a.dat")), kEarlier);
+        EXPECT_EQ(ReadAll(dir.File("c.dat")), kEarlier);
+        EXPECT_FALSE(HasTemporaryFile(dir.path()));
+        EXPECT_EQ(log.TextOf(LogSeverity::Info), "") << "no success line for a file not in place";
+    }
+}
+
+TEST(AtomicFile, AWriteBatchLogsEachSuccessLineOnceItsFileIsInPlace)
+{
+    TempDir dir;
+    ScopedLogCapture log;
+    ScopedWriteBatch batch;
+    ASSERT_TRUE(LogIfWritten(WriteFileAtomically(dir.File("a.dat"), kLater), "Generated A\n"));
+    ASSERT_TRUE(LogIfWritten(WriteFileAtomically(dir.File("b.dat"), kLater), "Generated B\n"));
+    EXPECT_EQ(log.Text(), "") << "nothing is in place yet";
+    std::filesystem::create_directory(dir.File("b.dat")); // in the way of b's rename only
+    const WriteBatchEnd end = batch.Finish();
+    EXPECT_EQ(end.inPlace, std::vector<std::string>{dir.File("a.dat")});
+    ASSERT_EQ(end.failures.size(), 1u);
+    EXPECT_EQ(end.failures[0].Path(), dir.File("b.dat"));
+    EXPECT_EQ(log.Text(), "Generated A\n");
+    EXPECT_TRUE(LogIfWritten(WriteFileAtomically(dir.File("c.dat"), kLater), "Generated C\n"));
+    EXPECT_EQ(log.Text(), "Generated A\nGenerated C\n") << "outside a batch the line comes at once";
 }
 
 } // namespace

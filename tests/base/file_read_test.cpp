@@ -100,6 +100,29 @@ TEST(FileRead, APipeIsReadToItsEndSoItsLengthIsKnown)
     EXPECT_EQ(dest, std::vector<std::uint8_t>(768, 0x5A));
 }
 
+TEST(FileRead, APipeIsKeptWholeUpToItsLimit)
+{
+    const struct {
+        const char* name;
+        std::size_t bytes;
+        bool read;
+    } rows[] = {{"within the limit", 3000, true}, {"past it", 3001, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const std::vector<std::uint8_t> bytes(row.bytes, 0x33);
+        ASSERT_EQ(write(ends[1], bytes.data(), bytes.size()), ssize_t(bytes.size()));
+        close(ends[1]);
+        const std::string path = "/dev/fd/" + std::to_string(ends[0]);
+        EXPECT_TRUE(IsPipe(path));
+        const PipeRead read = ReadPipe(path, 3000);
+        close(ends[0]);
+        EXPECT_EQ(read.result.Ok(), row.read) << read.result.Reason();
+        EXPECT_EQ(read.bytes, row.read ? bytes : std::vector<std::uint8_t>{});
+    }
+}
+
 #endif
 
 } // namespace

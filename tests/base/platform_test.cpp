@@ -244,4 +244,34 @@ TEST(Platform, ExtensionsMatchAsThePlatformsFileMatchingDoes)
     }
 }
 
+#ifndef _WIN32 // Windows takes its folder from the system's own call
+// An empty or relative TMPDIR would put temporary files in the current
+// folder, and a missing one nowhere: the system's folder stands in for both.
+TEST(Platform, TheTemporaryFolderIsTmpdirOnlyWhenThatIsAnExistingAbsoluteFolder)
+{
+    TempDir dir;
+    const char* earlier = std::getenv("TMPDIR");
+    const std::string kept = earlier ? earlier : "";
+    const struct {
+        const char* name;
+        std::string tmpdir;
+        fs::path expected;
+    } rows[] = {
+        {"an existing folder", dir.path().string(), dir.path()},
+        {"empty", "", "/tmp"},
+        {"relative", ".", "/tmp"},
+        {"missing", (dir.path() / "gone").string(), "/tmp"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        setenv("TMPDIR", row.tmpdir.c_str(), 1);
+        EXPECT_EQ(TemporaryFolder(), row.expected);
+    }
+    if (earlier)
+        setenv("TMPDIR", kept.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+}
+#endif
+
 } // namespace

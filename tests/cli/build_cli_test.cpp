@@ -220,6 +220,95 @@ TEST_F(BuildCli, CheckOfAFolderThatIsNotThereListsEveryFileAndCreatesNothing)
     EXPECT_FALSE(fs::exists(dir_.path() / "output-files"));
 }
 
+TEST_F(BuildCli, CheckNamesASetOfWhichOnlySomeFilesAreCurrent)
+{
+    BuildInto(ProjectText(""), "out");
+    WriteAll((dir_.path() / "out" / "ghost0-3.dat").string(), {1}); // as an interrupted build leaves it
+
+    const CliRun run = Build(ProjectText(""), {"--check", "--out", "out"});
+
+    EXPECT_EQ(run.exitCode, 1);
+    ExpectTextOrItsStart(run.err, "hueloom-cli: No BigFade bitmap loaded! Skipping..\n"
+                                  "hueloom-cli: No Sky bitmap loaded! Skipping..\n"
+                                  "hueloom-cli: out is not current: 1 of its files is missing or different "
+                                  "(a mixed set: 4 are current)\n");
+}
+
+#ifndef _WIN32 // TMPDIR and links as POSIX systems have them
+
+// A build writes regular files inside its folder only; whatever would take
+// a write elsewhere is refused before anything is written.
+TEST_F(BuildCli, WritesOnlyInsideItsOutputFolder)
+{
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& dir)> arrange;
+        std::vector<std::string> more; // after the project
+        std::string err;               // empty: built
+    } rows[] = {
+        {"a link where a file goes",
+         [](const fs::path& dir) { fs::create_symlink("../victim.txt", dir / "output-files" / "pal0-3.dat"); },
+         {},
+         "hueloom-cli: output-files/pal0-3.dat is a symbolic link to ../victim.txt; nothing was written "
+         "(--follow-links writes through it)\n"},
+        {"a link followed as asked",
+         [](const fs::path& dir) { fs::create_symlink("../victim.txt", dir / "output-files" / "pal0-3.dat"); },
+         {"--follow-links"},
+         ""},
+        {"the output folder a link",
+         [](const fs::path& dir) {
+             fs::remove(dir / "output-files");
+             fs::create_directory(dir / "elsewhere");
+             fs::create_directory_symlink("elsewhere", dir / "output-files");
+         },
+         {},
+         "hueloom-cli: output-files is a symbolic link to elsewhere; nothing was written "
+         "(--follow-links writes through it)\n"},
+        {"a linked folder named with --out",
+         [](const fs::path& dir) {
+             fs::create_directory(dir / "elsewhere");
+             fs::create_directory_symlink("elsewhere", dir / "linked");
+         },
+         {"--out", "linked"},
+         ""},
+        {"the project among the outputs",
+         [](const fs::path& dir) {
+             fs::copy_file(dir / "mod.hueloom", dir / "output-files" / "pal0-3.dat");
+             fs::copy_file(dir / "pal.dat", dir / "output-files" / "pal.dat");
+         },
+         {"--out", "output-files"},
+         "hueloom-cli: output-files/pal0-3.dat is also one of the files the set is made from "
+         "(output-files/pal0-3.dat); "
+         "nothing was written\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        WriteAll(dir.File("victim.txt"), {7});
+        fs::copy_file(In("pal.dat"), dir.path() / "pal.dat");
+        WriteText(dir.path() / "mod.hueloom", ProjectText(""));
+        fs::create_directory(dir.path() / "output-files");
+        row.arrange(dir.path());
+        const bool projectIsOutput = fs::exists(dir.path() / "output-files" / "pal0-3.dat") &&
+                                     !fs::is_symlink(dir.path() / "output-files" / "pal0-3.dat");
+        std::vector<std::string> args{"build", projectIsOutput ? "output-files/pal0-3.dat" : "mod.hueloom"};
+        args.insert(args.end(), row.more.begin(), row.more.end());
+
+        const CliRun run = RunCli(args, dir.path());
+
+        EXPECT_EQ(run.exitCode, row.err.empty() ? 0 : 1) << run.err;
+        if (!row.err.empty()) {
+            EXPECT_EQ(run.err, row.err);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(ReadAll(dir.File("victim.txt")), std::vector<std::uint8_t>{7});
+            EXPECT_FALSE(fs::exists(dir.path() / "output-files" / "fade0-3.dat"));
+            EXPECT_FALSE(fs::exists(dir.path() / "elsewhere" / "fade0-3.dat"));
+        }
+    }
+}
+
+#endif
+
 TEST_F(BuildCli, ABadProjectStopsWithExitStatus1BeforeAnythingIsWritten)
 {
     WriteAll(In("short.dat"), std::vector<std::uint8_t>(100, 1));
@@ -280,6 +369,15 @@ TEST_F(BuildCli, PicturesMarkedReduceAreReducedAsEverythingReducesThem)
     ASSERT_EQ(built.exitCode, 0) << built.err;
     ASSERT_EQ(everything.exitCode, 0) << everything.err;
     EXPECT_EQ(built.err, everything.err);
+    const auto reductionLines = [](const std::string& out) {
+        std::string lines;
+        for (std::size_t at = out.find("Reduced from "); at != std::string::npos;
+             at = out.find("Reduced from ", at + 1))
+            lines += out.substr(at, out.find('\n', at) - at + 1);
+        return lines;
+    };
+    EXPECT_NE(reductionLines(everything.out), "");
+    EXPECT_EQ(reductionLines(built.out), reductionLines(everything.out)) << "the same figures";
     EXPECT_EQ(FilesIn(dir_.path() / "built"), FilesIn(dir_.path() / "everything"));
 }
 

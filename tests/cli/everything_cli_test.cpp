@@ -136,23 +136,38 @@ TEST_F(EverythingCli, TakesTheOpacityTheColoursAndAFolderItCreates)
     EXPECT_FALSE(fs::exists(dir_.path() / "output-files"));
 }
 
-TEST_F(EverythingCli, AFileThatCannotBeWrittenFailsTheRunAfterTheOthers)
+TEST_F(EverythingCli, AFolderWhereAFileGoesIsRefusedBeforeAnythingIsWritten)
 {
     fs::create_directories(dir_.path() / "output-files" / "fade0-3.dat");
 
     const CliRun run = RunCli({"everything", "--palette", "pal.dat", "--index", "3"}, dir_.path());
 
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, std::string(kNoBitmapsWarnings) +
-                           "hueloom-cli: not every file could be written into output-files; see the log above\n");
-    EXPECT_NE(run.out.find(std::string("Could not write output-files") + PathSeparator() + "fade0-3.dat: "),
-              std::string::npos)
-        << run.out;
-    Files expected = Expected("3", palette_, 66, false);
-    expected.erase("fade0-3.dat");
-    EXPECT_EQ(FilesIn(dir_.path() / "output-files"), expected);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string("hueloom-cli: output-files") + PathSeparator() +
+                           "fade0-3.dat is a folder; nothing was written\n");
+    EXPECT_EQ(FilesIn(dir_.path() / "output-files"), Files{});
     EXPECT_TRUE(fs::is_directory(dir_.path() / "output-files" / "fade0-3.dat")) << "the folder in the way stays";
 }
+
+#ifndef _WIN32 // the reason is the system's own words
+// Each failure's own line, with the file and the system's reason, is on
+// standard error, so that a run with its log sent away still says what failed.
+TEST_F(EverythingCli, AFileThatCannotBeWrittenIsNamedOnStandardErrorAndNoFileIsReplaced)
+{
+    const std::string index(300, 'x'); // too long a name for the system
+    const std::string palette = std::string("output-files") + PathSeparator() + "pal0-" + index + ".dat";
+
+    const CliRun run = RunCli({"everything", "--palette", "pal.dat", "--index", index}, dir_.path());
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, std::string(kNoBitmapsWarnings) + "hueloom-cli: could not write " + palette +
+                           ": File name too long\nhueloom-cli: no file of the set was replaced in output-files\n");
+    EXPECT_EQ(run.out, "Could not write " + palette + ": File name too long\nWrote 0 files to output-files\n")
+        << "no line tells of a file written";
+    EXPECT_EQ(FilesIn(dir_.path() / "output-files"), Files{});
+}
+#endif
 
 struct RefusalCase {
     const char* name;
@@ -214,14 +229,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--palette", "pal.dat", "--index", "3", "--bigfade", "small.bmp", "--sky", "sky.bmp"},
                     1,
                     "hueloom-cli: small.bmp: Invalid bitmap! Width and height have to be 256x1152!\n"},
-        RefusalCase{"BigFadeWithTooManyColours",
-                    {"--palette", "pal.dat", "--index", "3", "--bigfade", "many.bmp"},
-                    1,
-                    "hueloom-cli: Bitmap contains too many colors! Max. amount of colors is 112! Found: 113\n"},
+        RefusalCase{
+            "BigFadeWithTooManyColours",
+            {"--palette", "pal.dat", "--index", "3", "--bigfade", "many.bmp"},
+            1,
+            "hueloom-cli: Bitmap contains too many colors! Max. amount of colors is 112! Found: 113 (many.bmp)\n"},
         RefusalCase{"SkyWithTooManyColours",
                     {"--palette", "pal.dat", "--index", "3", "--bigfade", "bigfade.bmp", "--sky", "sky17.bmp"},
                     1,
-                    "hueloom-cli: Bitmap contains too many colors! Max. amount of colors is 16!\n"},
+                    "hueloom-cli: Bitmap contains too many colors! Max. amount of colors is 16! (sky17.bmp)\n"},
         RefusalCase{"UndecodableSky",
                     {"--palette", "pal.dat", "--index", "3", "--sky", "broken.bmp"},
                     1,

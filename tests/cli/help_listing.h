@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,12 +18,12 @@ inline std::vector<std::string> ListedUsageLines(const std::string& help)
     return lines;
 }
 
-// How many commands the help should list: 22, and inspect, report and
+// How many commands the help should list: 24, and inspect, report and
 // compare where Little CMS was found to build them, and reduce where
 // libimagequant was found too.
 inline std::size_t ExpectedCommandCount(const std::vector<std::string>& usages)
 {
-    std::size_t count = 22;
+    std::size_t count = 27;
     for (const std::string& usage : usages) {
         if (usage.rfind("report ", 0) == 0)
             count += 3;
@@ -32,12 +33,13 @@ inline std::size_t ExpectedCommandCount(const std::vector<std::string>& usages)
     return count;
 }
 
-// "generate fade" of "generate fade --palette PAL -o OUT", word by word.
+// "generate fade" of "generate fade --palette PAL -o OUT", word by word; a
+// placeholder in capitals ("palette show IN") ends the command too.
 inline std::vector<std::string> CommandWords(const std::string& usage)
 {
     std::istringstream words(usage);
     std::vector<std::string> command;
-    for (std::string word; words >> word && word[0] != '-' && word[0] != '[';)
+    for (std::string word; words >> word && word[0] != '-' && word[0] != '[' && !std::isupper(word[0]);)
         command.push_back(word);
     return command;
 }

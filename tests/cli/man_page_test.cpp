@@ -118,7 +118,7 @@ TEST(ManPage, EveryCommandSectionSaysWhatItsHelpSays)
                 << "the page lacks: " << part << "\nits section says: " << section->second;
     }
     EXPECT_EQ(usages.size(), ExpectedCommandCount(usages));
-    EXPECT_EQ(sections.size(), 27u) << "one section per command and the conventions";
+    EXPECT_EQ(sections.size(), 32u) << "one section per command and the conventions";
 }
 
 } // namespace

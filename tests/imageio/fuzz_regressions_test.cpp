@@ -39,6 +39,9 @@ const FuzzTarget kTargets[] = {
     // The decode target starts from the pictures of the two image targets.
     {"image_bmp", fuzz::Decode},
     {"image_other", fuzz::Decode},
+    // So does the indexed pictures' target.
+    {"image_bmp", fuzz::IndexedPictureFile},
+    {"image_other", fuzz::IndexedPictureFile},
 };
 
 const fs::path kTestsFolder = fs::path(__FILE__).parent_path().parent_path();

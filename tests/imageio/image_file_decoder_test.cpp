@@ -4,6 +4,7 @@
 #include "imageio/crafted_pictures.h"
 #include "support/temp_dir.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <thread>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -300,36 +302,107 @@ template <typename Result> Result Within(const std::function<Result()>& step)
     return done.get();
 }
 
-// A FIFO, a pipe or a device is no picture: refused at once, saying what it
-// is, before the Qt readers (which would wait on it) are reached.
-TEST(ImageFileDecoder, RefusesAFifoADeviceAndAPipeAtOnce)
+// A pipe that still has its writer, as a shell's process substitution
+// hands it over (/dev/fd/N), with bytes written from a thread of its own so
+// that they may be more than a pipe holds.
+class PipeOf {
+public:
+    explicit PipeOf(Bytes bytes)
+    {
+        EXPECT_EQ(pipe(ends_), 0);
+        writer_ = std::thread([this, bytes = std::move(bytes)] {
+            for (std::size_t at = 0; at < bytes.size();) {
+                const ssize_t put = write(ends_[1], bytes.data() + at, bytes.size() - at);
+                if (put <= 0)
+                    break;
+                at += std::size_t(put);
+            }
+            close(ends_[1]);
+        });
+    }
+    ~PipeOf()
+    {
+        close(ends_[0]);
+        writer_.join();
+    }
+    PipeOf(const PipeOf&) = delete;
+    PipeOf& operator=(const PipeOf&) = delete;
+
+    std::string Path() const { return "/dev/fd/" + std::to_string(ends_[0]); }
+
+private:
+    int ends_[2] = {-1, -1};
+    std::thread writer_;
+};
+
+Bytes PngOf(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "PNG"));
+    return Bytes(png.begin(), png.end());
+}
+
+// A picture from a pipe is read to its end, as a palette is, and decoded as
+// the same picture from a file; probing it and then decoding it for a use
+// of one size reads the pipe only once.
+TEST(ImageFileDecoder, ReadsAPictureFromAPipeToItsEnd)
+{
+    QImage picture(512, 512, QImage::Format_RGB32);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
+            picture.setPixel(x, y, qRgb(x / 2, y / 2, 90));
+    BmpLayout bmp;
+    bmp.width = 2;
+    bmp.height = 1;
+    bmp.bits = 24;
+    bmp.pixels = {1, 2, 3, 4, 5, 6, 0, 0};
+    const struct {
+        const char* name;
+        Bytes bytes;
+        int width;
+    } rows[] = {{"a BMP", BuildBmp(bmp), 2}, {"a PNG", PngOf(picture), 512}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        {
+            const PipeOf pipe(row.bytes);
+            const ImageFileDecode decoded = DecodeImageFile(pipe.Path());
+            ASSERT_TRUE(decoded.image) << decoded.error;
+            EXPECT_EQ(decoded.image->Width(), row.width);
+        }
+        const PipeOf pipe(row.bytes);
+        const ImageFileDecode sized = DecodeImageFile(pipe.Path(), ImageSize{row.width, row.width == 2 ? 1 : 512});
+        EXPECT_TRUE(sized.image) << sized.error;
+    }
+    const PipeOf png(PngOf(picture));
+    EXPECT_TRUE(SameAsQImage(DecodeImageFile(png.Path()), picture));
+}
+
+// A FIFO nobody writes to is empty at once, and a device is no picture:
+// both refused at once, before the Qt readers (which would wait) are reached.
+TEST(ImageFileDecoder, RefusesAnEmptyFifoAndADeviceAtOnce)
 {
     TempDir dir;
     ASSERT_EQ(mkfifo(dir.File("fifo.png").c_str(), 0600), 0);
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const std::string pipePath = "/dev/fd/" + std::to_string(ends[0]);
     const struct {
         const char* name;
         std::string path;
-        const char* reason;
+        const char* reason; // its start
     } rows[] = {
-        {"a FIFO nobody writes to", dir.File("fifo.png"), "cannot be opened: it is a FIFO, not a file"},
-        {"a pipe whose writer stays", pipePath, "cannot be opened: it is a FIFO, not a file"},
+        {"a FIFO nobody writes to", dir.File("fifo.png"), "not an image Hueloom can read"},
         {"a device", "/dev/null", "cannot be opened: it is a device, not a file"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const std::string expected = row.path + ": " + row.reason;
-        EXPECT_EQ(Within<ImageFileDecode>([&] { return DecodeImageFile(row.path); }).error, expected);
+        EXPECT_EQ(Within<ImageFileDecode>([&] { return DecodeImageFile(row.path); }).error.rfind(expected, 0), 0u);
         EXPECT_EQ(Within<ImageFileDecode>([&] {
                       return DecodeImageFile(row.path, ImageSize{512, 512});
-                  }).error,
-                  expected);
-        EXPECT_EQ(Within<ImageFileProbe>([&] { return ProbeImageFile(row.path); }).error, expected);
+                  }).error.rfind(expected, 0),
+                  0u);
+        EXPECT_EQ(Within<ImageFileProbe>([&] { return ProbeImageFile(row.path); }).error.rfind(expected, 0), 0u);
     }
-    close(ends[0]);
-    close(ends[1]);
 }
 
 #endif

@@ -78,9 +78,10 @@ public:
         saveAnswers_.pop_front();
         return answer;
     }
-    std::optional<QColor> PickColour(const QColor& start) override
+    std::optional<QColor> PickColour(const QColor& start, const std::vector<QColor>& offered) override
     {
         calls.push_back({Kind::Colour, {}, {}, start, {}, {}});
+        offeredColours.push_back(offered);
         if (colours_.empty()) {
             ADD_FAILURE() << "a colour picker nobody scripted";
             return std::nullopt;
@@ -110,6 +111,8 @@ public:
     }
 
     std::vector<Call> calls;
+    // The custom colours each picker offered, in order.
+    std::vector<std::vector<QColor>> offeredColours;
 
 private:
     std::optional<QString> NextFile(Kind kind, const FileDialogRequest& request)

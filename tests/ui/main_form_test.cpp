@@ -279,7 +279,8 @@ TEST_F(MainFormTest, LoadPaletteRebuildsTheFadeButNotTheGhostOrTheCliff)
     Click("ctrlLoadPalette");
     ASSERT_EQ(prompts.calls.size(), 1u);
     EXPECT_EQ(prompts.calls[0].request.title, QStringLiteral("Open Palette"));
-    EXPECT_EQ(prompts.calls[0].request.filter, QStringLiteral("Palette|*.dat"));
+    EXPECT_EQ(prompts.calls[0].request.filter,
+              QStringLiteral("Palette|*.dat *.pal *.act *.hex *.txt *.raw *.vga *.png *.bmp *.gif *.gpl"));
     EXPECT_EQ(prompts.calls[0].request.folder, QString::fromStdString(GetCurrentDir()));
     EXPECT_EQ(g_Palette.entries, palette.entries);
     CFade fade;

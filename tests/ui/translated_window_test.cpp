@@ -164,9 +164,14 @@ TEST_P(TranslatedWindowTest, EveryButtonHasAnAccessKeyOfItsOwnOnItsTab)
             if (button->text().isEmpty())
                 continue;
             const QChar key = AccessKeyOf(button->text());
-            EXPECT_FALSE(key.isNull()) << Named(button, button->text()) << " has no access key";
-            if (key.isNull())
+            if (key.isNull()) {
+                QString taken;
+                for (const auto& [letter, owner] : keys)
+                    taken += letter;
+                ADD_FAILURE() << Named(button, button->text()) << " has no access key: every letter of it is taken ("
+                              << taken.toStdString() << ")";
                 continue;
+            }
             const auto [at, fresh] = keys.emplace(key, button->objectName());
             EXPECT_TRUE(fresh) << "Alt+" << QString(key).toStdString() << ": " << at->second.toStdString() << " and "
                                << Named(button, button->text());

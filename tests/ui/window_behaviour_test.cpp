@@ -154,7 +154,8 @@ TEST_F(WindowBehaviourTest, ADroppedFolderIsNamedAsAFolderWithWhatTheTabTakes)
         const char* page;
         const char* takes;
     } rows[] = {
-        {"tabPage4", "The Palette tab takes a palette file (.dat)."},
+        {"tabPage4",
+         "The Palette tab takes a palette file (.dat, .png, .gif, .bmp, .gpl, .pal, .act, .vga, .raw, .txt, .hex)."},
         {"tabPage2", "The BigFade tab takes a BigFade file (.dat) or a BigFade bitmap."},
         {"tabPage7", "The Fade tab takes a fade file (.dat)."},
         {"tabPage3", "The Sky tab takes a sky file (.dat) or a sky bitmap."},

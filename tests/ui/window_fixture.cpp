@@ -50,6 +50,7 @@ QApplication& TestApplication()
 void ResetProgramState()
 {
     g_Palette = CPalette();
+    g_State.paletteFile.clear();
     g_BigFadePalette = CPalette();
     g_SkyPalette = CPalette();
     g_Fade = CFade();
@@ -62,6 +63,13 @@ void ResetProgramState()
     g_BigFadeColors.clear();
     g_SkyBitmap.reset();
     g_SkyColors.reset();
+    g_State.paletteFile.clear();
+    g_State.bigFadeNote = {};
+    g_State.skyNote = {};
+    g_State.ghostNote = {};
+    g_State.cliffNote = {};
+    g_State.ghostOpacity = kDefaultGhostOpacity;
+    g_State.index.clear();
     PlaceWorkFoldersBeside("");
 }
 

@@ -47,6 +47,10 @@ struct WindowState {
     std::vector<RGB> bigFadeColours;
     std::optional<std::vector<std::uint32_t>> skyColours;
     std::array<std::uint8_t, kAlphaColourBytes> colours;
+    // Of each reduced picture held (BigFade, sky): the source the hover tip
+    // compares with and the dithering a project saves.
+    std::vector<std::optional<std::vector<std::uint32_t>>> reductionSources;
+    std::vector<std::optional<double>> reductions;
     std::vector<QString> texts;         // labels, summaries, tiles, swatches, the index
     std::map<QString, QImage> pictures; // by the box's name
     std::vector<int> selections;        // the tab, the colour tile, the track bar
@@ -75,6 +79,7 @@ struct WindowState {
             {"BigFade import", bigFadeBitmap == o.bigFadeBitmap && bigFadeColours == o.bigFadeColours},
             {"sky import", skyBitmap == o.skyBitmap && skyColours == o.skyColours},
             {"effect colours", colours == o.colours},
+            {"reductions", reductionSources == o.reductionSources && reductions == o.reductions},
             {"texts", texts == o.texts},
             {"pictures", pictures == o.pictures},
             {"selections", selections == o.selections},
@@ -106,7 +111,15 @@ inline WindowState StateOf(MainForm& window)
                     alpha_table_colours,
                     {},
                     {},
+                    {},
+                    {},
                     {}};
+    for (const auto& [note, bitmap] :
+         {std::pair{&g_State.bigFadeNote, &g_BigFadeBitmap}, {&g_State.skyNote, &g_SkyBitmap}}) {
+        const bool reduced = note->ReductionOf(*bitmap).has_value();
+        now.reductionSources.push_back(reduced ? PixelsOf(note->reductionSource) : std::nullopt);
+        now.reductions.push_back(note->ReductionOf(*bitmap));
+    }
     std::map<QString, QString> summaries; // by name: the order of children changes
     for (SummaryLabel* summary : window.findChildren<SummaryLabel*>()) {
         EXPECT_TRUE(SummaryRefreshed(summary));
@@ -119,6 +132,13 @@ inline WindowState StateOf(MainForm& window)
     for (QLabel* marker : {window.tabPage5->ctrlGhostStale, window.findChild<QLabel*>("ctrlCliffStale")})
         now.texts.push_back(marker->isHidden() ? QStringLiteral("hidden") : marker->text());
     now.texts.push_back(window.tabPage5->ctrlGhostOpacityText->text());
+    for (const char* name : {"ctrlBigFadeReductionFigures", "ctrlSkyReductionFigures"}) {
+        const QLabel* figures = window.findChild<QLabel*>(name);
+        now.texts.push_back(figures->isHidden() ? QStringLiteral("hidden") : figures->text());
+    }
+    for (const char* name : {"ctrlBigFadeSaveReduced", "ctrlSkySaveReduced"})
+        now.texts.push_back(window.findChild<QWidget*>(name)->isHidden() ? QStringLiteral("hidden")
+                                                                         : QStringLiteral("Save Reduced Bitmap"));
     now.texts.push_back(window.tabPage4->ctrlGenerateEverything->text());
     for (int k = 0; k < window.tabPage1->ctrlAlphaRGBList->count(); ++k)
         now.texts.push_back(window.tabPage1->ctrlAlphaRGBList->item(k)->text());

@@ -57,7 +57,7 @@ public:
         std::fprintf(stderr, "question: %s\n", qPrintable(text));
         return UnsavedChoice::Discard;
     }
-    std::optional<QColor> PickColour(const QColor&) override { return std::nullopt; }
+    std::optional<QColor> PickColour(const QColor&, const std::vector<QColor>&) override { return std::nullopt; }
     void OpenPage(const QUrl&) override { }
     void AboutQt() override { }
     void ShowText(const QString&, const QString&) override { }

@@ -43,8 +43,8 @@ std::vector<TableKey> TableKeys()
     std::vector<TableKey> keys;
     for (const TableDescriptor& table : TableKinds())
         if (table.kind != TableKind::Cliff && table.kind != TableKind::Alpha)
-            keys.push_back({table.kind, std::string(table.name) + (table.MadeFromPalette() ? "" : "_table"),
-                            "-" + std::string(table.name) + ".dat"});
+            keys.push_back({table.kind, std::string(table.name).append(table.MadeFromPalette() ? "" : "_table"),
+                            std::string("-").append(table.name).append(".dat")});
     return keys;
 }
 
@@ -139,7 +139,7 @@ private:
     // file that is gone or holds another picture now is no source: the
     // picture held is written beside the project instead.
     std::optional<ProjectPicture> PictureOf(const std::shared_ptr<const Image>& bitmap, const ImportNote& note,
-                                            const char* picture)
+                                            TableKind kind)
     {
         if (!bitmap)
             return std::nullopt;
@@ -149,11 +149,13 @@ private:
         if (!note.file.empty() && FileHolds(note.file, *source))
             return ProjectPicture{RelativeToProject(file_, PathFromNarrow(note.file)), reduce,
                                   reduce ? *reduction : 0.0};
-        const std::string name = NameBeside(file_, "-" + std::string(picture) + ".bmp");
+        const TableDescriptor& picture = Describe(kind);
+        const std::string name = NameBeside(file_, std::string("-").append(picture.name).append(".bmp"));
         sides_.push_back({ProjectFolder(file_) / PathFromNarrow(name), {}, source});
-        notes_.push_back("The " + std::string(picture) + " picture" +
-                         (note.file.empty() ? "" : " of " + note.file + " is no longer in its file; it") +
-                         " is kept beside the project as " + name);
+        std::string line = std::string("The ").append(picture.title).append(" picture");
+        if (!note.file.empty())
+            line.append(" of ").append(note.file).append(" is no longer in its file; it");
+        notes_.push_back(line.append(" is kept beside the project as ").append(name));
         return ProjectPicture{name, reduce, reduce ? *reduction : 0.0};
     }
 
@@ -163,8 +165,8 @@ private:
         const auto palette = PaletteFileBytes(g_Palette);
         project.palette = Beside("-palette.dat", palette);
         project.addColours = false;
-        project.bigfade = PictureOf(g_BigFadeBitmap, g_State.bigFadeNote, "bigfade");
-        project.sky = PictureOf(g_SkyBitmap, g_State.skyNote, "sky");
+        project.bigfade = PictureOf(g_BigFadeBitmap, g_State.bigFadeNote, TableKind::BigFade);
+        project.sky = PictureOf(g_SkyBitmap, g_State.skyNote, TableKind::Sky);
         if (!CliffIsThePalettes()) {
             project.cliff = ProjectCliff::Table;
             project.cliffFile = Beside("-cliff.dat", g_Cliff.table);
@@ -449,16 +451,14 @@ void PutTables(const WindowKey& key)
 
 // Without a picture imported again, the staging and the count stay as they
 // were saved; with one, the count is the picture's as read now.
-template <class Import, class Colours>
+template <class Import>
 void PutStaging(Import& import, ImportNote& note, const std::optional<PaletteEntries>& staged,
-                const std::optional<Colours>& colours, const std::optional<ImportNote>& count)
+                const std::optional<ImportNote>& count)
 {
     if (import.bitmap)
         return;
     if (staged)
         import.palette.entries = *staged;
-    if (colours)
-        import.colours = *colours;
     if (count) {
         note.colourCount = count->colourCount;
         note.refused = count->refused;
@@ -477,13 +477,38 @@ void PutNotes(const WindowKey& key)
         g_State.cliffNote.madeWith = key.cliffMadeWith;
     if (key.cliffStale)
         g_State.cliffNote.madeWith.reset();
-    PutStaging(g_BigFadeImport, g_State.bigFadeNote, key.bigFadeStaged, key.bigFadeColours, key.bigFadeCount);
-    // An older project without the sky's colours had none.
+    PutStaging(g_BigFadeImport, g_State.bigFadeNote, key.bigFadeStaged, key.bigFadeCount);
+    if (!g_BigFadeBitmap && key.bigFadeColours)
+        g_BigFadeColors = *key.bigFadeColours;
+    PutStaging(g_SkyImport, g_State.skyNote, key.skyStaged, key.skyCount);
+    // A project without the sky's colours had none.
     if (!g_SkyBitmap)
         g_SkyColors = key.skyColours;
-    PutStaging(g_SkyImport, g_State.skyNote, key.skyStaged, std::optional<std::optional<std::vector<std::uint32_t>>>(),
-               key.skyCount);
 }
+
+// The window's reduction of a project's picture: as the tab's own, its
+// figures line is noted for the picture it made.
+class FigureKeepingReducer {
+public:
+    std::optional<std::shared_ptr<const Image>> operator()(const Image& picture, int maxColours, double dither,
+                                                           std::string& message)
+    {
+        std::optional<ColourReduction> reduction = ReduceColours(picture, maxColours, dither, message);
+        if (!reduction)
+            return std::nullopt;
+        figures_[reduction->image.get()] = ReductionSummary(*reduction);
+        return std::move(reduction->image);
+    }
+
+    void PutFigures(ImportNote& note) const
+    {
+        if (const auto found = figures_.find(note.reduced.get()); note.reduced && found != figures_.end())
+            note.figures = found->second;
+    }
+
+private:
+    std::map<const Image*, std::string> figures_;
+};
 
 } // namespace
 
@@ -503,7 +528,7 @@ std::optional<std::string> WriteWindowProject(const ProjectPlan& plan, const fs:
         LogPrintf("Wrote %s\n", path.c_str());
     }
     for (const std::string& note : plan.notes)
-        LogPrintf("%s\n", note.c_str());
+        LogWarning("%s\n", note.c_str());
     if (const FileResult written = WriteProject(plan.project, file); !written)
         return WriteFailureText(written);
     LogPrintf("Wrote %s\n", NarrowPath(file).c_str());
@@ -534,8 +559,14 @@ std::optional<std::string> ApplyWindowProject(WindowView& view, const Project& p
     const std::optional<WindowKey> key = ReadWindowKey(project.window, file, refusal);
     if (!key)
         return refusal;
-    if (std::optional<std::string> refused = ApplyProject(project, file, ReducedPicture, DecodeAnyPicture))
+    FigureKeepingReducer reducer;
+    const PictureReducer reduce = [&reducer](const Image& picture, int colours, double dither, std::string& message) {
+        return reducer(picture, colours, dither, message);
+    };
+    if (std::optional<std::string> refused = ApplyProject(project, file, reduce, DecodeAnyPicture))
         return refused;
+    reducer.PutFigures(g_State.bigFadeNote);
+    reducer.PutFigures(g_State.skyNote);
     PutTables(*key);
     PutNotes(*key);
     ViewChoices choices = key->view;

@@ -46,9 +46,13 @@ WindowProject::WindowProject(WindowView& view, Prompts& prompts, UndoSteps& step
         connect(made, &QAction::triggered, this, handler);
         return made;
     };
+    new_ = action(tr("New Project"), QKeySequence(Qt::CTRL | Qt::Key_N), &WindowProject::NewProject);
     open_ = action(tr("Open Project…"), QKeySequence(Qt::CTRL | Qt::Key_O), &WindowProject::OpenChosen);
     save_ = action(tr("Save Project"), QKeySequence(Qt::CTRL | Qt::Key_S), &WindowProject::Save);
     saveAs_ = action(tr("Save Project As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &WindowProject::SaveAs);
+    close_ = action(tr("Close Project"), QKeySequence(Qt::CTRL | Qt::Key_W), &WindowProject::CloseProject);
+    close_->setEnabled(false);
+    connect(this, &WindowProject::titleChanged, this, [this] { close_->setEnabled(!file_.isEmpty()); });
 }
 
 void WindowProject::SetFile(const QString& file)
@@ -109,7 +113,6 @@ bool WindowProject::Load(const QString& file)
         prompts_.Error(CoreText(read.refusal));
         return false;
     }
-    const QString before = file_;
     const bool opened = steps_.PerformOrTakeBack(tr("Open Project"), StateParts::All(), [&] {
         if (const std::optional<std::string> refusal = ApplyWindowProject(view_, *read.project, path)) {
             prompts_.Error(CoreText(*refusal));
@@ -120,11 +123,7 @@ bool WindowProject::Load(const QString& file)
     });
     if (!opened)
         return false;
-    // The files this window wrote for the project stay its own.
-    if (file_ != before)
-        ownFiles_.clear();
-    const std::vector<std::filesystem::path> named = FilesNamedBy(*read.project, path);
-    ownFiles_.insert(ownFiles_.end(), named.begin(), named.end());
+    NoteOwnFiles(file_, FilesNamedBy(*read.project, path));
     BecomeSaved(file_);
     return true;
 }
@@ -165,29 +164,40 @@ bool WindowProject::SaveTo(const QString& file)
         sides.push_back(side.path);
     if (!MayReplace(sides, absolute))
         return false;
-    if (absolute != file_)
-        ownFiles_.clear();
     if (const std::optional<std::string> failure = WriteWindowProject(plan, path)) {
         prompts_.Error(CoreText(*failure));
         return false;
     }
-    ownFiles_.insert(ownFiles_.end(), sides.begin(), sides.end());
+    NoteOwnFiles(absolute, sides);
     BecomeSaved(absolute);
     return true;
 }
 
+void WindowProject::NoteOwnFiles(const QString& file, const std::vector<std::filesystem::path>& files)
+{
+    std::vector<std::filesystem::path>& own = ownFiles_[file];
+    own.insert(own.end(), files.begin(), files.end());
+}
+
 bool WindowProject::MayReplace(const std::vector<std::filesystem::path>& sides, const QString& file)
 {
-    const bool sameProject = !file_.isEmpty() && file == file_;
+    // The project's own: what this window wrote for it, and what the project
+    // file there names now.
+    std::vector<std::filesystem::path> own = ownFiles_[file];
+    const std::filesystem::path path = PathFromNarrow(NativePath(file));
+    if (const ProjectRead existing = ReadProject(path); existing.project) {
+        const std::vector<std::filesystem::path> named = FilesNamedBy(*existing.project, path);
+        own.insert(own.end(), named.begin(), named.end());
+    }
     QStringList foreign;
     for (const std::filesystem::path& side : sides) {
         std::error_code error;
         if (!std::filesystem::exists(side, error))
             continue;
-        const bool own = sameProject && std::any_of(ownFiles_.begin(), ownFiles_.end(), [&](const auto& mine) {
-                             return std::filesystem::equivalent(mine, side, error);
-                         });
-        if (!own)
+        const bool mine = std::any_of(own.begin(), own.end(), [&](const std::filesystem::path& ours) {
+            return std::filesystem::equivalent(ours, side, error);
+        });
+        if (!mine)
             foreign << QString::fromStdString(NarrowPath(side.filename()));
     }
     if (foreign.isEmpty())
@@ -203,6 +213,54 @@ void WindowProject::BecomeSaved(const QString& file)
     changedBesideSteps_ = false;
     stack_.setClean();
     Remember(file);
+    emit titleChanged();
+}
+
+void WindowProject::Forget(const QString& file)
+{
+    QSettings settings = WindowSettings();
+    QStringList recent = settings.value(kRecentKey).toStringList();
+    if (recent.removeAll(file) > 0)
+        settings.setValue(kRecentKey, recent);
+}
+
+void WindowProject::ClearRecent()
+{
+    WindowSettings().remove(kRecentKey);
+}
+
+void WindowProject::OpenRecent(const QString& file)
+{
+    if (!QFileInfo(file).isFile()) {
+        Forget(file);
+        prompts_.Error(tr("%1 is no longer there; it leaves the recent projects.").arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    Open(file);
+}
+
+void WindowProject::NewProject()
+{
+    StartAfresh(tr("New Project"));
+}
+
+void WindowProject::CloseProject()
+{
+    if (!file_.isEmpty())
+        StartAfresh(tr("Close Project"));
+}
+
+void WindowProject::StartAfresh(const QString& step)
+{
+    if (!MayClose())
+        return;
+    // One step, so that Undo gives back the work the question let go.
+    steps_.Perform(step, StateParts::All(), [this] {
+        UseFile({});
+        view_.StartAfresh();
+    });
+    changedBesideSteps_ = false;
+    stack_.setClean();
     emit titleChanged();
 }
 
@@ -233,8 +291,12 @@ void WindowProject::FillMenu(QMenu& menu)
     menu.clear();
     menu.addActions(Actions());
     const QStringList recent = Recent();
-    if (!recent.isEmpty())
-        menu.addSeparator();
-    for (const QString& file : recent)
-        menu.addAction(QDir::toNativeSeparators(file), this, [this, file] { Open(file); });
+    menu.addSeparator();
+    for (int n = 0; n < recent.size(); ++n) {
+        const QString& file = recent[n];
+        const QString shown = QDir::toNativeSeparators(file).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        menu.addAction(QStringLiteral("&%1 %2").arg(n + 1).arg(shown), this, [this, file] { OpenRecent(file); });
+    }
+    QAction* clear = menu.addAction(tr("Clear Recent Projects"), this, &WindowProject::ClearRecent);
+    clear->setEnabled(!recent.isEmpty());
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <map>
 #include <vector>
 
 class Prompts;
@@ -45,9 +46,19 @@ public:
     // Whether the work may be left (the window closed, another project
     // opened): asks about unsaved changes, and saves when asked to.
     bool MayClose();
-    // Open Project, Save Project and Save Project As, with their shortcuts.
-    QList<QAction*> Actions() const { return {open_, save_, saveAs_}; }
-    // The menu of the tab strip's corner: the actions and the last five.
+    // After asking about unsaved changes, the work as the start leaves it
+    // without a project, as one step: New Project always, Close Project while
+    // a project is open.
+    void NewProject();
+    void CloseProject();
+    // Opens one of the last projects; one that is no longer there says so
+    // and leaves the list.
+    void OpenRecent(const QString& file);
+    void ClearRecent();
+    // New, Open, Save, Save As and Close Project, with their shortcuts.
+    QList<QAction*> Actions() const { return {new_, open_, save_, saveAs_, close_}; }
+    // The menu of the tab strip's corner: the actions, the last five
+    // numbered 1 to 5 as their access keys, and Clear Recent Projects.
     void FillMenu(QMenu& menu);
 
     // A change that is no step (the opacity track bar, the index).
@@ -68,10 +79,13 @@ private:
     bool ApplyOpened(const QString& file);
     void BecomeSaved(const QString& file);
     void Remember(const QString& file);
+    void Forget(const QString& file);
+    void StartAfresh(const QString& step);
 
     // The files a save would replace that this project did not write: the
     // user is asked first.
     bool MayReplace(const std::vector<std::filesystem::path>& sides, const QString& file);
+    void NoteOwnFiles(const QString& file, const std::vector<std::filesystem::path>& files);
 
     WindowView& view_;
     Prompts& prompts_;
@@ -79,10 +93,12 @@ private:
     QUndoStack& stack_;
     QString file_;
     bool changedBesideSteps_ = false;
-    // The files beside the project that are its own: written by it or named
-    // in it.
-    std::vector<std::filesystem::path> ownFiles_;
+    // The files beside each project that are its own: written for it by this
+    // window, or named in it when it was opened.
+    std::map<QString, std::vector<std::filesystem::path>> ownFiles_;
+    QAction* new_;
     QAction* open_;
     QAction* save_;
     QAction* saveAs_;
+    QAction* close_;
 };

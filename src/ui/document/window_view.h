@@ -26,4 +26,7 @@ public:
     // Every view draws the program's state anew; the summaries follow the
     // palette.
     virtual void ShowProgramState() = 0;
+    // The program's state as the start leaves it without a project: the
+    // current directory's work folders and pal.dat, the first tables.
+    virtual void StartAfresh() = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // One file dialog: its title, its one filter as label, bar and pattern
 // ("Palette|*.dat"), the folder it starts in and, for a save dialog, the name
@@ -42,8 +43,10 @@ public:
     virtual bool ErrorWithOffer(const QString& text, const QString& offer) = 0;
     // A question about unsaved changes with Save, Discard and Cancel.
     virtual UnsavedChoice AskToSave(const QString& text) = 0;
-    // The colour chosen in the picker, or nothing when cancelled.
-    virtual std::optional<QColor> PickColour(const QColor& start) = 0;
+    // The colour chosen in the picker, with fields for R, G, B, hex and H, S,
+    // V, or nothing when cancelled; offered are shown as its custom colours
+    // (16 at most) while it is open.
+    virtual std::optional<QColor> PickColour(const QColor& start, const std::vector<QColor>& offered) = 0;
     // Opens a page in the desktop's default browser.
     virtual void OpenPage(const QUrl& page) = 0;
     // Qt's own about box, as its licence asks programs to offer.

@@ -123,9 +123,19 @@ UnsavedChoice QtPrompts::AskToSave(const QString& text)
     return chosen == QMessageBox::Discard ? UnsavedChoice::Discard : UnsavedChoice::Cancel;
 }
 
-std::optional<QColor> QtPrompts::PickColour(const QColor& start)
+std::optional<QColor> QtPrompts::PickColour(const QColor& start, const std::vector<QColor>& offered)
 {
-    const QColor chosen = QColorDialog::getColor(start, parent_);
+    // The custom colours are the whole desktop's: they are lent and given back.
+    std::vector<QColor> kept;
+    const int lent = std::min<int>(QColorDialog::customCount(), int(offered.size()));
+    for (int i = 0; i < lent; ++i) {
+        kept.push_back(QColorDialog::customColor(i));
+        QColorDialog::setCustomColor(i, offered[i]);
+    }
+    // Qt's own dialog, which has the fields for R, G, B, H, S, V and hex.
+    const QColor chosen = QColorDialog::getColor(start, parent_, {}, QColorDialog::DontUseNativeDialog);
+    for (int i = 0; i < lent; ++i)
+        QColorDialog::setCustomColor(i, kept[i]);
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;

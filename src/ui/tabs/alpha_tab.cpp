@@ -207,7 +207,7 @@ void AlphaTab::PaintSwatches()
 
 void AlphaTab::AlphaPicture1_MouseClick(Swatch* swatch)
 {
-    const std::optional<QColor> chosen = prompts_.PickColour(swatch->Colour());
+    const std::optional<QColor> chosen = prompts_.PickColour(swatch->Colour(), {});
     if (!chosen)
         return;
     const QColor opaque(chosen->red(), chosen->green(), chosen->blue());

@@ -4,13 +4,16 @@
 #include "app/globals.h"
 #include "base/log.h"
 #include "base/work_folders.h"
+#include "imageio/palette_pictures.h"
+#include "palette/sample_palette.h"
 #include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/bitmap_import_steps.h"
+#include "ui/tabs/palette_editor.h"
 #include "ui/tabs/table_analysis.h"
 #include "ui/widgets/controls.h"
-#include "ui/widgets/picture_box.h"
+#include "ui/widgets/palette_grid.h"
 #include "ui/widgets/sharp_drawing.h"
 #include "ui/widgets/summary_label.h"
 #include "ui/widgets/table_images.h"
@@ -24,6 +27,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -33,6 +37,29 @@ QPushButton* PlaceButton(DesignPage* page, int row, const char* name, const QStr
     QPushButton* button = MakeButton(page, name, text);
     page->Place(button, QRect(8, 12 + 43 * row, 488, 37));
     return button;
+}
+
+// Every kind a palette is read from; written as the name's extension says,
+// a bare name as .gpl.
+QString PaletteFilter()
+{
+    return QCoreApplication::translate("PaletteTab", "Palette") +
+           QStringLiteral("|*.dat *.pal *.act *.hex *.txt *.raw *.vga *.png *.bmp *.gif *.gpl");
+}
+
+QString PaletteExtensions()
+{
+    QStringList extensions;
+    for (const PaletteCodec* codec : AllPaletteCodecs())
+        if (!extensions.contains(QString::fromUtf8(codec->extension.data(), qsizetype(codec->extension.size()))))
+            extensions << QString::fromUtf8(codec->extension.data(), qsizetype(codec->extension.size()));
+    return extensions.join(QStringLiteral(", "));
+}
+
+bool IsEmptyPalette()
+{
+    return g_State.paletteFile.empty() &&
+           std::all_of(g_Palette.entries.begin(), g_Palette.entries.end(), [](RGB colour) { return colour == RGB{}; });
 }
 
 // A file of the wrong size still replaces what it holds; the box says how
@@ -59,7 +86,8 @@ void WarnOfPaletteSize(Prompts& prompts, const std::string& path)
 PaletteTab::PaletteTab(Prompts& prompts) : DesignPage("tabPage4"), prompts_(prompts)
 {
     ctrlLoadPalette = PlaceButton(this, 0, "ctrlLoadPalette", tr("Load Palette"));
-    ctrlPalettePic = new PictureBox("ctrlPalettePic", this);
+    ctrlPalettePic =
+        new PaletteGrid("ctrlPalettePic", this, []() -> const PaletteEntries& { return g_Palette.entries; });
     Place(ctrlPalettePic, QRect(502, 12, 256, 256), Anchor::TopLeftRight);
     ctrlGeneratePalette = PlaceButton(this, 1, "ctrlGeneratePalette", tr("Generate Palette"));
     button1 = PlaceButton(this, 2, "button1", tr("Export Palette"));
@@ -88,9 +116,29 @@ PaletteTab::PaletteTab(Prompts& prompts) : DesignPage("tabPage4"), prompts_(prom
         new SummaryLabel("ctrlPaletteCheck", this, [this] { return WindowPaletteCheckLine(GhostOpacity()); });
     Place(ctrlPaletteCheck, QRect(502, 320, 256, 80), Anchor::TopLeftRight);
 
-    ctrlPalettePic->SetPaintHandler([](PictureBox& box, QPainter& painter) {
-        DrawFittedCentred(painter, box, PaletteGridPicture(g_Palette.entries));
-    });
+    ctrlExportPaletteAs = MakeButton(this, "ctrlExportPaletteAs", tr("Export Palette As…"));
+    Place(ctrlExportPaletteAs, QRect(146, 441, WidthFittingText(*ctrlExportPaletteAs, 146), 26));
+    ctrlLoadAPalette = MakeButton(this, "ctrlLoadAPalette", tr("Load a palette…"));
+    Place(ctrlLoadAPalette, QRect(530, 90, 200, 37), Anchor::TopLeftRight);
+    ctrlStartFromSample = MakeButton(this, "ctrlStartFromSample", tr("Start from a sample palette"));
+    Place(ctrlStartFromSample, QRect(530, 140, 200, 37), Anchor::TopLeftRight);
+    editor = new PaletteEditor(*this, prompts, *ctrlPalettePic,
+                               [this](const QString& name, StateParts parts, const std::function<void()>& action) {
+                                   Step(name, parts, action);
+                               });
+    // Generate everything and its index, the editor's rows below them, then
+    // the column of the grid.
+    const std::array<QWidget*, 12> order{
+        ctrlGenerateEverything,  editor->ctrlEditEntries, ctrlExportPaletteAs,         editor->ctrlMarkUnused,
+        editor->ctrlTintPercent, editor->ctrlHueShift,    editor->ctrlSaturationShift, editor->ctrlLightnessShift,
+        ctrlPalettePic,          ctrlLoadAPalette,        ctrlStartFromSample,         ctrlQualityReport};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    ShowWhetherEmpty();
+    connect(editor, &PaletteEditor::paletteEdited, this, &PaletteTab::paletteChanged);
+    connect(ctrlExportPaletteAs, &QPushButton::clicked, this, &PaletteTab::ctrlExportPaletteAs_Click);
+    connect(ctrlLoadAPalette, &QPushButton::clicked, this, &PaletteTab::ctrlLoadPalette_Click);
+    connect(ctrlStartFromSample, &QPushButton::clicked, this, &PaletteTab::ctrlStartFromSample_Click);
     connect(ctrlLoadPalette, &QPushButton::clicked, this, &PaletteTab::ctrlLoadPalette_Click);
     connect(ctrlGeneratePalette, &QPushButton::clicked, this, &PaletteTab::ctrlGeneratePalette_Click);
     connect(button1, &QPushButton::clicked, this, &PaletteTab::ctrlExportPalette_Click);
@@ -103,20 +151,75 @@ PaletteTab::PaletteTab(Prompts& prompts) : DesignPage("tabPage4"), prompts_(prom
 
 void PaletteTab::ctrlLoadPalette_Click()
 {
-    if (auto path =
-            AskOpenPath(prompts_, {tr("Open Palette"), tr("Palette") + QStringLiteral("|*.dat"), CurrentFolder(), {}}))
+    if (auto path = AskOpenPath(prompts_, {tr("Open Palette"), PaletteFilter(), CurrentFolder(), {}}))
         Step(tr("Load Palette"), {StatePart::Palette, StatePart::Fade}, [&] { LoadPaletteFile(*path); });
 }
 
 void PaletteTab::LoadPaletteFile(const std::string& path)
 {
-    if (g_Palette.Load(path)) {
+    const PaletteFileRead read = ReadPaletteFile(path, AllPaletteCodecs(), g_Palette.entries);
+    if (read) {
+        g_Palette.entries = read.entries;
         g_State.paletteFile = path;
+    }
+    const bool game = read.codec == &GamePaletteCodec();
+    if (!read && !read.errorLogged) {
+        LogFailure("%s\n", read.error.c_str());
+        prompts_.Error(QString::fromStdString(read.error));
+    } else if (read && game) {
         WarnOfPaletteSize(prompts_, path);
     }
+    QStringList notes;
+    for (const std::string& note : read.notes) {
+        LogWarning("%s\n", note.c_str());
+        notes << QString::fromStdString(note);
+    }
+    if (!notes.isEmpty())
+        prompts_.Warning(notes.join(QLatin1Char('\n')));
     ctrlPalettePic->update();
     g_Fade.UpdateTable(g_Palette);
     emit paletteChanged();
+}
+
+void PaletteTab::ctrlExportPaletteAs_Click()
+{
+    const std::optional<std::string> path = AskSavePath(
+        prompts_, {tr("Export Palette As"), PaletteFilter(), OutputFolder(), QStringLiteral("palette.gpl")});
+    if (!path)
+        return;
+    const PaletteCodec* codec = CodecForName(AllPaletteCodecs(), *path);
+    if (!codec) {
+        prompts_.Error(tr("%1: its extension names no kind of palette; end the name in one of %2.")
+                           .arg(QString::fromStdString(*path), PaletteExtensions()));
+        return;
+    }
+    const PaletteFileWrite written = WritePaletteAs(g_Palette.entries, *codec, *path);
+    if (!written.result)
+        return;
+    if (!written.note.empty())
+        LogWarning("%s\n", written.note.c_str());
+    LogPrintf("Exported palette to %s as %s\n", path->c_str(), std::string(codec->description).c_str());
+}
+
+void PaletteTab::ctrlStartFromSample_Click()
+{
+    Step(tr("Start from a Sample Palette"), {StatePart::Palette, StatePart::Fade, StatePart::Ghost, StatePart::Cliff},
+         [this] {
+             g_Palette.entries = SamplePaletteOfRamps();
+             g_State.paletteFile.clear();
+             ctrlPalettePic->update();
+             g_Fade.UpdateTable(g_Palette);
+             emit paletteChanged();
+             emit startedFromSample();
+         });
+}
+
+void PaletteTab::ShowWhetherEmpty()
+{
+    const bool empty = IsEmptyPalette();
+    ctrlPalettePic->setVisible(!empty);
+    ctrlLoadAPalette->setVisible(empty);
+    ctrlStartFromSample->setVisible(empty);
 }
 
 void PaletteTab::ctrlGeneratePalette_Click()
@@ -133,17 +236,22 @@ void PaletteTab::ctrlExportPalette_Click()
 
 void PaletteTab::ctrlGenerateAll_Click()
 {
-    const EverythingRequest request{NativePath(ctrlGenerateEverything->text()), WindowOutputFolder(), GhostOpacity()};
+    EverythingRequest request{NativePath(ctrlGenerateEverything->text()), WindowOutputFolder(), GhostOpacity()};
     if (const std::optional<std::string> refusal = IndexRefusal(request.index)) {
         prompts_.Error(CoreText(*refusal));
         return;
     }
     // Asked before anything is written, so that Cancel leaves every file as it was.
     const std::vector<EverythingProblem> problems = EverythingProblems(request, Facts());
-    if (!GenerateAnyway(problems, request.index) || !ReplaceAllowed(ExistingEverythingFiles(request)))
+    if (!FollowAllowed(request) || !GenerateAnyway(problems, request.index) ||
+        !ReplaceAllowed(ExistingEverythingFiles(request)))
         return;
-    const EverythingOutcome outcome =
-        GenerateEverything(request, [this](const std::string& warning) { prompts_.Warning(CoreText(warning)); });
+    const EverythingOutcome outcome = GenerateEverything(
+        request, [this](const std::string& warning) { prompts_.Warning(QString::fromStdString(warning)); });
+    if (!outcome.refusal.empty()) {
+        prompts_.Error(QString::fromStdString(outcome.refusal + "; nothing was written."));
+        return;
+    }
     emit everythingGenerated(request.opacity);
     LogPrintf("%s\n", WrittenFilesLine(WorkFolderShown(kOutputFolder), outcome.files).c_str());
     for (const EverythingProblem& problem : problems)
@@ -155,7 +263,9 @@ EverythingFacts PaletteTab::Facts() const
     EverythingFacts facts = tableFacts ? tableFacts() : EverythingFacts{};
     const std::string& paletteFile = g_State.paletteFile;
     facts.paletteFile = paletteFile;
-    if (const QFileInfo file(QString::fromStdString(paletteFile)); !paletteFile.empty() && file.isFile())
+    // Only a game palette's length can be wrong.
+    if (const QFileInfo file(QString::fromStdString(paletteFile));
+        LowerExtension(paletteFile) == GamePaletteCodec().extension && file.isFile())
         facts.paletteFileBytes = static_cast<std::uint64_t>(file.size());
     return facts;
 }
@@ -171,6 +281,27 @@ bool PaletteTab::GenerateAnyway(const std::vector<EverythingProblem>& problems, 
                            "anyway?")
                             .arg(QString::fromStdString(index), lines.join(QLatin1Char('\n'))),
                         tr("Generate anyway"));
+}
+
+bool PaletteTab::FollowAllowed(EverythingRequest& request)
+{
+    const std::vector<OutputObstacle> obstacles = OutputObstacles(request);
+    QStringList lines;
+    for (const OutputObstacle& obstacle : obstacles) {
+        if (!obstacle.followable) {
+            prompts_.Error(QString::fromStdString(ObstacleRefusal(obstacle) + "; nothing was written."));
+            return false;
+        }
+        lines << QString::fromStdString(ObstacleRefusal(obstacle));
+    }
+    if (lines.isEmpty())
+        return true;
+    request.followLinks = prompts_.Ask(tr("Generate everything writes only files of their own inside %1, "
+                                          "but here:\n\n%2\n\nWrite through them, replacing what they "
+                                          "lead to?")
+                                           .arg(QString::fromLatin1(kOutputFolder), lines.join(QLatin1Char('\n'))),
+                                       tr("Follow links"));
+    return request.followLinks;
 }
 
 bool PaletteTab::ReplaceAllowed(const std::vector<std::string>& existing)
@@ -201,23 +332,27 @@ std::uint8_t PaletteTab::GhostOpacity() const
 
 QString PaletteTab::Takes() const
 {
-    return tr("a palette file (.dat)");
+    return tr("a palette file (%1)").arg(PaletteExtensions());
 }
 
+// Any file: what it holds decides, and a refusal names it.
 QString PaletteTab::DropFile(const QString& path)
 {
-    return DropTableFile(
-        path, [this](const std::string& file) { LoadPaletteFile(file); },
-        tr("Only a palette file (.dat) can be dropped on the Palette tab."));
+    LoadPaletteFile(NativePath(path));
+    return {};
 }
 
 void PaletteTab::AfterPaletteChange()
 {
     ctrlPaletteCheck->RefreshLater();
+    ShowWhetherEmpty();
+    editor->ShowState();
 }
 
 void PaletteTab::ShowState()
 {
+    ShowWhetherEmpty();
+    editor->ShowState();
     const QString index = QString::fromStdString(g_State.index);
     if (ctrlGenerateEverything->text() != index)
         ctrlGenerateEverything->setText(index);

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-class PictureBox;
+class PaletteEditor;
+class PaletteGrid;
 class Prompts;
 class QLabel;
 class QLineEdit;
@@ -25,7 +26,7 @@ public:
     explicit PaletteTab(Prompts& prompts);
 
     QPushButton* ctrlLoadPalette;
-    PictureBox* ctrlPalettePic;
+    PaletteGrid* ctrlPalettePic;
     QPushButton* ctrlGeneratePalette;
     QPushButton* button1;
     QPushButton* ctrlGenerateBigFade;
@@ -39,6 +40,12 @@ public:
     QLineEdit* ctrlGenerateEverything;
     QPushButton* ctrlQualityReport;
     SummaryLabel* ctrlPaletteCheck;
+    QPushButton* ctrlExportPaletteAs;
+    // Shown in place of the grid while there is no palette yet: a first start
+    // without pal.dat.
+    QPushButton* ctrlLoadAPalette;
+    QPushButton* ctrlStartFromSample;
+    PaletteEditor* editor;
 
     // The Ghost tab's opacity, which Generate everything writes its ghost at
     // and the report and the palette check measure it at.
@@ -47,13 +54,15 @@ public:
     // whether the cliff is stale, at which opacity the ghost shown was made.
     std::function<EverythingFacts()> tableFacts;
 
-    // The file g_Palette was last read from, which heads the report.
-    // Loads a palette file as Load Palette does, with its size checked.
+    // Loads a palette file of any kind as Load Palette does: a game palette
+    // with its size checked, any other with what its reading noted.
     void LoadPaletteFile(const std::string& path);
 
     void ctrlLoadPalette_Click();
     void ctrlGeneratePalette_Click();
     void ctrlExportPalette_Click();
+    void ctrlExportPaletteAs_Click();
+    void ctrlStartFromSample_Click();
     void ctrlGenerateAll_Click();
     void ctrlQualityReport_Click();
     QString DropFile(const QString& path) override;
@@ -64,6 +73,9 @@ public:
 signals:
     // Generate everything replaced the tables, the ghost's at opacity.
     void everythingGenerated(std::uint8_t opacity);
+    // The sample palette replaced an empty one, inside its step: the tables
+    // made from it are due.
+    void startedFromSample();
 
 private:
     // Asks before Generate everything writes files that would not be what
@@ -71,8 +83,14 @@ private:
     bool GenerateAnyway(const std::vector<EverythingProblem>& problems, const std::string& index);
     // Asks before Generate everything writes over files; true to go on.
     bool ReplaceAllowed(const std::vector<std::string>& existing);
+    // Whether the set may be written where links, FIFOs or devices stand in
+    // its way: true when nothing does, or the user chose to follow them
+    // (request then follows them). What cannot be followed gets an error box.
+    bool FollowAllowed(EverythingRequest& request);
     EverythingFacts Facts() const;
     std::uint8_t GhostOpacity() const;
+    // The offers in place of the grid while the palette is black and no file.
+    void ShowWhetherEmpty();
 
     Prompts& prompts_;
 };

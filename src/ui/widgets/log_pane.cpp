@@ -28,7 +28,10 @@ LogPane::LogPane(QWidget* parent) : QPlainTextEdit(parent), previous_(CurrentLog
     setObjectName(QStringLiteral("ctrlLog"));
     setReadOnly(true);
     setMaximumBlockCount(kMaxLines);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Every line is read from its start: a long one wraps, at a space if it
+    // can, rather than move the view sideways.
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     SetLogSink([this, previous = previous_](LogSeverity severity, std::string_view text) {
         if (previous)
             previous(severity, text);
@@ -55,9 +58,10 @@ void LogPane::Append(const QString& text, ConsoleColour colour, LogSeverity seve
     if (shown.endsWith(QLatin1Char('\n')))
         shown.chop(1);
     const QColor tint = ShownColour(colour, severity);
-    QString html = shown.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    html.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
-    appendHtml(tint.isValid() ? QStringLiteral("<span style=\"color:%1\">%2</span>").arg(tint.name(), html) : html);
+    // Spaces kept as they are, indents too, and still places to wrap at.
+    const QString html = shown.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    const QString style = tint.isValid() ? QStringLiteral("color:%1;").arg(tint.name()) : QString();
+    appendHtml(QStringLiteral("<span style=\"%1white-space:pre-wrap\">%2</span>").arg(style, html));
     if (severity != LogSeverity::Info)
         emit failureLogged();
 }

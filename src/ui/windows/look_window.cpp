@@ -22,7 +22,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
@@ -114,7 +116,30 @@ std::optional<QString> WritePng(const QImage& image, const std::string& path)
         .arg(QString::fromStdString(path), file.errorString());
 }
 
+// "12 (10, 20, 30)": an index with the colour the palette gives it.
+QString IndexAndColour(std::uint8_t index)
+{
+    const RGB& colour = g_Palette.entries[index];
+    return QStringLiteral("%1 (%2, %3, %4)").arg(index).arg(colour.r).arg(colour.g).arg(colour.b);
+}
+
 } // namespace
+
+QRect BesideWindow(const QRect& main, QSize wanted, int leastWidth, const QRect& screen)
+{
+    const int height = std::min(wanted.height(), screen.height());
+    const int top = std::clamp(main.top(), screen.top(), screen.bottom() + 1 - height);
+    const int rightRoom = screen.right() - main.right();
+    const int leftRoom = main.left() - screen.left();
+    if (rightRoom >= leastWidth)
+        return {main.right() + 1, top, std::min(wanted.width(), rightRoom), height};
+    if (leftRoom >= leastWidth) {
+        const int width = std::min(wanted.width(), leftRoom);
+        return {main.left() - width, top, width, height};
+    }
+    const int width = std::min(wanted.width(), screen.width());
+    return {screen.right() + 1 - width, top, width, height};
+}
 
 // What the picture was last drawn from, to see what changed since.
 struct LookWindow::Inputs {
@@ -155,6 +180,7 @@ LookWindow::LookWindow(Prompts& prompts, GhostOpacity ghostOpacity, QWidget* par
     columns->addLayout(controls);
     Connect();
     GiveAccessKeys(this);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     drawnFrom_ = Inputs::Now(ghostOpacity_());
     RebuildAlpha();
@@ -329,7 +355,7 @@ void LookWindow::ctrlLookExport_Click()
 {
     // A bare name gets the last pattern's extension: a BMP unless .png is typed.
     const auto path = AskSavePath(prompts_, {tr("Export Picture"), tr("Picture") + QStringLiteral("|*.png *.bmp"),
-                                             CurrentFolder(), QStringLiteral("look.bmp")});
+                                             OutputFolder(), QStringLiteral("look.bmp")});
     if (!path)
         return;
     const IndexImage shown = Shown();
@@ -348,6 +374,7 @@ void LookWindow::UseScene(std::shared_ptr<const Image> picture, bool chosen)
     scenePicture_ = std::move(picture);
     sceneChosen_ = chosen;
     scene_ = RemapToPalette(*scenePicture_, g_Palette);
+    inspected_.reset();
     ctrlLookPic->setFixedSize(scene_.width, scene_.height);
     const QSignalBlocker blockX(ctrlLookOverX), blockY(ctrlLookOverY), blockDiscX(ctrlLookDiscX),
         blockDiscY(ctrlLookDiscY);
@@ -434,6 +461,13 @@ void LookWindow::Redraw()
     ctrlLookGhostOpacity->setText(tr("Ghost table built at opacity %1%.").arg(ghostOpacity_()));
     ctrlLookPic->update();
     ctrlLookStrip->update();
+    ShowInspected();
+}
+
+void LookWindow::ShowInspected()
+{
+    if (inspected_)
+        ctrlLookInspector->setText(Inspect(*inspected_));
 }
 
 void LookWindow::PaintScene(PictureBox& box, QPainter& painter) const
@@ -471,24 +505,26 @@ std::optional<LookPoint> LookWindow::ScenePixelAt(QPointF point, double ratio) c
 QString LookWindow::Inspect(LookPoint pixel) const
 {
     const LookTrace trace = TraceLookPixel(scene_, Layers(), pixel.x, pixel.y);
-    QString text = tr("x %1, y %2: index %3").arg(pixel.x).arg(pixel.y).arg(trace.scene);
+    QString text = tr("x %1, y %2: index %3").arg(pixel.x).arg(pixel.y).arg(IndexAndColour(trace.scene));
     if (trace.afterLight)
-        text += tr(", lit at %1: %2").arg(ctrlLookLevel->value()).arg(*trace.afterLight);
+        text += tr(", lit at %1: %2").arg(ctrlLookLevel->value()).arg(IndexAndColour(*trace.afterLight));
     if (trace.afterGhost)
-        text += tr(", ghost: %1").arg(*trace.afterGhost);
+        text += tr(", ghost: %1").arg(IndexAndColour(*trace.afterGhost));
     if (trace.afterAlpha)
         text += tr(", alpha #%1 level %2: %3")
                     .arg(ctrlLookEffect->value())
                     .arg(ctrlLookAlphaLevel->value())
-                    .arg(*trace.afterAlpha);
+                    .arg(IndexAndColour(*trace.afterAlpha));
     return text;
 }
 
 // A press on the laid-over picture takes hold of it and a move drags it;
-// a move without a hold puts the effect's disc under the mouse.
+// a move without a button puts the effect's disc under the mouse. A release
+// only lets go: the disc stays where it was while the shape was dragged.
 void LookWindow::MouseOnScene(QPointF point, bool pressed, bool held)
 {
     const std::optional<LookPoint> pixel = ScenePixelAt(point, ctrlLookPic->devicePixelRatioF());
+    const bool released = !held && grip_.has_value();
     if (!held)
         grip_.reset();
     if (!pixel)
@@ -496,14 +532,15 @@ void LookWindow::MouseOnScene(QPointF point, bool pressed, bool held)
     const LookPoint at{ctrlLookOverX->value(), ctrlLookOverY->value()};
     if (pressed && ctrlLookGhost->isChecked() && over_.Contains(pixel->x - at.x, pixel->y - at.y))
         grip_ = LookPoint{pixel->x - at.x, pixel->y - at.y};
+    inspected_ = *pixel;
     if (grip_) {
         ctrlLookOverX->setValue(pixel->x - grip_->x);
         ctrlLookOverY->setValue(pixel->y - grip_->y);
-    } else if (!held) {
+    } else if (!held && !released) {
         ctrlLookDiscX->setValue(pixel->x);
         ctrlLookDiscY->setValue(pixel->y);
     }
-    ctrlLookInspector->setText(Inspect(*pixel));
+    ShowInspected();
 }
 
 bool LookWindow::eventFilter(QObject* watched, QEvent* event)
@@ -520,8 +557,24 @@ bool LookWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void LookWindow::PlaceBesideMainWindow()
+{
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    if (placed_ || !main || !main->screen())
+        return;
+    placed_ = true;
+    // This window's frame is not known before it is shown: it is taken to be
+    // as thick as the main window's.
+    const QSize frame = main->frameGeometry().size() - main->size();
+    const QRect place = BesideWindow(main->frameGeometry(), size() + frame, minimumSizeHint().width() + frame.width(),
+                                     main->screen()->availableGeometry());
+    resize(place.size() - frame);
+    move(place.topLeft());
+}
+
 void LookWindow::showEvent(QShowEvent* event)
 {
+    PlaceBesideMainWindow();
     FollowChanges();
     follow_->start();
     QWidget::showEvent(event);

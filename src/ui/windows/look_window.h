@@ -14,10 +14,17 @@ class Prompts;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QRect;
 class QScrollArea;
 class QSlider;
 class QSpinBox;
 class QTimer;
+
+// Where a window of the wanted size goes beside the main window's frame on
+// screen: to its right, else to its left, narrowed to the room there down to
+// leastWidth; with no such room, at the screen's right edge. Never beyond the
+// screen.
+QRect BesideWindow(const QRect& main, QSize wanted, int leastWidth, const QRect& screen);
 
 // The Look window: a picture put into the palette and shown through the
 // window's fade and ghost tables and an alpha table of the effect colours, as
@@ -98,6 +105,11 @@ private:
     void PaintScene(PictureBox& box, QPainter& painter) const;
     void PaintStrip(PictureBox& box, QPainter& painter) const;
     void MouseOnScene(QPointF point, bool pressed, bool held);
+    // The inspector's line for the pixel last under the mouse, as the
+    // layers stand now.
+    void ShowInspected();
+    // Beside the main window, at the first showing.
+    void PlaceBesideMainWindow();
 
     Prompts& prompts_;
     GhostOpacity ghostOpacity_;
@@ -109,5 +121,7 @@ private:
     IndexImage over_;
     std::unique_ptr<AlphaTable> alpha_;
     std::optional<LookPoint> grip_; // where the laid-over picture is held while dragged
+    std::optional<LookPoint> inspected_;
+    bool placed_ = false;
     QTimer* follow_;
 };

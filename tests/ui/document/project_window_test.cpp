@@ -1,6 +1,8 @@
 #include "app/project.h"
 #include "base/version.h"
 #include "ui/document/window_project.h"
+#include "ui/widgets/log_pane.h"
+#include "ui/widgets/theme.h"
 #include "ui/window_state_probe.h"
 
 #include <QAction>
@@ -246,6 +248,44 @@ TEST_F(ProjectWindowTest, ClosingAsksNothingWithoutChanges)
         EXPECT_NE(call.kind, FakePrompts::Kind::SaveQuestion);
 }
 
+TEST_F(ProjectWindowTest, UntitledWorkIsADocumentThatClosingAndOpeningAskAbout)
+{
+    Project other;
+    other.palette = "other.dat";
+    ASSERT_TRUE(WriteProject(other, File("other.hueloom")));
+    MainForm& window = Open();
+    OpenFrom("ctrlLoadBigFadeBitmap", "bigfade.bmp");
+    Click("ctrlBigFadeGeneratePal");
+    EXPECT_EQ(window.windowTitle(), Title("untitled", true));
+    const QString question = QStringLiteral("The untitled work has unsaved changes. Save them before closing?");
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } rows[] = {
+        {"Open Project", [&] { window.project->OpenChosen(); }},
+        {"a recent project", [&] { window.project->Open(QFile("other.hueloom")); }},
+        {"a dropped project", [&] { Drop(QFile("other.hueloom")); }},
+        {"closing", [&] { EXPECT_FALSE(window.close()); }},
+    };
+    const PaletteEntries work = g_Palette.entries;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        prompts.calls.clear();
+        prompts.AnswerSaveQuestion(UnsavedChoice::Cancel);
+        row.leave();
+        ASSERT_EQ(prompts.calls.size(), 1u) << "Cancel asks nothing more";
+        EXPECT_EQ(prompts.calls[0].text, question);
+        EXPECT_EQ(g_Palette.entries, work) << "the work stays";
+    }
+    prompts.calls.clear();
+    prompts.AnswerSaveQuestion(UnsavedChoice::Save);
+    prompts.AnswerFile(QFile("saved.hueloom"));
+    EXPECT_TRUE(window.close()) << "Save asks where, then closes";
+    EXPECT_EQ(prompts.calls[1].kind, FakePrompts::Kind::Save);
+    const ProjectRead read = ReadProject(File("saved.hueloom"));
+    ASSERT_TRUE(read.project) << read.refusal;
+}
+
 TEST_F(ProjectWindowTest, ABadProjectShowsOneMessageAndLeavesTheWindowAsItWas)
 {
     MainForm& window = Open();
@@ -328,12 +368,158 @@ TEST_F(ProjectWindowTest, TheLastFiveProjectsAreRememberedLatestFirst)
     for (QAction* action : menu->actions())
         if (!action->isSeparator())
             shown << action->text() + QLatin1Char('|') + action->shortcut().toString();
-    QStringList wanted = {QStringLiteral("Open Project…|Ctrl+O"), QStringLiteral("Save Project|Ctrl+S"),
-                          QStringLiteral("Save Project As…|Ctrl+Shift+S")};
-    for (const QString& file : expected)
-        wanted << QDir::toNativeSeparators(file) + QLatin1Char('|');
-    wanted << QStringLiteral("Language|") << QStringLiteral("Theme|");
+    QStringList wanted = {QStringLiteral("New Project|Ctrl+N"), QStringLiteral("Open Project…|Ctrl+O"),
+                          QStringLiteral("Save Project|Ctrl+S"), QStringLiteral("Save Project As…|Ctrl+Shift+S"),
+                          QStringLiteral("Close Project|Ctrl+W")};
+    for (int n = 0; n < expected.size(); ++n)
+        wanted << QStringLiteral("&%1 ").arg(n + 1) + QDir::toNativeSeparators(expected[n]) + QLatin1Char('|');
+    wanted << QStringLiteral("Clear Recent Projects|") << QStringLiteral("Language|") << QStringLiteral("Theme|");
     EXPECT_EQ(shown, wanted);
+}
+
+std::string TextOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(ProjectWindowTest, ASaveAsksBeforeReplacingFilesTheProjectDidNotWriteAndLogsWhatItWrote)
+{
+    MainForm& window = Open();
+    OpenFrom("ctrlLoadPalette", "ramps.dat");
+    const std::string mine(kPaletteFileBytes, '\7');
+    std::ofstream(File("C-palette.dat"), std::ios::binary) << mine;
+    std::ofstream(File("C-colours.rgb"), std::ios::binary) << "my colours";
+
+    prompts.AnswerQuestion(false);
+    prompts.AnswerFile(QFile("C.hueloom"));
+    EXPECT_FALSE(window.project->SaveAs());
+    ASSERT_EQ(prompts.calls.back().kind, FakePrompts::Kind::Question);
+    EXPECT_EQ(prompts.calls.back().text, QStringLiteral("Saving the project replaces files it did not write: "
+                                                        "C-palette.dat, C-colours.rgb. Replace them?"));
+    EXPECT_EQ(prompts.calls.back().action, QStringLiteral("Replace"));
+    EXPECT_FALSE(fs::exists(File("C.hueloom"))) << "Cancel writes nothing";
+    EXPECT_EQ(TextOf(File("C-palette.dat")), mine);
+    EXPECT_EQ(window.windowTitle(), Title("untitled", true));
+
+    prompts.AnswerQuestion(true);
+    prompts.AnswerFile(QFile("C.hueloom"));
+    EXPECT_TRUE(window.project->SaveAs());
+    EXPECT_NE(TextOf(File("C-palette.dat")), mine);
+    for (const char* name : {"C-palette.dat", "C-colours.rgb", "C.hueloom"})
+        EXPECT_TRUE(window.ctrlLog->toPlainText().contains(QStringLiteral("Wrote ") + QFile(name))) << name;
+
+    prompts.calls.clear();
+    OpenFrom("ctrlLoadPalette", "other.dat");
+    EXPECT_TRUE(window.project->Save()) << "the project's own files are replaced without a question";
+    OpenProject("C.hueloom");
+    prompts.AnswerFile(QFile("C.hueloom"));
+    EXPECT_TRUE(window.project->SaveAs()) << "nor after it was opened again";
+    for (const FakePrompts::Call& call : prompts.calls)
+        EXPECT_NE(call.kind, FakePrompts::Kind::Question) << call.text.toStdString();
+}
+
+TEST_F(ProjectWindowTest, APictureWhoseFileIsGoneOrChangedIsKeptBesideTheProject)
+{
+    MainForm& window = Open();
+    ShowEveryPage();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } rows[] = {
+        {"gone", [&] { fs::remove(File("bigfade.bmp")); }},
+        {"another picture",
+         [&] {
+             std::vector<std::uint32_t> colours = DistinctColours(112);
+             std::reverse(colours.begin(), colours.end());
+             WriteBitmapFile(File("bigfade.bmp"), *StripedImage(kBigFadeWidth, kBigFadeHeight, colours));
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteWorkFiles(folder);
+        OpenFrom("ctrlLoadBigFadeBitmap", "bigfade.bmp");
+        SaveAs("job.hueloom");
+        const WindowState saved = Now();
+        row.change();
+        prompts.calls.clear();
+        EXPECT_TRUE(window.project->Save());
+        EXPECT_TRUE(prompts.Boxes().empty()) << prompts.Boxes().front().toStdString();
+        EXPECT_TRUE(fs::is_regular_file(File("job-bigfade.bmp")));
+        EXPECT_TRUE(
+            window.ctrlLog->toPlainText().contains(QStringLiteral("kept beside the project as job-bigfade.bmp")));
+        Scramble();
+        OpenProject("job.hueloom");
+        EXPECT_TRUE(prompts.Boxes().empty()) << prompts.Boxes().front().toStdString();
+        EXPECT_EQ(Now().DifferenceFrom(saved), "") << "the project opens as it was saved";
+    }
+}
+
+TEST_F(ProjectWindowTest, ReopeningCountsThePictureAsItIsNow)
+{
+    MainForm& window = Open();
+    OpenFrom("ctrlLoadBigFadeBitmap", "bigfade.bmp");
+    SaveAs("job.hueloom");
+    const std::shared_ptr<Image> more = StripedImage(kBigFadeWidth, kBigFadeHeight, DistinctColours(256));
+    more->SetPixel(0, 1, MakeArgb(255, 1, 2, 3));
+    WriteBitmapFile(File("bigfade.bmp"), *more);
+    Scramble();
+    OpenProject("job.hueloom");
+    EXPECT_EQ(window.tabPage2->ctrlColorsFoundText->text(), QStringLiteral("Colors: 257"));
+    EXPECT_EQ(window.tabPage2->ctrlColorsFoundText->palette().color(QPalette::WindowText), WarningTextColour());
+}
+
+TEST_F(ProjectWindowTest, TheWindowKeyKeepsStateNotLabelsAndAnOlderKeyOpensAsBefore)
+{
+    MainForm& window = Open();
+    ShowEveryPage();
+    OpenFrom("ctrlLoadPalette", "ramps.dat");
+    Click("ctrlGhostUpdatePreview");
+    Click("ctrlCliffRegenerate");
+    OpenFrom("ctrlLoadPalette", "other.dat"); // the ghost and the cliff are now stale
+    SaveAs("small.hueloom");
+    const WindowState saved = Now();
+    const ProjectRead read = ReadProject(File("small.hueloom"));
+    ASSERT_TRUE(read.project) << read.refusal;
+    const nlohmann::json& key = *read.project->window;
+    SCOPED_TRACE(key.dump());
+    EXPECT_EQ(key.value("ghost_stale", false), true);
+    EXPECT_EQ(key.value("cliff_stale", false), true);
+    for (const char* gone :
+         {"ghost_made_with", "cliff_made_with", "bigfade_count", "sky_count", "bigfade_staged", "sky_staged"})
+        EXPECT_FALSE(key.contains(gone)) << gone;
+    EXPECT_LT(key.dump().size(), 200u) << key.dump();
+
+    // The key as the first format wrote it: the palettes the tables were
+    // made with, and the count labels' texts.
+    std::string hex;
+    for (const RGB& colour : RampEntries())
+        for (const std::uint8_t byte : {colour.r, colour.g, colour.b})
+            hex += QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toStdString();
+    nlohmann::json older = key;
+    older.erase("ghost_stale");
+    older.erase("cliff_stale");
+    older["ghost_made_with"] = hex;
+    older["cliff_made_with"] = hex;
+    older["bigfade_count"] = nlohmann::json::array({"Colors: 57", "#ff0000"});
+    Project project = *read.project;
+    project.window = older;
+    ASSERT_TRUE(WriteProject(project, File("older.hueloom")));
+    Scramble();
+    OpenProject("older.hueloom");
+    EXPECT_TRUE(prompts.Boxes().empty()) << prompts.Boxes().front().toStdString();
+    WindowState expected = saved;
+    WindowState now = Now();
+    EXPECT_EQ(window.tabPage2->ctrlColorsFoundText->text(), QStringLiteral("Colors: 57"));
+    EXPECT_EQ(window.tabPage2->ctrlColorsFoundText->palette().color(QPalette::WindowText), WarningTextColour());
+    // Beside the older key's count, everything is as saved.
+    now.texts.erase(std::remove_if(now.texts.begin(), now.texts.end(),
+                                   [](const QString& text) { return text.startsWith(QStringLiteral("Colors")); }),
+                    now.texts.end());
+    expected.texts.erase(std::remove_if(expected.texts.begin(), expected.texts.end(),
+                                        [](const QString& text) { return text.startsWith(QStringLiteral("Colors")); }),
+                         expected.texts.end());
+    EXPECT_EQ(now.DifferenceFrom(expected), "");
 }
 
 } // namespace

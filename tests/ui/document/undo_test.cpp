@@ -1,4 +1,10 @@
+#include "support/reduction_pictures.h"
+#include "ui/document/window_project.h"
 #include "ui/window_state_probe.h"
+
+#include "ui/tabs/palette_editor.h"
+#include "ui/tabs/palette_tab.h"
+#include "ui/widgets/palette_grid.h"
 
 #include <QShortcut>
 #include <QToolButton>
@@ -41,6 +47,19 @@ TEST_F(UndoTest, EveryKindOfStepIsUndoneAndRedoneByteForByteAndTheViewsFollow)
         std::function<void()> prepare = {}; // what is done before, as no step
     } rows[] = {
         {"Load Palette", [&] { OpenFrom("ctrlLoadPalette", "ramps.dat"); }},
+        {"Set 37",
+         [&] {
+             prompts.AnswerColour(QColor(0xa0, 0xb0, 0xc0));
+             window.tabPage4->editor->EditEntry(37);
+         }},
+        {"Gradient 16-31 in Lab", [&] { window.tabPage4->editor->actionGradientLab->trigger(); },
+         [&] { window.tabPage4->ctrlPalettePic->Select(16, 31); }},
+        {"Swap 0-7 with 8-15", [&] { window.tabPage4->editor->actionSwap->trigger(); },
+         [&] {
+             window.tabPage4->ctrlPalettePic->Select(8, 15);
+             window.tabPage4->editor->actionMarkForSwap->trigger();
+             window.tabPage4->ctrlPalettePic->Select(0, 7);
+         }},
         {"Regenerate Cliff", [&] { Click("ctrlCliffRegenerate"); }},
         {"Load Cliff", [&] { OpenFrom("ctrlCliffLoad", "cliff.dat"); }},
         {"Load Cliff Bitmap", [&] { OpenFrom("ctrlLoadCliffBitmap", "cliff.bmp"); }},
@@ -92,6 +111,7 @@ TEST_F(UndoTest, EveryKindOfStepIsUndoneAndRedoneByteForByteAndTheViewsFollow)
         window.ctrlUndo->click();
     WindowState expected = start;
     expected.selections[0] = window.tabControl1->currentIndex(); // the tab shown is no step
+    window.tabPage4->ctrlPalettePic->ClearSelection();           // nor the grid's selection
     EXPECT_EQ(Now().DifferenceFrom(expected), "") << "every step undone gives back the start";
 }
 
@@ -207,6 +227,91 @@ TEST_F(UndoTest, CtrlZUndoesAndCtrlShiftZAndCtrlYRedoAnywhereInTheWindow)
         emit redo->activated();
         EXPECT_EQ(g_Palette.entries, loaded);
     }
+}
+
+// Each step, undone, redone, and redone again after undoing past it, gives
+// back the whole state it made, marks the project changed exactly while the
+// state differs from what was saved, and a save of it opens as it was shown.
+TEST_F(UndoTest, EverySequenceOfStepsComesBackWholeAndSavesAsShown)
+{
+    WriteFiles();
+    WriteBitmapFile(File("photo-bigfade.bmp"), PhotoLike(kBigFadeWidth, kBigFadeHeight));
+    WriteBitmapFile(File("photo-sky.bmp"), PhotoLike(kSkySide, kSkySide));
+    MainForm& window = Open();
+    const auto saveAs = [&](const char* name) {
+        prompts.AnswerFile(QFile(name));
+        ASSERT_TRUE(window.project->SaveAs());
+    };
+    const auto openProject = [&](const char* name) {
+        if (window.project->HasUnsavedChanges())
+            prompts.AnswerSaveQuestion(UnsavedChoice::Discard);
+        prompts.AnswerFile(QFile(name));
+        window.project->OpenChosen();
+    };
+    const auto reduce = [&](const char* button, const char* file) {
+        prompts.AnswerOffer(true);
+        OpenFrom(button, file);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> prepare; // steps before, kept by a save
+        std::function<void()> step;
+        bool opens = false; // the step opens a project, which is saved as it opens
+    } rows[] = {
+        {"import", [&] { OpenFrom("ctrlLoadPalette", "ramps.dat"); },
+         [&] { OpenFrom("ctrlLoadBigFadeBitmap", "bigfade.bmp"); }},
+        {"reduce BigFade", [] {}, [&] { reduce("ctrlLoadBigFadeBitmap", "photo-bigfade.bmp"); }},
+        {"reduce sky", [] {}, [&] { reduce("ctrlLoadSkyBitmap", "photo-sky.bmp"); }},
+        {"add the reduced colours", [&] { reduce("ctrlLoadBigFadeBitmap", "photo-bigfade.bmp"); },
+         [&] { Click("ctrlBigFadeGeneratePal"); }},
+        {"load over a reduced picture", [&] { reduce("ctrlLoadSkyBitmap", "photo-sky.bmp"); },
+         [&] { OpenFrom("ctrlLoadSky", "sky.dat"); }},
+        {"load a palette", [] {}, [&] { OpenFrom("ctrlLoadPalette", "other.dat"); }},
+        {"regenerate a stale cliff", [&] { OpenFrom("ctrlLoadPalette", "ramps.dat"); },
+         [&] { Click("ctrlCliffRegenerate"); }},
+        {"open a project",
+         [&] {
+             reduce("ctrlLoadBigFadeBitmap", "photo-bigfade.bmp");
+             saveAs("job.hueloom");
+             OpenFrom("ctrlLoadPalette", "other.dat");
+             OpenFrom("ctrlLoadBigFade", "bigfade.dat");
+         },
+         [&] { openProject("job.hueloom"); }, true},
+    };
+    for (const char* page : {"tabPage2", "tabPage7", "tabPage3", "tabPage1", "tabPage5", "tabPage6", "tabPage4"})
+        ShowPage(page);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.prepare();
+        saveAs("before.hueloom");
+        const WindowState before = Now();
+        row.step();
+        const WindowState after = Now();
+        ASSERT_NE(after.DifferenceFrom(before), "");
+        EXPECT_NE(window.project->HasUnsavedChanges(), row.opens);
+        ASSERT_GE(window.undoStack->index(), 2) << "a step before this one to undo past";
+
+        window.undoStack->undo();
+        EXPECT_EQ(Now().DifferenceFrom(before), "") << "undo";
+        EXPECT_EQ(window.project->HasUnsavedChanges(), row.opens) << "undone back to what was saved";
+        window.undoStack->redo();
+        EXPECT_EQ(Now().DifferenceFrom(after), "") << "redo";
+        EXPECT_NE(window.project->HasUnsavedChanges(), row.opens);
+        window.undoStack->undo();
+        window.undoStack->undo();
+        window.undoStack->redo();
+        window.undoStack->redo();
+        EXPECT_EQ(Now().DifferenceFrom(after), "") << "undo, undo, redo, redo";
+
+        saveAs("after.hueloom");
+        OpenFrom("ctrlLoadPalette", "other.dat");
+        OpenFrom("ctrlLoadBigFade", "bigfade.dat");
+        openProject("after.hueloom");
+        EXPECT_EQ(Now().DifferenceFrom(after), "") << "saved, then opened";
+        EXPECT_FALSE(window.project->HasUnsavedChanges());
+    }
+    for (const FakePrompts::Call& call : prompts.calls)
+        EXPECT_NE(call.kind, FakePrompts::Kind::Error) << call.text.toStdString();
 }
 
 } // namespace

@@ -17,8 +17,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTest>
 
 #include <map>
 
@@ -273,22 +275,82 @@ TEST_F(LookWindowTest, TheMouseDragsTheShapeMovesTheDiscAndInspects)
     QApplication::processEvents();
     look.ctrlLookOverX->setValue(100);
     look.ctrlLookOverY->setValue(50);
+    const int discX = look.ctrlLookDiscX->value(), discY = look.ctrlLookDiscY->value();
     Mouse(look.ctrlLookPic, QEvent::MouseButtonPress, {110, 60}, true);
     Mouse(look.ctrlLookPic, QEvent::MouseMove, {210, 100}, true);
     Mouse(look.ctrlLookPic, QEvent::MouseButtonRelease, {210, 100}, false);
     EXPECT_EQ(look.ctrlLookOverX->value(), 200);
     EXPECT_EQ(look.ctrlLookOverY->value(), 90);
+    EXPECT_EQ(look.ctrlLookDiscX->value(), discX) << "the disc stays while the shape is dragged and let go";
+    EXPECT_EQ(look.ctrlLookDiscY->value(), discY);
 
     Mouse(look.ctrlLookPic, QEvent::MouseMove, {400, 300}, false);
     EXPECT_EQ(look.ctrlLookDiscX->value(), 400);
     EXPECT_EQ(look.ctrlLookDiscY->value(), 300);
     const LookTrace trace = TraceLookPixel(RemapToPalette(BuiltInScene(), RandomPalette()), {}, 400, 300);
     const QString text = look.ctrlLookInspector->text();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("x 400, y 300: index %1, lit at 35: ").arg(trace.scene)))
+    const RGB colour = RandomPalette().entries[trace.scene];
+    EXPECT_TRUE(text.startsWith(QStringLiteral("x 400, y 300: index %1 (%2, %3, %4), lit at 35: %1 (%2, %3, %4)")
+                                    .arg(trace.scene)
+                                    .arg(colour.r)
+                                    .arg(colour.g)
+                                    .arg(colour.b)))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral(", alpha #1 level 8: "))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("ghost"))) << "the shape is elsewhere";
     EXPECT_EQ(look.ctrlLookPic->TextAt(QPointF(400.5, 300.5), 1), text);
+
+    look.ctrlLookLevel->setValue(20);
+    EXPECT_TRUE(look.ctrlLookInspector->text().contains(QStringLiteral(", lit at 20: ")))
+        << "the inspector follows the light level: " << look.ctrlLookInspector->text().toStdString();
+    EXPECT_EQ(look.ctrlLookInspector->text(), look.ctrlLookPic->TextAt(QPointF(400.5, 300.5), 1));
+}
+
+TEST_F(LookWindowTest, EscClosesItAndExportOpensInOutputFiles)
+{
+    LookWindow& look = OpenLook();
+    prompts.AnswerFile(std::nullopt);
+    look.ctrlLookExport->click();
+    ASSERT_FALSE(prompts.calls.empty());
+    EXPECT_EQ(prompts.calls.back().request.folder, QFile("output-files/"));
+    look.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&look));
+    look.ctrlLookRadius->setFocus();
+    QTest::keyClick(look.ctrlLookRadius, Qt::Key_Escape);
+    EXPECT_FALSE(look.isVisible());
+}
+
+TEST_F(LookWindowTest, ItOpensBesideTheMainWindow)
+{
+    OpenLook();
+    const QRect main = Window().frameGeometry();
+    const QRect screen = Window().screen()->availableGeometry();
+    const QRect look = Window().findChild<LookWindow*>()->frameGeometry();
+    // The test screen is too narrow for both side by side: the Look window
+    // stands at its right edge, level with the main window, wholly on it.
+    EXPECT_TRUE(screen.contains(look)) << look.x() << "," << look.y() << " " << look.width() << "x" << look.height();
+    EXPECT_EQ(look.top(), main.top());
+    EXPECT_EQ(look.right(), screen.right());
+}
+
+TEST(BesideWindow, RightOfTheMainWindowElseLeftElseAtTheScreensEdge)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    const struct {
+        const char* name;
+        QRect main;
+        QRect placed;
+    } rows[] = {
+        {"room on the right", {100, 50, 800, 600}, {900, 50, 1000, 720}},
+        {"narrowed on the right", {300, 50, 800, 600}, {1100, 50, 820, 720}},
+        {"room on the left only", {1000, 50, 800, 600}, {0, 50, 1000, 720}},
+        {"no room: the screen's right edge", {500, 50, 1000, 600}, {920, 50, 1000, 720}},
+        {"kept on the screen below", {100, 700, 800, 300}, {900, 360, 1000, 720}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(BesideWindow(row.main, QSize(1000, 720), 700, screen), row.placed);
+    }
 }
 
 TEST_F(LookWindowTest, ThePictureIsDrawnSharpAtTwiceTheDevicePixels)

@@ -1,0 +1,63 @@
+#include "palette/palette_codecs.h"
+#include "palette/palette_text.h"
+
+#include <cstdio>
+
+// GIMP palette, text:
+//   GIMP Palette            first line
+//   Name: NAME              optional, as is "Columns: N"
+//   # comment               anywhere, as are blank lines
+//   R G B [name]            one colour a line, decimal 0-255, in order
+
+namespace {
+
+constexpr std::string_view kGimpHeader = "GIMP Palette";
+
+bool RecognisesGimp(std::span<const std::uint8_t> bytes, std::string_view)
+{
+    const std::vector<TextLine> lines = TextLines(bytes.first(std::min<std::size_t>(bytes.size(), 64)));
+    return !lines.empty() && lines[0].text == kGimpHeader;
+}
+
+bool IsHeaderField(std::string_view text)
+{
+    return text.starts_with("Name:") || text.starts_with("Columns:");
+}
+
+PaletteParse ReadGimp(std::span<const std::uint8_t> bytes, const std::string&)
+{
+    PaletteParse parse;
+    const std::vector<TextLine> lines = TextLines(bytes);
+    if (lines.empty() || lines[0].text != kGimpHeader) {
+        parse.error = "line 1: expected \"GIMP Palette\"";
+        return parse;
+    }
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string_view text = lines[i].text;
+        if (Words(text).empty() || text.find_first_not_of(" \t") == text.find('#') ||
+            (parse.colours.empty() && IsHeaderField(text)))
+            continue;
+        const std::optional<RGB> colour = DecimalColour(text);
+        if (!colour) {
+            parse.error = LineError(lines[i], kThreeNumbers);
+            return parse;
+        }
+        parse.colours.push_back(*colour);
+    }
+    return parse;
+}
+
+PaletteBytes WriteGimp(const PaletteEntries& entries)
+{
+    std::string text = "GIMP Palette\nName: Hueloom palette\nColumns: 16\n#\n";
+    for (int i = 0; i < kPaletteEntries; ++i) {
+        char line[40];
+        std::snprintf(line, sizeof line, "%3d %3d %3d\tIndex %d\n", entries[i].r, entries[i].g, entries[i].b, i);
+        text += line;
+    }
+    return {std::vector<std::uint8_t>(text.begin(), text.end()), {}};
+}
+
+} // namespace
+
+const PaletteCodec kGimpPaletteCodec{"gpl", ".gpl", "GIMP palette", RecognisesGimp, ReadGimp, WriteGimp};

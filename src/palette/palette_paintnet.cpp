@@ -1,0 +1,54 @@
+#include "palette/palette_codecs.h"
+#include "palette/palette_text.h"
+
+#include <cstdio>
+
+// Paint.NET palette (.txt), text: lines starting with ";" are comments,
+// every other one colour as eight hexadecimal digits AARRGGBB; blank lines
+// are skipped. The alpha is not kept (a game palette has none) and is
+// written as FF. Paint.NET itself shows the first 96 colours; all 256 are
+// written.
+
+namespace {
+
+bool RecognisesPaintNet(std::span<const std::uint8_t> bytes, std::string_view)
+{
+    if (!LooksLikeText(bytes))
+        return false;
+    const std::vector<TextLine> lines = TextLines(bytes);
+    const TextLine* first = FirstSignificantLine(lines, ";");
+    return first && HexDigits(Words(first->text)[0], 8);
+}
+
+PaletteParse ReadPaintNet(std::span<const std::uint8_t> bytes, const std::string&)
+{
+    PaletteParse parse;
+    for (const TextLine& line : TextLines(bytes)) {
+        const std::vector<std::string_view> words = Words(line.text);
+        if (words.empty() || words[0][0] == ';')
+            continue;
+        const std::optional<std::uint32_t> argb = words.size() == 1 ? HexDigits(words[0], 8) : std::nullopt;
+        if (!argb) {
+            parse.error = LineError(line, "expected AARRGGBB, eight hexadecimal digits");
+            return parse;
+        }
+        parse.colours.push_back(RGB{std::uint8_t(*argb >> 16), std::uint8_t(*argb >> 8), std::uint8_t(*argb)});
+    }
+    return parse;
+}
+
+PaletteBytes WritePaintNet(const PaletteEntries& entries)
+{
+    std::string text = ";paint.net Palette File\n;Colors: 256\n";
+    for (const RGB& colour : entries) {
+        char line[12];
+        std::snprintf(line, sizeof line, "FF%02X%02X%02X\n", colour.r, colour.g, colour.b);
+        text += line;
+    }
+    return {std::vector<std::uint8_t>(text.begin(), text.end()), {}};
+}
+
+} // namespace
+
+const PaletteCodec kPaintNetPaletteCodec{"paintnet",         ".txt",       "Paint.NET palette, one AARRGGBB a line",
+                                         RecognisesPaintNet, ReadPaintNet, WritePaintNet};

@@ -1,0 +1,111 @@
+#include "palette/palette_text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+
+std::vector<TextLine> TextLines(std::span<const std::uint8_t> bytes)
+{
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    std::vector<TextLine> lines;
+    int number = 1;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+        std::string_view line = text.substr(0, end);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
+        lines.push_back({number++, line});
+        if (end == text.size())
+            break;
+        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crlf ? 2 : 1));
+    }
+    return lines;
+}
+
+bool LooksLikeText(std::span<const std::uint8_t> bytes)
+{
+    return !bytes.empty() && std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t byte) {
+        return byte >= 0x20 ? byte != 0x7F : byte == '\t' || byte == '\n' || byte == '\r';
+    });
+}
+
+const TextLine* FirstSignificantLine(const std::vector<TextLine>& lines, std::string_view comment)
+{
+    for (const TextLine& line : lines) {
+        const std::size_t start = line.text.find_first_not_of(" \t");
+        if (start != std::string_view::npos && comment.find(line.text[start]) == std::string_view::npos)
+            return &line;
+    }
+    return nullptr;
+}
+
+std::vector<std::string_view> Words(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(" \t", at)) != std::string_view::npos) {
+        const std::size_t end = std::min(text.find_first_of(" \t", at), text.size());
+        words.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+std::optional<int> DecimalIn(std::string_view word, int low, int high)
+{
+    int value = 0;
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, value);
+    if (word.empty() || word[0] == '-' || error != std::errc() || stop != end || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<RGB> DecimalColour(std::string_view text)
+{
+    const std::vector<std::string_view> words = Words(text);
+    if (words.size() < 3)
+        return std::nullopt;
+    const std::optional<int> r = DecimalIn(words[0], 0, 255);
+    const std::optional<int> g = DecimalIn(words[1], 0, 255);
+    const std::optional<int> b = DecimalIn(words[2], 0, 255);
+    if (!r || !g || !b)
+        return std::nullopt;
+    return RGB{std::uint8_t(*r), std::uint8_t(*g), std::uint8_t(*b)};
+}
+
+std::optional<std::uint32_t> HexDigits(std::string_view word, std::size_t digits)
+{
+    std::uint32_t value = 0;
+    if (word.size() != digits || !std::all_of(word.begin(), word.end(),
+                                              [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }))
+        return std::nullopt;
+    std::from_chars(word.data(), word.data() + word.size(), value, 16);
+    return value;
+}
+
+std::optional<RGB> HexColour(std::string_view word)
+{
+    if (!word.empty() && word[0] == '#')
+        word.remove_prefix(1);
+    const std::optional<std::uint32_t> value = HexDigits(word, 6);
+    if (!value)
+        return std::nullopt;
+    return RGB{std::uint8_t(*value >> 16), std::uint8_t(*value >> 8), std::uint8_t(*value)};
+}
+
+std::string LineError(const TextLine& line, const std::string& what)
+{
+    return "line " + std::to_string(line.number) + ": " + what;
+}
+
+std::string HexText(RGB colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.r, colour.g, colour.b);
+    return text;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/rgb.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the text kinds of palette file share: their lines, numbered from 1,
+// and the fields the colours are written in.
+
+struct TextLine {
+    int number = 0;
+    std::string_view text; // without its line break and trailing blanks
+};
+
+// The lines of bytes, split at "\n", "\r\n" or "\r"; a leading UTF-8 byte
+// order mark is dropped.
+std::vector<TextLine> TextLines(std::span<const std::uint8_t> bytes);
+// True when bytes read as text: no NUL and no other control bytes but tabs
+// and line breaks.
+bool LooksLikeText(std::span<const std::uint8_t> bytes);
+// The first line that is neither blank nor starts with one of comment.
+const TextLine* FirstSignificantLine(const std::vector<TextLine>& lines, std::string_view comment);
+
+// The whitespace-separated words of text.
+std::vector<std::string_view> Words(std::string_view text);
+// A whole number in low..high written in decimal digits alone.
+std::optional<int> DecimalIn(std::string_view word, int low, int high);
+// Three decimal numbers from 0 to 255 at the start of text, the rest ignored.
+std::optional<RGB> DecimalColour(std::string_view text);
+// digits hexadecimal digits, read as one number.
+std::optional<std::uint32_t> HexDigits(std::string_view word, std::size_t digits);
+// "RRGGBB" or "#RRGGBB".
+std::optional<RGB> HexColour(std::string_view word);
+
+// "line 12: " + what.
+std::string LineError(const TextLine& line, const std::string& what);
+inline constexpr const char* kThreeNumbers = "expected three numbers from 0 to 255";
+
+// "#a0b0c0" (lower case, as the clipboard and .hex files carry it).
+std::string HexText(RGB colour);
