@@ -1177,14 +1177,6 @@ Durch sie hindurch schreiben und ersetzen, worauf sie verweisen?</translation>
 <context>
     <name>ReductionPanel</name>
     <message>
-        <source>Dither</source>
-        <translation>Dithern</translation>
-    </message>
-    <message>
-        <source>Dither the next reduction: smoother gradients, but flat areas get grain</source>
-        <translation>Die nächste Reduktion dithern: weichere Verläufe, aber glatte Flächen werden körnig</translation>
-    </message>
-    <message>
         <source>Save Reduced Bitmap</source>
         <translation>Reduzierte Bitmap speichern</translation>
     </message>
@@ -1203,6 +1195,22 @@ Durch sie hindurch schreiben und ersetzen, worauf sie verweisen?</translation>
     <message>
         <source>  reduced:  %1 became %2</source>
         <translation>  reduziert: %1 wurde zu %2</translation>
+    </message>
+    <message>
+        <source>Dithering of the next reduction, 0 to 1</source>
+        <translation>Dithering der nächsten Reduktion, 0 bis 1</translation>
+    </message>
+    <message>
+        <source>Dither the next reduction, from 0 (none) to 1: smoother gradients, but flat areas get grain</source>
+        <translation>Die nächste Reduktion dithern, von 0 (keins) bis 1: weichere Verläufe, aber glatte Flächen werden körnig</translation>
+    </message>
+    <message>
+        <source>Dither </source>
+        <translation>Dithern </translation>
+    </message>
+    <message>
+        <source>No dither</source>
+        <translation>Kein Dithern</translation>
     </message>
 </context>
 <context>

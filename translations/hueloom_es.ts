@@ -1177,14 +1177,6 @@ Write through them, replacing what they lead to?</source>
 <context>
     <name>ReductionPanel</name>
     <message>
-        <source>Dither</source>
-        <translation>Tramado</translation>
-    </message>
-    <message>
-        <source>Dither the next reduction: smoother gradients, but flat areas get grain</source>
-        <translation>Tramar la próxima reducción: degradados más suaves, pero las zonas planas se vuelven granuladas</translation>
-    </message>
-    <message>
         <source>Save Reduced Bitmap</source>
         <translation>Guardar mapa de bits reducido</translation>
     </message>
@@ -1203,6 +1195,22 @@ Write through them, replacing what they lead to?</source>
     <message>
         <source>  reduced:  %1 became %2</source>
         <translation>  reducido:  %1 pasó a %2</translation>
+    </message>
+    <message>
+        <source>Dithering of the next reduction, 0 to 1</source>
+        <translation>Tramado de la próxima reducción, de 0 a 1</translation>
+    </message>
+    <message>
+        <source>Dither the next reduction, from 0 (none) to 1: smoother gradients, but flat areas get grain</source>
+        <translation>Tramar la próxima reducción, de 0 (nada) a 1: degradados más suaves, pero las zonas planas se vuelven granuladas</translation>
+    </message>
+    <message>
+        <source>Dither </source>
+        <translation>Tramado </translation>
+    </message>
+    <message>
+        <source>No dither</source>
+        <translation>Sin tramado</translation>
     </message>
 </context>
 <context>

@@ -1177,14 +1177,6 @@ Write through them, replacing what they lead to?</source>
 <context>
     <name>ReductionPanel</name>
     <message>
-        <source>Dither</source>
-        <translation>Tramer</translation>
-    </message>
-    <message>
-        <source>Dither the next reduction: smoother gradients, but flat areas get grain</source>
-        <translation>Tramer la prochaine réduction : dégradés plus doux, mais les aplats deviennent granuleux</translation>
-    </message>
-    <message>
         <source>Save Reduced Bitmap</source>
         <translation>Enregistrer la bitmap réduite</translation>
     </message>
@@ -1203,6 +1195,22 @@ Write through them, replacing what they lead to?</source>
     <message>
         <source>  reduced:  %1 became %2</source>
         <translation>  réduit:    %1 est devenu %2</translation>
+    </message>
+    <message>
+        <source>Dithering of the next reduction, 0 to 1</source>
+        <translation>Tramage de la prochaine réduction, de 0 à 1</translation>
+    </message>
+    <message>
+        <source>Dither the next reduction, from 0 (none) to 1: smoother gradients, but flat areas get grain</source>
+        <translation>Tramer la prochaine réduction, de 0 (aucun) à 1 : dégradés plus doux, mais les aplats deviennent granuleux</translation>
+    </message>
+    <message>
+        <source>Dither </source>
+        <translation>Tramage </translation>
+    </message>
+    <message>
+        <source>No dither</source>
+        <translation>Sans tramage</translation>
     </message>
 </context>
 <context>

@@ -1177,14 +1177,6 @@ Zapisać przez nie, zastępując to, do czego prowadzą?</translation>
 <context>
     <name>ReductionPanel</name>
     <message>
-        <source>Dither</source>
-        <translation>Dithering</translation>
-    </message>
-    <message>
-        <source>Dither the next reduction: smoother gradients, but flat areas get grain</source>
-        <translation>Dithering przy następnej redukcji: gładsze przejścia, ale jednolite obszary stają się ziarniste</translation>
-    </message>
-    <message>
         <source>Save Reduced Bitmap</source>
         <translation>Zapisz zredukowaną bitmapę</translation>
     </message>
@@ -1203,6 +1195,22 @@ Zapisać przez nie, zastępując to, do czego prowadzą?</translation>
     <message>
         <source>  reduced:  %1 became %2</source>
         <translation>  zredukowano: %1 stał się %2</translation>
+    </message>
+    <message>
+        <source>Dithering of the next reduction, 0 to 1</source>
+        <translation>Dithering następnej redukcji, od 0 do 1</translation>
+    </message>
+    <message>
+        <source>Dither the next reduction, from 0 (none) to 1: smoother gradients, but flat areas get grain</source>
+        <translation>Dithering przy następnej redukcji, od 0 (brak) do 1: gładsze przejścia, ale jednolite obszary stają się ziarniste</translation>
+    </message>
+    <message>
+        <source>Dither </source>
+        <translation>Dithering </translation>
+    </message>
+    <message>
+        <source>No dither</source>
+        <translation>Bez ditheringu</translation>
     </message>
 </context>
 <context>

@@ -1177,14 +1177,6 @@ Gravar através deles, substituindo aquilo para onde apontam?</translation>
 <context>
     <name>ReductionPanel</name>
     <message>
-        <source>Dither</source>
-        <translation>Pontilhar</translation>
-    </message>
-    <message>
-        <source>Dither the next reduction: smoother gradients, but flat areas get grain</source>
-        <translation>Pontilhar a próxima redução: degradês mais suaves, mas áreas lisas ficam granuladas</translation>
-    </message>
-    <message>
         <source>Save Reduced Bitmap</source>
         <translation>Salvar bitmap reduzido</translation>
     </message>
@@ -1203,6 +1195,22 @@ Gravar através deles, substituindo aquilo para onde apontam?</translation>
     <message>
         <source>  reduced:  %1 became %2</source>
         <translation>  reduzido:  %1 virou %2</translation>
+    </message>
+    <message>
+        <source>Dithering of the next reduction, 0 to 1</source>
+        <translation>Pontilhado da próxima redução, de 0 a 1</translation>
+    </message>
+    <message>
+        <source>Dither the next reduction, from 0 (none) to 1: smoother gradients, but flat areas get grain</source>
+        <translation>Pontilhar a próxima redução, de 0 (nada) a 1: degradês mais suaves, mas áreas lisas ficam granuladas</translation>
+    </message>
+    <message>
+        <source>Dither </source>
+        <translation>Pontilhar </translation>
+    </message>
+    <message>
+        <source>No dither</source>
+        <translation>Sem pontilhado</translation>
     </message>
 </context>
 <context>

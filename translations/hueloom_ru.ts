@@ -1177,14 +1177,6 @@ Write through them, replacing what they lead to?</source>
 <context>
     <name>ReductionPanel</name>
     <message>
-        <source>Dither</source>
-        <translation>Дизеринг</translation>
-    </message>
-    <message>
-        <source>Dither the next reduction: smoother gradients, but flat areas get grain</source>
-        <translation>Дизеринг при следующем уменьшении: плавнее градиенты, но на ровных участках появляется зерно</translation>
-    </message>
-    <message>
         <source>Save Reduced Bitmap</source>
         <translation>Сохранить уменьшенное изображение</translation>
     </message>
@@ -1203,6 +1195,22 @@ Write through them, replacing what they lead to?</source>
     <message>
         <source>  reduced:  %1 became %2</source>
         <translation>  уменьшено:  %1 стал %2</translation>
+    </message>
+    <message>
+        <source>Dithering of the next reduction, 0 to 1</source>
+        <translation>Дизеринг при следующем уменьшении, от 0 до 1</translation>
+    </message>
+    <message>
+        <source>Dither the next reduction, from 0 (none) to 1: smoother gradients, but flat areas get grain</source>
+        <translation>Дизеринг при следующем уменьшении, от 0 (нет) до 1: плавнее градиенты, но на ровных участках появляется зерно</translation>
+    </message>
+    <message>
+        <source>Dither </source>
+        <translation>Дизеринг </translation>
+    </message>
+    <message>
+        <source>No dither</source>
+        <translation>Без дизеринга</translation>
     </message>
 </context>
 <context>

@@ -97,10 +97,12 @@ using PictureReducer = std::function<std::optional<std::shared_ptr<const Image>>
 // Loads the project into the program's state as the window's actions do, in
 // this order: g_Palette (and g_Fade), the BigFade and sky imports with Add to
 // Palette when addColours, the cliff table, g_Ghost at the opacity, the
-// alpha colours. A picture with reduce set goes through reducer before its
-// import; without a reducer it is refused. Everything is read and checked
-// before the state changes: on a refusal, whose message is returned,
-// nothing was changed.
+// alpha colours, with what the window notes of them (the files, the import
+// counts, the reductions, the palettes the tables were made with); the
+// loaded BigFade and sky tables are emptied. A picture with reduce set goes
+// through reducer before its import; without a reducer it is refused.
+// Everything is read and checked before the state changes: on a refusal,
+// whose message is returned, nothing was changed.
 std::optional<std::string> ApplyProject(const Project& project, const std::filesystem::path& projectFile,
                                         const PictureReducer& reducer = {},
                                         const PictureDecoder& decoder = DecodeBmpPicture);

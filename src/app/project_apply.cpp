@@ -29,11 +29,6 @@ struct ProjectState {
     std::vector<std::string> importWarnings; // logged once the state is committed
 };
 
-// The parts a project makes; the BigFade and sky tables stay as they are.
-constexpr StateParts kProjectParts = {StatePart::Palette,      StatePart::Fade,          StatePart::Ghost,
-                                      StatePart::Cliff,        StatePart::BigFadeImport, StatePart::SkyImport,
-                                      StatePart::AlphaColours, StatePart::Index};
-
 // What loading one kind of picture needs beside the project's entry.
 struct PictureStep {
     const char* key;
@@ -216,7 +211,9 @@ std::optional<std::string> ApplyProject(const Project& project, const fs::path& 
     } catch (const ApplyRefusal& refusal) {
         return NarrowPath(projectFile) + ": " + refusal.message;
     }
-    CommitState(state->made, kProjectParts);
+    // Every part: the BigFade and sky tables a project makes are empty, as a
+    // project names such tables only for the window to load after.
+    CommitState(state->made, StateParts::All());
     for (const std::string& warning : state->importWarnings)
         LogPrintf("%s\n", warning.c_str());
     return std::nullopt;

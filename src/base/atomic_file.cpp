@@ -470,8 +470,12 @@ ScopedWriteBatch::~ScopedWriteBatch()
 {
     if (finished_)
         return;
-    for (const FileResult& failure : Finish().failures)
-        LogFailure("%s\n", CouldNotWriteLine(failure).c_str());
+    if (g_writeBatch == this)
+        g_writeBatch = outer_;
+    for (Pending& pending : pending_)
+        if (pending.file)
+            std::fclose(std::exchange(pending.file, nullptr));
+    Abandon();
 }
 
 ScopedWriteBatch* ScopedWriteBatch::Current()

@@ -101,7 +101,8 @@ struct WriteBatchEnd {
 class ScopedWriteBatch {
 public:
     ScopedWriteBatch();
-    // Finishes the batch if Finish did not, logging each failure.
+    // A batch left without Finish (an exception ended its steps) is not
+    // whole: none of its files is replaced.
     ~ScopedWriteBatch();
     ScopedWriteBatch(const ScopedWriteBatch&) = delete;
     ScopedWriteBatch& operator=(const ScopedWriteBatch&) = delete;

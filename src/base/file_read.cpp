@@ -156,6 +156,7 @@ PipeRead ReadPipe(const std::string& path, std::uint64_t maxBytes)
 {
     PipeRead read;
 #ifdef _WIN32
+    (void)maxBytes;
     read.result = FileResult::Failed(path, FileStep::Open, "it is no file");
 #else
     const FileDescriptor file(OpenWithoutWaiting(path));

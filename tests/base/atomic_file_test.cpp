@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -582,11 +583,29 @@ TEST(AtomicFile, AnInnerWriteBatchEndsOnlyItsOwnFiles)
     {
         ScopedWriteBatch inner;
         ASSERT_TRUE(WriteFileAtomically(dir.File("b.dat"), kLater));
+        EXPECT_TRUE(inner.Finish().failures.empty());
     }
     EXPECT_EQ(FolderListing(dir.path()).size(), 2u) << "b.dat and a.dat's temporary file";
     EXPECT_EQ(ReadAll(dir.File("b.dat")), kLater);
     EXPECT_TRUE(outer.Finish().failures.empty());
     EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{"a.dat", "b.dat"}));
+}
+
+TEST(AtomicFile, AWriteBatchLeftUnfinishedReplacesNothing)
+{
+    TempDir dir;
+    WriteAll(dir.File("a.dat"), kEarlier);
+    try {
+        ScopedWriteBatch batch;
+        ASSERT_TRUE(WriteFileAtomically(dir.File("a.dat"), kLater));
+        ASSERT_TRUE(WriteFileAtomically(dir.File("b.dat"), kLater));
+        throw std::runtime_error("a step that never ends");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(FolderListing(dir.path()), std::vector<std::string>{"a.dat"});
+    EXPECT_EQ(ReadAll(dir.File("a.dat")), kEarlier);
+    EXPECT_TRUE(WriteFileAtomically(dir.File("b.dat"), kLater)) << "later writes are not batched";
+    EXPECT_EQ(ReadAll(dir.File("b.dat")), kLater);
 }
 
 // One file of a set that cannot be written keeps every earlier file of the

@@ -3,16 +3,21 @@
 #include "bmp/bmp_reader.h"
 #include "support/reduction_pictures.h"
 #include "ui/bitmap_tab_test_support.h"
+#include "ui/document/settings.h"
+#include "ui/document/window_project.h"
 #include "ui/tabs/bigfade_tab.h"
 #include "ui/tabs/sky_tab.h"
 #include "ui/widgets/link_label.h"
 #include "ui/widgets/picture_box.h"
 
-#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QSlider>
 
+#include <QUndoStack>
+
 #include <filesystem>
+#include <fstream>
 
 // The offer to reduce a picture refused for too many colours, on the
 // BigFade and Sky tabs alike, through the scripted prompts.
@@ -49,6 +54,13 @@ std::size_t ColourCount(const Image& image)
 
 class ReductionWindowTest : public WindowTest {
 protected:
+    // The dither chosen in another test is not this one's start.
+    ReductionWindowTest()
+    {
+        for (const char* key : {"bigfadeDither", "skyDither"})
+            WindowSettings().remove(QString::fromLatin1(key));
+    }
+
     // The photo-like picture of the tab's size as a file, and the picture
     // the window reads from it.
     std::shared_ptr<const Image> WritePicture(const ReducingTab& tab, const std::string& name)
@@ -103,37 +115,119 @@ TEST_F(ReductionWindowTest, TakingTheOfferImportsTheReducedPictureAndShowsWhatIt
     }
 }
 
-TEST_F(ReductionWindowTest, OkLeavesTheRefusalAsItWasAndThenAFittingPictureHidesTheFigures)
+TEST_F(ReductionWindowTest, OkKeepsThePictureHeldBeforeAndThenAFittingPictureHidesTheFigures)
 {
     Open();
     for (const ReducingTab& tab : ReducingTabs()) {
         SCOPED_TRACE(tab.name);
         const std::shared_ptr<const Image> source = WritePicture(tab, "photo.bmp");
-        prompts.AnswerOffer(true);
-        Import(tab, "photo.bmp");
-        prompts.calls.clear();
         prompts.AnswerOffer(false);
         Import(tab, "photo.bmp");
         ASSERT_TRUE(tab.bitmap);
-        EXPECT_EQ(tab.bitmap->Pixels(), source->Pixels()) << "the refused picture, as without the offer";
+        EXPECT_EQ(tab.bitmap->Pixels(), source->Pixels()) << "with nothing held before, the refused picture is";
+        prompts.AnswerOffer(true);
+        Import(tab, "photo.bmp");
+        const std::shared_ptr<const Image> reduced = tab.bitmap;
+        ASSERT_TRUE(reduced);
+        QLabel* count = Find<QLabel>(tab.colours == 16 ? "ctrlColorsFoundSky" : "ctrlColorsFoundText");
+        const QString figures = Control<QLabel>(tab, "ReductionFigures")->text();
+        const QString counted = count->text();
+        const int steps = Window().undoStack->count();
+        prompts.calls.clear();
+        prompts.AnswerOffer(false);
+        Import(tab, "photo.bmp");
+        EXPECT_EQ(tab.bitmap, reduced) << "OK keeps the reduced picture held before";
         EXPECT_EQ(prompts.Boxes().size(), 1u);
+        EXPECT_FALSE(Control<QLabel>(tab, "ReductionFigures")->isHidden());
+        EXPECT_EQ(Control<QLabel>(tab, "ReductionFigures")->text(), figures);
+        EXPECT_FALSE(Control<LinkLabel>(tab, "SaveReduced")->isHidden());
+        EXPECT_EQ(count->text(), counted);
+        EXPECT_EQ(Window().undoStack->count(), steps) << "a refusal kept is no step";
+
+        WriteBitmapFile(File("fits.bmp"), *StripedImage(tab.width, tab.height, DistinctColours(tab.colours)));
+        Import(tab, "fits.bmp");
         EXPECT_TRUE(Control<QLabel>(tab, "ReductionFigures")->isHidden());
         EXPECT_TRUE(Control<LinkLabel>(tab, "SaveReduced")->isHidden());
     }
 }
 
-TEST_F(ReductionWindowTest, TheDitherBoxSetsTheNextReduction)
+TEST_F(ReductionWindowTest, TheSkyRefusalNamesItsCount)
+{
+    Open();
+    const std::vector<ReducingTab> tabs = ReducingTabs();
+    const ReducingTab& sky = tabs[1];
+    const std::shared_ptr<const Image> source = WritePicture(sky, "photo.bmp");
+    Import(sky, "photo.bmp");
+    ASSERT_EQ(prompts.Boxes().size(), 1u);
+    EXPECT_EQ(prompts.Boxes()[0], QStringLiteral("error: %1 Found: %2")
+                                      .arg(QString::fromStdString(TooManyColoursMessage(16)))
+                                      .arg(ColourCount(*source)));
+}
+
+TEST_F(ReductionWindowTest, TheDitherLevelSetsTheNextReductionAndIsKeptBetweenRuns)
 {
     Open();
     for (const ReducingTab& tab : ReducingTabs()) {
         SCOPED_TRACE(tab.name);
         const std::shared_ptr<const Image> source = WritePicture(tab, "photo.bmp");
-        Control<QCheckBox>(tab, "Dither")->setChecked(true);
+        auto* dither = Control<QDoubleSpinBox>(tab, "Dither");
+        EXPECT_EQ(dither->value(), 0.0) << "none at first";
+        EXPECT_EQ(dither->maximum(), 1.0);
+        for (const double level : {1.0, 0.5}) {
+            SCOPED_TRACE(level);
+            dither->setValue(level);
+            prompts.AnswerOffer(true);
+            Import(tab, "photo.bmp");
+            ASSERT_TRUE(tab.bitmap);
+            EXPECT_EQ(tab.bitmap->Pixels(), Expected(*source, tab.colours, level).image->Pixels());
+            EXPECT_NE(tab.bitmap->Pixels(), Expected(*source, tab.colours, 0).image->Pixels());
+        }
+        dither->setValue(0.25);
+    }
+    Reopen();
+    for (const ReducingTab& tab : ReducingTabs())
+        EXPECT_EQ(Control<QDoubleSpinBox>(tab, "Dither")->value(), 0.25) << tab.name << ": the choice is kept";
+}
+
+TEST_F(ReductionWindowTest, AReopenedProjectShowsItsReductionAndItsDitherAsSaved)
+{
+    const std::vector<ReducingTab> tabs = ReducingTabs();
+    const ReducingTab& tab = tabs[0];
+    const std::shared_ptr<const Image> source = WritePicture(tab, "photo.bmp");
+    ASSERT_TRUE(WritePaletteFile(CPalette(), File("pal.dat")));
+    std::ofstream(File("mod.hueloom"))
+        << R"({"format": 1, "palette": "pal.dat", "bigfade": {"file": "photo.bmp", "reduce": true, "dither": 0.5}})";
+    MainForm& window = Open();
+    window.project->Open(QFile("mod.hueloom"));
+    ASSERT_TRUE(tab.bitmap);
+    const ColourReduction expected = Expected(*source, tab.colours, 0.5);
+    EXPECT_EQ(tab.bitmap->Pixels(), expected.image->Pixels());
+    EXPECT_EQ(Control<QDoubleSpinBox>(tab, "Dither")->value(), 0.5);
+    EXPECT_FALSE(Control<QLabel>(tab, "ReductionFigures")->isHidden());
+    EXPECT_EQ(Control<QLabel>(tab, "ReductionFigures")->text(), QString::fromStdString(ReductionSummary(expected)));
+}
+
+TEST_F(ReductionWindowTest, AddToPaletteAndSaveReducedBitmapLogWhatTheyDid)
+{
+    Open();
+    const char* added[] = {"Added the colours of the BigFade bitmap to palette entries 0 to 111\n",
+                           "Added the colours of the sky bitmap to palette entries 112 to 127\n"};
+    const char* addButtons[] = {"ctrlBigFadeGeneratePal", "ctrlSkyGeneratePal"};
+    const std::vector<ReducingTab> tabs = ReducingTabs();
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const ReducingTab& tab = tabs[i];
+        SCOPED_TRACE(tab.name);
+        WritePicture(tab, "photo.bmp");
         prompts.AnswerOffer(true);
         Import(tab, "photo.bmp");
-        ASSERT_TRUE(tab.bitmap);
-        EXPECT_EQ(tab.bitmap->Pixels(), Expected(*source, tab.colours, 1).image->Pixels());
-        EXPECT_NE(tab.bitmap->Pixels(), Expected(*source, tab.colours, 0).image->Pixels());
+        log.Clear();
+        Click(addButtons[i]);
+        EXPECT_EQ(log.Text(), added[i]);
+        log.Clear();
+        prompts.AnswerFile(QFile("reduced.bmp"));
+        emit Control<LinkLabel>(tab, "SaveReduced")->clicked();
+        EXPECT_EQ(log.Text(),
+                  "Saved the reduced " + std::string(tab.name) + " bitmap as " + File("reduced.bmp") + "\n");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/window_fixture.h"
 
 #include "base/work_folders.h"
+#include "ui/document/window_project.h"
 #include "ui/windows/about_form.h"
 #include "ui/windows/global_forms.h"
 
@@ -99,6 +100,18 @@ MainForm& WindowTest::Open(const QString& startProject)
     window_->StartWith(startProject);
     window_->show();
     return *window_;
+}
+
+MainForm& WindowTest::Reopen()
+{
+    if (window_->project->HasUnsavedChanges())
+        prompts.AnswerSaveQuestion(UnsavedChoice::Discard);
+    EXPECT_TRUE(window_->close());
+    window_.reset();
+    GlobalForms::MainWindow = nullptr;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ResetProgramState();
+    return Open();
 }
 
 void WindowTest::Click(const char* buttonName)

@@ -36,6 +36,9 @@ protected:
     // Builds and shows the window, which runs its load step: with a start
     // project, as the program started with it named.
     MainForm& Open(const QString& startProject = {});
+    // Closes the window as the user ends the program, unsaved work
+    // discarded, and opens it again as the next run would.
+    MainForm& Reopen();
     MainForm& Window() { return *window_; }
     std::string File(const std::string& name) const { return folder.File(name); }
     QString QFile(const std::string& name) const { return QString::fromStdString(folder.File(name)); }

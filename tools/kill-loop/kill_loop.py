@@ -4,13 +4,13 @@ moments and counts what each signal leaves behind: sets of output files that
 are neither the old set nor the new one (mixed), temporary files (and empty
 ones among them), scratch folders of --check, and the exit statuses.
 
-    tools/kill-loop/kill_loop.py HUELOOM_CLI [RUNS_PER_CASE] [SEED]
+    tools/kill-loop/kill_loop.py HUELOOM_CLI [RUNS_PER_CASE] [SEED] [FROM-TO]
 
 Every run starts from an output folder holding the whole old set (made from
 palette A) and builds the new set (palette B), so that each file is old, new
 or something else afterwards. The moment of the signal is drawn between
 40 % and 105 % of a run's usual length, where the writing and the renames
-are. Needs nothing but Python 3 and the program."""
+are, or within FROM-TO (such as 0.8-1.0) to aim at the renames. Needs nothing but Python 3 and the program."""
 
 import json
 import os
@@ -120,6 +120,7 @@ def main():
     cli = os.path.abspath(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 100
     rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 26)
+    low, high = (float(x) for x in (sys.argv[4] if len(sys.argv) > 4 else "0.4-1.05").split("-"))
     work = pathlib.Path(tempfile.mkdtemp(prefix="kill-loop-"))
     root = work / "inputs"
     make_inputs(root)
@@ -153,7 +154,7 @@ def main():
                     shutil.rmtree(leftover, ignore_errors=True)
                 process = subprocess.Popen(argv, cwd=work, env=env, stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL, preexec_fn=default_signals)
-                time.sleep(rng.uniform(0.4, 1.05) * length)
+                time.sleep(rng.uniform(low, high) * length)
                 hit = process.poll() is None
                 if hit:
                     process.send_signal(sig)

@@ -127,7 +127,9 @@ public:
         return {std::move(project), std::move(sides_), std::move(notes_), {}};
     }
 
-private:
+    // What the entries of the key "window" write with.
+    ViewChoices Choices() const { return view_.Choices(); }
+    const NearestColourSearch& Search() const { return search_; }
     std::string Beside(const std::string& suffix, std::span<const std::uint8_t> bytes)
     {
         const std::string name = NameBeside(file_, suffix);
@@ -135,6 +137,7 @@ private:
         return name;
     }
 
+private:
     // A reduced picture is named by its source and made again from it. A
     // file that is gone or holds another picture now is no source: the
     // picture held is written beside the project instead.
@@ -184,6 +187,7 @@ private:
         return !g_State.cliffNote.StaleFor(g_Palette.entries) && cliff.table == g_Cliff.table;
     }
 
+public:
     // Whether the project's keys make the table again as it is.
     static bool TableIsMade(TableKind kind, const NearestColourSearch& search)
     {
@@ -196,48 +200,11 @@ private:
         return std::equal(made.begin(), made.end(), table.begin(), table.end());
     }
 
-    Json WindowKeyOf()
-    {
-        const ViewChoices choices = view_.Choices();
-        Json key = Json::object();
-        key["tab"] = choices.tab;
-        key["alpha_selection"] = choices.alphaSelection;
-        if (g_State.ghostNote.opacity != g_State.ghostOpacity)
-            key["ghost_opacity"] = g_State.ghostNote.opacity;
-        const NearestColourSearch search(g_Palette.Bytes());
-        for (const TableKey& table : TableKeys())
-            if (!TableIsMade(table.kind, search))
-                key[table.key] = Beside(table.suffix, TableBytes(g_State, table.kind));
-        // A stale table is marked so; the palette it was made for is not kept.
-        if (g_State.ghostNote.StaleFor(g_Palette.entries))
-            key["ghost_stale"] = true;
-        if (g_State.cliffNote.StaleFor(g_Palette.entries))
-            key["cliff_stale"] = true;
-        // Without a picture to import again, the staged colours and the
-        // count of the last import are kept as they are.
-        if (!g_BigFadeBitmap) {
-            if (!AllZero(g_BigFadePalette.entries))
-                key["bigfade_staged"] = Hex(g_BigFadePalette.entries);
-            if (!g_BigFadeColors.empty())
-                key["bigfade_colours"] = Hex(g_BigFadeColors);
-            if (g_State.bigFadeNote.colourCount)
-                key["bigfade_count"] = CountKey(g_State.bigFadeNote);
-        }
-        if (!g_SkyBitmap) {
-            if (!AllZero(g_SkyPalette.entries))
-                key["sky_staged"] = Hex(g_SkyPalette.entries);
-            if (g_SkyColors)
-                key["sky_colours"] = *g_SkyColors;
-            if (g_State.skyNote.colourCount)
-                key["sky_count"] = CountKey(g_State.skyNote);
-        }
-        if (!g_BigFadeBitmap && !g_BigFade.loaded)
-            key["bigfade_preview"] = Json::array({choices.bigFadePreview.width(), choices.bigFadePreview.height()});
-        return key;
-    }
+    Json WindowKeyOf();
 
     const WindowView& view_;
     const fs::path& file_;
+    const NearestColourSearch search_{g_Palette.Bytes()};
     std::vector<SideFile> sides_;
     std::vector<std::string> notes_;
 };
@@ -268,21 +235,6 @@ const std::string& Text(const Json& value, const std::string& key)
         Refuse(key, "must be a string");
     return value.get_ref<const std::string&>();
 }
-
-// What the key "window" holds, each part checked before anything is changed.
-struct WindowKey {
-    ViewChoices view;
-    std::optional<int> ghostOpacity;
-    std::map<TableKind, std::vector<std::uint8_t>> tables;
-    // A palette a table was made with (older projects keep it), or the fact
-    // that it is stale.
-    std::optional<PaletteEntries> ghostMadeWith, cliffMadeWith;
-    bool ghostStale = false, cliffStale = false;
-    std::optional<PaletteEntries> bigFadeStaged, skyStaged;
-    std::optional<std::vector<RGB>> bigFadeColours;
-    std::optional<std::vector<std::uint32_t>> skyColours;
-    std::optional<ImportNote> bigFadeCount, skyCount;
-};
 
 std::vector<std::uint8_t> ReadTable(const std::string& key, const std::string& written, std::size_t size,
                                     const fs::path& project)
@@ -371,61 +323,185 @@ QSize PreviewSize(const Json& value, const std::string& key)
     return {IntegerIn(value[0], key, 1, 1 << 16), IntegerIn(value[1], key, 1, 1 << 16)};
 }
 
-// How each key of "window" but the tables' is read into its part.
-using EntryReader = std::function<void(WindowKey& read, const Json& value, const std::string& key)>;
+// One entry of the key "window": what it keeps of the state or the view
+// (nothing when the rest of the project makes it again; no writer for an
+// entry only older projects hold), and how it is read: checked at once, and
+// put into the state only once the whole key was read.
+using PutEntry = std::function<void(ViewChoices& view)>;
+struct WindowEntry {
+    std::string key;
+    std::function<std::optional<Json>(ProjectWriter& writer)> write;
+    std::function<PutEntry(const Json& value, const std::string& key, const fs::path& project)> read;
+};
 
-const std::map<std::string, EntryReader>& EntryReaders()
+std::optional<Json> KeptIf(bool kept, Json value)
 {
-    static const std::map<std::string, EntryReader> readers = {
-        {"tab", [](WindowKey& r, const Json& v, const std::string& k) { r.view.tab = IntegerIn(v, k, 0, 6); }},
-        {"alpha_selection",
-         [](WindowKey& r, const Json& v, const std::string& k) {
-             r.view.alphaSelection = IntegerIn(v, k, -1, kAlphaEffectColours - 1);
-         }},
-        {"ghost_opacity",
-         [](WindowKey& r, const Json& v, const std::string& k) { r.ghostOpacity = IntegerIn(v, k, 0, 100); }},
-        {"ghost_made_with",
-         [](WindowKey& r, const Json& v, const std::string& k) { r.ghostMadeWith = MadeWith(v, k); }},
-        {"cliff_made_with",
-         [](WindowKey& r, const Json& v, const std::string& k) { r.cliffMadeWith = MadeWith(v, k); }},
-        {"ghost_stale", [](WindowKey& r, const Json& v, const std::string& k) { r.ghostStale = Flag(v, k); }},
-        {"cliff_stale", [](WindowKey& r, const Json& v, const std::string& k) { r.cliffStale = Flag(v, k); }},
-        {"bigfade_staged", [](WindowKey& r, const Json& v, const std::string& k) { r.bigFadeStaged = MadeWith(v, k); }},
-        {"sky_staged", [](WindowKey& r, const Json& v, const std::string& k) { r.skyStaged = MadeWith(v, k); }},
-        {"bigfade_colours",
-         [](WindowKey& r, const Json& v, const std::string& k) { r.bigFadeColours = Colours(v, k); }},
-        {"sky_colours", [](WindowKey& r, const Json& v, const std::string& k) { r.skyColours = PixelValues(v, k); }},
-        {"bigfade_preview",
-         [](WindowKey& r, const Json& v, const std::string& k) { r.view.bigFadePreview = PreviewSize(v, k); }},
-        {"bigfade_count", [](WindowKey& r, const Json& v, const std::string& k) { r.bigFadeCount = Count(v, k); }},
-        {"sky_count", [](WindowKey& r, const Json& v, const std::string& k) { r.skyCount = Count(v, k); }},
-    };
-    return readers;
+    return kept ? std::optional<Json>(std::move(value)) : std::nullopt;
 }
 
-void ReadEntry(WindowKey& read, const std::string& key, const Json& value, const fs::path& project)
+// A table made for another palette is marked so; the palette it was made
+// for is not kept. Older projects keep that palette, which is read.
+void AddStaleEntries(std::vector<WindowEntry>& entries, const std::string& table, TableNote& note)
+{
+    entries.push_back({table + "_stale",
+                       [&note](ProjectWriter&) { return KeptIf(note.StaleFor(g_Palette.entries), true); },
+                       [&note](const Json& value, const std::string& key, const fs::path&) -> PutEntry {
+                           const bool stale = Flag(value, key);
+                           return [&note, stale](ViewChoices&) {
+                               if (stale)
+                                   note.madeWith.reset();
+                           };
+                       }});
+    entries.push_back({table + "_made_with", nullptr,
+                       [&note](const Json& value, const std::string& key, const fs::path&) -> PutEntry {
+                           const PaletteEntries madeWith = MadeWith(value, key);
+                           return [&note, madeWith](ViewChoices&) { note.madeWith = madeWith; };
+                       }});
+}
+
+// Without a picture to import again, the staged colours and the count of
+// the last import are kept as they are; with one, they are the picture's as
+// it is read now.
+template <class Import, class Colours>
+void AddStagingEntries(std::vector<WindowEntry>& entries, const std::string& picture, Import& import, ImportNote& note,
+                       std::function<Json(const Colours&)> writeColours,
+                       std::function<Colours(const Json&, const std::string&)> readColours,
+                       std::function<bool(const Colours&)> hasColours)
+{
+    const auto withoutPicture = [&import](auto put) {
+        return [&import, put](ViewChoices&) {
+            if (!import.bitmap)
+                put();
+        };
+    };
+    entries.push_back(
+        {picture + "_staged",
+         [&import](ProjectWriter&) {
+             return KeptIf(!import.bitmap && !AllZero(import.palette.entries), Hex(import.palette.entries));
+         },
+         [&import, withoutPicture](const Json& value, const std::string& key, const fs::path&) -> PutEntry {
+             const PaletteEntries staged = MadeWith(value, key);
+             return withoutPicture([&import, staged] { import.palette.entries = staged; });
+         }});
+    entries.push_back({picture + "_colours",
+                       [&import, writeColours, hasColours](ProjectWriter&) {
+                           return KeptIf(!import.bitmap && hasColours(import.colours), writeColours(import.colours));
+                       },
+                       [&import, withoutPicture, readColours](const Json& value, const std::string& key,
+                                                              const fs::path&) -> PutEntry {
+                           const Colours colours = readColours(value, key);
+                           return withoutPicture([&import, colours] { import.colours = colours; });
+                       }});
+    entries.push_back({picture + "_count",
+                       [&import, &note](ProjectWriter&) {
+                           return KeptIf(!import.bitmap && note.colourCount.has_value(),
+                                         note.colourCount ? CountKey(note) : Json());
+                       },
+                       [&note, withoutPicture](const Json& value, const std::string& key, const fs::path&) -> PutEntry {
+                           const ImportNote count = Count(value, key);
+                           return withoutPicture([&note, count] {
+                               note.colourCount = count.colourCount;
+                               note.refused = count.refused;
+                           });
+                       }});
+}
+
+// A table the project's other keys would not make as it is is named beside
+// the project.
+void AddTableEntries(std::vector<WindowEntry>& entries)
 {
     for (const TableKey& table : TableKeys())
-        if (key == table.key) {
-            read.tables[table.kind] = ReadTable(key, Text(value, key), Describe(table.kind).Bytes(), project);
-            return;
-        }
-    const auto reader = EntryReaders().find(key);
-    if (reader == EntryReaders().end())
-        throw KeyRefusal{"\"window\": unknown key \"" + key + "\""};
-    reader->second(read, value, key);
+        entries.push_back({table.key,
+                           [table](ProjectWriter& writer) -> std::optional<Json> {
+                               if (ProjectWriter::TableIsMade(table.kind, writer.Search()))
+                                   return std::nullopt;
+                               return writer.Beside(table.suffix, TableBytes(g_State, table.kind));
+                           },
+                           [table](const Json& value, const std::string& key, const fs::path& project) -> PutEntry {
+                               const std::vector<std::uint8_t> bytes =
+                                   ReadTable(key, Text(value, key), Describe(table.kind).Bytes(), project);
+                               return [table, bytes](ViewChoices&) {
+                                   std::copy(bytes.begin(), bytes.end(), TableBytes(g_State, table.kind).begin());
+                                   if (table.kind == TableKind::BigFade)
+                                       g_BigFade.loaded = 1;
+                                   if (table.kind == TableKind::Sky)
+                                       g_Sky.loaded = 1;
+                               };
+                           }});
 }
 
-std::optional<WindowKey> ReadWindowKey(const std::optional<Json>& json, const fs::path& project, std::string& refusal)
+// The one list of the key "window".
+const std::vector<WindowEntry>& WindowEntries()
 {
-    WindowKey read;
+    static const std::vector<WindowEntry> entries = [] {
+        std::vector<WindowEntry> made = {
+            {"tab", [](ProjectWriter& writer) { return KeptIf(true, writer.Choices().tab); },
+             [](const Json& value, const std::string& key, const fs::path&) -> PutEntry {
+                 const int tab = IntegerIn(value, key, 0, 6);
+                 return [tab](ViewChoices& view) { view.tab = tab; };
+             }},
+            {"alpha_selection", [](ProjectWriter& writer) { return KeptIf(true, writer.Choices().alphaSelection); },
+             [](const Json& value, const std::string& key, const fs::path&) -> PutEntry {
+                 const int row = IntegerIn(value, key, -1, kAlphaEffectColours - 1);
+                 return [row](ViewChoices& view) { view.alphaSelection = row; };
+             }},
+            // Without a source the BigFade preview keeps its size.
+            {"bigfade_preview",
+             [](ProjectWriter& writer) {
+                 const QSize size = writer.Choices().bigFadePreview;
+                 return KeptIf(!g_BigFadeBitmap && !g_BigFade.loaded, Json::array({size.width(), size.height()}));
+             },
+             [](const Json& value, const std::string& key, const fs::path&) -> PutEntry {
+                 const QSize size = PreviewSize(value, key);
+                 return [size](ViewChoices& view) { view.bigFadePreview = size; };
+             }},
+            // The opacity the ghost table was made at, when the track bar
+            // says another.
+            {"ghost_opacity",
+             [](ProjectWriter&) {
+                 return KeptIf(g_State.ghostNote.opacity != g_State.ghostOpacity, g_State.ghostNote.opacity);
+             },
+             [](const Json& value, const std::string& key, const fs::path&) -> PutEntry {
+                 const auto opacity = static_cast<std::uint8_t>(IntegerIn(value, key, 0, 100));
+                 return [opacity](ViewChoices&) { g_State.ghostNote.opacity = opacity; };
+             }},
+        };
+        AddStaleEntries(made, "ghost", g_State.ghostNote);
+        AddStaleEntries(made, "cliff", g_State.cliffNote);
+        AddStagingEntries<BigFadeImport, std::vector<RGB>>(
+            made, "bigfade", g_BigFadeImport, g_State.bigFadeNote,
+            [](const std::vector<RGB>& colours) { return Json(Hex(colours)); }, Colours,
+            [](const std::vector<RGB>& colours) { return !colours.empty(); });
+        AddStagingEntries<SkyImport, std::optional<std::vector<std::uint32_t>>>(
+            made, "sky", g_SkyImport, g_State.skyNote,
+            [](const std::optional<std::vector<std::uint32_t>>& colours) { return colours ? Json(*colours) : Json(); },
+            [](const Json& value, const std::string& key) {
+                return std::optional<std::vector<std::uint32_t>>(PixelValues(value, key));
+            },
+            [](const std::optional<std::vector<std::uint32_t>>& colours) { return colours.has_value(); });
+        AddTableEntries(made);
+        return made;
+    }();
+    return entries;
+}
+
+std::optional<std::vector<PutEntry>> ReadWindowKey(const std::optional<Json>& json, const fs::path& project,
+                                                   std::string& refusal)
+{
+    std::vector<PutEntry> read;
     if (!json)
         return read;
     try {
         if (!json->is_object())
             throw KeyRefusal{"\"window\": must be an object"};
-        for (const auto& [key, value] : json->items())
-            ReadEntry(read, key, value, project);
+        for (const auto& [key, value] : json->items()) {
+            const auto& entries = WindowEntries();
+            const auto entry = std::find_if(entries.begin(), entries.end(),
+                                            [&key](const WindowEntry& known) { return known.key == key; });
+            if (entry == entries.end())
+                throw KeyRefusal{"\"window\": unknown key \"" + key + "\""};
+            read.push_back(entry->read(value, key, project));
+        }
     } catch (const KeyRefusal& refused) {
         refusal = NarrowPath(project) + ": " + refused.message;
         return std::nullopt;
@@ -433,57 +509,20 @@ std::optional<WindowKey> ReadWindowKey(const std::optional<Json>& json, const fs
     return read;
 }
 
+Json ProjectWriter::WindowKeyOf()
+{
+    Json key = Json::object();
+    for (const WindowEntry& entry : WindowEntries())
+        if (entry.write)
+            if (std::optional<Json> kept = entry.write(*this))
+                key[entry.key] = std::move(*kept);
+    return key;
+}
+
 ProjectPictureDecode DecodeAnyPicture(const std::string& path)
 {
     ImageFileDecode decoded = DecodeImageFile(path);
     return {std::move(decoded.image), std::move(decoded.error)};
-}
-
-void PutTables(const WindowKey& key)
-{
-    g_BigFade.table.fill(0);
-    g_BigFade.loaded = key.tables.count(TableKind::BigFade) != 0;
-    g_Sky.table.fill(0);
-    g_Sky.loaded = key.tables.count(TableKind::Sky) != 0;
-    for (const auto& [kind, bytes] : key.tables)
-        std::copy(bytes.begin(), bytes.end(), TableBytes(g_State, kind).begin());
-}
-
-// Without a picture imported again, the staging and the count stay as they
-// were saved; with one, the count is the picture's as read now.
-template <class Import>
-void PutStaging(Import& import, ImportNote& note, const std::optional<PaletteEntries>& staged,
-                const std::optional<ImportNote>& count)
-{
-    if (import.bitmap)
-        return;
-    if (staged)
-        import.palette.entries = *staged;
-    if (count) {
-        note.colourCount = count->colourCount;
-        note.refused = count->refused;
-    }
-}
-
-void PutNotes(const WindowKey& key)
-{
-    if (key.ghostOpacity)
-        g_State.ghostNote.opacity = static_cast<std::uint8_t>(*key.ghostOpacity);
-    if (key.ghostMadeWith)
-        g_State.ghostNote.madeWith = key.ghostMadeWith;
-    if (key.ghostStale)
-        g_State.ghostNote.madeWith.reset();
-    if (key.cliffMadeWith)
-        g_State.cliffNote.madeWith = key.cliffMadeWith;
-    if (key.cliffStale)
-        g_State.cliffNote.madeWith.reset();
-    PutStaging(g_BigFadeImport, g_State.bigFadeNote, key.bigFadeStaged, key.bigFadeCount);
-    if (!g_BigFadeBitmap && key.bigFadeColours)
-        g_BigFadeColors = *key.bigFadeColours;
-    PutStaging(g_SkyImport, g_State.skyNote, key.skyStaged, key.skyCount);
-    // A project without the sky's colours had none.
-    if (!g_SkyBitmap)
-        g_SkyColors = key.skyColours;
 }
 
 // The window's reduction of a project's picture: as the tab's own, its
@@ -556,7 +595,7 @@ std::vector<fs::path> FilesNamedBy(const Project& project, const fs::path& file)
 std::optional<std::string> ApplyWindowProject(WindowView& view, const Project& project, const fs::path& file)
 {
     std::string refusal;
-    const std::optional<WindowKey> key = ReadWindowKey(project.window, file, refusal);
+    const std::optional<std::vector<PutEntry>> key = ReadWindowKey(project.window, file, refusal);
     if (!key)
         return refusal;
     FigureKeepingReducer reducer;
@@ -567,11 +606,9 @@ std::optional<std::string> ApplyWindowProject(WindowView& view, const Project& p
         return refused;
     reducer.PutFigures(g_State.bigFadeNote);
     reducer.PutFigures(g_State.skyNote);
-    PutTables(*key);
-    PutNotes(*key);
-    ViewChoices choices = key->view;
-    if (choices.bigFadePreview.isEmpty())
-        choices.bigFadePreview = view.Choices().bigFadePreview;
+    ViewChoices choices = {0, -1, view.Choices().bigFadePreview};
+    for (const PutEntry& put : *key)
+        put(choices);
     view.Choose(choices);
     view.ShowProgramState();
     return std::nullopt;

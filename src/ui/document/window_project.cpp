@@ -159,16 +159,16 @@ bool WindowProject::SaveTo(const QString& file)
         prompts_.Error(CoreText(plan.refusal));
         return false;
     }
-    std::vector<std::filesystem::path> sides;
-    for (const SideFile& side : plan.sides)
-        sides.push_back(side.path);
-    if (!MayReplace(sides, absolute))
+    if (!MayReplace(plan.sides, absolute))
         return false;
     if (const std::optional<std::string> failure = WriteWindowProject(plan, path)) {
         prompts_.Error(CoreText(*failure));
         return false;
     }
-    NoteOwnFiles(absolute, sides);
+    std::vector<std::filesystem::path> written;
+    for (const SideFile& side : plan.sides)
+        written.push_back(side.path);
+    NoteOwnFiles(absolute, written);
     BecomeSaved(absolute);
     return true;
 }
@@ -179,7 +179,7 @@ void WindowProject::NoteOwnFiles(const QString& file, const std::vector<std::fil
     own.insert(own.end(), files.begin(), files.end());
 }
 
-bool WindowProject::MayReplace(const std::vector<std::filesystem::path>& sides, const QString& file)
+bool WindowProject::MayReplace(const std::vector<SideFile>& sides, const QString& file)
 {
     // The project's own: what this window wrote for it, and what the project
     // file there names now.
@@ -190,15 +190,17 @@ bool WindowProject::MayReplace(const std::vector<std::filesystem::path>& sides, 
         own.insert(own.end(), named.begin(), named.end());
     }
     QStringList foreign;
-    for (const std::filesystem::path& side : sides) {
+    for (const SideFile& side : sides) {
         std::error_code error;
-        if (!std::filesystem::exists(side, error))
+        if (!std::filesystem::exists(side.path, error))
             continue;
-        const bool mine = std::any_of(own.begin(), own.end(), [&](const std::filesystem::path& ours) {
-            return std::filesystem::equivalent(ours, side, error);
+        // A picture is kept beside only when the file the project names no
+        // longer holds it: whatever is there now was put there by someone else.
+        const bool mine = !side.picture && std::any_of(own.begin(), own.end(), [&](const std::filesystem::path& ours) {
+            return std::filesystem::equivalent(ours, side.path, error);
         });
         if (!mine)
-            foreign << QString::fromStdString(NarrowPath(side.filename()));
+            foreign << QString::fromStdString(NarrowPath(side.path.filename()));
     }
     if (foreign.isEmpty())
         return true;

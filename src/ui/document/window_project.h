@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+struct SideFile;
 class Prompts;
 class QAction;
 class QMenu;
@@ -84,7 +85,7 @@ private:
 
     // The files a save would replace that this project did not write: the
     // user is asked first.
-    bool MayReplace(const std::vector<std::filesystem::path>& sides, const QString& file);
+    bool MayReplace(const std::vector<SideFile>& sides, const QString& file);
     void NoteOwnFiles(const QString& file, const std::vector<std::filesystem::path>& files);
 
     WindowView& view_;

@@ -2,6 +2,8 @@
 
 #include "app/globals.h"
 #include "app/missing_colours.h"
+#include "app/state_snapshot.h"
+#include "base/log.h"
 #include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
@@ -15,6 +17,7 @@
 #include "ui/widgets/table_images.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -122,7 +125,9 @@ void BigFadeTab::PlaceReductionControls()
     // colours leave it empty there.
     Place(reduction_->figures, QRect(8, 237, 298, 28));
     Place(reduction_->dither, QRect(QPoint(96, 336), reduction_->dither->size()), Anchor::BottomLeft);
-    Place(reduction_->saveReduced, QRect(QPoint(160, 338), reduction_->saveReduced->sizeHint()), Anchor::BottomLeft);
+    Place(reduction_->saveReduced,
+          QRect(QPoint(96 + reduction_->dither->width() + 6, 338), reduction_->saveReduced->sizeHint()),
+          Anchor::BottomLeft);
 }
 
 void BigFadeTab::ctrlLoadBigFade_Click()
@@ -154,11 +159,16 @@ void BigFadeTab::ImportBitmapFile(const std::string& path)
     PictureForImport picture = DecodeForImport(prompts_, path, {kBigFadeWidth, kBigFadeHeight});
     if (picture.Refused())
         return;
+    const StateSnapshot held = CaptureState({StatePart::BigFadeImport});
     g_State.bigFadeNote.file = path;
-    ImportPicture(std::move(picture), path);
+    // With nothing held before, the refused picture stays, as it always has.
+    if (!ImportPicture(std::move(picture), path) && held.Part<StatePart::BigFadeImport>()->bitmap) {
+        RestoreState(held);
+        ShowState();
+    }
 }
 
-void BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path)
+bool BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path)
 {
     const ImportOutcome outcome = picture.wrongSize ? RejectBigFadeBitmapForSize() : ImportBigFadeBitmap(picture.image);
     reduction_->Imported(g_BigFadeBitmap);
@@ -174,8 +184,8 @@ void BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path
         break;
     case ImportResult::TooManyColours:
         if (std::shared_ptr<const Image> reduced = reduction_->OfferReduction(std::move(picture.image), message))
-            ImportPicture(PictureForImport::Decoded(std::move(reduced)), path);
-        break;
+            return ImportPicture(PictureForImport::Decoded(std::move(reduced)), path);
+        return false;
     case ImportResult::TooFewColours:
         prompts_.Error(message);
         break;
@@ -184,15 +194,18 @@ void BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path
         ctrlBigFadePalettePic->update();
         break;
     }
+    return true;
 }
 
 void BigFadeTab::ctrlBigFadeGeneratePal_Click()
 {
     Step(tr("Add to Palette"), {StatePart::Palette, StatePart::Fade}, [this] {
-        if (const std::string message = AddBigFadeColorsToPalette(); !message.empty())
-            prompts_.Error(CoreText(message));
-        else
-            emit paletteChanged();
+        if (const std::string message = AddBigFadeColorsToPalette(); !message.empty()) {
+            prompts_.Error(QString::fromStdString(message));
+            return;
+        }
+        LogPrintf("Added the colours of the BigFade bitmap to palette entries 0 to %d\n", kBigFadeColours - 1);
+        emit paletteChanged();
     });
 }
 

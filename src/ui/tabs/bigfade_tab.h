@@ -65,7 +65,9 @@ private:
     void ImportBitmapFile(const std::string& path);
     // Imports a decoded picture of path; one with too many colours gets the
     // offer to reduce it, and the reduced picture is imported in its place.
-    void ImportPicture(PictureForImport picture, const std::string& path);
+    // False when the offer was not taken (or the reduction failed): a
+    // picture held before is to stay.
+    bool ImportPicture(PictureForImport picture, const std::string& path);
     void LoadBigFadeFile(const std::string& path);
     // Gives the preview the size of its source at the current zoom, so that
     // its panel scrolls; with no source it keeps its last size.

@@ -10,7 +10,9 @@
 #include "ui/widgets/controls.h"
 #include "ui/widgets/link_label.h"
 
-#include <QCheckBox>
+#include "ui/document/settings.h"
+
+#include <QDoubleSpinBox>
 #include <QLabel>
 
 ReductionPanel::ReductionPanel(QWidget* page, Prompts& prompts, ImportNote& note, int colours, const QString& picture)
@@ -18,11 +20,24 @@ ReductionPanel::ReductionPanel(QWidget* page, Prompts& prompts, ImportNote& note
       prompts_(prompts),
       note_(note),
       colours_(colours),
-      picture_(picture)
+      picture_(picture),
+      ditherKey_(picture.toLower() + QStringLiteral("Dither"))
 {
     const QByteArray prefix = picture.toLatin1();
-    dither = MakeCheckBox(page, ("ctrl" + prefix + "Dither").constData(), tr("Dither"));
-    dither->setToolTip(tr("Dither the next reduction: smoother gradients, but flat areas get grain"));
+    dither = new QDoubleSpinBox(page);
+    dither->setObjectName(QString::fromLatin1("ctrl" + prefix + "Dither"));
+    dither->setAccessibleName(tr("Dithering of the next reduction, 0 to 1"));
+    dither->setToolTip(tr("Dither the next reduction, from 0 (none) to 1: smoother gradients, but flat "
+                          "areas get grain"));
+    dither->setRange(0.0, 1.0);
+    dither->setSingleStep(0.1);
+    dither->setDecimals(2);
+    dither->setPrefix(tr("Dither "));
+    dither->setSpecialValueText(tr("No dither"));
+    dither->setValue(WindowSettings().value(ditherKey_, 0.0).toDouble());
+    dither->adjustSize();
+    connect(dither, &QDoubleSpinBox::valueChanged, this,
+            [this](double level) { WindowSettings().setValue(ditherKey_, level); });
     figures = new QLabel(page);
     figures->setObjectName(QString::fromLatin1("ctrl" + prefix + "ReductionFigures"));
     figures->setWordWrap(true);
@@ -38,7 +53,7 @@ std::shared_ptr<const Image> ReductionPanel::OfferReduction(std::shared_ptr<cons
     if (!prompts_.ErrorWithOffer(refusal, tr("Reduce to %1 colours").arg(colours_)))
         return nullptr;
     std::string message;
-    const double level = dither->isChecked() ? 1.0 : 0.0;
+    const double level = dither->value();
     const std::optional<ColourReduction> reduction = ReduceColours(*source, colours_, level, message);
     if (!reduction) {
         prompts_.Error(tr("Cannot reduce the picture: %1").arg(CoreText(message)));
@@ -65,8 +80,11 @@ void ReductionPanel::Imported(const std::shared_ptr<const Image>& imported)
 
 void ReductionPanel::Show(const std::shared_ptr<const Image>& shown)
 {
-    const bool reduced = note_.ReductionOf(shown).has_value();
-    figures->setText(CoreText(note_.figures));
+    const std::optional<double> level = note_.ReductionOf(shown);
+    const bool reduced = level.has_value();
+    if (level)
+        dither->setValue(*level);
+    figures->setText(QString::fromStdString(note_.figures));
     figures->setVisible(reduced);
     saveReduced->setVisible(reduced);
 }
@@ -88,7 +106,9 @@ void ReductionPanel::SaveReducedBitmap()
     const std::shared_ptr<const Image> reduced = note_.reduced;
     if (!reduced)
         return;
-    if (auto path = AskSavePath(prompts_, {tr("Save Reduced Bitmap"), tr("Bitmap") + QStringLiteral("|*.bmp"),
-                                           OutputFolder(), picture_ + QStringLiteral("-reduced")}))
-        (void)WriteImageAsBmp(*reduced, *path); // a failure has its line on the log, as an export's has
+    const auto path = AskSavePath(prompts_, {tr("Save Reduced Bitmap"), tr("Bitmap") + QStringLiteral("|*.bmp"),
+                                             OutputFolder(), picture_ + QStringLiteral("-reduced")});
+    // A failure has its line on the log, as an export's has.
+    if (path && WriteImageAsBmp(*reduced, *path))
+        LogPrintf("Saved the reduced %s bitmap as %s\n", picture_.toUtf8().constData(), path->c_str());
 }

@@ -13,13 +13,14 @@
 
 class LinkLabel;
 class Prompts;
-class QCheckBox;
+class QDoubleSpinBox;
 class QLabel;
 class QWidget;
 
 // What the BigFade and Sky tabs offer for a picture with too many colours:
-// the offer in the refusal box, the Dither check box for the next
-// reduction, the line with what the last one cost and Save Reduced Bitmap.
+// the offer in the refusal box, the dithering level of the next reduction
+// (0 to 1, as the command line's --dither), the line with what the last one
+// cost and Save Reduced Bitmap.
 // The reduction itself is noted in the program's state (the import's note),
 // which the line and the link are drawn from. The tab places the controls.
 class ReductionPanel : public QObject {
@@ -28,7 +29,9 @@ public:
     // colours: what a reduction reduces to; picture: "BigFade" or "Sky".
     ReductionPanel(QWidget* page, Prompts& prompts, ImportNote& note, int colours, const QString& picture);
 
-    QCheckBox* dither;
+    // The level of the next reduction; it shows the level that made the
+    // reduced picture held, and the choice is kept between runs.
+    QDoubleSpinBox* dither;
     QLabel* figures;        // hidden until a reduction
     LinkLabel* saveReduced; // "Save Reduced Bitmap", hidden until a reduction
 
@@ -39,7 +42,8 @@ public:
     // The tab now holds imported: the reduction stays noted only while it
     // made imported.
     void Imported(const std::shared_ptr<const Image>& imported);
-    // The line and the link show while shown is the reduced picture noted.
+    // The line and the link show while shown is the reduced picture noted,
+    // and the level its dithering.
     void Show(const std::shared_ptr<const Image>& shown);
     // The inspector's line for a pixel of the reduced picture shown: the
     // source colour and the colour it became; empty for any other picture.
@@ -52,4 +56,5 @@ private:
     ImportNote& note_;
     int colours_;
     QString picture_;
+    QString ditherKey_; // the setting that keeps the level between runs
 };

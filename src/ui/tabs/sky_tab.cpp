@@ -2,6 +2,8 @@
 
 #include "app/globals.h"
 #include "app/missing_colours.h"
+#include "app/state_snapshot.h"
+#include "base/log.h"
 #include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
@@ -15,6 +17,7 @@
 #include "ui/widgets/table_images.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -66,7 +69,9 @@ void SkyTab::PlaceReductionControls()
 {
     reduction_ = new ReductionPanel(this, prompts_, g_State.skyNote, kSkyColours, tr("Sky"));
     Place(reduction_->dither, QRect(QPoint(8, 272), reduction_->dither->size()), Anchor::BottomLeft);
-    Place(reduction_->saveReduced, QRect(QPoint(96, 274), reduction_->saveReduced->sizeHint()), Anchor::BottomLeft);
+    Place(reduction_->saveReduced,
+          QRect(QPoint(8 + reduction_->dither->width() + 6, 274), reduction_->saveReduced->sizeHint()),
+          Anchor::BottomLeft);
     Place(reduction_->figures, QRect(8, 291, 246, 28), Anchor::BottomLeft);
 }
 
@@ -97,11 +102,16 @@ void SkyTab::ImportBitmapFile(const std::string& path)
     PictureForImport picture = DecodeForImport(prompts_, path, {kSkySide, kSkySide});
     if (picture.Refused())
         return;
+    const StateSnapshot held = CaptureState({StatePart::SkyImport});
     g_State.skyNote.file = path;
-    ImportPicture(std::move(picture), path);
+    // With nothing held before, the refused picture stays, as it always has.
+    if (!ImportPicture(std::move(picture), path) && held.Part<StatePart::SkyImport>()->bitmap) {
+        RestoreState(held);
+        ShowState();
+    }
 }
 
-void SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
+bool SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
 {
     const ImportOutcome outcome = picture.wrongSize ? RejectSkyBitmapForSize() : ImportSkyBitmap(picture.image);
     reduction_->Imported(g_SkyBitmap);
@@ -112,11 +122,13 @@ void SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
     case ImportResult::RejectedForSize:
         prompts_.Error(CoreText(outcome.message));
         break;
-    case ImportResult::TooManyColours:
-        if (std::shared_ptr<const Image> reduced =
-                reduction_->OfferReduction(std::move(picture.image), CoreText(outcome.message)))
-            ImportPicture(PictureForImport::Decoded(std::move(reduced)), path);
-        break;
+    case ImportResult::TooManyColours: {
+        // The box names the count, as the BigFade's message does.
+        const QString refusal = CoreText(outcome.message + " Found: " + std::to_string(outcome.colourCount));
+        if (std::shared_ptr<const Image> reduced = reduction_->OfferReduction(std::move(picture.image), refusal))
+            return ImportPicture(PictureForImport::Decoded(std::move(reduced)), path);
+        return false;
+    }
     case ImportResult::TooFewColours: // a sky import never has too few
         prompts_.Error(CoreText(outcome.message));
         break;
@@ -127,15 +139,19 @@ void SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
         ctrlSkyPalettePic->update();
         break;
     }
+    return true;
 }
 
 void SkyTab::ctrlSkyGeneratePal_Click()
 {
     Step(tr("Add to Palette"), {StatePart::Palette, StatePart::Fade}, [this] {
-        if (const std::string message = AddSkyColorsToPalette(); !message.empty())
-            prompts_.Error(CoreText(message));
-        else
-            emit paletteChanged();
+        if (const std::string message = AddSkyColorsToPalette(); !message.empty()) {
+            prompts_.Error(QString::fromStdString(message));
+            return;
+        }
+        LogPrintf("Added the colours of the sky bitmap to palette entries %d to %d\n", kSkyFirstEntry,
+                  kSkyFirstEntry + kSkyColours - 1);
+        emit paletteChanged();
     });
 }
 

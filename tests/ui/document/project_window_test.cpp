@@ -1,5 +1,6 @@
 #include "app/project.h"
 #include "base/version.h"
+#include "support/reduction_pictures.h"
 #include "ui/document/window_project.h"
 #include "ui/widgets/log_pane.h"
 #include "ui/widgets/theme.h"
@@ -423,28 +424,42 @@ TEST_F(ProjectWindowTest, APictureWhoseFileIsGoneOrChangedIsKeptBesideTheProject
 {
     MainForm& window = Open();
     ShowEveryPage();
+    const auto import = [&] { OpenFrom("ctrlLoadBigFadeBitmap", "bigfade.bmp"); };
     const struct {
         const char* name;
+        std::function<void()> import;
         std::function<void()> change;
     } rows[] = {
-        {"gone", [&] { fs::remove(File("bigfade.bmp")); }},
-        {"another picture",
+        {"gone", import, [&] { fs::remove(File("bigfade.bmp")); }},
+        {"another picture", import,
          [&] {
              std::vector<std::uint32_t> colours = DistinctColours(112);
              std::reverse(colours.begin(), colours.end());
              WriteBitmapFile(File("bigfade.bmp"), *StripedImage(kBigFadeWidth, kBigFadeHeight, colours));
          }},
+        {"the source of a reduction gone",
+         [&] {
+             WriteBitmapFile(File("photo.bmp"), PhotoLike(kBigFadeWidth, kBigFadeHeight));
+             prompts.AnswerOffer(true);
+             OpenFrom("ctrlLoadBigFadeBitmap", "photo.bmp");
+         },
+         [&] { fs::remove(File("photo.bmp")); }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         WriteWorkFiles(folder);
-        OpenFrom("ctrlLoadBigFadeBitmap", "bigfade.bmp");
+        row.import();
         SaveAs("job.hueloom");
         const WindowState saved = Now();
         row.change();
         prompts.calls.clear();
+        const bool keptBefore = fs::exists(File("job-bigfade.bmp"));
+        if (keptBefore)
+            prompts.AnswerQuestion(true);
         EXPECT_TRUE(window.project->Save());
         EXPECT_TRUE(prompts.Boxes().empty()) << prompts.Boxes().front().toStdString();
+        if (keptBefore) // another picture may have been put there since
+            EXPECT_TRUE(prompts.calls.front().text.contains(QStringLiteral("job-bigfade.bmp")));
         EXPECT_TRUE(fs::is_regular_file(File("job-bigfade.bmp")));
         EXPECT_TRUE(
             window.ctrlLog->toPlainText().contains(QStringLiteral("kept beside the project as job-bigfade.bmp")));

@@ -90,9 +90,11 @@ TEST_F(BigFadeTabTest, TheCountLabelAfter112Then140Then100Colours)
         const char* box; // empty: none
     } rows[] = {
         {112, "Colors: 112", NormalTextColour(), ""},
-        {140, "Colors: 140", WarningTextColour(),
+        // OK in the refusal box keeps the picture held before, and its count.
+        {140, "Colors: 112", NormalTextColour(),
          "error: Bitmap contains too many colors! Max. amount of colors is 112! Found: 140"},
-        {100, "Colors: 100", WarningTextColour(), "error: Invalid bitmap! Expected 112 colors!"},
+        // Too few keeps the label's last colour.
+        {100, "Colors: 100", NormalTextColour(), "error: Invalid bitmap! Expected 112 colors!"},
         {112, "Colors: 112", NormalTextColour(), ""},
     };
     for (const auto& row : rows) {
@@ -385,7 +387,8 @@ TEST_F(BigFadeTabTest, DroppedFilesLoadOrImportAsTheirButtonsDo)
     EXPECT_EQ(prompts.Boxes(), std::vector<QString>{QStringLiteral(
                                    "error: Bitmap contains too many colors! Max. amount of colors is 112! Found: 140")})
         << "the button's checks and boxes";
-    EXPECT_EQ(CountColour(), WarningTextColour());
+    EXPECT_EQ(CountLabel().text(), QStringLiteral("Colors: 112")) << "OK keeps the picture held before";
+    EXPECT_EQ(CountColour(), NormalTextColour());
 
     Drop(QFile("table.dat"));
     EXPECT_EQ(g_BigFade.loaded, 1);

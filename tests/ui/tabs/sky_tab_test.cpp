@@ -86,10 +86,12 @@ TEST_F(SkyTabTest, TheCountLabelFollowsEachImport)
         const char* box; // empty: none
     } rows[] = {
         {20, "Colors Found: 0", WarningTextColour(),
-         "error: Bitmap contains too many colors! Max. amount of colors is 16!"},
+         "error: Bitmap contains too many colors! Max. amount of colors is 16! Found: 20"},
         {16, "Colors: 16", NormalTextColour(), ""},
         {12, "Colors: 12", NormalTextColour(), "warning: The sky bitmap uses way too few colors. I might freak out."},
-        {20, "Colors: 12", WarningTextColour(), "error: Bitmap contains too many colors! Max. amount of colors is 16!"},
+        // OK in the refusal box keeps the picture held before, and its count.
+        {20, "Colors: 12", NormalTextColour(),
+         "error: Bitmap contains too many colors! Max. amount of colors is 16! Found: 20"},
         {15, "Colors: 15", NormalTextColour(),
          "warning: This sky bitmap doesn't use a full 16 color palette!\n"
          "There are 1 more colors available. Filling remaining colors.\n"
