@@ -7,6 +7,7 @@
 class SilentPrompts : public Prompts {
 public:
     std::optional<QString> OpenFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QStringList> OpenFiles(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<QString> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
     void Error(const QString&) override { }
     void Warning(const QString&) override { }

@@ -2,8 +2,7 @@
 #include "base/log.h"
 #include "base/platform.h"
 #include "cli/command.h"
-#include "imageio/image_file_decoder.h"
-#include "imageio/indexed_picture_file.h"
+#include "imageio/picture_conversion_files.h"
 #include "palette/picture_conversion.h"
 
 #ifdef HUELOOM_WITH_ANALYSIS
@@ -86,11 +85,6 @@ std::unique_ptr<ColourMatch> MatchOf(const Arguments& args, const PaletteEntries
 #else
     throw OperationFailed("this build has no CIEDE2000 matching (it is built without Little CMS)");
 #endif
-}
-
-std::string StemOf(const std::string& path)
-{
-    return NarrowPath(PathFromNarrow(path).stem());
 }
 
 std::string NamedInFolder(const std::string& folder, const std::string& name)
@@ -254,20 +248,15 @@ public:
             CreateFolderOrFail(*folder_);
     }
 
-    std::string For(const std::string& input, const std::string& extension) const
+    std::string For(const std::string& input, PictureFormat format) const
     {
-        return file_ ? *file_ : NamedInFolder(*folder_, StemOf(input) + "." + extension);
+        return file_ ? *file_ : NamedInFolder(*folder_, ConvertedName(input, format));
     }
 
 private:
     std::optional<std::string> file_;
     std::optional<std::string> folder_;
 };
-
-std::vector<RGB> ColourTable(const PaletteEntries& palette)
-{
-    return {palette.begin(), palette.end()};
-}
 
 std::vector<std::uint8_t> FileBytes(const IndexedPicture& picture, PictureFormat format)
 {
@@ -279,16 +268,11 @@ std::vector<std::uint8_t> FileBytes(const IndexedPicture& picture, PictureFormat
 
 IndexedPicture Converted(const std::string& path, const ColourMatch& match, const ConversionChoices& choices)
 {
-    ImageFileDecode decoded = DecodeImageFile(path);
-    if (!decoded.image)
-        throw OperationFailed(decoded.error);
-    const Image& image = *decoded.image;
-    if (!choices.transparent && HasTransparentPixels(image.Pixels()))
-        throw OperationFailed(path +
-                              ": it has transparent pixels (alpha below 128); give --transparent INDEX to say which "
-                              "entry they become");
-    return {image.Width(), image.Height(), ConvertPixels(image.Pixels(), image.Width(), match, choices),
-            ColourTable(match.Palette())};
+    PictureConversion converted =
+        ConvertPictureFile(path, match, choices, "give --transparent INDEX to say which entry they become");
+    if (!converted.picture)
+        throw OperationFailed(converted.error);
+    return std::move(*converted.picture);
 }
 
 void RunConvert(const Arguments& args)
@@ -307,21 +291,12 @@ void RunConvert(const Arguments& args)
     outputs.CreateFolder();
     PictureBatch batch(inputs.size());
     for (const std::string& input : inputs) {
-        const std::string output = outputs.For(input, FormatName(format));
+        const std::string output = outputs.For(input, format);
         batch.Run(
             input, output, inputs, [&] { return FileBytes(Converted(input, *match, choices), format); },
             "Converted " + input + " to " + output);
     }
     batch.RequireAllDone("convert");
-}
-
-// The format a remapped picture keeps: its own, or PNG for another indexed
-// format Qt reads (GIF), BMP where there is no PNG.
-PictureFormat RemappedFormat(const std::string& input)
-{
-    if (const std::optional<PictureFormat> own = FormatOfName(input); own && own != PictureFormat::Raw)
-        return *own;
-    return SupportsPictureFormat(PictureFormat::Png) ? PictureFormat::Png : PictureFormat::Bmp;
 }
 
 bool ColoursAre(const IndexedPicture& picture, const PaletteEntries& palette)
@@ -333,17 +308,13 @@ bool ColoursAre(const IndexedPicture& picture, const PaletteEntries& palette)
 IndexedPicture Remapped(const std::string& path, const PaletteEntries& from, const PaletteTranslation& translation,
                         const PaletteEntries& to)
 {
-    IndexedPictureRead read = ReadIndexedPictureFile(path);
-    if (!read)
+    PictureConversion read = ReadIndexedPicture(path);
+    if (!read.picture)
         throw OperationFailed(read.error);
-    IndexedPicture picture = *read.picture;
-    if (!ColoursAre(picture, from))
+    if (!ColoursAre(*read.picture, from))
         LogWarning("%s: its colours are not those of the old palette; its indices are moved all the same\n",
                    path.c_str());
-    for (std::uint8_t& index : picture.indices)
-        index = translation[index];
-    picture.colours = ColourTable(to);
-    return picture;
+    return MovedToPalette(std::move(*read.picture), translation, to);
 }
 
 void RunRemap(const Arguments& args)
@@ -369,7 +340,7 @@ void RunRemap(const Arguments& args)
     PictureBatch batch(inputs.size());
     for (const std::string& input : inputs) {
         const PictureFormat format = RemappedFormat(input);
-        const std::string output = NamedInFolder(*folder, StemOf(input) + "." + FormatName(format));
+        const std::string output = NamedInFolder(*folder, ConvertedName(input, format));
         batch.Run(
             input, output, inputs,
             [&] { return FileBytes(Remapped(input, from.entries, translation, to.entries), format); },

@@ -14,6 +14,7 @@
 #include "ui/tabs/design_page.h"
 #include "ui/tabs/fade_tab.h"
 #include "ui/tabs/ghost_tab.h"
+#include "ui/tabs/palette_editor.h"
 #include "ui/tabs/palette_tab.h"
 #include "ui/tabs/sky_tab.h"
 #include "ui/widgets/controls.h"
@@ -21,6 +22,7 @@
 #include "ui/widgets/log_pane.h"
 #include "ui/widgets/picture_box.h"
 #include "ui/windows/about_form.h"
+#include "ui/windows/convert_window.h"
 #include "ui/windows/global_forms.h"
 #include "ui/windows/look_window.h"
 
@@ -129,6 +131,7 @@ void MainForm::BuildTabs()
     tabControl1->addTab(tabPage8, tr("About"));
     connect(tabControl1, &QTabWidget::currentChanged, this, &MainForm::tabControl1_SelectedIndexChanged);
     AddLookButtons();
+    AddConvertButtons();
     tabPage4->ghostOpacity = [this] { return tabPage5->Opacity(); };
     // A sample palette comes with its tables, as the start makes them.
     connect(tabPage4, &PaletteTab::startedFromSample, this, [this] {
@@ -171,17 +174,46 @@ void MainForm::AddLookButtons()
         connect(button, &QPushButton::clicked, this, &MainForm::ShowLook);
         return button;
     };
-    tabPage4->Place(add(tabPage4, "ctrlLookFromPalette"), QRect(502, 440, 256, 37), Anchor::TopLeftRight);
+    tabPage4->Place(add(tabPage4, "ctrlLookFromPalette"), QRect(502, 440, 126, 37));
     tabPage7->Place(add(tabPage7, "ctrlLookFromFade"), QRect(8, 468, 233, 37));
     tabPage5->Place(add(tabPage5, "ctrlLookFromGhost"), QRect(8, 439, 242, 37));
     tabPage1->PlaceInGroupBox(add(tabPage1->groupBox1, "ctrlLookFromAlpha"));
 }
 
+void MainForm::AddConvertButtons()
+{
+    QPushButton* convert = MakeButton(tabPage4, "ctrlConvertFromPalette", "Convert Pictures…");
+    connect(convert, &QPushButton::clicked, this, [this] { ShowConvert(false); });
+    tabPage4->Place(convert, QRect(632, 440, 126, 37));
+    // Beside the palette's edits, which may leave art made for it behind.
+    QMenu* edits = tabPage4->editor->menu;
+    edits->addSeparator();
+    actionRemapPictures = edits->addAction(QStringLiteral("Remap Pictures…"));
+    actionRemapPictures->setObjectName(QStringLiteral("actionRemapPictures"));
+    actionRemapPictures->setToolTip(
+        QStringLiteral("Moves indexed pictures made for another palette (their own colour table) to this one"));
+    actionRemapPictures->setEnabled(false);
+    connect(actionRemapPictures, &QAction::triggered, this, [this] { ShowConvert(true); });
+}
+
+void MainForm::ShowConvert(bool remap)
+{
+    if (!convert_)
+        convert_ = new ConvertWindow(prompts_, this);
+    if (!convert_->Running())
+        convert_->SetTask(remap ? ConvertWindow::Task::Remap : ConvertWindow::Task::Convert);
+    convert_->show();
+    convert_->raise();
+    convert_->activateWindow();
+}
+
 void MainForm::ShowLook()
 {
-    if (!look_)
+    if (!look_) {
         look_ = new LookWindow(
             prompts_, [this] { return tabPage5->TableOpacity(); }, this);
+        connect(look_->ctrlLookConvert, &QPushButton::clicked, this, [this] { ShowConvert(false); });
+    }
     look_->show();
     look_->raise();
     look_->activateWindow();
@@ -277,6 +309,8 @@ void MainForm::TellPagesOfPaletteChange()
     for (int i = 0; i < tabControl1->count(); ++i)
         if (auto* page = qobject_cast<DesignPage*>(tabControl1->widget(i)))
             page->AfterPaletteChange();
+    if (actionRemapPictures)
+        actionRemapPictures->setEnabled(actionRemapPictures->isEnabled() || g_Palette.entries != startPalette_);
 }
 
 void MainForm::BuildLogPane()
@@ -420,7 +454,9 @@ void MainForm::MainForm_Load()
     if (startProject_.isEmpty() || !project->Open(startProject_))
         StartInCurrentFolder();
     // The figures of the first tables follow once the window shows.
+    startPalette_ = g_Palette.entries;
     TellPagesOfPaletteChange();
+    actionRemapPictures->setEnabled(false); // the start's own palette is no change
     // The start is no step: there is nothing before it.
     undoStack->clear();
 }

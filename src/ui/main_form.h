@@ -1,5 +1,6 @@
 #pragma once
 
+#include "palette/palette.h"
 #include "ui/document/undo_steps.h"
 #include "ui/document/window_view.h"
 
@@ -13,10 +14,12 @@ class BigFadeTab;
 class CliffTab;
 class FadeTab;
 class GhostTab;
+class ConvertWindow;
 class LogPane;
 class LookWindow;
 class PaletteTab;
 class Prompts;
+class QAction;
 class QSplitter;
 class QTabWidget;
 class QToolButton;
@@ -73,6 +76,9 @@ public:
     void ShowLog(bool shown);
     // Opens the Look window, or brings the one that is open to the front.
     void ShowLook();
+    // Opens the Convert Pictures window for a task, or brings it to the
+    // front with that task chosen.
+    void ShowConvert(bool remap);
     // Every page that shows figures of the palette works them out again.
     void TellPagesOfPaletteChange();
 
@@ -96,6 +102,10 @@ private:
     void StepTab(int step);
     // A "Look…" button on each tab whose data the Look window shows.
     void AddLookButtons();
+    // "Convert Pictures…" on the Palette tab and in the Look window, and
+    // "Remap Pictures…" in the menu of palette edits, offered once the
+    // palette has changed.
+    void AddConvertButtons();
     void WirePaletteButtons();
     void WirePaletteChanges();
     void BuildUndo();
@@ -110,6 +120,11 @@ private:
 
     Prompts& prompts_;
     LookWindow* look_ = nullptr;
+    ConvertWindow* convert_ = nullptr;
+    QAction* actionRemapPictures = nullptr; // in the Palette tab's menu of edits
+    // The palette once the window had started: art made for it may want
+    // moving once the palette differs.
+    PaletteEntries startPalette_{};
     UndoSteps steps_;
     bool loaded_ = false;
     QString startProject_;

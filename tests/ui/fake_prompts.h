@@ -44,6 +44,15 @@ public:
     void AnswerSaveQuestion(UnsavedChoice choice) { saveAnswers_.push_back(choice); }
 
     std::optional<QString> OpenFile(const FileDialogRequest& request) override { return NextFile(Kind::Open, request); }
+    // The next file dialog for several files chooses them, one per line of
+    // the scripted answer.
+    std::optional<QStringList> OpenFiles(const FileDialogRequest& request) override
+    {
+        const std::optional<QString> chosen = NextFile(Kind::Open, request);
+        if (!chosen)
+            return std::nullopt;
+        return chosen->split(QLatin1Char('\n'));
+    }
     std::optional<QString> SaveFile(const FileDialogRequest& request) override { return NextFile(Kind::Save, request); }
     void Error(const QString& text) override { calls.push_back({Kind::Error, {}, text, {}, {}, {}}); }
     void Warning(const QString& text) override { calls.push_back({Kind::Warning, {}, text, {}, {}, {}}); }

@@ -69,7 +69,8 @@ TEST_F(KeyboardTest, EveryTabsFocusChainFollowsWhatTheEyeReads)
           "ctrlLoadAPalette",
           "ctrlStartFromSample",
           "ctrlQualityReport",
-          "ctrlLookFromPalette"}},
+          "ctrlLookFromPalette",
+          "ctrlConvertFromPalette"}},
         // The left column top to bottom, then the bitmap beside it.
         {"tabPage2",
          {"ctrlBigFadeZoom", "ctrlBigFadeShowBeachStart", "ctrlBigFadeShowWaterStart", "ctrlBigFadeDither",

@@ -39,6 +39,11 @@ public:
     std::deque<QString> files;
 
     std::optional<QString> OpenFile(const FileDialogRequest&) override { return Next(); }
+    std::optional<QStringList> OpenFiles(const FileDialogRequest&) override
+    {
+        const std::optional<QString> file = Next();
+        return file ? std::optional<QStringList>(QStringList{*file}) : std::nullopt;
+    }
     std::optional<QString> SaveFile(const FileDialogRequest&) override { return Next(); }
     void Error(const QString& text) override { std::fprintf(stderr, "error box: %s\n", qPrintable(text)); }
     void Warning(const QString& text) override { std::fprintf(stderr, "warning box: %s\n", qPrintable(text)); }

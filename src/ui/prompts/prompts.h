@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <optional>
@@ -30,6 +31,8 @@ public:
 
     // The chosen existing file, or nothing when cancelled.
     virtual std::optional<QString> OpenFile(const FileDialogRequest& request) = 0;
+    // The chosen existing files, one or more, or nothing when cancelled.
+    virtual std::optional<QStringList> OpenFiles(const FileDialogRequest& request) = 0;
     // The file to write, or nothing when cancelled. The dialog adds the
     // filter's extension to a bare name and asks before replacing a file.
     virtual std::optional<QString> SaveFile(const FileDialogRequest& request) = 0;

@@ -87,6 +87,16 @@ std::optional<QString> QtPrompts::OpenFile(const FileDialogRequest& request)
     return RunFileDialog(parent_, request, QFileDialog::AcceptOpen);
 }
 
+std::optional<QStringList> QtPrompts::OpenFiles(const FileDialogRequest& request)
+{
+    QFileDialog dialog(parent_, request.title, request.folder, QtFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles();
+}
+
 std::optional<QString> QtPrompts::SaveFile(const FileDialogRequest& request)
 {
     return RunFileDialog(parent_, request, QFileDialog::AcceptSave);

@@ -11,6 +11,7 @@ public:
     void SetParent(QWidget* parent) { parent_ = parent; }
 
     std::optional<QString> OpenFile(const FileDialogRequest& request) override;
+    std::optional<QStringList> OpenFiles(const FileDialogRequest& request) override;
     std::optional<QString> SaveFile(const FileDialogRequest& request) override;
     void Error(const QString& text) override;
     void Warning(const QString& text) override;

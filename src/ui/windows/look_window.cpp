@@ -177,6 +177,8 @@ LookWindow::LookWindow(Prompts& prompts, GhostOpacity ghostOpacity, QWidget* par
     controls->addStretch(1);
     ctrlLookExport = MakeButton(this, "ctrlLookExport", tr("Export Picture"));
     controls->addWidget(ctrlLookExport);
+    ctrlLookConvert = MakeButton(this, "ctrlLookConvert", "Convert Pictures…");
+    controls->addWidget(ctrlLookConvert);
     columns->addLayout(controls);
     Connect();
     GiveAccessKeys(this);

@@ -62,6 +62,7 @@ public:
     QSpinBox* ctrlLookDiscY;
     QLabel* ctrlLookStatus; // why a layer is not drawn
     QPushButton* ctrlLookExport;
+    QPushButton* ctrlLookConvert; // opens Convert Pictures
 
     void ctrlLookOpenScene_Click();
     void ctrlLookBuiltInScene_Click();

@@ -316,6 +316,10 @@ TEST_F(ProjectWindowTest, ABadProjectShowsOneMessageAndLeavesTheWindowAsItWas)
         {"an unknown window key", variant("\"tab\": 0", "\"tab\": 0, \"zoom\": 2"), "zoom"},
         {"a missing table", variant("\"tab\": 0", "\"tab\": 0, \"fade\": \"gone.dat\""), "gone.dat"},
         {"a short table", variant("\"tab\": 0", "\"tab\": 0, \"sky_table\": \"fade.dat\""), "window.sky_table"},
+        {"nested 60,000 deep",
+         variant("\"tab\": 0", "\"tab\": 0, \"notes\": " + std::string(60000, '[') + std::string(60000, ']')),
+         "nested deeper than 64 levels"},
+        {"a key given twice", variant("\"index\"", "\"opacity\": 10, \"index\""), "given twice"},
     };
     Scramble();
     const WindowState before = Now();

@@ -1,0 +1,425 @@
+#include "ui/windows/convert_window.h"
+
+#include "analysis/lab_match.h"
+#include "app/globals.h"
+#include "base/log.h"
+#include "base/platform.h"
+#include "imageio/image_file_decoder.h"
+#include "ui/prompts/paths.h"
+#include "ui/prompts/prompts.h"
+#include "ui/widgets/controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <filesystem>
+#include <set>
+
+namespace {
+
+constexpr int kPreviewSide = 256;
+
+const char* const kFormatTexts[] = {"8-bit BMP", "8-bit PNG", "Raw indices"};
+constexpr PictureFormat kFormats[] = {PictureFormat::Bmp, PictureFormat::Png, PictureFormat::Raw};
+const char* const kDitherTexts[] = {"None", "Floyd-Steinberg", "Bayer 4 x 4", "Bayer 8 x 8"};
+constexpr Dither kDithers[] = {Dither::None, Dither::FloydSteinberg, Dither::Bayer4, Dither::Bayer8};
+
+QComboBox* MakeChoice(QWidget* parent, const char* name, std::initializer_list<const char*> texts)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    for (const char* text : texts)
+        box->addItem(QString::fromUtf8(text));
+    return box;
+}
+
+QPixmap PreviewOf(const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    return QPixmap::fromImage(image.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio, Qt::FastTransformation));
+}
+
+QImage QImageOf(const IndexedPicture& picture)
+{
+    QImage image(picture.width, picture.height, QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (const RGB& colour : picture.colours)
+        table.push_back(qRgb(colour.r, colour.g, colour.b));
+    while (table.size() < 256)
+        table.push_back(qRgb(0, 0, 0));
+    image.setColorTable(table);
+    for (int y = 0; y < picture.height; ++y)
+        std::copy_n(picture.indices.begin() + std::ptrdiff_t(y) * picture.width, picture.width, image.scanLine(y));
+    return image;
+}
+
+QImage QImageOf(const Image& picture)
+{
+    QImage image(picture.Width(), picture.Height(), QImage::Format_ARGB32);
+    for (int y = 0; y < picture.Height(); ++y)
+        std::copy_n(picture.Pixels().begin() + std::ptrdiff_t(y) * picture.Width(), picture.Width(),
+                    reinterpret_cast<QRgb*>(image.scanLine(y)));
+    return image;
+}
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(PathFromNarrow(a), PathFromNarrow(b), error);
+}
+
+} // namespace
+
+// The pictures of a run, where it stands and what it came to.
+struct ConvertWindow::Batch {
+    std::vector<std::string> inputs;
+    std::unique_ptr<ColourMatch> match;
+    std::size_t next = 0;
+    std::size_t written = 0;
+    std::size_t failed = 0;
+    bool cancelled = false;
+    std::set<std::string> outputs;
+};
+
+ConvertWindow::ConvertWindow(Prompts& prompts, QWidget* parent) : QWidget(parent, Qt::Window), prompts_(prompts)
+{
+    setObjectName(QStringLiteral("ConvertWindow"));
+    setWindowTitle(QStringLiteral("Convert Pictures"));
+    auto* columns = new QHBoxLayout(this);
+
+    auto* left = new QVBoxLayout;
+    ctrlConvertTask = MakeChoice(this, "ctrlConvertTask",
+                                 {"Convert pictures into the palette", "Remap indexed pictures to the palette"});
+    left->addWidget(ctrlConvertTask);
+    auto* listButtons = new QHBoxLayout;
+    ctrlConvertAdd = MakeButton(this, "ctrlConvertAdd", "Add Pictures…");
+    ctrlConvertClear = MakeButton(this, "ctrlConvertClear", "Clear List");
+    listButtons->addWidget(ctrlConvertAdd);
+    listButtons->addWidget(ctrlConvertClear);
+    left->addLayout(listButtons);
+    ctrlConvertList = new QListWidget(this);
+    ctrlConvertList->setObjectName(QStringLiteral("ctrlConvertList"));
+    left->addWidget(ctrlConvertList, 1);
+    auto* form = new QFormLayout;
+    ctrlConvertFormat = MakeChoice(this, "ctrlConvertFormat", {kFormatTexts[0], kFormatTexts[1], kFormatTexts[2]});
+    form->addRow(QStringLiteral("Format:"), ctrlConvertFormat);
+    ctrlConvertMatch = MakeChoice(this, "ctrlConvertMatch", {"Nearest by RGB distance", "Nearest by CIEDE2000"});
+    form->addRow(QStringLiteral("Match:"), ctrlConvertMatch);
+    ctrlConvertDither =
+        MakeChoice(this, "ctrlConvertDither", {kDitherTexts[0], kDitherTexts[1], kDitherTexts[2], kDitherTexts[3]});
+    form->addRow(QStringLiteral("Dither:"), ctrlConvertDither);
+    ctrlConvertStrength = new QSpinBox(this);
+    ctrlConvertStrength->setObjectName(QStringLiteral("ctrlConvertStrength"));
+    ctrlConvertStrength->setRange(0, 100);
+    ctrlConvertStrength->setValue(100);
+    ctrlConvertStrength->setSuffix(QStringLiteral(" %"));
+    form->addRow(QStringLiteral("Strength:"), ctrlConvertStrength);
+    ctrlConvertExclude = new QLineEdit(this);
+    ctrlConvertExclude->setObjectName(QStringLiteral("ctrlConvertExclude"));
+    ctrlConvertExclude->setPlaceholderText(QStringLiteral("224-239,255"));
+    form->addRow(QStringLiteral("Keep out entries:"), ctrlConvertExclude);
+    auto* transparent = new QHBoxLayout;
+    ctrlConvertTransparent = MakeCheckBox(this, "ctrlConvertTransparent", "Transparent pixels become entry");
+    ctrlConvertTransparentIndex = new QSpinBox(this);
+    ctrlConvertTransparentIndex->setObjectName(QStringLiteral("ctrlConvertTransparentIndex"));
+    ctrlConvertTransparentIndex->setRange(0, 255);
+    transparent->addWidget(ctrlConvertTransparent);
+    transparent->addWidget(ctrlConvertTransparentIndex);
+    form->addRow(transparent);
+    left->addLayout(form);
+    columns->addLayout(left, 1);
+
+    auto* right = new QVBoxLayout;
+    auto* views = new QHBoxLayout;
+    ctrlConvertBefore = MakeLabel(this, "ctrlConvertBefore", {});
+    ctrlConvertAfter = MakeLabel(this, "ctrlConvertAfter", {});
+    for (QLabel* view : {ctrlConvertBefore, ctrlConvertAfter}) {
+        view->setFixedSize(kPreviewSide, kPreviewSide);
+        view->setAlignment(Qt::AlignCenter);
+        views->addWidget(view);
+    }
+    right->addLayout(views);
+    ctrlConvertStatus = MakeLabel(this, "ctrlConvertStatus", {});
+    ctrlConvertStatus->setWordWrap(true);
+    right->addWidget(ctrlConvertStatus);
+    right->addStretch(1);
+    ctrlConvertProgress = new QProgressBar(this);
+    ctrlConvertProgress->setObjectName(QStringLiteral("ctrlConvertProgress"));
+    right->addWidget(ctrlConvertProgress);
+    auto* runButtons = new QHBoxLayout;
+    ctrlConvertRun = MakeButton(this, "ctrlConvertRun", "Convert");
+    ctrlConvertCancel = MakeButton(this, "ctrlConvertCancel", "Cancel");
+    runButtons->addStretch(1);
+    runButtons->addWidget(ctrlConvertRun);
+    runButtons->addWidget(ctrlConvertCancel);
+    right->addLayout(runButtons);
+    columns->addLayout(right);
+
+    stepper_ = new QTimer(this);
+    stepper_->setSingleShot(true);
+    stepper_->setInterval(0);
+    connect(stepper_, &QTimer::timeout, this, &ConvertWindow::Step);
+    connect(ctrlConvertAdd, &QPushButton::clicked, this, &ConvertWindow::ctrlConvertAdd_Click);
+    connect(ctrlConvertClear, &QPushButton::clicked, this, [this] {
+        ctrlConvertList->clear();
+        ShowPreview();
+    });
+    connect(ctrlConvertRun, &QPushButton::clicked, this, &ConvertWindow::ctrlConvertRun_Click);
+    connect(ctrlConvertCancel, &QPushButton::clicked, this, &ConvertWindow::ctrlConvertCancel_Click);
+    connect(ctrlConvertTask, &QComboBox::currentIndexChanged, this, [this] {
+        ctrlConvertRun->setText(CurrentTask() == Task::Convert ? QStringLiteral("Convert") : QStringLiteral("Remap"));
+        ShowPreview();
+    });
+    for (QComboBox* box : {ctrlConvertFormat, ctrlConvertMatch, ctrlConvertDither})
+        connect(box, &QComboBox::currentIndexChanged, this, &ConvertWindow::ShowPreview);
+    for (QSpinBox* box : {ctrlConvertStrength, ctrlConvertTransparentIndex})
+        connect(box, &QSpinBox::valueChanged, this, &ConvertWindow::ShowPreview);
+    connect(ctrlConvertTransparent, &QCheckBox::toggled, this, &ConvertWindow::ShowPreview);
+    connect(ctrlConvertExclude, &QLineEdit::editingFinished, this, &ConvertWindow::ShowPreview);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
+        if (Running())
+            ctrlConvertCancel_Click();
+        else
+            close();
+    });
+    GiveAccessKeys(this);
+    ShowEnabled();
+}
+
+ConvertWindow::~ConvertWindow() = default;
+
+bool ConvertWindow::Running() const
+{
+    return batch_ != nullptr;
+}
+
+void ConvertWindow::SetTask(Task task)
+{
+    ctrlConvertTask->setCurrentIndex(task == Task::Convert ? 0 : 1);
+}
+
+ConvertWindow::Task ConvertWindow::CurrentTask() const
+{
+    return ctrlConvertTask->currentIndex() == 0 ? Task::Convert : Task::Remap;
+}
+
+void ConvertWindow::ctrlConvertAdd_Click()
+{
+    const std::optional<QStringList> chosen =
+        prompts_.OpenFiles({QStringLiteral("Add Pictures"),
+                            QStringLiteral("Pictures|*.bmp *.png *.gif *.jpg *.tga"),
+                            CurrentFolder(),
+                            {}});
+    if (!chosen)
+        return;
+    for (const QString& file : *chosen)
+        if (!file.isEmpty() && ctrlConvertList->findItems(file, Qt::MatchExactly).isEmpty())
+            ctrlConvertList->addItem(file);
+    ShowPreview();
+    ShowEnabled();
+}
+
+std::vector<std::string> ConvertWindow::Inputs() const
+{
+    std::vector<std::string> inputs;
+    for (int row = 0; row < ctrlConvertList->count(); ++row)
+        inputs.push_back(NativePath(ctrlConvertList->item(row)->text()));
+    return inputs;
+}
+
+std::unique_ptr<ColourMatch> ConvertWindow::MakeMatch(std::string& refusal) const
+{
+    EntrySet allowed = EveryEntry();
+    const std::string excluded = ctrlConvertExclude->text().trimmed().toStdString();
+    if (!excluded.empty()) {
+        const std::optional<EntrySet> entries = EntriesOfRanges(excluded);
+        if (!entries) {
+            refusal = "\"" + excluded + "\" names no entries: give indices and ranges such as 224-239,255.";
+            return nullptr;
+        }
+        allowed &= ~*entries;
+    }
+    if (const std::optional<std::uint8_t> transparent = Choices().transparent)
+        allowed.reset(*transparent);
+    if (allowed.none()) {
+        refusal = "Every entry is kept out: nothing is left to put the pictures into.";
+        return nullptr;
+    }
+    if (ctrlConvertMatch->currentIndex() == 1)
+        return std::make_unique<NearestLabMatch>(g_Palette.entries, allowed);
+    return std::make_unique<NearestRgbMatch>(g_Palette.entries, allowed);
+}
+
+ConversionChoices ConvertWindow::Choices() const
+{
+    ConversionChoices choices;
+    choices.dither = kDithers[std::max(0, ctrlConvertDither->currentIndex())];
+    choices.strength = ctrlConvertStrength->value() / 100.0;
+    if (ctrlConvertTransparent->isChecked())
+        choices.transparent = static_cast<std::uint8_t>(ctrlConvertTransparentIndex->value());
+    return choices;
+}
+
+PictureFormat ConvertWindow::OutputFormat(const std::string& input) const
+{
+    if (CurrentTask() == Task::Remap)
+        return RemappedFormat(input);
+    return kFormats[std::max(0, ctrlConvertFormat->currentIndex())];
+}
+
+std::string ConvertWindow::OutputOf(const std::string& input) const
+{
+    return NativePath(OutputFolder()) + ConvertedName(input, OutputFormat(input));
+}
+
+PictureConversion ConvertWindow::Make(const std::string& input, const ColourMatch& match) const
+{
+    if (CurrentTask() == Task::Convert)
+        return ConvertPictureFile(input, match, Choices(), "tick \"Transparent pixels become entry\" to give them one");
+    PictureConversion read = ReadIndexedPicture(input);
+    if (!read.picture)
+        return read;
+    const PaletteTranslation translation = TranslatePalette(PaletteOfPicture(*read.picture), match);
+    return {MovedToPalette(std::move(*read.picture), translation, g_Palette.entries), {}};
+}
+
+void ConvertWindow::ShowPreview()
+{
+    ctrlConvertBefore->clear();
+    ctrlConvertAfter->clear();
+    const std::vector<std::string> inputs = Inputs();
+    if (inputs.empty() || Running())
+        return;
+    std::string refusal;
+    const std::unique_ptr<ColourMatch> match = MakeMatch(refusal);
+    if (CurrentTask() == Task::Convert) {
+        const ImageFileDecode decoded = DecodeImageFile(inputs.front());
+        if (decoded.image)
+            ctrlConvertBefore->setPixmap(PreviewOf(QImageOf(*decoded.image)));
+    } else if (const PictureConversion read = ReadIndexedPicture(inputs.front()); read.picture) {
+        ctrlConvertBefore->setPixmap(PreviewOf(QImageOf(*read.picture)));
+    }
+    if (!match) {
+        ctrlConvertStatus->setText(QString::fromStdString(refusal));
+        return;
+    }
+    const PictureConversion made = Make(inputs.front(), *match);
+    ctrlConvertStatus->setText(QString::fromStdString(made.error));
+    if (made.picture)
+        ctrlConvertAfter->setPixmap(PreviewOf(QImageOf(*made.picture)));
+}
+
+void ConvertWindow::ShowEnabled()
+{
+    const bool running = Running();
+    ctrlConvertCancel->setEnabled(running);
+    ctrlConvertRun->setEnabled(!running && ctrlConvertList->count() > 0);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ctrlConvertTask, ctrlConvertAdd, ctrlConvertClear, ctrlConvertFormat, ctrlConvertMatch, ctrlConvertDither,
+             ctrlConvertStrength, ctrlConvertExclude, ctrlConvertTransparent, ctrlConvertTransparentIndex})
+        control->setEnabled(!running);
+    ctrlConvertFormat->setEnabled(!running && CurrentTask() == Task::Convert);
+}
+
+void ConvertWindow::ctrlConvertRun_Click()
+{
+    if (Running() || ctrlConvertList->count() == 0)
+        return;
+    std::string refusal;
+    auto batch = std::make_unique<Batch>();
+    batch->match = MakeMatch(refusal);
+    if (!batch->match) {
+        prompts_.Error(QString::fromStdString(refusal));
+        return;
+    }
+    batch->inputs = Inputs();
+    QStringList replaced;
+    for (const std::string& input : batch->inputs)
+        if (std::filesystem::exists(PathFromNarrow(OutputOf(input))))
+            replaced.push_back(QString::fromStdString(ConvertedName(input, OutputFormat(input))));
+    if (!replaced.isEmpty() &&
+        !prompts_.Ask(
+            QStringLiteral("output-files already holds %1. Replace?").arg(replaced.join(QStringLiteral(", "))),
+            QStringLiteral("Replace")))
+        return;
+    batch_ = std::move(batch);
+    ctrlConvertProgress->setRange(0, int(batch_->inputs.size()));
+    ctrlConvertProgress->setValue(0);
+    ShowEnabled();
+    stepper_->start();
+}
+
+void ConvertWindow::ctrlConvertCancel_Click()
+{
+    if (batch_)
+        batch_->cancelled = true;
+}
+
+void ConvertWindow::Step()
+{
+    if (!batch_)
+        return;
+    Batch& batch = *batch_;
+    if (batch.cancelled) {
+        EndBatch(QStringLiteral("Cancelled after %1 of %2 pictures.").arg(batch.next).arg(batch.inputs.size()));
+        return;
+    }
+    const std::string& input = batch.inputs[batch.next++];
+    const std::string output = OutputOf(input);
+    std::string problem;
+    if (batch.outputs.count(output)) {
+        problem = input + ": its output " + output + " is written for another picture already";
+    } else if (SameFile(input, output)) {
+        problem = input + ": its output " + output + " is the picture itself";
+    } else {
+        const PictureConversion made = Make(input, *batch.match);
+        problem = made.error;
+        if (made.picture) {
+            const FileResult written = WriteIndexedPictureFile(*made.picture, OutputFormat(input), output);
+            problem = written ? std::string() : CouldNotWriteLine(written);
+        }
+    }
+    batch.outputs.insert(output);
+    if (problem.empty()) {
+        ++batch.written;
+        LogPrintf("%s %s to %s\n", CurrentTask() == Task::Convert ? "Converted" : "Remapped", input.c_str(),
+                  output.c_str());
+    } else {
+        ++batch.failed;
+        LogFailure("%s\n", problem.c_str());
+    }
+    ctrlConvertProgress->setValue(int(batch.next));
+    if (batch.next < batch.inputs.size()) {
+        stepper_->start();
+        return;
+    }
+    EndBatch(QStringLiteral("Wrote %1 of %2 pictures into output-files%3.")
+                 .arg(batch.written)
+                 .arg(batch.inputs.size())
+                 .arg(batch.failed ? QStringLiteral("; the log names those that failed") : QString()));
+}
+
+void ConvertWindow::EndBatch(const QString& status)
+{
+    const bool failed = batch_->failed > 0;
+    batch_.reset();
+    ctrlConvertStatus->setText(status);
+    ShowEnabled();
+    emit batchEnded();
+    if (failed)
+        prompts_.Error(status);
+}
