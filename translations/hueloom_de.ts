@@ -328,6 +328,137 @@
     </message>
 </context>
 <context>
+    <name>ConvertWindow</name>
+    <message>
+        <source>8-bit BMP</source>
+        <translation>8-Bit-BMP</translation>
+    </message>
+    <message>
+        <source>8-bit PNG</source>
+        <translation>8-Bit-PNG</translation>
+    </message>
+    <message>
+        <source>Raw indices</source>
+        <translation>Rohe Indizes</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keins</translation>
+    </message>
+    <message>
+        <source>Floyd-Steinberg</source>
+        <translation>Floyd-Steinberg</translation>
+    </message>
+    <message>
+        <source>Bayer 4 x 4</source>
+        <translation>Bayer 4 x 4</translation>
+    </message>
+    <message>
+        <source>Bayer 8 x 8</source>
+        <translation>Bayer 8 x 8</translation>
+    </message>
+    <message>
+        <source>Convert Pictures</source>
+        <translation>Bilder umwandeln</translation>
+    </message>
+    <message>
+        <source>Convert pictures into the palette</source>
+        <translation>Bilder in die Palette umwandeln</translation>
+    </message>
+    <message>
+        <source>Remap indexed pictures to the palette</source>
+        <translation>Indizierte Bilder auf die Palette umsetzen</translation>
+    </message>
+    <message>
+        <source>Add Pictures…</source>
+        <translation>Bilder hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Nearest by RGB distance</source>
+        <translation>Nächste nach RGB-Abstand</translation>
+    </message>
+    <message>
+        <source>Nearest by CIEDE2000</source>
+        <translation>Nächste nach CIEDE2000</translation>
+    </message>
+    <message>
+        <source>Match:</source>
+        <translation>Zuordnung:</translation>
+    </message>
+    <message>
+        <source>Dither:</source>
+        <translation>Dithern:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <source>Keep out entries:</source>
+        <translation>Einträge aussparen:</translation>
+    </message>
+    <message>
+        <source>Transparent pixels become entry</source>
+        <translation>Transparente Pixel werden Eintrag</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Umwandeln</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>Umsetzen</translation>
+    </message>
+    <message>
+        <source>Add Pictures</source>
+        <translation>Bilder hinzufügen</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no entries: give indices and ranges such as 224-239,255.</source>
+        <translation>„%1“ nennt keine Einträge: Geben Sie Indizes und Bereiche an, etwa 224-239,255.</translation>
+    </message>
+    <message>
+        <source>Every entry is kept out: nothing is left to put the pictures into.</source>
+        <translation>Alle Einträge sind ausgespart: Es bleibt nichts, worin die Bilder umgewandelt werden könnten.</translation>
+    </message>
+    <message>
+        <source>output-files already holds %1. Replace?</source>
+        <translation>output-files enthält schon %1. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 pictures.</source>
+        <translation>Nach %1 von %2 Bildern abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 of %2 pictures into output-files%3.</source>
+        <translation>%1 von %2 Bildern nach output-files geschrieben%3.</translation>
+    </message>
+    <message>
+        <source>; the log names those that failed</source>
+        <translation>; das Protokoll nennt die fehlgeschlagenen</translation>
+    </message>
+</context>
+<context>
     <name>CoreTexts</name>
     <message>
         <source>%1: %2 cells, %3 % exact, ΔE2000 mean %4, max %5 at %6</source>
@@ -833,6 +964,10 @@
         <source>Open Shape</source>
         <translation>Form öffnen</translation>
     </message>
+    <message>
+        <source>Convert Pictures…</source>
+        <translation>Bilder umwandeln…</translation>
+    </message>
 </context>
 <context>
     <name>MainForm</name>
@@ -919,6 +1054,18 @@
     <message>
         <source>Drop %1</source>
         <translation>%1 ablegen</translation>
+    </message>
+    <message>
+        <source>Convert Pictures…</source>
+        <translation>Bilder umwandeln…</translation>
+    </message>
+    <message>
+        <source>Remap Pictures…</source>
+        <translation>Bilder umsetzen…</translation>
+    </message>
+    <message>
+        <source>Moves indexed pictures made for another palette (their own colour table) to this one</source>
+        <translation>Setzt indizierte Bilder, die für eine andere Palette (ihre eigene Farbtabelle) gemacht sind, auf diese um</translation>
     </message>
 </context>
 <context>

@@ -328,6 +328,137 @@
     </message>
 </context>
 <context>
+    <name>ConvertWindow</name>
+    <message>
+        <source>8-bit BMP</source>
+        <translation>BMP de 8 bits</translation>
+    </message>
+    <message>
+        <source>8-bit PNG</source>
+        <translation>PNG de 8 bits</translation>
+    </message>
+    <message>
+        <source>Raw indices</source>
+        <translation>Índices sin formato</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Floyd-Steinberg</source>
+        <translation>Floyd-Steinberg</translation>
+    </message>
+    <message>
+        <source>Bayer 4 x 4</source>
+        <translation>Bayer 4 x 4</translation>
+    </message>
+    <message>
+        <source>Bayer 8 x 8</source>
+        <translation>Bayer 8 x 8</translation>
+    </message>
+    <message>
+        <source>Convert Pictures</source>
+        <translation>Convertir imágenes</translation>
+    </message>
+    <message>
+        <source>Convert pictures into the palette</source>
+        <translation>Convertir imágenes a la paleta</translation>
+    </message>
+    <message>
+        <source>Remap indexed pictures to the palette</source>
+        <translation>Reasignar imágenes indexadas a la paleta</translation>
+    </message>
+    <message>
+        <source>Add Pictures…</source>
+        <translation>Añadir imágenes…</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Vaciar lista</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>Nearest by RGB distance</source>
+        <translation>Más cercano por distancia RGB</translation>
+    </message>
+    <message>
+        <source>Nearest by CIEDE2000</source>
+        <translation>Más cercano por CIEDE2000</translation>
+    </message>
+    <message>
+        <source>Match:</source>
+        <translation>Coincidencia:</translation>
+    </message>
+    <message>
+        <source>Dither:</source>
+        <translation>Tramado:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Intensidad:</translation>
+    </message>
+    <message>
+        <source>Keep out entries:</source>
+        <translation>Excluir entradas:</translation>
+    </message>
+    <message>
+        <source>Transparent pixels become entry</source>
+        <translation>Los píxeles transparentes pasan a la entrada</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>Reasignar</translation>
+    </message>
+    <message>
+        <source>Add Pictures</source>
+        <translation>Añadir imágenes</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no entries: give indices and ranges such as 224-239,255.</source>
+        <translation>«%1» no indica ninguna entrada: indique índices y rangos como 224-239,255.</translation>
+    </message>
+    <message>
+        <source>Every entry is kept out: nothing is left to put the pictures into.</source>
+        <translation>Todas las entradas están excluidas: no queda nada donde poner las imágenes.</translation>
+    </message>
+    <message>
+        <source>output-files already holds %1. Replace?</source>
+        <translation>output-files ya contiene %1. ¿Reemplazar?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 pictures.</source>
+        <translation>Cancelado tras %1 de %2 imágenes.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 of %2 pictures into output-files%3.</source>
+        <translation>Se escribieron %1 de %2 imágenes en output-files%3.</translation>
+    </message>
+    <message>
+        <source>; the log names those that failed</source>
+        <translation>; el registro nombra las que fallaron</translation>
+    </message>
+</context>
+<context>
     <name>CoreTexts</name>
     <message>
         <source>%1: %2 cells, %3 % exact, ΔE2000 mean %4, max %5 at %6</source>
@@ -833,6 +964,10 @@
         <source>Open Shape</source>
         <translation>Abrir forma</translation>
     </message>
+    <message>
+        <source>Convert Pictures…</source>
+        <translation>Convertir imágenes…</translation>
+    </message>
 </context>
 <context>
     <name>MainForm</name>
@@ -919,6 +1054,18 @@
     <message>
         <source>Drop %1</source>
         <translation>Soltar %1</translation>
+    </message>
+    <message>
+        <source>Convert Pictures…</source>
+        <translation>Convertir…</translation>
+    </message>
+    <message>
+        <source>Remap Pictures…</source>
+        <translation>Reasignar imágenes…</translation>
+    </message>
+    <message>
+        <source>Moves indexed pictures made for another palette (their own colour table) to this one</source>
+        <translation>Pasa a esta paleta imágenes indexadas hechas para otra (su propia tabla de colores)</translation>
     </message>
 </context>
 <context>

@@ -328,6 +328,137 @@
     </message>
 </context>
 <context>
+    <name>ConvertWindow</name>
+    <message>
+        <source>8-bit BMP</source>
+        <translation>BMP 8 bits</translation>
+    </message>
+    <message>
+        <source>8-bit PNG</source>
+        <translation>PNG 8 bits</translation>
+    </message>
+    <message>
+        <source>Raw indices</source>
+        <translation>Indices bruts</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Floyd-Steinberg</source>
+        <translation>Floyd-Steinberg</translation>
+    </message>
+    <message>
+        <source>Bayer 4 x 4</source>
+        <translation>Bayer 4 x 4</translation>
+    </message>
+    <message>
+        <source>Bayer 8 x 8</source>
+        <translation>Bayer 8 x 8</translation>
+    </message>
+    <message>
+        <source>Convert Pictures</source>
+        <translation>Convertir des images</translation>
+    </message>
+    <message>
+        <source>Convert pictures into the palette</source>
+        <translation>Convertir des images dans la palette</translation>
+    </message>
+    <message>
+        <source>Remap indexed pictures to the palette</source>
+        <translation>Réassigner des images indexées à la palette</translation>
+    </message>
+    <message>
+        <source>Add Pictures…</source>
+        <translation>Ajouter des images…</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>Nearest by RGB distance</source>
+        <translation>La plus proche en distance RVB</translation>
+    </message>
+    <message>
+        <source>Nearest by CIEDE2000</source>
+        <translation>La plus proche selon CIEDE2000</translation>
+    </message>
+    <message>
+        <source>Match:</source>
+        <translation>Correspondance :</translation>
+    </message>
+    <message>
+        <source>Dither:</source>
+        <translation>Tramage :</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Intensité :</translation>
+    </message>
+    <message>
+        <source>Keep out entries:</source>
+        <translation>Entrées exclues :</translation>
+    </message>
+    <message>
+        <source>Transparent pixels become entry</source>
+        <translation>Les pixels transparents deviennent l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>Réassigner</translation>
+    </message>
+    <message>
+        <source>Add Pictures</source>
+        <translation>Ajouter des images</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no entries: give indices and ranges such as 224-239,255.</source>
+        <translation>« %1 » ne désigne aucune entrée : donnez des indices et des plages comme 224-239,255.</translation>
+    </message>
+    <message>
+        <source>Every entry is kept out: nothing is left to put the pictures into.</source>
+        <translation>Toutes les entrées sont exclues : il ne reste rien où placer les images.</translation>
+    </message>
+    <message>
+        <source>output-files already holds %1. Replace?</source>
+        <translation>output-files contient déjà %1. Remplacer ?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 pictures.</source>
+        <translation>Annulé après %1 images sur %2.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 of %2 pictures into output-files%3.</source>
+        <translation>%1 images sur %2 écrites dans output-files%3.</translation>
+    </message>
+    <message>
+        <source>; the log names those that failed</source>
+        <translation>; le journal nomme celles qui ont échoué</translation>
+    </message>
+</context>
+<context>
     <name>CoreTexts</name>
     <message>
         <source>%1: %2 cells, %3 % exact, ΔE2000 mean %4, max %5 at %6</source>
@@ -833,6 +964,10 @@
         <source>Open Shape</source>
         <translation>Ouvrir une forme</translation>
     </message>
+    <message>
+        <source>Convert Pictures…</source>
+        <translation>Convertir des images…</translation>
+    </message>
 </context>
 <context>
     <name>MainForm</name>
@@ -919,6 +1054,18 @@
     <message>
         <source>Drop %1</source>
         <translation>Déposer %1</translation>
+    </message>
+    <message>
+        <source>Convert Pictures…</source>
+        <translation>Convertir…</translation>
+    </message>
+    <message>
+        <source>Remap Pictures…</source>
+        <translation>Réassigner des images…</translation>
+    </message>
+    <message>
+        <source>Moves indexed pictures made for another palette (their own colour table) to this one</source>
+        <translation>Réassigne à celle-ci des images indexées faites pour une autre palette (leur propre table de couleurs)</translation>
     </message>
 </context>
 <context>

@@ -328,6 +328,137 @@
     </message>
 </context>
 <context>
+    <name>ConvertWindow</name>
+    <message>
+        <source>8-bit BMP</source>
+        <translation>BMP 8-bitowy</translation>
+    </message>
+    <message>
+        <source>8-bit PNG</source>
+        <translation>PNG 8-bitowy</translation>
+    </message>
+    <message>
+        <source>Raw indices</source>
+        <translation>Surowe indeksy</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Floyd-Steinberg</source>
+        <translation>Floyd-Steinberg</translation>
+    </message>
+    <message>
+        <source>Bayer 4 x 4</source>
+        <translation>Bayer 4 x 4</translation>
+    </message>
+    <message>
+        <source>Bayer 8 x 8</source>
+        <translation>Bayer 8 x 8</translation>
+    </message>
+    <message>
+        <source>Convert Pictures</source>
+        <translation>Konwertuj obrazy</translation>
+    </message>
+    <message>
+        <source>Convert pictures into the palette</source>
+        <translation>Konwertuj obrazy do palety</translation>
+    </message>
+    <message>
+        <source>Remap indexed pictures to the palette</source>
+        <translation>Przemapuj obrazy indeksowane na paletę</translation>
+    </message>
+    <message>
+        <source>Add Pictures…</source>
+        <translation>Dodaj obrazy…</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Nearest by RGB distance</source>
+        <translation>Najbliższy wg odległości RGB</translation>
+    </message>
+    <message>
+        <source>Nearest by CIEDE2000</source>
+        <translation>Najbliższy wg CIEDE2000</translation>
+    </message>
+    <message>
+        <source>Match:</source>
+        <translation>Dopasowanie:</translation>
+    </message>
+    <message>
+        <source>Dither:</source>
+        <translation>Dithering:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Siła:</translation>
+    </message>
+    <message>
+        <source>Keep out entries:</source>
+        <translation>Pomiń pozycje:</translation>
+    </message>
+    <message>
+        <source>Transparent pixels become entry</source>
+        <translation>Przezroczyste piksele stają się pozycją</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konwertuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>Przemapuj</translation>
+    </message>
+    <message>
+        <source>Add Pictures</source>
+        <translation>Dodaj obrazy</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Obrazy</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no entries: give indices and ranges such as 224-239,255.</source>
+        <translation>„%1” nie wskazuje pozycji: podaj indeksy i zakresy, np. 224-239,255.</translation>
+    </message>
+    <message>
+        <source>Every entry is kept out: nothing is left to put the pictures into.</source>
+        <translation>Wszystkie pozycje są pominięte: nie ma do czego przenieść obrazów.</translation>
+    </message>
+    <message>
+        <source>output-files already holds %1. Replace?</source>
+        <translation>output-files zawiera już %1. Zastąpić?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 pictures.</source>
+        <translation>Przerwano po %1 z %2 obrazów.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 of %2 pictures into output-files%3.</source>
+        <translation>Zapisano %1 z %2 obrazów w output-files%3.</translation>
+    </message>
+    <message>
+        <source>; the log names those that failed</source>
+        <translation>; dziennik wymienia te, które się nie udały</translation>
+    </message>
+</context>
+<context>
     <name>CoreTexts</name>
     <message>
         <source>%1: %2 cells, %3 % exact, ΔE2000 mean %4, max %5 at %6</source>
@@ -833,6 +964,10 @@
         <source>Open Shape</source>
         <translation>Otwórz kształt</translation>
     </message>
+    <message>
+        <source>Convert Pictures…</source>
+        <translation>Konwertuj obrazy…</translation>
+    </message>
 </context>
 <context>
     <name>MainForm</name>
@@ -919,6 +1054,18 @@
     <message>
         <source>Drop %1</source>
         <translation>Upuść %1</translation>
+    </message>
+    <message>
+        <source>Convert Pictures…</source>
+        <translation>Konwertuj obrazy…</translation>
+    </message>
+    <message>
+        <source>Remap Pictures…</source>
+        <translation>Przemapuj obrazy…</translation>
+    </message>
+    <message>
+        <source>Moves indexed pictures made for another palette (their own colour table) to this one</source>
+        <translation>Przenosi na tę paletę obrazy indeksowane zrobione dla innej (ich własnej tablicy kolorów)</translation>
     </message>
 </context>
 <context>

@@ -328,6 +328,137 @@
     </message>
 </context>
 <context>
+    <name>ConvertWindow</name>
+    <message>
+        <source>8-bit BMP</source>
+        <translation>BMP de 8 bits</translation>
+    </message>
+    <message>
+        <source>8-bit PNG</source>
+        <translation>PNG de 8 bits</translation>
+    </message>
+    <message>
+        <source>Raw indices</source>
+        <translation>Índices brutos</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Floyd-Steinberg</source>
+        <translation>Floyd-Steinberg</translation>
+    </message>
+    <message>
+        <source>Bayer 4 x 4</source>
+        <translation>Bayer 4 x 4</translation>
+    </message>
+    <message>
+        <source>Bayer 8 x 8</source>
+        <translation>Bayer 8 x 8</translation>
+    </message>
+    <message>
+        <source>Convert Pictures</source>
+        <translation>Converter imagens</translation>
+    </message>
+    <message>
+        <source>Convert pictures into the palette</source>
+        <translation>Converter imagens para a paleta</translation>
+    </message>
+    <message>
+        <source>Remap indexed pictures to the palette</source>
+        <translation>Remapear imagens indexadas para a paleta</translation>
+    </message>
+    <message>
+        <source>Add Pictures…</source>
+        <translation>Adicionar imagens…</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Limpar lista</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>Nearest by RGB distance</source>
+        <translation>Mais próxima por distância RGB</translation>
+    </message>
+    <message>
+        <source>Nearest by CIEDE2000</source>
+        <translation>Mais próxima por CIEDE2000</translation>
+    </message>
+    <message>
+        <source>Match:</source>
+        <translation>Correspondência:</translation>
+    </message>
+    <message>
+        <source>Dither:</source>
+        <translation>Pontilhado:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Intensidade:</translation>
+    </message>
+    <message>
+        <source>Keep out entries:</source>
+        <translation>Excluir entradas:</translation>
+    </message>
+    <message>
+        <source>Transparent pixels become entry</source>
+        <translation>Pixels transparentes viram a entrada</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>Remapear</translation>
+    </message>
+    <message>
+        <source>Add Pictures</source>
+        <translation>Adicionar imagens</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no entries: give indices and ranges such as 224-239,255.</source>
+        <translation>&quot;%1&quot; não indica nenhuma entrada: informe índices e intervalos como 224-239,255.</translation>
+    </message>
+    <message>
+        <source>Every entry is kept out: nothing is left to put the pictures into.</source>
+        <translation>Todas as entradas estão excluídas: não sobra nada onde colocar as imagens.</translation>
+    </message>
+    <message>
+        <source>output-files already holds %1. Replace?</source>
+        <translation>output-files já contém %1. Substituir?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 pictures.</source>
+        <translation>Cancelado após %1 de %2 imagens.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 of %2 pictures into output-files%3.</source>
+        <translation>%1 de %2 imagens gravadas em output-files%3.</translation>
+    </message>
+    <message>
+        <source>; the log names those that failed</source>
+        <translation>; o registro cita as que falharam</translation>
+    </message>
+</context>
+<context>
     <name>CoreTexts</name>
     <message>
         <source>%1: %2 cells, %3 % exact, ΔE2000 mean %4, max %5 at %6</source>
@@ -833,6 +964,10 @@
         <source>Open Shape</source>
         <translation>Abrir forma</translation>
     </message>
+    <message>
+        <source>Convert Pictures…</source>
+        <translation>Converter imagens…</translation>
+    </message>
 </context>
 <context>
     <name>MainForm</name>
@@ -919,6 +1054,18 @@
     <message>
         <source>Drop %1</source>
         <translation>Soltar %1</translation>
+    </message>
+    <message>
+        <source>Convert Pictures…</source>
+        <translation>Converter imagens…</translation>
+    </message>
+    <message>
+        <source>Remap Pictures…</source>
+        <translation>Remapear imagens…</translation>
+    </message>
+    <message>
+        <source>Moves indexed pictures made for another palette (their own colour table) to this one</source>
+        <translation>Passa para esta paleta imagens indexadas feitas para outra (sua própria tabela de cores)</translation>
     </message>
 </context>
 <context>

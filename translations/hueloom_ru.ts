@@ -328,6 +328,137 @@
     </message>
 </context>
 <context>
+    <name>ConvertWindow</name>
+    <message>
+        <source>8-bit BMP</source>
+        <translation>8-битный BMP</translation>
+    </message>
+    <message>
+        <source>8-bit PNG</source>
+        <translation>8-битный PNG</translation>
+    </message>
+    <message>
+        <source>Raw indices</source>
+        <translation>Сырые индексы</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Floyd-Steinberg</source>
+        <translation>Флойд — Стейнберг</translation>
+    </message>
+    <message>
+        <source>Bayer 4 x 4</source>
+        <translation>Байер 4 x 4</translation>
+    </message>
+    <message>
+        <source>Bayer 8 x 8</source>
+        <translation>Байер 8 x 8</translation>
+    </message>
+    <message>
+        <source>Convert Pictures</source>
+        <translation>Преобразовать изображения</translation>
+    </message>
+    <message>
+        <source>Convert pictures into the palette</source>
+        <translation>Преобразовать изображения в палитру</translation>
+    </message>
+    <message>
+        <source>Remap indexed pictures to the palette</source>
+        <translation>Перенести индексированные изображения на палитру</translation>
+    </message>
+    <message>
+        <source>Add Pictures…</source>
+        <translation>Добавить изображения…</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Очистить список</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Формат:</translation>
+    </message>
+    <message>
+        <source>Nearest by RGB distance</source>
+        <translation>Ближайший по расстоянию RGB</translation>
+    </message>
+    <message>
+        <source>Nearest by CIEDE2000</source>
+        <translation>Ближайший по CIEDE2000</translation>
+    </message>
+    <message>
+        <source>Match:</source>
+        <translation>Подбор:</translation>
+    </message>
+    <message>
+        <source>Dither:</source>
+        <translation>Дизеринг:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Сила:</translation>
+    </message>
+    <message>
+        <source>Keep out entries:</source>
+        <translation>Исключить записи:</translation>
+    </message>
+    <message>
+        <source>Transparent pixels become entry</source>
+        <translation>Прозрачные пиксели становятся записью</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Преобразовать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Remap</source>
+        <translation>Перенести</translation>
+    </message>
+    <message>
+        <source>Add Pictures</source>
+        <translation>Добавить изображения</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no entries: give indices and ranges such as 224-239,255.</source>
+        <translation>«%1» не указывает записей: укажите индексы и диапазоны, например 224-239,255.</translation>
+    </message>
+    <message>
+        <source>Every entry is kept out: nothing is left to put the pictures into.</source>
+        <translation>Исключены все записи: не осталось, куда переносить изображения.</translation>
+    </message>
+    <message>
+        <source>output-files already holds %1. Replace?</source>
+        <translation>В output-files уже есть %1. Заменить?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 pictures.</source>
+        <translation>Отменено после %1 из %2 изображений.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 of %2 pictures into output-files%3.</source>
+        <translation>Записано %1 из %2 изображений в output-files%3.</translation>
+    </message>
+    <message>
+        <source>; the log names those that failed</source>
+        <translation>; журнал называет неудавшиеся</translation>
+    </message>
+</context>
+<context>
     <name>CoreTexts</name>
     <message>
         <source>%1: %2 cells, %3 % exact, ΔE2000 mean %4, max %5 at %6</source>
@@ -833,6 +964,10 @@
         <source>Open Shape</source>
         <translation>Открыть фигуру</translation>
     </message>
+    <message>
+        <source>Convert Pictures…</source>
+        <translation>Преобразовать изображения…</translation>
+    </message>
 </context>
 <context>
     <name>MainForm</name>
@@ -919,6 +1054,18 @@
     <message>
         <source>Drop %1</source>
         <translation>Перетащить %1</translation>
+    </message>
+    <message>
+        <source>Convert Pictures…</source>
+        <translation>Преобразовать…</translation>
+    </message>
+    <message>
+        <source>Remap Pictures…</source>
+        <translation>Перенести изображения…</translation>
+    </message>
+    <message>
+        <source>Moves indexed pictures made for another palette (their own colour table) to this one</source>
+        <translation>Переносит на эту палитру индексированные изображения, сделанные для другой (со своей таблицей цветов)</translation>
     </message>
 </context>
 <context>

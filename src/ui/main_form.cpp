@@ -182,16 +182,16 @@ void MainForm::AddLookButtons()
 
 void MainForm::AddConvertButtons()
 {
-    QPushButton* convert = MakeButton(tabPage4, "ctrlConvertFromPalette", "Convert Pictures…");
+    QPushButton* convert = MakeButton(tabPage4, "ctrlConvertFromPalette", tr("Convert Pictures…"));
     connect(convert, &QPushButton::clicked, this, [this] { ShowConvert(false); });
     tabPage4->Place(convert, QRect(632, 440, 126, 37));
     // Beside the palette's edits, which may leave art made for it behind.
     QMenu* edits = tabPage4->editor->menu;
     edits->addSeparator();
-    actionRemapPictures = edits->addAction(QStringLiteral("Remap Pictures…"));
+    actionRemapPictures = edits->addAction(tr("Remap Pictures…"));
     actionRemapPictures->setObjectName(QStringLiteral("actionRemapPictures"));
     actionRemapPictures->setToolTip(
-        QStringLiteral("Moves indexed pictures made for another palette (their own colour table) to this one"));
+        tr("Moves indexed pictures made for another palette (their own colour table) to this one"));
     actionRemapPictures->setEnabled(false);
     connect(actionRemapPictures, &QAction::triggered, this, [this] { ShowConvert(true); });
 }

@@ -177,7 +177,7 @@ LookWindow::LookWindow(Prompts& prompts, GhostOpacity ghostOpacity, QWidget* par
     controls->addStretch(1);
     ctrlLookExport = MakeButton(this, "ctrlLookExport", tr("Export Picture"));
     controls->addWidget(ctrlLookExport);
-    ctrlLookConvert = MakeButton(this, "ctrlLookConvert", "Convert Pictures…");
+    ctrlLookConvert = MakeButton(this, "ctrlLookConvert", tr("Convert Pictures…"));
     controls->addWidget(ctrlLookConvert);
     columns->addLayout(controls);
     Connect();
