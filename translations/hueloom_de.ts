@@ -1320,6 +1320,10 @@ Durch sie hindurch schreiben und ersetzen, worauf sie verweisen?</translation>
         <source>a palette file (%1)</source>
         <translation>eine Palettendatei (%1)</translation>
     </message>
+    <message>
+        <source>; nothing was written.</source>
+        <translation>; nichts wurde geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>ReductionPanel</name>

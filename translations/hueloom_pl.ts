@@ -1320,6 +1320,10 @@ Zapisać przez nie, zastępując to, do czego prowadzą?</translation>
         <source>a palette file (%1)</source>
         <translation>plik palety (%1)</translation>
     </message>
+    <message>
+        <source>; nothing was written.</source>
+        <translation>; nic nie zapisano.</translation>
+    </message>
 </context>
 <context>
     <name>ReductionPanel</name>

@@ -1320,6 +1320,10 @@ Gravar através deles, substituindo aquilo para onde apontam?</translation>
         <source>a palette file (%1)</source>
         <translation>um arquivo de paleta (%1)</translation>
     </message>
+    <message>
+        <source>; nothing was written.</source>
+        <translation>; nada foi gravado.</translation>
+    </message>
 </context>
 <context>
     <name>ReductionPanel</name>

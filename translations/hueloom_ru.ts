@@ -1320,6 +1320,10 @@ Write through them, replacing what they lead to?</source>
         <source>a palette file (%1)</source>
         <translation>файл палитры (%1)</translation>
     </message>
+    <message>
+        <source>; nothing was written.</source>
+        <translation>; ничего не записано.</translation>
+    </message>
 </context>
 <context>
     <name>ReductionPanel</name>

@@ -66,7 +66,7 @@ protected:
     std::shared_ptr<const Image> WritePicture(const ReducingTab& tab, const std::string& name)
     {
         WriteBitmapFile(File(name), PhotoLike(tab.width, tab.height));
-        return DecodeBmpFile(File(name)).image;
+        return DecodeBmpFile(File(name)).Value();
     }
     void Import(const ReducingTab& tab, const std::string& name)
     {
@@ -81,8 +81,7 @@ protected:
     // What the reduction at dither gives for source, worked out beside the window.
     static ColourReduction Expected(const Image& source, int colours, double dither)
     {
-        std::string message;
-        return ReduceColours(source, colours, dither, message).value();
+        return ReduceColours(source, colours, dither).Value();
     }
 };
 
@@ -250,9 +249,9 @@ TEST_F(ReductionWindowTest, SaveReducedBitmapWritesTheReducedPictureOrNothingWhe
 
         prompts.AnswerFile(QFile("reduced.bmp"));
         emit save->clicked();
-        const BmpDecode written = DecodeBmpFile(File("reduced.bmp"));
-        ASSERT_TRUE(written) << written.error;
-        EXPECT_EQ(written.image->Pixels(), tab.bitmap->Pixels());
+        const PictureOutcome written = DecodeBmpFile(File("reduced.bmp"));
+        ASSERT_TRUE(written) << written.Message();
+        EXPECT_EQ(written.Value()->Pixels(), tab.bitmap->Pixels());
         std::filesystem::remove(File("reduced.bmp"));
     }
 }

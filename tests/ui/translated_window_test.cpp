@@ -6,7 +6,9 @@
 #include "tables/image_test_support.h"
 #include "ui/bitmap_tab_test_support.h"
 #include "ui/language.h"
+#include "ui/tabs/cliff_tab.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/summary_label.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -181,3 +183,31 @@ TEST_P(TranslatedWindowTest, EveryButtonHasAnAccessKeyOfItsOwnOnItsTab)
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, testing::Values("en", "de", "fr", "es", "pt_BR", "pl", "ru"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The core's own texts as the window shows them in German, from the real
+// import and summary: a change of the core's wording that its translation
+// no longer matches shows here; the log keeps the English.
+using GermanWindowTest = WindowTest;
+
+TEST_F(GermanWindowTest, ShowsTheCoresTextsInGermanAndLogsThemInEnglish)
+{
+    const InstalledLanguage german(QStringLiteral("de"));
+    MainForm& window = Open();
+    WriteBitmapFile(File("many.bmp"), *StripedImage(256, 1152, DistinctColours(140)));
+    prompts.AnswerOffer(false);
+    prompts.AnswerFile(QFile("many.bmp"));
+    Click("ctrlLoadBigFadeBitmap");
+    const auto offer = std::find_if(prompts.calls.begin(), prompts.calls.end(), [](const FakePrompts::Call& call) {
+        return call.kind == FakePrompts::Kind::Offer;
+    });
+    ASSERT_NE(offer, prompts.calls.end());
+    EXPECT_EQ(offer->text, QStringLiteral("Die Bitmap enthält zu viele Farben! Höchstens 112 Farben sind erlaubt! "
+                                          "Gefunden: 140"));
+    EXPECT_EQ(offer->action, QStringLiteral("Auf 112 Farben reduzieren"));
+    EXPECT_NE(log.Text().find("Bitmap contains too many colors! Max. amount of colors is 112! Found: 140"),
+              std::string::npos)
+        << log.Text();
+    ASSERT_TRUE(SummaryRefreshed(window.tabPage6->ctrlCliffQuality));
+    EXPECT_TRUE(window.tabPage6->ctrlCliffQuality->text().startsWith(QStringLiteral("Cliff: 8192 Zellen, ")))
+        << window.tabPage6->ctrlCliffQuality->text().toStdString();
+}

@@ -165,14 +165,14 @@ void PaletteTab::LoadPaletteFile(const std::string& path)
     const bool game = read.codec == &GamePaletteCodec();
     if (!read && !read.errorLogged) {
         LogFailure("%s\n", read.error.c_str());
-        prompts_.Error(QString::fromStdString(read.error));
+        prompts_.Error(CoreText(read.error));
     } else if (read && game) {
         WarnOfPaletteSize(prompts_, path);
     }
     QStringList notes;
     for (const std::string& note : read.notes) {
         LogWarning("%s\n", note.c_str());
-        notes << QString::fromStdString(note);
+        notes << CoreText(note);
     }
     if (!notes.isEmpty())
         prompts_.Warning(notes.join(QLatin1Char('\n')));
@@ -237,8 +237,8 @@ void PaletteTab::ctrlExportPalette_Click()
 void PaletteTab::ctrlGenerateAll_Click()
 {
     EverythingRequest request{NativePath(ctrlGenerateEverything->text()), WindowOutputFolder(), GhostOpacity()};
-    if (const std::optional<std::string> refusal = IndexRefusal(request.index)) {
-        prompts_.Error(CoreText(*refusal));
+    if (const Outcome<> checked = CheckIndex(request.index); !checked) {
+        prompts_.Error(CoreText(checked.Message()));
         return;
     }
     // Asked before anything is written, so that Cancel leaves every file as it was.
@@ -246,10 +246,10 @@ void PaletteTab::ctrlGenerateAll_Click()
     if (!FollowAllowed(request) || !GenerateAnyway(problems, request.index) ||
         !ReplaceAllowed(ExistingEverythingFiles(request)))
         return;
-    const EverythingOutcome outcome = GenerateEverything(
-        request, [this](const std::string& warning) { prompts_.Warning(QString::fromStdString(warning)); });
+    const EverythingOutcome outcome =
+        GenerateEverything(request, [this](const std::string& warning) { prompts_.Warning(CoreText(warning)); });
     if (!outcome.refusal.empty()) {
-        prompts_.Error(QString::fromStdString(outcome.refusal + "; nothing was written."));
+        prompts_.Error(CoreText(outcome.refusal) + tr("; nothing was written."));
         return;
     }
     emit everythingGenerated(request.opacity);
@@ -289,10 +289,10 @@ bool PaletteTab::FollowAllowed(EverythingRequest& request)
     QStringList lines;
     for (const OutputObstacle& obstacle : obstacles) {
         if (!obstacle.followable) {
-            prompts_.Error(QString::fromStdString(ObstacleRefusal(obstacle) + "; nothing was written."));
+            prompts_.Error(CoreText(ObstacleRefusal(obstacle)) + tr("; nothing was written."));
             return false;
         }
-        lines << QString::fromStdString(ObstacleRefusal(obstacle));
+        lines << CoreText(ObstacleRefusal(obstacle));
     }
     if (lines.isEmpty())
         return true;
