@@ -210,7 +210,8 @@ void Edit(const Arguments& args)
         read.entries = ApplyEdit(read.entries, edit, lab.get());
         names += (names.empty() ? "" : ", ") + EditName(edit);
     }
-    LogPrintf("Made %zu edits%s%s\n", edits.size(), edits.empty() ? "" : ": ", names.c_str());
+    LogPrintf("Made %zu edit%s%s%s\n", edits.size(), edits.size() == 1 ? "" : "s", edits.empty() ? "" : ": ",
+              names.c_str());
     WriteOrFail(read.entries, kind, out);
 }
 

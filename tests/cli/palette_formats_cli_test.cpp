@@ -100,7 +100,7 @@ TEST(PaletteFormatsCli, EditMakesTheEditsInOrderWithTheWindowsCode)
         RunCli({"palette", "edit", "--palette", "pal.dat", "--gradient", "16-31", "--space", "lab", "-o", "lab.gpl"},
                dir.path());
     ASSERT_EQ(lab.exitCode, 0) << lab.err;
-    EXPECT_EQ(lab.out, "Made 1 edits: Gradient 16-31 in Lab\nWrote lab.gpl: GIMP palette\n");
+    EXPECT_EQ(lab.out, "Made 1 edit: Gradient 16-31 in Lab\nWrote lab.gpl: GIMP palette\n");
 }
 
 struct FailureCase {
