@@ -200,8 +200,8 @@ bool BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path
 void BigFadeTab::ctrlBigFadeGeneratePal_Click()
 {
     Step(QStringLiteral("Add to Palette"), {StatePart::Palette, StatePart::Fade}, [this] {
-        if (const std::string message = AddBigFadeColorsToPalette(); !message.empty()) {
-            prompts_.Error(QString::fromStdString(message));
+        if (const Outcome<> added = AddBigFadeColorsToPalette(); !added) {
+            prompts_.Error(QString::fromStdString(added.Message()));
             return;
         }
         LogPrintf("Added the colours of the BigFade bitmap to palette entries 0 to %d\n", kBigFadeColours - 1);

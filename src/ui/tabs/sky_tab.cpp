@@ -146,8 +146,8 @@ bool SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
 void SkyTab::ctrlSkyGeneratePal_Click()
 {
     Step(QStringLiteral("Add to Palette"), {StatePart::Palette, StatePart::Fade}, [this] {
-        if (const std::string message = AddSkyColorsToPalette(); !message.empty()) {
-            prompts_.Error(QString::fromStdString(message));
+        if (const Outcome<> added = AddSkyColorsToPalette(); !added) {
+            prompts_.Error(QString::fromStdString(added.Message()));
             return;
         }
         LogPrintf("Added the colours of the sky bitmap to palette entries %d to %d\n", kSkyFirstEntry,
