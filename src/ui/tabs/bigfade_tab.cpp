@@ -2,7 +2,6 @@
 
 #include "app/globals.h"
 #include "app/missing_colours.h"
-#include "app/state_snapshot.h"
 #include "base/log.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
@@ -159,13 +158,13 @@ void BigFadeTab::ImportBitmapFile(const std::string& path)
     PictureForImport picture = DecodeForImport(prompts_, path, {kBigFadeWidth, kBigFadeHeight});
     if (picture.Refused())
         return;
-    const StateSnapshot held = CaptureState({StatePart::BigFadeImport});
-    g_State.bigFadeNote.file = path;
-    // With nothing held before, the refused picture stays, as it always has.
-    if (!ImportPicture(std::move(picture), path) && held.Part<StatePart::BigFadeImport>()->bitmap) {
-        RestoreState(held);
-        ShowState();
-    }
+    ImportKeepingHeld(
+        StatePart::BigFadeImport,
+        [&] {
+            g_State.bigFadeNote.file = path;
+            return ImportPicture(std::move(picture), path);
+        },
+        [this] { ShowState(); });
 }
 
 bool BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path)

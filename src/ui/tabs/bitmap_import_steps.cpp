@@ -62,6 +62,17 @@ QString DropTableFile(const QString& path, const PathStep& load, const QString& 
     return {};
 }
 
+void ImportKeepingHeld(StatePart part, const std::function<bool()>& import, const std::function<void()>& show)
+{
+    const StateSnapshot held = CaptureState({part});
+    const bool heldPicture = part == StatePart::BigFadeImport ? held.Part<StatePart::BigFadeImport>()->bitmap != nullptr
+                                                              : held.Part<StatePart::SkyImport>()->bitmap != nullptr;
+    if (!import() && heldPicture) {
+        RestoreState(held);
+        show();
+    }
+}
+
 QString DropTableOrBitmap(const QString& path, const PathStep& load, const PathStep& import, const QString& refusal)
 {
     if (!IsPictureName(path))

@@ -2,7 +2,6 @@
 
 #include "app/globals.h"
 #include "app/missing_colours.h"
-#include "app/state_snapshot.h"
 #include "base/log.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
@@ -102,13 +101,13 @@ void SkyTab::ImportBitmapFile(const std::string& path)
     PictureForImport picture = DecodeForImport(prompts_, path, {kSkySide, kSkySide});
     if (picture.Refused())
         return;
-    const StateSnapshot held = CaptureState({StatePart::SkyImport});
-    g_State.skyNote.file = path;
-    // With nothing held before, the refused picture stays, as it always has.
-    if (!ImportPicture(std::move(picture), path) && held.Part<StatePart::SkyImport>()->bitmap) {
-        RestoreState(held);
-        ShowState();
-    }
+    ImportKeepingHeld(
+        StatePart::SkyImport,
+        [&] {
+            g_State.skyNote.file = path;
+            return ImportPicture(std::move(picture), path);
+        },
+        [this] { ShowState(); });
 }
 
 bool SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
