@@ -473,19 +473,32 @@ std::string TwoDecimals(double value)
 // Whether a reduction works out its ΔE2000 figures.
 enum class Figures { Worked, Skipped };
 
-std::optional<ColourReduction> Reduce(const Image& image, int maxColours, double dither, RemapOrder order,
+// The picture as the imports take its colours: their red, green and blue,
+// whatever the alpha, so that pixels of one colour at several alphas are one
+// colour and a transparent pixel keeps the colour it shows once imported.
+std::shared_ptr<const Image> OpaqueAsImported(const Image& image)
+{
+    auto opaque = std::make_shared<Image>(image);
+    for (std::uint32_t& pixel : opaque->Pixels())
+        pixel |= 0xFF000000u;
+    return opaque;
+}
+
+std::optional<ColourReduction> Reduce(const Image& source, int maxColours, double dither, RemapOrder order,
                                       Figures figures, std::string& message)
 {
     const auto start = std::chrono::steady_clock::now();
-    if (const std::optional<std::string> refusal = SettingsRefusal(image, maxColours, dither)) {
+    if (const std::optional<std::string> refusal = SettingsRefusal(source, maxColours, dither)) {
         message = *refusal;
         return std::nullopt;
     }
+    const std::shared_ptr<const Image> opaque = OpaqueAsImported(source);
+    const Image& image = *opaque;
     const ColourGroups groups = GroupByColour(image.Pixels());
     ColourReduction reduction;
     reduction.coloursBefore = static_cast<int>(groups.colours.size());
     if (reduction.coloursBefore <= maxColours) {
-        reduction.image = std::make_shared<const Image>(image);
+        reduction.image = image.Pixels() == source.Pixels() ? std::make_shared<const Image>(source) : opaque;
         reduction.coloursAfter = reduction.coloursBefore;
         reduction.milliseconds = MillisecondsSince(start);
         return reduction;

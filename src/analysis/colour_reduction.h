@@ -14,8 +14,9 @@
 // painted and photo-like pictures.
 inline constexpr int kReductionSpeed = 10;
 
-// A reduced picture and what the reduction cost. Colours are counted as the
-// imports count them: distinct ARGB values.
+// A reduced picture and what the reduction cost. Colours are counted by
+// their red, green and blue, the values the imports put into the palette:
+// pixels that differ in alpha alone are one colour.
 struct ColourReduction {
     std::shared_ptr<const Image> image;
     int coloursBefore = 0;
@@ -32,9 +33,11 @@ struct ColourReduction {
 };
 
 // Reduces image to maxColours colours (2 to 256) with libimagequant at
-// dithering level dither (0, none, to 1). A picture with more colours comes
-// back with exactly maxColours; one with no more comes back unchanged (the
-// same pixels, ΔE 0). The same picture and settings give the same pixels on
+// dithering level dither (0, none, to 1), by the red, green and blue of its
+// pixels, alpha left aside as the imports leave it; the reduced picture is
+// opaque. A picture with more colours comes back with exactly maxColours;
+// one with no more comes back unchanged (the same pixels, made opaque if
+// they were not; ΔE 0). The same picture and settings give the same pixels on
 // every run; the figures are worked out on the analysis's threads
 // (WorkerCount()) and do not depend on them. Nothing, with the reason in
 // message, for an empty picture, one beyond kMaxImagePixels, settings out of

@@ -14,6 +14,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -227,6 +228,41 @@ TEST(ColourReduction, APictureThatFitsComesBackUnchanged)
         EXPECT_EQ(reduction.meanDeltaE, 0);
         EXPECT_EQ(reduction.maxDeltaE, 0);
     }
+}
+
+TEST(ColourReduction, TransparentPixelsAreReducedByTheColoursTheImportTakes)
+{
+    const Image opaque = PhotoLike(256, 1152);
+    const ColourReduction expected = ReduceOrFail(opaque, 112);
+    const struct {
+        const char* name;
+        std::function<std::uint8_t(std::size_t at)> alpha;
+    } rows[] = {
+        {"half at alpha 0", [](std::size_t at) { return std::uint8_t(at % 2 ? 0 : 255); }},
+        {"all at alpha 0", [](std::size_t) { return std::uint8_t(0); }},
+        {"alphas of every value", [](std::size_t at) { return std::uint8_t(at * 7); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Image source = opaque;
+        for (std::size_t at = 0; at < source.Pixels().size(); ++at)
+            source.Pixels()[at] = (source.Pixels()[at] & 0xFFFFFFu) | std::uint32_t(row.alpha(at)) << 24;
+        const ColourReduction reduction = ReduceOrFail(source, 112);
+        EXPECT_EQ(reduction.coloursBefore, expected.coloursBefore) << "alpha variants are one colour";
+        EXPECT_EQ(reduction.image->Pixels(), expected.image->Pixels()) << "opaque, as the opaque picture's";
+        EXPECT_EQ(reduction.meanDeltaE, expected.meanDeltaE);
+        EXPECT_EQ(reduction.maxDeltaE, expected.maxDeltaE);
+        ExpectImportAccepts(112, reduction.image);
+    }
+    // A picture that fits but for its alpha variants comes back opaque, so
+    // that the import counts its colours as the reduction did.
+    Image few(256, 1152);
+    for (std::size_t at = 0; at < few.Pixels().size(); ++at)
+        few.Pixels()[at] = MakeArgb(std::uint8_t(at % 3 * 100), std::uint8_t(at % 112), 50, 60);
+    const ColourReduction fitting = ReduceOrFail(few, 112);
+    EXPECT_EQ(fitting.coloursBefore, 112);
+    EXPECT_EQ(DistinctColours(*fitting.image), 112u);
+    EXPECT_EQ(fitting.meanDeltaE, 0);
 }
 
 TEST(ColourReduction, DitheringMixesColoursButKeepsTheCount)
