@@ -222,7 +222,8 @@ std::optional<Remapping> Quantise(const Image& image, const ColourGroups& groups
         return std::nullopt;
     }
     liq_set_max_colors(attr.get(), maxColours);
-    liq_set_speed(attr.get(), kReductionSpeed);
+    const bool fewColours = groups.colours.size() <= kFewColours;
+    liq_set_speed(attr.get(), fewColours ? kFewColoursReductionSpeed : kReductionSpeed);
     const LiqImage picture = PictureOfRows(attr.get(), RowOfPicture, &image, image.Width(), image.Height());
     liq_result* quantised = nullptr;
     if (!picture || liq_image_quantize(picture.get(), attr.get(), &quantised) != LIQ_OK) {
@@ -232,8 +233,10 @@ std::optional<Remapping> Quantise(const Image& image, const ColourGroups& groups
     const LiqResult result(quantised);
     liq_set_dithering_level(result.get(), static_cast<float>(dither));
     std::vector<std::uint8_t> indices(image.Pixels().size());
+    // At the slower setting the library refines its palette by the pixels it
+    // remaps, so it is handed them all, in the picture's order.
     const bool remapped =
-        dither == 0 && order == RemapOrder::Colours
+        dither == 0 && order == RemapOrder::Colours && !fewColours
             ? RemapEachColourOnce(result.get(), attr.get(), groups, indices)
             : liq_write_remapped_image(result.get(), picture.get(), indices.data(), indices.size()) == LIQ_OK;
     if (!remapped) {

@@ -2,6 +2,7 @@
 
 #include "bmp/image.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,10 +10,18 @@
 // Colour reduction by libimagequant, so that any painted picture can become
 // a BigFade (exactly 112 colours) or sky (at most 16) picture.
 
-// The speed setting handed to libimagequant, 1 (slowest, best) to 10: the
-// fastest that still matches a plain median-cut quantiser's error on
-// painted and photo-like pictures.
+// The speed settings handed to libimagequant, 1 (slowest, best) to 10. A
+// picture of many colours (a photo, a noisy texture) takes the fastest,
+// whose error stays within a few hundredths of the slower settings' there.
+// One of few colours (just over its budget, or flat areas with a little
+// noise) takes the library's own default: at the fastest setting the
+// library first merges close colours and so changes most pixels of a
+// picture of 113 colours reduced to 112, and there the slower setting costs
+// a few milliseconds.
 inline constexpr int kReductionSpeed = 10;
+inline constexpr int kFewColoursReductionSpeed = 4;
+// Up to this many distinct colours a picture has few.
+inline constexpr std::size_t kFewColours = 1 << 14;
 
 // A reduced picture and what the reduction cost. Colours are counted by
 // their red, green and blue, the values the imports put into the palette:

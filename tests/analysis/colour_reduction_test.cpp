@@ -3,6 +3,7 @@
 #include "analysis/colour_difference.h"
 #include "analysis/parallel.h"
 #include "support/imagemagick.h"
+#include "support/pngquant.h"
 #include "support/reduction_pictures.h"
 #include "support/temp_dir.h"
 #include "tables/bigfade.h"
@@ -344,6 +345,36 @@ TEST(ColourReduction, MeanErrorIsNoWorseThanImageMagicksOnEveryTestPicture)
         const ColourReduction ours = ReduceOrFail(source, 112);
         EXPECT_LE(ours.meanDeltaE, PlainDifference(source, *theirs).mean);
     }
+}
+
+std::size_t ChangedPixels(const Image& source, const Image& reduced)
+{
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < source.Pixels().size(); ++i)
+        changed += RgbOf(source.Pixels()[i]) != RgbOf(reduced.Pixels()[i]);
+    return changed;
+}
+
+// Pictures of few colours, just over their budget or flat with a little
+// noise, change only the pixels they must: no more than pngquant --nofs
+// changes, with a mean ΔE2000 no higher.
+TEST(ColourReduction, FewColoursChangeNoMorePixelsThanPngquantDoesWithoutDithering)
+{
+    if (!PngquantFound())
+        GTEST_SKIP() << "pngquant or ImageMagick's convert is not installed (Debian packages pngquant, imagemagick)";
+    const TempDir folder;
+    for (const Target target : {Target{112, 256, 1152}, Target{16, 512, 512}})
+        for (const ReductionPicture& picture : ReductionPictures()) {
+            const Image source = picture.make(target.width, target.height);
+            if (DistinctColours(source) > kFewColours)
+                continue;
+            SCOPED_TRACE(picture.name + " to " + std::to_string(target.colours));
+            const std::shared_ptr<const Image> theirs = ReduceWithPngquant(source, target.colours, folder.path());
+            ASSERT_TRUE(theirs);
+            const ColourReduction ours = ReduceOrFail(source, target.colours);
+            EXPECT_LE(PlainDifference(source, *ours.image).mean, PlainDifference(source, *theirs).mean);
+            EXPECT_LE(ChangedPixels(source, *ours.image), ChangedPixels(source, *theirs));
+        }
 }
 
 } // namespace
