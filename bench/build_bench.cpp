@@ -61,12 +61,11 @@ void BuildProjectWithBothPictures(benchmark::State& state, const fs::path& base)
     fs::create_directories(out);
     ScopedLogCapture quiet;
     for (auto _ : state) {
-        const ProjectRead read = ReadProject(file);
-        const std::optional<std::string> refusal = ApplyProject(*read.project, file);
+        const Project project = ReadProject(file).Value();
+        const Outcome<> applied = ApplyProject(project, file);
         const EverythingOutcome outcome = GenerateEverything(
-            {read.project->index, out, std::uint8_t(read.project->opacity), true, read.project->addColours},
-            [](const std::string&) {});
-        if (refusal || !outcome.allWritten || outcome.files.size() != 7)
+            {project.index, out, std::uint8_t(project.opacity), true, project.addColours}, [](const std::string&) {});
+        if (!applied || !outcome.allWritten || outcome.files.size() != 7)
             state.SkipWithError("the project did not build");
         quiet.Clear();
     }

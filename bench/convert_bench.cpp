@@ -59,8 +59,8 @@ std::vector<RGB> ColourTable(const CPalette& palette)
 void ConvertFile(const std::string& in, const std::string& out, const ColourMatch& match,
                  const ConversionChoices& choices, const std::vector<RGB>& table)
 {
-    const BmpDecode decoded = DecodeBmpFile(in);
-    const Image& image = *decoded.image;
+    const PictureOutcome decoded = DecodeBmpFile(in);
+    const Image& image = *decoded.Value();
     const IndexedPicture picture{image.Width(), image.Height(),
                                  ConvertPixels(image.Pixels(), image.Width(), match, choices), table};
     if (!WriteIndexedBmp(picture, out))
@@ -134,7 +134,7 @@ void BM_Remap1024(benchmark::State& state)
         const PaletteTranslation translation = TranslatePalette(from.entries, match);
         std::string error;
         const std::unique_ptr<FileByteSource> file = FileByteSource::Open(in, error);
-        IndexedPicture picture = *DecodeBmpIndices(*file).picture;
+        IndexedPicture picture = *DecodeBmpIndices(*file).Value();
         for (std::uint8_t& index : picture.indices)
             index = translation[index];
         picture.colours = ColourTable(to);

@@ -47,12 +47,12 @@ void BM_DecodeAndWrite(benchmark::State& state, const Bytes& file)
     const ScratchFile in(".bmp", file);
     const ScratchFile out(".out.bmp", {});
     for (auto _ : state) {
-        const BmpDecode decoded = DecodeBmpFile(in.path());
+        const PictureOutcome decoded = DecodeBmpFile(in.path());
         if (!decoded) {
-            state.SkipWithError(decoded.error.c_str());
+            state.SkipWithError(decoded.Message().c_str());
             break;
         }
-        benchmark::DoNotOptimize(WriteImageAsBmp(*decoded.image, out.path()).Ok());
+        benchmark::DoNotOptimize(WriteImageAsBmp(*decoded.Value(), out.path()).Ok());
     }
 }
 

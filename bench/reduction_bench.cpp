@@ -36,19 +36,19 @@ void BM_Reduce(benchmark::State& state, const ReductionPicture& picture, int wid
                std::size_t threads)
 {
     const Image source = picture.make(width, height);
-    std::string message;
-    std::optional<ColourReduction> reduction;
+    std::optional<Outcome<ColourReduction>> reduced;
     SetWorkerLimit(threads);
     for (auto _ : state)
-        benchmark::DoNotOptimize(reduction = ReduceColours(source, colours, 0, message));
+        benchmark::DoNotOptimize(reduced.emplace(ReduceColours(source, colours, 0)));
     SetWorkerLimit(0);
-    if (!reduction) {
-        state.SkipWithError(message.c_str());
+    if (!reduced || !*reduced) {
+        state.SkipWithError(reduced ? reduced->Message().c_str() : "not run");
         return;
     }
-    state.counters["meanDeltaE"] = reduction->meanDeltaE;
-    state.counters["reductionMs"] = reduction->milliseconds - reduction->measuringMilliseconds;
-    state.counters["figuresMs"] = reduction->measuringMilliseconds;
+    const ColourReduction& reduction = reduced->Value();
+    state.counters["meanDeltaE"] = reduction.meanDeltaE;
+    state.counters["reductionMs"] = reduction.milliseconds - reduction.measuringMilliseconds;
+    state.counters["figuresMs"] = reduction.measuringMilliseconds;
 }
 
 void BM_ImageMagick(benchmark::State& state, const ReductionPicture& picture, int width, int height, int colours)

@@ -217,16 +217,16 @@ inline std::string ProjectFile(Bytes bytes, const std::filesystem::path& scratch
         WriteBytes(scratch / name, std::vector<std::uint8_t>(size));
     const std::filesystem::path file = scratch / "input.hueloom";
     WriteBytes(file, bytes);
-    const ProjectRead read = ReadProject(file);
-    if (!read.project)
-        return read.refusal.empty() ? "a refused project gave no reason" : "";
+    const Outcome<Project> read = ReadProject(file);
+    if (!read)
+        return read.Message().empty() ? "a refused project gave no reason" : "";
     const std::filesystem::path again = scratch / "again.hueloom";
-    if (!WriteProject(*read.project, again))
+    if (!WriteProject(read.Value(), again))
         return "an accepted project was not written";
-    const ProjectRead reread = ReadProject(again);
-    if (!reread.project)
-        return "a project written as it was read was refused: " + reread.refusal;
-    if (!(*reread.project == *read.project))
+    const Outcome<Project> reread = ReadProject(again);
+    if (!reread)
+        return "a project written as it was read was refused: " + reread.Message();
+    if (!(reread.Value() == read.Value()))
         return "a project written and read again changed";
     return {};
 }
@@ -268,10 +268,10 @@ inline std::string BmpWriter(Bytes bytes, const std::filesystem::path& scratch)
     const std::uintmax_t rowBytes = (3 * std::uintmax_t(w) + 3) / 4 * 4;
     if (std::filesystem::file_size(out) != 54 + rowBytes * h)
         return "the file has the wrong size";
-    const BmpDecode back = DecodeBmpFile(out);
+    const PictureOutcome back = DecodeBmpFile(out);
     if (!back)
-        return "the reader refuses the written bitmap: " + back.error;
-    if (back.image->Width() != w || back.image->Height() != h || back.image->Pixels() != expected)
+        return "the reader refuses the written bitmap: " + back.Message();
+    if (back.Value()->Width() != w || back.Value()->Height() != h || back.Value()->Pixels() != expected)
         return "the written bitmap does not read back as it was drawn";
     return {};
 }

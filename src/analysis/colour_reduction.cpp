@@ -210,26 +210,21 @@ bool RemapEachColourOnce(liq_result* result, const liq_attr* attr, const ColourG
     return true;
 }
 
-// libimagequant's palette and remapping of the picture; nothing, with the
-// reason, when it fails.
-std::optional<Remapping> Quantise(const Image& image, const ColourGroups& groups, int maxColours, double dither,
-                                  RemapOrder order, std::string& message)
+// libimagequant's palette and remapping of the picture, or why it failed.
+Outcome<Remapping> Quantise(const Image& image, const ColourGroups& groups, int maxColours, double dither,
+                            RemapOrder order)
 {
     const SingleThreaded oneThread;
     const LiqAttr attr(liq_attr_create());
-    if (!attr) {
-        message = "libimagequant could not start: out of memory";
-        return std::nullopt;
-    }
+    if (!attr)
+        return Refusal{"libimagequant could not start: out of memory"};
     liq_set_max_colors(attr.get(), maxColours);
     const bool fewColours = groups.colours.size() <= kFewColours;
     liq_set_speed(attr.get(), fewColours ? kFewColoursReductionSpeed : kReductionSpeed);
     const LiqImage picture = PictureOfRows(attr.get(), RowOfPicture, &image, image.Width(), image.Height());
     liq_result* quantised = nullptr;
-    if (!picture || liq_image_quantize(picture.get(), attr.get(), &quantised) != LIQ_OK) {
-        message = "libimagequant could not reduce the picture's colours";
-        return std::nullopt;
-    }
+    if (!picture || liq_image_quantize(picture.get(), attr.get(), &quantised) != LIQ_OK)
+        return Refusal{"libimagequant could not reduce the picture's colours"};
     const LiqResult result(quantised);
     liq_set_dithering_level(result.get(), static_cast<float>(dither));
     std::vector<std::uint8_t> indices(image.Pixels().size());
@@ -239,10 +234,8 @@ std::optional<Remapping> Quantise(const Image& image, const ColourGroups& groups
         dither == 0 && order == RemapOrder::Colours && !fewColours
             ? RemapEachColourOnce(result.get(), attr.get(), groups, indices)
             : liq_write_remapped_image(result.get(), picture.get(), indices.data(), indices.size()) == LIQ_OK;
-    if (!remapped) {
-        message = "libimagequant could not remap the picture to its palette";
-        return std::nullopt;
-    }
+    if (!remapped)
+        return Refusal{"libimagequant could not remap the picture to its palette"};
     return Remapped(*liq_get_palette(result.get()), std::move(indices));
 }
 
@@ -448,17 +441,17 @@ std::shared_ptr<const Image> PictureOf(const Image& source, const Remapping& red
     return picture;
 }
 
-std::optional<std::string> SettingsRefusal(const Image& image, int maxColours, double dither)
+Outcome<> CheckSettings(const Image& image, int maxColours, double dither)
 {
     if (image.Width() <= 0 || image.Height() <= 0)
-        return "the picture is empty: it has no pixels to reduce";
+        return Refusal{"the picture is empty: it has no pixels to reduce"};
     if (static_cast<std::int64_t>(image.Width()) * image.Height() > kMaxImagePixels)
-        return "the picture is larger than 4096 x 4096 pixels, the most Hueloom reduces";
+        return Refusal{"the picture is larger than 4096 x 4096 pixels, the most Hueloom reduces"};
     if (maxColours < 2 || maxColours > 256)
-        return "the number of colours must be from 2 to 256, not " + std::to_string(maxColours);
+        return Refusal{"the number of colours must be from 2 to 256, not " + std::to_string(maxColours)};
     if (!(dither >= 0 && dither <= 1))
-        return "the dithering level must be from 0 to 1";
-    return std::nullopt;
+        return Refusal{"the dithering level must be from 0 to 1"};
+    return {};
 }
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start)
@@ -487,14 +480,11 @@ std::shared_ptr<const Image> OpaqueAsImported(const Image& image)
     return opaque;
 }
 
-std::optional<ColourReduction> Reduce(const Image& source, int maxColours, double dither, RemapOrder order,
-                                      Figures figures, std::string& message)
+Outcome<ColourReduction> Reduce(const Image& source, int maxColours, double dither, RemapOrder order, Figures figures)
 {
     const auto start = std::chrono::steady_clock::now();
-    if (const std::optional<std::string> refusal = SettingsRefusal(source, maxColours, dither)) {
-        message = *refusal;
-        return std::nullopt;
-    }
+    if (Outcome<> checked = CheckSettings(source, maxColours, dither); !checked)
+        return Refusal{checked.Message()};
     const std::shared_ptr<const Image> opaque = OpaqueAsImported(source);
     const Image& image = *opaque;
     const ColourGroups groups = GroupByColour(image.Pixels());
@@ -506,32 +496,32 @@ std::optional<ColourReduction> Reduce(const Image& source, int maxColours, doubl
         reduction.milliseconds = MillisecondsSince(start);
         return reduction;
     }
-    std::optional<Remapping> reduced = Quantise(image, groups, maxColours, dither, order, message);
-    if (!reduced)
-        return std::nullopt;
-    SplitUntilExactly(groups, *reduced, maxColours);
-    reduction.coloursAfter = static_cast<int>(reduced->colours.size());
+    Outcome<Remapping> quantised = Quantise(image, groups, maxColours, dither, order);
+    if (!quantised)
+        return Refusal{quantised.Message()};
+    Remapping& reduced = quantised.Value();
+    SplitUntilExactly(groups, reduced, maxColours);
+    reduction.coloursAfter = static_cast<int>(reduced.colours.size());
     if (figures == Figures::Worked) {
         const auto measuring = std::chrono::steady_clock::now();
-        MeasureDifference(groups, *reduced, reduction);
+        MeasureDifference(groups, reduced, reduction);
         reduction.measuringMilliseconds = MillisecondsSince(measuring);
     }
-    reduction.image = PictureOf(image, *reduced);
+    reduction.image = PictureOf(image, reduced);
     reduction.milliseconds = MillisecondsSince(start);
     return reduction;
 }
 
 } // namespace
 
-std::optional<ColourReduction> ReduceColours(const Image& image, int maxColours, double dither, std::string& message)
+Outcome<ColourReduction> ReduceColours(const Image& image, int maxColours, double dither)
 {
-    return Reduce(image, maxColours, dither, RemapOrder::Colours, Figures::Worked, message);
+    return Reduce(image, maxColours, dither, RemapOrder::Colours, Figures::Worked);
 }
 
-std::optional<ColourReduction> ReduceColoursInPictureOrder(const Image& image, int maxColours, double dither,
-                                                           std::string& message)
+Outcome<ColourReduction> ReduceColoursInPictureOrder(const Image& image, int maxColours, double dither)
 {
-    return Reduce(image, maxColours, dither, RemapOrder::Picture, Figures::Worked, message);
+    return Reduce(image, maxColours, dither, RemapOrder::Picture, Figures::Worked);
 }
 
 std::string ReductionSummary(const ColourReduction& reduction)
@@ -540,12 +530,10 @@ std::string ReductionSummary(const ColourReduction& reduction)
            " colours: ΔE2000 mean " + TwoDecimals(reduction.meanDeltaE) + ", max " + TwoDecimals(reduction.maxDeltaE);
 }
 
-std::optional<std::shared_ptr<const Image>> ReducedPicture(const Image& image, int maxColours, double dither,
-                                                           std::string& message)
+PictureOutcome ReducedPicture(const Image& image, int maxColours, double dither)
 {
-    std::optional<ColourReduction> reduced =
-        Reduce(image, maxColours, dither, RemapOrder::Colours, Figures::Skipped, message);
+    Outcome<ColourReduction> reduced = Reduce(image, maxColours, dither, RemapOrder::Colours, Figures::Skipped);
     if (!reduced)
-        return std::nullopt;
-    return std::move(reduced->image);
+        return Refusal{reduced.Message()};
+    return std::move(reduced.Value().image);
 }

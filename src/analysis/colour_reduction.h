@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/outcome.h"
+#include "bmp/bmp_reader.h"
 #include "bmp/image.h"
 
 #include <cstddef>
@@ -48,22 +50,20 @@ struct ColourReduction {
 // one with no more comes back unchanged (the same pixels, made opaque if
 // they were not; ΔE 0). The same picture and settings give the same pixels on
 // every run; the figures are worked out on the analysis's threads
-// (WorkerCount()) and do not depend on them. Nothing, with the reason in
-// message, for an empty picture, one beyond kMaxImagePixels, settings out of
-// range, or a failure of the library.
-std::optional<ColourReduction> ReduceColours(const Image& image, int maxColours, double dither, std::string& message);
+// (WorkerCount()) and do not depend on them. Refused for an empty picture,
+// one beyond kMaxImagePixels, settings out of range, or a failure of the
+// library.
+Outcome<ColourReduction> ReduceColours(const Image& image, int maxColours, double dither);
 
 // ReduceColours with libimagequant remapping every pixel in the picture's
 // order, as it does when dithering, where ReduceColours without dithering
 // hands it each distinct colour once: the same bytes, slower, and the
 // reference the faster way is checked against.
-std::optional<ColourReduction> ReduceColoursInPictureOrder(const Image& image, int maxColours, double dither,
-                                                           std::string& message);
+Outcome<ColourReduction> ReduceColoursInPictureOrder(const Image& image, int maxColours, double dither);
 
 // ReduceColours as a project's pictures marked "reduce" need it: the
 // reduced picture alone, without the figures nobody sees.
-std::optional<std::shared_ptr<const Image>> ReducedPicture(const Image& image, int maxColours, double dither,
-                                                           std::string& message);
+PictureOutcome ReducedPicture(const Image& image, int maxColours, double dither);
 
 // "Reduced from 4399 to 112 colours: ΔE2000 mean 1.84, max 9.20"
 std::string ReductionSummary(const ColourReduction& reduction);

@@ -3,6 +3,7 @@
 #include "base/atomic_file.h"
 #include "base/file_read.h"
 #include "base/log.h"
+#include "base/outcome.h"
 #include "base/platform.h"
 #include "base/work_folders.h"
 
@@ -40,14 +41,14 @@ FilePrefixRead ReadAlphaPreset(const std::string& path)
     return read;
 }
 
-// A name that cannot be paired, and why; nothing when it can.
-std::optional<std::string> PairingRefusal(const std::string& name)
+// Refuses a name that cannot be paired.
+Outcome<> CheckPairingName(const std::string& name)
 {
     if (name.find('-') == std::string::npos)
-        return "the name has no \"-\" to pair it by";
+        return Refusal{"the name has no \"-\" to pair it by"};
     if (HoldsPathSeparator(name))
-        return "the name must not hold a path separator";
-    return std::nullopt;
+        return Refusal{"the name must not hold a path separator"};
+    return {};
 }
 
 AlphaOutcome Done()
@@ -62,7 +63,7 @@ AlphaOutcome Failed(std::string line)
 
 AlphaOutcome Skipped(const std::string& name)
 {
-    return Failed("skipped \"" + name + "\": " + *PairingRefusal(name));
+    return Failed("skipped \"" + name + "\": " + CheckPairingName(name).Message());
 }
 
 AlphaOutcome WrittenOrFailed(const FileResult& written)
@@ -113,8 +114,8 @@ AlphaInputFiles ListAlphaInputFiles(const std::string& folder)
 
 std::optional<std::string> PairingSuffix(const std::string& name)
 {
-    if (const std::optional<std::string> refusal = PairingRefusal(name)) {
-        LogWarning("Skipping \"%s\": %s\n", name.c_str(), refusal->c_str());
+    if (const Outcome<> checked = CheckPairingName(name); !checked) {
+        LogWarning("Skipping \"%s\": %s\n", name.c_str(), checked.Message().c_str());
         return std::nullopt;
     }
     return name.substr(name.find('-'));

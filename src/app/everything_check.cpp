@@ -36,7 +36,7 @@ std::optional<std::string> CliffProblem(const EverythingFacts& facts)
 std::vector<EverythingProblem> EverythingProblems(const EverythingRequest& request, const EverythingFacts& facts)
 {
     std::vector<EverythingProblem> problems;
-    if (IndexRefusal(request.index))
+    if (!CheckIndex(request.index))
         return problems;
     const auto note = [&](std::optional<TableKind> file, const std::optional<std::string>& why) {
         if (why)

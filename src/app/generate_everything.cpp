@@ -128,19 +128,19 @@ std::optional<std::string> MissingColoursWarning(std::optional<TableKind> file, 
 
 } // namespace
 
-std::optional<std::string> IndexRefusal(const std::string& index)
+Outcome<> CheckIndex(const std::string& index)
 {
     if (index.empty())
-        return kNoIndexMessage;
+        return Refusal{kNoIndexMessage};
     if (!std::all_of(index.begin(), index.end(), IsIndexCharacter))
-        return kInvalidIndexMessage;
-    return std::nullopt;
+        return Refusal{kInvalidIndexMessage};
+    return {};
 }
 
 std::vector<OutputObstacle> OutputObstacles(const EverythingRequest& request)
 {
     std::vector<OutputObstacle> obstacles;
-    if (IndexRefusal(request.index))
+    if (!CheckIndex(request.index))
         return obstacles;
     if (std::optional<OutputObstacle> folder = FolderObstacle(request))
         obstacles.push_back(*folder);
@@ -164,8 +164,8 @@ EverythingOutcome GenerateEverything(const EverythingRequest& request,
                                      const std::function<void(const std::string&)>& warn)
 {
     EverythingOutcome outcome;
-    if (auto refusal = IndexRefusal(request.index)) {
-        outcome.refusal = *refusal;
+    if (const Outcome<> checked = CheckIndex(request.index); !checked) {
+        outcome.refusal = checked.Message();
         return outcome;
     }
     for (const OutputObstacle& obstacle : OutputObstacles(request)) {
@@ -218,7 +218,7 @@ std::vector<std::string> EverythingFileNames(const std::string& index)
 std::vector<std::string> ExistingEverythingFiles(const EverythingRequest& request)
 {
     std::vector<std::string> found;
-    if (IndexRefusal(request.index))
+    if (!CheckIndex(request.index))
         return found;
     const std::string folder = WithSeparator(request.outputFolder);
     for (const std::optional<TableKind> file : EverythingFiles()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/atomic_file.h"
+#include "base/outcome.h"
 #include "tables/ghost.h"
 #include "tables/table_kind.h"
 
@@ -20,10 +21,10 @@ inline constexpr const char* kInvalidIndexMessage = "Invalid index! Use only let
 inline constexpr const char* kNoBigFadeBitmapSkipping = "No BigFade bitmap loaded! Skipping..";
 inline constexpr const char* kNoSkyBitmapSkipping = "No Sky bitmap loaded! Skipping..";
 
-// Why an index cannot name the files: empty, or holding anything but ASCII
-// letters, digits, "-" and "_" (the index becomes part of file names, so a
-// separator or ".." must never reach the file system). Nothing when it is fine.
-[[nodiscard]] std::optional<std::string> IndexRefusal(const std::string& index);
+// Refuses an index that cannot name the files: empty, or holding anything
+// but ASCII letters, digits, "-" and "_" (the index becomes part of file
+// names, so a separator or ".." must never reach the file system).
+Outcome<> CheckIndex(const std::string& index);
 
 struct EverythingRequest {
     std::string index;

@@ -72,7 +72,7 @@ ImportOutcome RejectBigFadeBitmapForSize()
     return RejectBigFadeBitmapForSize(g_BigFadeImport);
 }
 
-std::string AddBigFadeColorsToPalette()
+Outcome<> AddBigFadeColorsToPalette()
 {
     return AddBigFadeColorsToPalette(g_BigFadeImport, g_Palette, g_Fade);
 }
@@ -87,7 +87,7 @@ ImportOutcome RejectSkyBitmapForSize()
     return RejectSkyBitmapForSize(g_SkyImport);
 }
 
-std::string AddSkyColorsToPalette()
+Outcome<> AddSkyColorsToPalette()
 {
     return AddSkyColorsToPalette(g_SkyImport, g_Palette, g_Fade);
 }

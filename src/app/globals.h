@@ -116,7 +116,7 @@ void NoteSkyOutcome(ImportNote& note, const ImportOutcome& outcome);
 // Palette writes g_Palette and rebuilds g_Fade.
 [[nodiscard]] ImportOutcome ImportBigFadeBitmap(std::shared_ptr<const Image> image);
 [[nodiscard]] ImportOutcome RejectBigFadeBitmapForSize();
-[[nodiscard]] std::string AddBigFadeColorsToPalette();
+Outcome<> AddBigFadeColorsToPalette();
 [[nodiscard]] ImportOutcome ImportSkyBitmap(std::shared_ptr<const Image> image);
 [[nodiscard]] ImportOutcome RejectSkyBitmapForSize();
-[[nodiscard]] std::string AddSkyColorsToPalette();
+Outcome<> AddSkyColorsToPalette();

@@ -58,14 +58,14 @@ IndexImage RemapToPalette(const Image& image, const CPalette& palette)
     return mapped;
 }
 
-std::optional<std::string> LookPictureRefusal(int width, int height)
+Outcome<> CheckLookPicture(int width, int height)
 {
     if (width <= 0 || height <= 0)
-        return "The picture is " + SizeText(width, height) + " pixels: there is nothing to show.";
+        return Refusal{"The picture is " + SizeText(width, height) + " pixels: there is nothing to show."};
     if (width > kLookMaxSide || height > kLookMaxSide)
-        return "The picture is " + SizeText(width, height) + " pixels; the Look preview takes at most " +
-               SizeText(kLookMaxSide, kLookMaxSide) + ".";
-    return std::nullopt;
+        return Refusal{"The picture is " + SizeText(width, height) + " pixels; the Look preview takes at most " +
+                       SizeText(kLookMaxSide, kLookMaxSide) + "."};
+    return {};
 }
 
 void ApplyFade(IndexImage& scene, const FadeTable& fade, int level)
@@ -97,30 +97,30 @@ void ApplyAlpha(IndexImage& scene, const AlphaTable& alpha, int effect, int leve
             [&](std::size_t at) { scene.indices[at] = AlphaIndex(alpha, effect, level, scene.indices[at]); });
 }
 
-std::optional<std::string> LookLayersRefusal(const IndexImage& scene, const LookLayers& layers)
+Outcome<> CheckLookLayers(const IndexImage& scene, const LookLayers& layers)
 {
     const std::string sceneSize = " the scene (" + SizeText(scene.width, scene.height) + ")";
     if (layers.ghost) {
         const IndexImage& over = *layers.ghost->over;
         if (over.width > scene.width || over.height > scene.height)
-            return "The picture laid over (" + SizeText(over.width, over.height) + ") is larger than" + sceneSize + ".";
+            return Refusal{"The picture laid over (" + SizeText(over.width, over.height) + ") is larger than" +
+                           sceneSize + "."};
         if (!scene.Contains(layers.ghost->at.x, layers.ghost->at.y))
-            return "The picture laid over starts at " + std::to_string(layers.ghost->at.x) + "," +
-                   std::to_string(layers.ghost->at.y) + ", outside" + sceneSize + ".";
+            return Refusal{"The picture laid over starts at " + std::to_string(layers.ghost->at.x) + "," +
+                           std::to_string(layers.ghost->at.y) + ", outside" + sceneSize + "."};
     }
     if (layers.alpha) {
         const LookAlpha& alpha = *layers.alpha;
         if (!scene.Contains(alpha.centre.x, alpha.centre.y))
-            return "The alpha disc's centre " + std::to_string(alpha.centre.x) + "," + std::to_string(alpha.centre.y) +
-                   " is outside" + sceneSize + ".";
+            return Refusal{"The alpha disc's centre " + std::to_string(alpha.centre.x) + "," +
+                           std::to_string(alpha.centre.y) + " is outside" + sceneSize + "."};
         if (alpha.effect < 1 || alpha.effect > kAlphaEffectColours || alpha.level < 0 || alpha.level >= kAlphaLevels ||
             alpha.radius < 0)
-            return std::string(
-                "The alpha effect needs a colour #1 to #16, a level 0 to 15 and a radius of at least 0.");
+            return Refusal{"The alpha effect needs a colour #1 to #16, a level 0 to 15 and a radius of at least 0."};
     }
     if (layers.light && (layers.light->level < 0 || layers.light->level >= int(kFadeRows)))
-        return std::string("The light needs a fade level 0 to 63.");
-    return std::nullopt;
+        return Refusal{"The light needs a fade level 0 to 63."};
+    return {};
 }
 
 IndexImage ComposeLook(const IndexImage& scene, const LookLayers& layers)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/outcome.h"
 #include "bmp/image.h"
 #include "palette/colour_remap.h"
 #include "palette/palette.h"
@@ -50,9 +51,9 @@ struct LookPoint {
 // Every pixel as NearestPaletteIndex gives it, through NearestRgbMatch.
 IndexImage RemapToPalette(const Image& image, const CPalette& palette);
 
-// Why a picture cannot be a scene or be laid over one (empty, or a side above
-// kLookMaxSide), or nothing when it can.
-std::optional<std::string> LookPictureRefusal(int width, int height);
+// Refuses a picture that cannot be a scene or be laid over one: empty, or a
+// side above kLookMaxSide.
+Outcome<> CheckLookPicture(int width, int height);
 
 // The three layers, each one table lookup per pixel as its table's layout
 // defines it.
@@ -109,9 +110,9 @@ struct LookLayers {
     std::optional<LookAlpha> alpha;
 };
 
-// Why the layers cannot be drawn on the scene (a laid-over picture larger
-// than the scene, a position outside it), or nothing when they can.
-std::optional<std::string> LookLayersRefusal(const IndexImage& scene, const LookLayers& layers);
+// Refuses layers that cannot be drawn on the scene: a laid-over picture
+// larger than the scene, a position outside it.
+Outcome<> CheckLookLayers(const IndexImage& scene, const LookLayers& layers);
 
 IndexImage ComposeLook(const IndexImage& scene, const LookLayers& layers);
 

@@ -26,11 +26,6 @@ constexpr const char* kKeys[] = {"format", "palette", "bigfade", "sky",   "add_c
                                  "cliff",  "opacity", "colours", "index", "window"};
 constexpr const char* kPictureKeys[] = {"file", "reduce", "dither"};
 
-// Thrown inside the reader with the one message of a refusal.
-struct Refusal {
-    std::string message;
-};
-
 // Far deeper than any project nests (the window's state is a few levels):
 // a deeper file is refused while it is parsed, before any value is built,
 // copied or printed by steps that go as deep as the value.
@@ -326,8 +321,8 @@ private:
     std::string Index(const Json& value) const
     {
         std::string index = Text(value, "index");
-        if (const std::optional<std::string> refusal = IndexRefusal(index); refusal && !index.empty())
-            Refuse("\"index\": " + *refusal);
+        if (const Outcome<> checked = CheckIndex(index); !checked && !index.empty())
+            Refuse("\"index\": " + checked.Message());
         return index;
     }
 
@@ -393,16 +388,12 @@ std::string RelativeToProject(const fs::path& projectFile, const fs::path& file)
     return text;
 }
 
-ProjectRead ReadProject(const fs::path& file)
+Outcome<Project> ReadProject(const fs::path& file)
 {
-    ProjectRead read;
-    try {
+    return RefusalsCaught([&file]() -> Outcome<Project> {
         const Json root = ParseProjectText(ReadProjectText(file), NarrowPath(file));
-        read.project = ProjectReader(file).Read(root);
-    } catch (const Refusal& refusal) {
-        read.refusal = refusal.message;
-    }
-    return read;
+        return ProjectReader(file).Read(root);
+    });
 }
 
 FileResult WriteProject(const Project& project, const fs::path& file)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/file_result.h"
+#include "base/outcome.h"
+#include "bmp/bmp_reader.h"
 #include "bmp/image.h"
 #include "tables/ghost.h"
 
@@ -56,15 +58,10 @@ struct Project {
 
 // A project read, or the one message that says why not, naming the key or
 // the file.
-struct ProjectRead {
-    std::optional<Project> project;
-    std::string refusal;
-};
-
 // Reads and checks a project: its keys and their types and ranges, that
 // every file it names exists, and the sizes of those whose size is fixed
 // (palette, colour preset, cliff table).
-ProjectRead ReadProject(const std::filesystem::path& file);
+Outcome<Project> ReadProject(const std::filesystem::path& file);
 
 // Writes the project as UTF-8 JSON, its keys always in the same order,
 // through the atomic writer.
@@ -79,20 +76,14 @@ std::filesystem::path ProjectPath(const std::filesystem::path& projectFile, cons
 // systems; absolute when no relative path leads there (another drive).
 std::string RelativeToProject(const std::filesystem::path& projectFile, const std::filesystem::path& file);
 
-// A decoded picture, or why its file was refused ("<file>: <reason>").
-struct ProjectPictureDecode {
-    std::shared_ptr<const Image> image;
-    std::string error;
-};
-using PictureDecoder = std::function<ProjectPictureDecode(const std::string& path)>;
+// Decodes a picture, or says why its file was refused ("<file>: <reason>").
+using PictureDecoder = std::function<PictureOutcome(const std::string& path)>;
 // The core's BMP reader, for a caller without the image decoder of the
 // upper levels.
-ProjectPictureDecode DecodeBmpPicture(const std::string& path);
+PictureOutcome DecodeBmpPicture(const std::string& path);
 
-// Brings a picture to at most maxColours colours; nothing, with message set,
-// when it cannot.
-using PictureReducer = std::function<std::optional<std::shared_ptr<const Image>>(const Image& picture, int maxColours,
-                                                                                 double dither, std::string& message)>;
+// Brings a picture to at most maxColours colours, or says why it cannot.
+using PictureReducer = std::function<PictureOutcome(const Image& picture, int maxColours, double dither)>;
 
 // Loads the project into the program's state as the window's actions do, in
 // this order: g_Palette (and g_Fade), the BigFade and sky imports with Add to
@@ -101,8 +92,7 @@ using PictureReducer = std::function<std::optional<std::shared_ptr<const Image>>
 // counts, the reductions, the palettes the tables were made with); the
 // loaded BigFade and sky tables are emptied. A picture with reduce set goes
 // through reducer before its import; without a reducer it is refused.
-// Everything is read and checked before the state changes: on a refusal,
-// whose message is returned, nothing was changed.
-std::optional<std::string> ApplyProject(const Project& project, const std::filesystem::path& projectFile,
-                                        const PictureReducer& reducer = {},
-                                        const PictureDecoder& decoder = DecodeBmpPicture);
+// Everything is read and checked before the state changes: on a refusal
+// nothing was changed.
+Outcome<> ApplyProject(const Project& project, const std::filesystem::path& projectFile,
+                       const PictureReducer& reducer = {}, const PictureDecoder& decoder = DecodeBmpPicture);

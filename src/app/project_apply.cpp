@@ -16,11 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Thrown inside ApplyProject with the one message of a refusal.
-struct ApplyRefusal {
-    std::string message;
-};
-
 // Everything a project replaces in the program's state, made in full before
 // any of it is committed.
 struct ProjectState {
@@ -34,7 +29,7 @@ struct PictureStep {
     const char* key;
     int reducedColours;
     std::function<ImportOutcome(std::shared_ptr<const Image>)> import;
-    std::function<std::string()> addColours;
+    std::function<Outcome<>()> addColours;
     ImportNote& note;
     void (*noteOutcome)(ImportNote& note, const ImportOutcome& outcome);
 };
@@ -74,7 +69,7 @@ public:
 private:
     [[noreturn]] static void Refuse(const std::string& key, const std::string& what)
     {
-        throw ApplyRefusal{"\"" + key + "\": " + what};
+        throw Refusal{"\"" + key + "\": " + what};
     }
 
     std::string Path(const std::string& written) const { return NarrowPath(ProjectPath(file_, written)); }
@@ -113,10 +108,10 @@ private:
 
     std::shared_ptr<const Image> Decode(const std::string& key, const std::string& path) const
     {
-        ProjectPictureDecode decoded = decoder_(path);
-        if (!decoded.image)
-            Refuse(key, decoded.error);
-        return std::move(decoded.image);
+        PictureOutcome decoded = decoder_(path);
+        if (!decoded)
+            Refuse(key, decoded.Message());
+        return std::move(decoded).Value();
     }
 
     std::shared_ptr<const Image> Reduced(const std::shared_ptr<const Image>& image, const ProjectPicture& picture,
@@ -124,12 +119,10 @@ private:
     {
         if (!reducer_)
             Refuse(step.key, "this build of Hueloom cannot reduce colours (\"reduce\": true)");
-        std::string message;
-        std::optional<std::shared_ptr<const Image>> reduced =
-            reducer_(*image, step.reducedColours, picture.dither, message);
-        if (!reduced || !*reduced)
-            Refuse(step.key, Path(picture.file) + ": " + message);
-        return std::move(*reduced);
+        PictureOutcome reduced = reducer_(*image, step.reducedColours, picture.dither);
+        if (!reduced)
+            Refuse(step.key, Path(picture.file) + ": " + reduced.Message());
+        return std::move(reduced).Value();
     }
 
     // As the window: a picture refused for its size is never held; one
@@ -154,8 +147,8 @@ private:
             state.importWarnings.push_back(outcome.warning);
         if (!project_.addColours)
             return;
-        if (const std::string message = step.addColours(); !message.empty())
-            Refuse(step.key, message);
+        if (const Outcome<> added = step.addColours(); !added)
+            Refuse(step.key, added.Message());
     }
 
     void LoadCliff(ProjectState& state, const NearestColourSearch& search) const
@@ -172,9 +165,8 @@ private:
             return;
         }
         const std::shared_ptr<const Image> image = Decode("cliff.bitmap", path);
-        if (const std::string refusal = ConvertCliffBitmap(*image, state.made.palette, state.made.cliff);
-            !refusal.empty())
-            Refuse("cliff.bitmap", path + ": " + refusal);
+        if (const Outcome<> converted = ConvertCliffBitmap(*image, state.made.palette, state.made.cliff); !converted)
+            Refuse("cliff.bitmap", path + ": " + converted.Message());
     }
 
     void LoadColours(const std::string& written, ProjectState& state) const
@@ -192,29 +184,30 @@ private:
 
 } // namespace
 
-ProjectPictureDecode DecodeBmpPicture(const std::string& path)
+PictureOutcome DecodeBmpPicture(const std::string& path)
 {
-    BmpDecode decoded = DecodeBmpFile(path);
+    PictureOutcome decoded = DecodeBmpFile(path);
     if (!decoded)
-        return {nullptr, path + ": " + decoded.error};
-    return {std::move(decoded.image), ""};
+        return Refusal{path + ": " + decoded.Message()};
+    return decoded;
 }
 
-std::optional<std::string> ApplyProject(const Project& project, const fs::path& projectFile,
-                                        const PictureReducer& reducer, const PictureDecoder& decoder)
+Outcome<> ApplyProject(const Project& project, const fs::path& projectFile, const PictureReducer& reducer,
+                       const PictureDecoder& decoder)
 {
     // Three tables of 64 KB: kept off the stack.
     const auto state = std::make_unique<ProjectState>();
     const ProjectLoader loader(project, projectFile, reducer, decoder);
-    try {
+    const Outcome<> loaded = RefusalsCaught([&]() -> Outcome<> {
         loader.Load(*state);
-    } catch (const ApplyRefusal& refusal) {
-        return NarrowPath(projectFile) + ": " + refusal.message;
-    }
+        return {};
+    });
+    if (!loaded)
+        return Refusal{NarrowPath(projectFile) + ": " + loaded.Message()};
     // Every part: the BigFade and sky tables a project makes are empty, as a
     // project names such tables only for the window to load after.
     CommitState(state->made, StateParts::All());
     for (const std::string& warning : state->importWarnings)
         LogPrintf("%s\n", warning.c_str());
-    return std::nullopt;
+    return {};
 }

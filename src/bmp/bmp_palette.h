@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bmp/bmp_refusal.h"
+#include "base/outcome.h"
 
 #include <cstdint>
 #include <string>
@@ -19,8 +19,8 @@ public:
     std::uint32_t Colour(unsigned index) const
     {
         if (index >= colours_.size())
-            throw BmpRefusal("palette index " + std::to_string(index) + " is out of range (palette size " +
-                             std::to_string(colours_.size()) + ")");
+            throw Refusal{"palette index " + std::to_string(index) + " is out of range (palette size " +
+                          std::to_string(colours_.size()) + ")"};
         return colours_[index];
     }
 

@@ -1,8 +1,8 @@
 #include "bmp/bmp_reader.h"
 
+#include "base/outcome.h"
 #include "bmp/bmp_byte_source.h"
 #include "bmp/bmp_palette.h"
-#include "bmp/bmp_refusal.h"
 #include "bmp/bmp_rle.h"
 
 #include <algorithm>
@@ -73,7 +73,7 @@ enum class Coding { Indexed, Direct, Rle };
 
 [[noreturn]] void Refuse(const std::string& reason)
 {
-    throw BmpRefusal(reason);
+    throw Refusal{reason};
 }
 
 // One colour channel of a direct-colour pixel, widened to 8 bits.
@@ -446,24 +446,24 @@ bool HasBmpSignature(std::span<const std::uint8_t> bytes)
     return bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
 }
 
-BmpDecode DecodeBmpFile(const std::string& path)
+PictureOutcome DecodeBmpFile(const std::string& path)
 {
     std::string error;
     const std::unique_ptr<FileByteSource> file = FileByteSource::Open(path, error);
     if (!file)
-        return {nullptr, error};
+        return Refusal{error};
     return DecodeBmp(*file);
 }
 
-BmpDecode DecodeBmp(std::span<const std::uint8_t> bytes)
+PictureOutcome DecodeBmp(std::span<const std::uint8_t> bytes)
 {
     MemoryByteSource source(bytes);
     return DecodeBmp(source);
 }
 
-BmpDecode DecodeBmp(ByteSource& source)
+PictureOutcome DecodeBmp(ByteSource& source)
 {
-    try {
+    return RefusalsCaught([&source]() -> PictureOutcome {
         const Layout layout = ReadLayout(source);
         auto image = std::make_shared<Image>(layout.width, layout.height);
         if (layout.coding == Coding::Rle) {
@@ -472,15 +472,13 @@ BmpDecode DecodeBmp(ByteSource& source)
         } else {
             DecodeRows(source, layout, *image);
         }
-        return {std::move(image), {}};
-    } catch (const BmpRefusal& refusal) {
-        return {nullptr, refusal.what()};
-    }
+        return std::shared_ptr<const Image>(std::move(image));
+    });
 }
 
-BmpIndicesDecode DecodeBmpIndices(ByteSource& source)
+IndexedPictureOutcome DecodeBmpIndices(ByteSource& source)
 {
-    try {
+    return RefusalsCaught([&source]() -> IndexedPictureOutcome {
         Layout layout = ReadLayout(source);
         if (layout.coding == Coding::Direct)
             Refuse("it is not an indexed picture (" + std::to_string(layout.bitsPerPixel) + " bits per pixel)");
@@ -507,38 +505,34 @@ BmpIndicesDecode DecodeBmpIndices(ByteSource& source)
         picture->indices.reserve(image.Pixels().size());
         for (const std::uint32_t pixel : image.Pixels())
             picture->indices.push_back(std::uint8_t(pixel));
-        return {std::move(picture), {}};
-    } catch (const BmpRefusal& refusal) {
-        return {nullptr, refusal.what()};
-    }
+        return std::shared_ptr<const IndexedPicture>(std::move(picture));
+    });
 }
 
-BmpProbe ProbeBmpFile(const std::string& path)
+Outcome<ImageSize> ProbeBmpFile(const std::string& path)
 {
     std::string error;
     const std::unique_ptr<FileByteSource> file = FileByteSource::Open(path, error);
     if (!file)
-        return {0, 0, error};
+        return Refusal{error};
     return ProbeBmp(*file);
 }
 
-BmpProbe ProbeBmp(std::span<const std::uint8_t> bytes)
+Outcome<ImageSize> ProbeBmp(std::span<const std::uint8_t> bytes)
 {
     MemoryByteSource source(bytes);
     return ProbeBmp(source);
 }
 
-BmpProbe ProbeBmp(ByteSource& source)
+Outcome<ImageSize> ProbeBmp(ByteSource& source)
 {
     // The headers alone: pixel data that is short or broken is the decode's
     // to refuse, so that a use needing one size can refuse another at once.
-    try {
+    return RefusalsCaught([&source]() -> Outcome<ImageSize> {
         const InfoHeader info = ReadInfoHeader(source);
         CheckDimensions(info, CodingOf(info) == Coding::Rle);
-        return {static_cast<int>(info.width), static_cast<int>(info.height < 0 ? -info.height : info.height), {}};
-    } catch (const BmpRefusal& refusal) {
-        return {0, 0, refusal.what()};
-    }
+        return ImageSize{static_cast<int>(info.width), static_cast<int>(info.height < 0 ? -info.height : info.height)};
+    });
 }
 
 bool ExceedsPixelLimit(std::int64_t width, std::int64_t height)

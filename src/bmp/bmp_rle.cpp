@@ -1,5 +1,7 @@
 #include "bmp/bmp_rle.h"
 
+#include "base/outcome.h"
+
 #include "bmp/bmp_byte_source.h"
 #include "bmp/bmp_palette.h"
 #include "bmp/image.h"
@@ -53,7 +55,7 @@ private:
     {
         std::uint8_t byte = 0;
         if (!data_.Next(byte))
-            throw BmpRefusal("truncated RLE data (it ends without the end-of-bitmap code)");
+            throw Refusal{"truncated RLE data (it ends without the end-of-bitmap code)"};
         return byte;
     }
 
@@ -81,7 +83,7 @@ private:
     void EndOfLine()
     {
         if (y_ >= image_.Height())
-            throw BmpRefusal("RLE data runs past the end of the image");
+            throw Refusal{"RLE data runs past the end of the image"};
         x_ = 0;
         ++y_;
     }
@@ -91,7 +93,7 @@ private:
         const int right = Byte();
         const int up = Byte();
         if (x_ + right > image_.Width() || y_ + up >= image_.Height())
-            throw BmpRefusal("RLE delta moves outside the image");
+            throw Refusal{"RLE delta moves outside the image"};
         x_ += right;
         y_ += up;
     }
@@ -99,10 +101,10 @@ private:
     void CheckRoomFor(int count) const
     {
         if (y_ >= image_.Height())
-            throw BmpRefusal("RLE data runs past the end of the image");
+            throw Refusal{"RLE data runs past the end of the image"};
         if (x_ + count > image_.Width())
-            throw BmpRefusal("RLE run of " + std::to_string(count) + " pixels at column " + std::to_string(x_) +
-                             " runs past the end of row " + std::to_string(TopRow()));
+            throw Refusal{"RLE run of " + std::to_string(count) + " pixels at column " + std::to_string(x_) +
+                          " runs past the end of row " + std::to_string(TopRow())};
     }
 
     static unsigned Nibble(std::uint8_t byte, int position) { return position % 2 == 0 ? byte >> 4 : byte & 0x0F; }

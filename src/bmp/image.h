@@ -5,6 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+// A picture's size in pixels.
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+
 // A decoded picture as the import code sees it: width, height and the 32-bit
 // ARGB value (0xAARRGGBB) of every pixel, row 0 at the top. Pixels start
 // transparent black, the value of every pixel a file leaves undefined.

@@ -8,6 +8,7 @@
 #include "imageio/image_file_decoder.h"
 #include "tables/bigfade.h"
 #include "tables/ghost.h"
+#include "tables/image_import.h"
 #include "tables/sky.h"
 #include "tables/table_kind.h"
 
@@ -155,9 +156,9 @@ std::shared_ptr<const Image> CheckedPictureOrFail(const std::optional<std::strin
 {
     if (!path)
         return nullptr;
-    ImageFileDecode decoded = DecodeImageFile(*path, required);
+    SizedPicture decoded = ValueOrFail(DecodeImageFile(*path, required));
     if (!decoded.image)
-        throw OperationFailed(decoded.error);
+        throw OperationFailed(*path + ": " + WrongSizeOutcome(required.width, required.height).message);
     return std::move(decoded.image);
 }
 

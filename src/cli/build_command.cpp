@@ -38,10 +38,9 @@ constexpr const char* kBuildDetails =
 
 // The window's decoder, so that a project reads the picture formats the
 // window reads.
-ProjectPictureDecode DecodeProjectPicture(const std::string& path)
+PictureOutcome DecodeProjectPicture(const std::string& path)
 {
-    ImageFileDecode decoded = DecodeImageFile(path);
-    return {std::move(decoded.image), std::move(decoded.error)};
+    return DecodeImageFile(path);
 }
 
 struct LoadedProject {
@@ -52,15 +51,10 @@ struct LoadedProject {
 LoadedProject LoadProjectOrFail(const std::string& path)
 {
     const fs::path file = PathFromNarrow(path);
-    ProjectRead read = ReadProject(file);
-    if (!read.project)
-        throw OperationFailed(read.refusal);
-    if (const std::optional<std::string> refusal = IndexRefusal(read.project->index))
-        throw OperationFailed(path + ": \"index\": " + *refusal);
-    if (const std::optional<std::string> refusal =
-            ApplyProject(*read.project, file, ProjectPictureReducer(), DecodeProjectPicture))
-        throw OperationFailed(*refusal);
-    return {std::move(*read.project), file};
+    Project project = ValueOrFail(ReadProject(file));
+    ValueOrFail(CheckIndex(project.index), path + ": \"index\": ");
+    ValueOrFail(ApplyProject(project, file, ProjectPictureReducer(), DecodeProjectPicture));
+    return {std::move(project), file};
 }
 
 // The files a project is made from: the project itself and every file it

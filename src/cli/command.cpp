@@ -29,10 +29,7 @@ CPalette LoadPaletteOrFail(const std::string& path)
 
 std::shared_ptr<const Image> DecodeImageOrFail(const std::string& path)
 {
-    ImageFileDecode decoded = DecodeImageFile(path);
-    if (!decoded.image)
-        throw OperationFailed(decoded.error);
-    return std::move(decoded.image);
+    return ValueOrFail(DecodeImageFile(path));
 }
 
 void LoadAlphaPresetOrFail(const std::string& path)

@@ -5,6 +5,7 @@
 #include "app/project.h"
 
 #include "base/file_result.h"
+#include "base/outcome.h"
 #include "bmp/image.h"
 #include "cli/command_line.h"
 #include "palette/palette.h"
@@ -52,6 +53,15 @@ PictureReducer ProjectPictureReducer();
 // Loads a palette file, as the window does; OperationFailed when it cannot be
 // opened (the palette's own message is on the log).
 CPalette LoadPaletteOrFail(const std::string& path);
+
+// The value of outcome; OperationFailed with its message, after prefix, when
+// it was refused.
+template <class T> T ValueOrFail(Outcome<T> outcome, const std::string& prefix = "")
+{
+    if (!outcome)
+        throw OperationFailed(prefix + outcome.Message());
+    return std::move(outcome).Value();
+}
 
 // Throws OperationFailed("cannot read the WHAT PATH: <reason>") unless read
 // is done.

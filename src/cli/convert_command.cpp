@@ -268,11 +268,8 @@ std::vector<std::uint8_t> FileBytes(const IndexedPicture& picture, PictureFormat
 
 IndexedPicture Converted(const std::string& path, const ColourMatch& match, const ConversionChoices& choices)
 {
-    PictureConversion converted =
-        ConvertPictureFile(path, match, choices, "give --transparent INDEX to say which entry they become");
-    if (!converted.picture)
-        throw OperationFailed(converted.error);
-    return std::move(*converted.picture);
+    return ValueOrFail(
+        ConvertPictureFile(path, match, choices, "give --transparent INDEX to say which entry they become"));
 }
 
 void RunConvert(const Arguments& args)
@@ -308,13 +305,11 @@ bool ColoursAre(const IndexedPicture& picture, const PaletteEntries& palette)
 IndexedPicture Remapped(const std::string& path, const PaletteEntries& from, const PaletteTranslation& translation,
                         const PaletteEntries& to)
 {
-    PictureConversion read = ReadIndexedPicture(path);
-    if (!read.picture)
-        throw OperationFailed(read.error);
-    if (!ColoursAre(*read.picture, from))
+    IndexedPicture picture = ValueOrFail(ReadIndexedPicture(path));
+    if (!ColoursAre(picture, from))
         LogWarning("%s: its colours are not those of the old palette; its indices are moved all the same\n",
                    path.c_str());
-    return MovedToPalette(std::move(*read.picture), translation, to);
+    return MovedToPalette(std::move(picture), translation, to);
 }
 
 void RunRemap(const Arguments& args)

@@ -23,8 +23,8 @@ constexpr const char* kDetails =
 void RunEverything(const Arguments& args)
 {
     const std::string& index = args.Value("--index");
-    if (const std::optional<std::string> refusal = IndexRefusal(index))
-        throw UsageError(*refusal);
+    if (const Outcome<> checked = CheckIndex(index); !checked)
+        throw UsageError(checked.Message());
     const int opacity = args.Number("--opacity", kDefaultGhostOpacity);
     const ReductionChoice reduction = ReductionChosen(args);
     const std::optional<std::string> chosenFolder = args.Optional("--out");

@@ -17,7 +17,7 @@ struct ImageTableKind {
     int colours; // what --reduce reduces a picture to
     std::function<ImportOutcome(std::shared_ptr<const Image>)> import;
     std::function<ImportOutcome()> rejectForSize;
-    std::function<std::string()> addColours;
+    std::function<Outcome<>()> addColours;
     std::function<FileResult(const std::string& file)> load;
     std::function<FileResult(const std::string& out)> exportThroughPalette;
     std::function<FileResult(const std::string& out, const Image& image)> generate;
@@ -57,7 +57,7 @@ const ImageTableKind& SkyKind()
 // The refusal as the user sees it, naming the file: a wrong size before the
 // message, as the cliff bitmap and the decoder name it; the colour count's
 // message keeps its words first, the file after them.
-OperationFailed Refusal(const ImportOutcome& outcome, const std::string& imagePath)
+OperationFailed ImportFailure(const ImportOutcome& outcome, const std::string& imagePath)
 {
     if (outcome.result == ImportResult::RejectedForSize)
         return OperationFailed(imagePath + ": " + outcome.message);
@@ -68,11 +68,9 @@ OperationFailed Refusal(const ImportOutcome& outcome, const std::string& imagePa
 // header, before its pixels are decoded.
 std::shared_ptr<const Image> DecodeForImportOrFail(const ImageTableKind& kind, const std::string& imagePath)
 {
-    ImageFileDecode decoded = DecodeImageFile(imagePath, {kind.table.shape.width, kind.table.shape.height});
-    if (decoded.wrongSize)
-        throw Refusal(kind.rejectForSize(), imagePath);
+    SizedPicture decoded = ValueOrFail(DecodeImageFile(imagePath, {kind.table.shape.width, kind.table.shape.height}));
     if (!decoded.image)
-        throw OperationFailed(decoded.error);
+        throw ImportFailure(kind.rejectForSize(), imagePath);
     return std::move(decoded.image);
 }
 
@@ -81,7 +79,7 @@ ImportOutcome ImportOrFail(const ImageTableKind& kind, const std::string& imageP
     ImportOutcome outcome =
         kind.import(ReducedForImport(DecodeForImportOrFail(kind, imagePath), kind.colours, reduction));
     if (outcome.result != ImportResult::Accepted)
-        throw Refusal(outcome, imagePath);
+        throw ImportFailure(outcome, imagePath);
     return outcome;
 }
 
@@ -93,9 +91,7 @@ void LogWarning(const ImportOutcome& outcome)
 
 void AddColoursOrFail(const ImageTableKind& kind)
 {
-    const std::string message = kind.addColours();
-    if (!message.empty())
-        throw OperationFailed(message);
+    ValueOrFail(kind.addColours());
 }
 
 void ImportColoursOrFail(const ImageTableKind& kind, const std::string& imagePath, const ReductionChoice& reduction)
@@ -134,7 +130,7 @@ void RunGenerate(const ImageTableKind& kind, const Arguments& args)
     // As in the window: a table is generated only from an image of its size;
     // the colour count matters only when the colours are to be added.
     if (outcome.result == ImportResult::RejectedForSize || (addColours && outcome.result != ImportResult::Accepted))
-        throw Refusal(outcome, imagePath);
+        throw ImportFailure(outcome, imagePath);
     if (addColours)
         AddColoursOrFail(kind);
     RequireWritten(kind.generate(out, *image));

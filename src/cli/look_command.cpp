@@ -25,8 +25,7 @@ LookPoint PointOf(const Arguments& args, const std::string& option)
 IndexImage PictureOrFail(const std::string& path, const CPalette& palette)
 {
     const std::shared_ptr<const Image> image = DecodeImageOrFail(path);
-    if (const auto refusal = LookPictureRefusal(image->Width(), image->Height()))
-        throw OperationFailed(path + ": " + *refusal);
+    ValueOrFail(CheckLookPicture(image->Width(), image->Height()), path + ": ");
     return RemapToPalette(*image, palette);
 }
 
@@ -50,8 +49,7 @@ void RunLook(const Arguments& args)
         layers.alpha = LookAlpha{&g_Alpha.table, args.Number("--effect", 1), args.Number("--alpha-level", 0),
                                  PointOf(args, "--alpha-at"), args.Number("--radius", 0)};
     }
-    if (const auto refusal = LookLayersRefusal(scene, layers))
-        throw OperationFailed(*refusal);
+    ValueOrFail(CheckLookLayers(scene, layers));
     RequireWritten(WriteImageAsBmp(LookPicture(ComposeLook(scene, layers), palette), args.Value("-o")));
 }
 

@@ -18,11 +18,7 @@ constexpr const char* kReduceDetails =
 
 ColourReduction ReduceOrFail(const Image& image, int colours, double dither)
 {
-    std::string message;
-    std::optional<ColourReduction> reduction = ReduceColours(image, colours, dither, message);
-    if (!reduction)
-        throw OperationFailed("cannot reduce the picture: " + message);
-    return *reduction;
+    return ValueOrFail(ReduceColours(image, colours, dither), "cannot reduce the picture: ");
 }
 
 void LogFigures(const ColourReduction& reduction)
@@ -77,14 +73,14 @@ std::shared_ptr<const Image> ReducedForImport(std::shared_ptr<const Image> image
 // same figures on the log.
 PictureReducer ProjectPictureReducer()
 {
-    return [](const Image& image, int maxColours, double dither,
-              std::string& message) -> std::optional<std::shared_ptr<const Image>> {
-        std::optional<ColourReduction> reduced = ReduceColours(image, maxColours, dither, message);
+    return [](const Image& image, int maxColours, double dither) -> PictureOutcome {
+        Outcome<ColourReduction> reduced = ReduceColours(image, maxColours, dither);
         if (!reduced)
-            return std::nullopt;
-        if (reduced->coloursAfter != reduced->coloursBefore)
-            LogPrintf("%s\n", ReductionSummary(*reduced).c_str());
-        return std::move(reduced->image);
+            return Refusal{reduced.Message()};
+        ColourReduction& reduction = reduced.Value();
+        if (reduction.coloursAfter != reduction.coloursBefore)
+            LogPrintf("%s\n", ReductionSummary(reduction).c_str());
+        return std::move(reduction.image);
     };
 }
 

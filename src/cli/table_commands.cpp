@@ -56,9 +56,7 @@ void FillCliff(const CPalette& palette, const std::optional<std::string>& bitmap
         g_Cliff.Generate(palette);
         return;
     }
-    const std::string refusal = ConvertCliffBitmap(*DecodeImageOrFail(*bitmap), palette, g_Cliff);
-    if (!refusal.empty())
-        throw OperationFailed(*bitmap + ": " + refusal);
+    ValueOrFail(ConvertCliffBitmap(*DecodeImageOrFail(*bitmap), palette, g_Cliff), *bitmap + ": ");
 }
 
 void AddGenerateCommands(CommandLine& commands)

@@ -3,12 +3,10 @@
 #include "bmp/bmp_byte_source.h"
 #include "bmp/bmp_reader.h"
 #include "imageio/other_formats.h"
-#include "tables/image_import.h"
 
 #include "base/file_read.h"
 
 #include <array>
-#include <optional>
 
 namespace {
 
@@ -18,17 +16,9 @@ bool StartsLikeBmp(ByteSource& file)
     return file.Read(0, start) && HasBmpSignature(start);
 }
 
-bool IsSize(int width, int height, ImageSize size)
+bool IsSize(ImageSize size, ImageSize required)
 {
-    return width == size.width && height == size.height;
-}
-
-ImageFileDecode WrongSize(const std::string& path, ImageSize required, ImageSize found)
-{
-    ImageFileDecode refusal = RefusedImageFile(path, WrongSizeOutcome(required.width, required.height).message);
-    refusal.wrongSize = true;
-    refusal.found = found;
-    return refusal;
+    return size.width == required.width && size.height == required.height;
 }
 
 // The most a picture read from a pipe may hold: a 4096 x 4096 BMP of 32 bits
@@ -36,17 +26,14 @@ ImageFileDecode WrongSize(const std::string& path, ImageSize required, ImageSize
 constexpr std::uint64_t kMaxPipedPictureBytes = std::uint64_t(96) << 20;
 
 // What path names as a picture: a pipe is read to its end now, within the
-// limit, since its bytes cannot be read again; nothing, with the refusal in
-// refusal, when that fails.
-std::optional<PictureInput> InputOf(const std::string& path, std::string& refusal)
+// limit, since its bytes cannot be read again.
+Outcome<PictureInput> InputOf(const std::string& path)
 {
     if (!IsPipe(path))
         return PictureInput{path, nullptr};
     PipeRead read = ReadPipe(path, kMaxPipedPictureBytes);
-    if (!read.result) {
-        refusal = path + ": cannot be read: " + read.result.Reason();
-        return std::nullopt;
-    }
+    if (!read.result)
+        return FileRefusal(path, "cannot be read: " + read.result.Reason());
     return PictureInput{path, std::make_shared<const std::vector<std::uint8_t>>(std::move(read.bytes))};
 }
 
@@ -57,72 +44,65 @@ std::unique_ptr<ByteSource> OpenInput(const PictureInput& input, std::string& er
     return FileByteSource::Open(input.path, error);
 }
 
-ImageFileDecode DecodeInput(const PictureInput& input)
+ImageFileOutcome DecodeInput(const PictureInput& input)
 {
     std::string openError;
     const std::unique_ptr<ByteSource> file = OpenInput(input, openError);
     if (!file)
-        return RefusedImageFile(input.path, openError);
+        return FileRefusal(input.path, openError);
     if (!StartsLikeBmp(*file))
         return DecodeOtherFormat(input);
-    BmpDecode decoded = DecodeBmp(*file);
+    PictureOutcome decoded = DecodeBmp(*file);
     if (!decoded)
-        return RefusedImageFile(input.path, decoded.error);
-    return {std::move(decoded.image), {}};
+        return FileRefusal(input.path, decoded.Message());
+    return decoded;
 }
 
-ImageFileProbe ProbeInput(const PictureInput& input)
+Outcome<ImageSize> ProbeInput(const PictureInput& input)
 {
     std::string openError;
     const std::unique_ptr<ByteSource> file = OpenInput(input, openError);
     if (!file)
-        return RefusedProbe(input.path, openError);
+        return FileRefusal(input.path, openError);
     if (!StartsLikeBmp(*file))
         return ProbeOtherFormat(input);
-    const BmpProbe probe = ProbeBmp(*file);
+    const Outcome<ImageSize> probe = ProbeBmp(*file);
     if (!probe)
-        return RefusedProbe(input.path, probe.error);
-    return {probe.width, probe.height, {}};
+        return FileRefusal(input.path, probe.Message());
+    return probe;
 }
 
 } // namespace
 
-ImageFileDecode RefusedImageFile(const std::string& path, const std::string& reason)
+Refusal FileRefusal(const std::string& path, const std::string& reason)
 {
-    return {nullptr, path + ": " + reason};
+    return Refusal{path + ": " + reason};
 }
 
-ImageFileProbe RefusedProbe(const std::string& path, const std::string& reason)
+ImageFileOutcome DecodeImageFile(const std::string& path)
 {
-    return {0, 0, path + ": " + reason};
+    const Outcome<PictureInput> input = InputOf(path);
+    return input ? DecodeInput(input.Value()) : Refusal{input.Message()};
 }
 
-ImageFileDecode DecodeImageFile(const std::string& path)
+Outcome<SizedPicture> DecodeImageFile(const std::string& path, ImageSize required)
 {
-    std::string refusal;
-    const std::optional<PictureInput> input = InputOf(path, refusal);
-    return input ? DecodeInput(*input) : ImageFileDecode{nullptr, refusal};
-}
-
-ImageFileDecode DecodeImageFile(const std::string& path, ImageSize required)
-{
-    std::string refusal;
-    const std::optional<PictureInput> input = InputOf(path, refusal);
+    const Outcome<PictureInput> input = InputOf(path);
     if (!input)
-        return {nullptr, refusal};
+        return Refusal{input.Message()};
     // A header that gives no size leaves the check to the decoded picture.
-    const ImageFileProbe probe = ProbeInput(*input);
-    if (probe && !IsSize(probe.width, probe.height, required))
-        return WrongSize(path, required, {probe.width, probe.height});
-    ImageFileDecode decoded = DecodeInput(*input);
-    if (decoded.image && !IsSize(decoded.image->Width(), decoded.image->Height(), required))
-        return WrongSize(path, required, {decoded.image->Width(), decoded.image->Height()});
-    return decoded;
+    const Outcome<ImageSize> probe = ProbeInput(input.Value());
+    if (probe && !IsSize(probe.Value(), required))
+        return SizedPicture{nullptr, probe.Value()};
+    ImageFileOutcome decoded = DecodeInput(input.Value());
+    if (!decoded)
+        return Refusal{decoded.Message()};
+    const ImageSize size{decoded.Value()->Width(), decoded.Value()->Height()};
+    return SizedPicture{IsSize(size, required) ? std::move(decoded).Value() : nullptr, size};
 }
 
-ImageFileProbe ProbeImageFile(const std::string& path)
+Outcome<ImageSize> ProbeImageFile(const std::string& path)
 {
-    std::string refusal;
-    const std::optional<PictureInput> input = InputOf(path, refusal);
-    return input ? ProbeInput(*input) : ImageFileProbe{0, 0, refusal};
+    const Outcome<PictureInput> input = InputOf(path);
+    return input ? ProbeInput(input.Value()) : Refusal{input.Message()};
 }

@@ -9,11 +9,8 @@
 // indexed_other_formats_qt.cpp, or indexed_other_formats_refused.cpp in
 // builds without Qt.
 
-// A refusal naming the file: "<path>: <reason>".
-IndexedPictureRead RefusedIndexedPicture(const std::string& path, const std::string& reason);
-
 // Reads a file that does not start with "BM" keeping its indices.
-IndexedPictureRead ReadIndexedOtherFormat(const std::string& path);
+IndexedPictureOutcome ReadIndexedOtherFormat(const std::string& path);
 // The picture as a PNG file's bytes, 8-bit indexed; nothing when this build
 // cannot make one.
 std::optional<std::vector<std::uint8_t>> IndexedPngBytes(const IndexedPicture& picture);

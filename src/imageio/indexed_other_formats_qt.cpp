@@ -1,6 +1,7 @@
 #include "imageio/indexed_other_formats.h"
 
 #include "imageio/image_file_decoder.h"
+#include "imageio/other_formats.h"
 #include "imageio/qt_support.h"
 
 #include <QBuffer>
@@ -28,26 +29,25 @@ std::shared_ptr<const IndexedPicture> IndicesOf(const QImage& image)
 
 } // namespace
 
-IndexedPictureRead ReadIndexedOtherFormat(const std::string& path)
+IndexedPictureOutcome ReadIndexedOtherFormat(const std::string& path)
 {
     // The size limit from the header, before anything is decoded.
-    const ImageFileProbe probe = ProbeImageFile(path);
+    const Outcome<ImageSize> probe = ProbeImageFile(path);
     if (!probe)
-        return {nullptr, probe.error};
+        return Refusal{probe.Message()};
     const QuietDecoders quiet;
     QImageReader::setAllocationLimit(kQtDecodeLimitMegabytes);
     QImageReader reader(QtPathOf(path));
     reader.setDecideFormatFromContent(true);
     QImage decoded;
     if (!reader.read(&decoded))
-        return RefusedIndexedPicture(path,
-                                     "not an image Hueloom can read (" + reader.errorString().toStdString() + ")");
+        return FileRefusal(path, "not an image Hueloom can read (" + reader.errorString().toStdString() + ")");
     // One bit a pixel is indexed too; Qt keeps it apart.
     if (decoded.format() == QImage::Format_Mono || decoded.format() == QImage::Format_MonoLSB)
         decoded = decoded.convertToFormat(QImage::Format_Indexed8);
     if (decoded.format() != QImage::Format_Indexed8)
-        return RefusedIndexedPicture(path, "it is not an indexed picture");
-    return {IndicesOf(decoded), {}};
+        return FileRefusal(path, "it is not an indexed picture");
+    return std::shared_ptr<const IndexedPicture>(IndicesOf(decoded));
 }
 
 std::optional<std::vector<std::uint8_t>> IndexedPngBytes(const IndexedPicture& picture)

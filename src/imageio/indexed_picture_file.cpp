@@ -5,6 +5,7 @@
 #include "bmp/bmp_byte_source.h"
 #include "bmp/bmp_reader.h"
 #include "imageio/indexed_other_formats.h"
+#include "imageio/other_formats.h"
 
 #include <array>
 
@@ -13,11 +14,6 @@ namespace {
 constexpr PictureFormat kFormats[] = {PictureFormat::Bmp, PictureFormat::Png, PictureFormat::Raw};
 
 } // namespace
-
-IndexedPictureRead RefusedIndexedPicture(const std::string& path, const std::string& reason)
-{
-    return {nullptr, path + ": " + reason};
-}
 
 std::optional<PictureFormat> FormatOfName(const std::string& path)
 {
@@ -40,19 +36,19 @@ const char* FormatName(PictureFormat format)
     return "bmp";
 }
 
-IndexedPictureRead ReadIndexedPictureFile(const std::string& path)
+IndexedPictureOutcome ReadIndexedPictureFile(const std::string& path)
 {
     std::string openError;
     const std::unique_ptr<FileByteSource> file = FileByteSource::Open(path, openError);
     if (!file)
-        return RefusedIndexedPicture(path, openError);
+        return FileRefusal(path, openError);
     std::array<std::uint8_t, 2> start{};
     if (!file->Read(0, start) || !HasBmpSignature(start))
         return ReadIndexedOtherFormat(path);
-    BmpIndicesDecode decoded = DecodeBmpIndices(*file);
+    IndexedPictureOutcome decoded = DecodeBmpIndices(*file);
     if (!decoded)
-        return RefusedIndexedPicture(path, decoded.error);
-    return {std::move(decoded.picture), {}};
+        return FileRefusal(path, decoded.Message());
+    return decoded;
 }
 
 std::optional<std::vector<std::uint8_t>> IndexedPictureFileBytes(const IndexedPicture& picture, PictureFormat format)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/file_result.h"
+#include "base/outcome.h"
+#include "bmp/bmp_reader.h"
 #include "bmp/indexed_picture.h"
 
 #include <memory>
@@ -19,16 +21,11 @@ std::optional<PictureFormat> FormatOfName(const std::string& path);
 // "bmp", "png" or "raw": the extension and the --format value.
 const char* FormatName(PictureFormat format);
 
-struct [[nodiscard]] IndexedPictureRead {
-    std::shared_ptr<const IndexedPicture> picture; // none when refused
-    std::string error;                             // "<file>: <reason>" when refused
-    explicit operator bool() const { return picture != nullptr; }
-};
-
 // Reads an 8-bit (or fewer bits) indexed BMP with the core's reader, any
 // other indexed picture (PNG) through Qt; a picture of direct colours is
-// refused saying so, as is anything the picture decoder would refuse.
-IndexedPictureRead ReadIndexedPictureFile(const std::string& path);
+// refused saying so ("<file>: <reason>"), as is anything the picture decoder
+// would refuse.
+IndexedPictureOutcome ReadIndexedPictureFile(const std::string& path);
 
 // The picture as an 8-bit indexed BMP or PNG file whose colour table is the
 // picture's colours in order, or as raw index bytes (width to a row, row 0

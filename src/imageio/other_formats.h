@@ -17,11 +17,10 @@ struct PictureInput {
 // Decodes a file that does not start with "BM". The build chooses the unit:
 // other_formats_qt.cpp reads every format QImageReader knows,
 // other_formats_refused.cpp (builds without Qt) refuses them all.
-ImageFileDecode DecodeOtherFormat(const PictureInput& input);
+ImageFileOutcome DecodeOtherFormat(const PictureInput& input);
 // The size such a file's header gives, or the refusal its decode would give
 // from the header alone.
-ImageFileProbe ProbeOtherFormat(const PictureInput& input);
+Outcome<ImageSize> ProbeOtherFormat(const PictureInput& input);
 
 // A refusal naming the file: "<path>: <reason>".
-ImageFileDecode RefusedImageFile(const std::string& path, const std::string& reason);
-ImageFileProbe RefusedProbe(const std::string& path, const std::string& reason);
+Refusal FileRefusal(const std::string& path, const std::string& reason);

@@ -179,7 +179,7 @@ std::shared_ptr<const Image> OpaqueWhereRgb32(std::shared_ptr<Image> image, QIma
 
 } // namespace
 
-ImageFileDecode DecodeOtherFormat(const PictureInput& input)
+ImageFileOutcome DecodeOtherFormat(const PictureInput& input)
 {
     const std::string& path = input.path;
     const QuietDecoders quiet;
@@ -187,7 +187,7 @@ ImageFileDecode DecodeOtherFormat(const PictureInput& input)
     PictureReader picture(input);
     QImageReader& reader = picture.Get();
     if (const std::string problem = SizeProblem(input, reader); !problem.empty())
-        return RefusedImageFile(path, problem);
+        return FileRefusal(path, problem);
     const QSize size = reader.size();
     const QImage::Format format = DecodedFormat(reader);
     std::shared_ptr<Image> image;
@@ -198,15 +198,15 @@ ImageFileDecode DecodeOtherFormat(const PictureInput& input)
                          qsizetype(size.width()) * 4, format);
     }
     if (!reader.read(&decoded))
-        return RefusedImageFile(path, NotReadable(reader.errorString()));
+        return FileRefusal(path, NotReadable(reader.errorString()));
     if (ExceedsPixelLimit(decoded.width(), decoded.height()))
-        return RefusedImageFile(path, PixelLimitReason(decoded.width(), decoded.height()));
+        return FileRefusal(path, PixelLimitReason(decoded.width(), decoded.height()));
     if (image && decoded.constBits() == reinterpret_cast<const uchar*>(image->Pixels().data()))
-        return {OpaqueWhereRgb32(std::move(image), format), {}};
-    return {ToImage(decoded, std::move(image)), {}};
+        return std::shared_ptr<const Image>(OpaqueWhereRgb32(std::move(image), format));
+    return std::shared_ptr<const Image>(ToImage(decoded, std::move(image)));
 }
 
-ImageFileProbe ProbeOtherFormat(const PictureInput& input)
+Outcome<ImageSize> ProbeOtherFormat(const PictureInput& input)
 {
     const std::string& path = input.path;
     const QuietDecoders quiet;
@@ -214,8 +214,8 @@ ImageFileProbe ProbeOtherFormat(const PictureInput& input)
     QImageReader& reader = picture.Get();
     const QSize size = reader.size();
     if (!size.isValid())
-        return RefusedProbe(path, NotReadable(reader.errorString()));
+        return FileRefusal(path, NotReadable(reader.errorString()));
     if (ExceedsPixelLimit(size.width(), size.height()))
-        return RefusedProbe(path, PixelLimitReason(size.width(), size.height()));
-    return {size.width(), size.height(), {}};
+        return FileRefusal(path, PixelLimitReason(size.width(), size.height()));
+    return ImageSize{size.width(), size.height()};
 }

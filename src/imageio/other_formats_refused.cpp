@@ -6,12 +6,12 @@ const char kBmpOnly[] = "not an image Hueloom can read (this build reads BMP fil
 
 } // namespace
 
-ImageFileDecode DecodeOtherFormat(const PictureInput& input)
+ImageFileOutcome DecodeOtherFormat(const PictureInput& input)
 {
-    return RefusedImageFile(input.path, kBmpOnly);
+    return FileRefusal(input.path, kBmpOnly);
 }
 
-ImageFileProbe ProbeOtherFormat(const PictureInput& input)
+Outcome<ImageSize> ProbeOtherFormat(const PictureInput& input)
 {
-    return RefusedProbe(input.path, kBmpOnly);
+    return FileRefusal(input.path, kBmpOnly);
 }

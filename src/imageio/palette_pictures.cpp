@@ -26,16 +26,17 @@ using ColourTable = std::vector<RGB>;
 // serves.
 PaletteParse ReadPicture(const std::string& path, const ColourTable& table)
 {
-    const ImageFileDecode decode = DecodeImageFile(path);
-    if (decode.image)
-        if (std::optional<std::vector<RGB>> cells = SwatchColours(*decode.image))
+    const ImageFileOutcome decode = DecodeImageFile(path);
+    if (decode)
+        if (std::optional<std::vector<RGB>> cells = SwatchColours(*decode.Value()))
             return {std::move(*cells), {}, {}};
     if (!table.empty())
         return {table, {}, {}};
-    if (!decode.image) {
+    if (!decode) {
         // The decoder names the file itself; the reader adds the name again.
         const std::string prefix = path + ": ";
-        return {{}, decode.error.rfind(prefix, 0) == 0 ? decode.error.substr(prefix.size()) : decode.error, {}};
+        const std::string& message = decode.Message();
+        return {{}, message.rfind(prefix, 0) == 0 ? message.substr(prefix.size()) : message, {}};
     }
     return {{}, "a picture without a colour table must be a swatch: square, 16 x 16 cells of one colour each", {}};
 }
@@ -52,8 +53,8 @@ bool RecognisesPng(std::span<const std::uint8_t> bytes, std::string_view)
 // The colour table of an indexed BMP or PNG, or none.
 ColourTable IndexedColourTable(const std::string& path)
 {
-    const IndexedPictureRead read = ReadIndexedPictureFile(path);
-    return read ? read.picture->colours : ColourTable{};
+    const IndexedPictureOutcome read = ReadIndexedPictureFile(path);
+    return read ? read.Value()->colours : ColourTable{};
 }
 
 PaletteParse ReadIndexedPicture(std::span<const std::uint8_t>, const std::string& path)

@@ -8,26 +8,25 @@
 PictureConversion ConvertPictureFile(const std::string& path, const ColourMatch& match,
                                      const ConversionChoices& choices, const std::string& transparentAdvice)
 {
-    const ImageFileDecode decoded = DecodeImageFile(path);
-    if (!decoded.image)
-        return {std::nullopt, decoded.error};
-    const Image& image = *decoded.image;
+    const ImageFileOutcome decoded = DecodeImageFile(path);
+    if (!decoded)
+        return Refusal{decoded.Message()};
+    const Image& image = *decoded.Value();
     if (!choices.transparent && HasTransparentPixels(image.Pixels()))
-        return {std::nullopt, path + ": it has transparent pixels (alpha below 128); " + transparentAdvice};
+        return Refusal{path + ": it has transparent pixels (alpha below 128); " + transparentAdvice};
     const PaletteEntries& palette = match.Palette();
-    return {IndexedPicture{image.Width(),
-                           image.Height(),
-                           ConvertPixels(image.Pixels(), image.Width(), match, choices),
-                           {palette.begin(), palette.end()}},
-            {}};
+    return IndexedPicture{image.Width(),
+                          image.Height(),
+                          ConvertPixels(image.Pixels(), image.Width(), match, choices),
+                          {palette.begin(), palette.end()}};
 }
 
 PictureConversion ReadIndexedPicture(const std::string& path)
 {
-    IndexedPictureRead read = ReadIndexedPictureFile(path);
+    const IndexedPictureOutcome read = ReadIndexedPictureFile(path);
     if (!read)
-        return {std::nullopt, read.error};
-    return {*read.picture, {}};
+        return Refusal{read.Message()};
+    return *read.Value();
 }
 
 PaletteEntries PaletteOfPicture(const IndexedPicture& picture)

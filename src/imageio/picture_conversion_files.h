@@ -10,10 +10,8 @@
 // One picture file converted into a palette or moved to a changed one, as
 // hueloom-cli convert and remap and the Convert Pictures window do it.
 
-struct [[nodiscard]] PictureConversion {
-    std::optional<IndexedPicture> picture; // none when refused
-    std::string error;                     // "<file>: <reason>" when refused
-};
+// The picture, or why its file was refused ("<file>: <reason>").
+using PictureConversion = Outcome<IndexedPicture>;
 
 // The picture decoded as any picture is and put into match's palette; the
 // colour table is the whole palette. A picture with transparent pixels is

@@ -280,30 +280,33 @@ Parsed WithRange(EditKind kind, std::string_view text)
     return edit;
 }
 
-// RANGE=VALUE: the edit of the range, or why not, and the value.
-Parsed RangeAndValue(EditKind kind, std::string_view text, std::string_view& value, const char* form)
+// RANGE=VALUE: the edit of the range with fill's reading of the value, or
+// the first thing wrong with either.
+template <class Fill> Parsed RangeWithValue(EditKind kind, std::string_view text, const char* form, Fill fill)
 {
     const auto sides = SplitAt(text, '=');
     if (!sides)
         return std::string("expected ") + form + ", not '" + std::string(text) + "'";
-    value = sides->second;
-    return WithRange(kind, sides->first);
+    Parsed parsed = WithRange(kind, sides->first);
+    if (PaletteEdit* edit = std::get_if<PaletteEdit>(&parsed))
+        if (const std::optional<std::string> wrong = fill(*edit, sides->second))
+            return *wrong;
+    return parsed;
 }
+
+using Wrong = std::optional<std::string>;
 
 Parsed ParseSet(std::string_view text)
 {
-    std::string_view value;
-    Parsed parsed = RangeAndValue(EditKind::Set, text, value, "INDEX=#RRGGBB");
-    PaletteEdit* edit = std::get_if<PaletteEdit>(&parsed);
-    if (!edit)
-        return parsed;
-    if (edit->range.Size() != 1)
-        return "--set takes one entry, not the range " + RangeText(edit->range);
-    const std::optional<RGB> colour = HexColour(value);
-    if (!colour)
-        return "expected a colour #RRGGBB after '=', not '" + std::string(value) + "'";
-    edit->colour = *colour;
-    return parsed;
+    return RangeWithValue(EditKind::Set, text, "INDEX=#RRGGBB", [](PaletteEdit& edit, std::string_view value) -> Wrong {
+        if (edit.range.Size() != 1)
+            return "--set takes one entry, not the range " + RangeText(edit.range);
+        const std::optional<RGB> colour = HexColour(value);
+        if (!colour)
+            return "expected a colour #RRGGBB after '=', not '" + std::string(value) + "'";
+        edit.colour = *colour;
+        return std::nullopt;
+    });
 }
 
 Parsed ParseSwap(std::string_view text)
@@ -322,39 +325,36 @@ Parsed ParseSwap(std::string_view text)
 
 Parsed ParseTint(std::string_view text)
 {
-    std::string_view value;
-    Parsed parsed = RangeAndValue(EditKind::Tint, text, value, "RANGE=#RRGGBB,PERCENT");
-    PaletteEdit* edit = std::get_if<PaletteEdit>(&parsed);
-    if (!edit)
-        return parsed;
-    const auto parts = SplitAt(value, ',');
-    const std::optional<RGB> colour = parts ? HexColour(parts->first) : std::nullopt;
-    const std::optional<int> percent = parts ? DecimalIn(parts->second, 0, 100) : std::nullopt;
-    if (!colour || !percent)
-        return "expected #RRGGBB,PERCENT (0 to 100) after '=', not '" + std::string(value) + "'";
-    edit->colour = *colour;
-    edit->percent = *percent;
-    return parsed;
+    return RangeWithValue(
+        EditKind::Tint, text, "RANGE=#RRGGBB,PERCENT", [](PaletteEdit& edit, std::string_view value) -> Wrong {
+            const auto parts = SplitAt(value, ',');
+            const std::optional<RGB> colour = parts ? HexColour(parts->first) : std::nullopt;
+            const std::optional<int> percent = parts ? DecimalIn(parts->second, 0, 100) : std::nullopt;
+            if (!colour || !percent)
+                return "expected #RRGGBB,PERCENT (0 to 100) after '=', not '" + std::string(value) + "'";
+            edit.colour = *colour;
+            edit.percent = *percent;
+            return std::nullopt;
+        });
 }
 
 Parsed ParseShift(std::string_view text)
 {
-    std::string_view value;
-    Parsed parsed = RangeAndValue(EditKind::Shift, text, value, "RANGE=HUE,SATURATION,LIGHTNESS");
-    PaletteEdit* edit = std::get_if<PaletteEdit>(&parsed);
-    if (!edit)
-        return parsed;
-    const auto first = SplitAt(value, ',');
-    const auto rest = first ? SplitAt(first->second, ',') : std::nullopt;
-    const std::optional<double> hue = first ? NumberIn(first->first, -360, 360) : std::nullopt;
-    const std::optional<double> saturation = rest ? NumberIn(rest->first, -100, 100) : std::nullopt;
-    const std::optional<double> lightness = rest ? NumberIn(rest->second, -100, 100) : std::nullopt;
-    if (!hue || !saturation || !lightness)
-        return "expected HUE,SATURATION,LIGHTNESS after '=' (degrees from -360 to 360, then percentage points from "
-               "-100 to 100), not '" +
-               std::string(value) + "'";
-    edit->shift = HslShift{*hue, *saturation, *lightness};
-    return parsed;
+    return RangeWithValue(
+        EditKind::Shift, text, "RANGE=HUE,SATURATION,LIGHTNESS",
+        [](PaletteEdit& edit, std::string_view value) -> Wrong {
+            const auto first = SplitAt(value, ',');
+            const auto rest = first ? SplitAt(first->second, ',') : std::nullopt;
+            const std::optional<double> hue = first ? NumberIn(first->first, -360, 360) : std::nullopt;
+            const std::optional<double> saturation = rest ? NumberIn(rest->first, -100, 100) : std::nullopt;
+            const std::optional<double> lightness = rest ? NumberIn(rest->second, -100, 100) : std::nullopt;
+            if (!hue || !saturation || !lightness)
+                return "expected HUE,SATURATION,LIGHTNESS after '=' (degrees from -360 to 360, then percentage points "
+                       "from -100 to 100), not '" +
+                       std::string(value) + "'";
+            edit.shift = HslShift{*hue, *saturation, *lightness};
+            return std::nullopt;
+        });
 }
 
 } // namespace

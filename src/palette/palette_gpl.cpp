@@ -1,8 +1,6 @@
 #include "palette/palette_codecs.h"
 #include "palette/palette_text.h"
 
-#include <cstdio>
-
 // GIMP palette, text:
 //   GIMP Palette            first line
 //   Name: NAME              optional, as is "Columns: N"
@@ -15,8 +13,7 @@ constexpr std::string_view kGimpHeader = "GIMP Palette";
 
 bool RecognisesGimp(std::span<const std::uint8_t> bytes, std::string_view)
 {
-    const std::vector<TextLine> lines = TextLines(bytes.first(std::min<std::size_t>(bytes.size(), 64)));
-    return !lines.empty() && lines[0].text == kGimpHeader;
+    return FirstLineIs(bytes, kGimpHeader);
 }
 
 bool IsHeaderField(std::string_view text)
@@ -49,13 +46,11 @@ PaletteParse ReadGimp(std::span<const std::uint8_t> bytes, const std::string&)
 
 PaletteBytes WriteGimp(const PaletteEntries& entries)
 {
-    std::string text = "GIMP Palette\nName: Hueloom palette\nColumns: 16\n#\n";
-    for (int i = 0; i < kPaletteEntries; ++i) {
-        char line[40];
-        std::snprintf(line, sizeof line, "%3d %3d %3d\tIndex %d\n", entries[i].r, entries[i].g, entries[i].b, i);
-        text += line;
-    }
-    return {std::vector<std::uint8_t>(text.begin(), text.end()), {}};
+    return {TextOfEntries("GIMP Palette\nName: Hueloom palette\nColumns: 16\n#\n", entries,
+                          [](int entry, RGB colour) {
+                              return ColourPrinted("%3d %3d %3d", colour) + "\tIndex " + std::to_string(entry) + "\n";
+                          }),
+            {}};
 }
 
 } // namespace

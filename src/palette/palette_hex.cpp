@@ -9,11 +9,8 @@ namespace {
 
 bool RecognisesHex(std::span<const std::uint8_t> bytes, std::string_view)
 {
-    if (!LooksLikeText(bytes))
-        return false;
-    const std::vector<TextLine> lines = TextLines(bytes);
-    const TextLine* first = FirstSignificantLine(lines, "");
-    return first && HexColour(Words(first->text)[0]);
+    const std::optional<std::string_view> first = FirstWordOfText(bytes, "");
+    return first && HexColour(*first);
 }
 
 PaletteParse ReadHex(std::span<const std::uint8_t> bytes, const std::string&)
@@ -35,10 +32,7 @@ PaletteParse ReadHex(std::span<const std::uint8_t> bytes, const std::string&)
 
 PaletteBytes WriteHex(const PaletteEntries& entries)
 {
-    std::string text;
-    for (const RGB& colour : entries)
-        text += HexText(colour).substr(1) + "\n";
-    return {std::vector<std::uint8_t>(text.begin(), text.end()), {}};
+    return {TextOfEntries({}, entries, [](int, RGB colour) { return HexText(colour).substr(1) + "\n"; }), {}};
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "palette/palette_codecs.h"
 #include "palette/palette_text.h"
 
-#include <cstdio>
-
 // JASC-PAL (Paint Shop Pro) palette, text, lines ending in CR LF as written:
 //   JASC-PAL                line 1
 //   0100                    line 2, the version
@@ -17,8 +15,7 @@ constexpr int kLargestCount = 65536;
 
 bool RecognisesJasc(std::span<const std::uint8_t> bytes, std::string_view)
 {
-    const std::vector<TextLine> lines = TextLines(bytes.first(std::min<std::size_t>(bytes.size(), 64)));
-    return !lines.empty() && lines[0].text == kJascHeader;
+    return FirstLineIs(bytes, kJascHeader);
 }
 
 // Lines past the count may only be blank.
@@ -68,13 +65,9 @@ PaletteParse ReadJasc(std::span<const std::uint8_t> bytes, const std::string&)
 
 PaletteBytes WriteJasc(const PaletteEntries& entries)
 {
-    std::string text = "JASC-PAL\r\n0100\r\n256\r\n";
-    for (const RGB& colour : entries) {
-        char line[20];
-        std::snprintf(line, sizeof line, "%d %d %d\r\n", colour.r, colour.g, colour.b);
-        text += line;
-    }
-    return {std::vector<std::uint8_t>(text.begin(), text.end()), {}};
+    return {TextOfEntries("JASC-PAL\r\n0100\r\n256\r\n", entries,
+                          [](int, RGB colour) { return ColourPrinted("%d %d %d\r\n", colour); }),
+            {}};
 }
 
 } // namespace

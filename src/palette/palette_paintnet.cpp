@@ -1,8 +1,6 @@
 #include "palette/palette_codecs.h"
 #include "palette/palette_text.h"
 
-#include <cstdio>
-
 // Paint.NET palette (.txt), text: lines starting with ";" are comments,
 // every other one colour as eight hexadecimal digits AARRGGBB; blank lines
 // are skipped. The alpha is not kept (a game palette has none) and is
@@ -13,11 +11,8 @@ namespace {
 
 bool RecognisesPaintNet(std::span<const std::uint8_t> bytes, std::string_view)
 {
-    if (!LooksLikeText(bytes))
-        return false;
-    const std::vector<TextLine> lines = TextLines(bytes);
-    const TextLine* first = FirstSignificantLine(lines, ";");
-    return first && HexDigits(Words(first->text)[0], 8);
+    const std::optional<std::string_view> first = FirstWordOfText(bytes, ";");
+    return first && HexDigits(*first, 8);
 }
 
 PaletteParse ReadPaintNet(std::span<const std::uint8_t> bytes, const std::string&)
@@ -39,13 +34,9 @@ PaletteParse ReadPaintNet(std::span<const std::uint8_t> bytes, const std::string
 
 PaletteBytes WritePaintNet(const PaletteEntries& entries)
 {
-    std::string text = ";paint.net Palette File\n;Colors: 256\n";
-    for (const RGB& colour : entries) {
-        char line[12];
-        std::snprintf(line, sizeof line, "FF%02X%02X%02X\n", colour.r, colour.g, colour.b);
-        text += line;
-    }
-    return {std::vector<std::uint8_t>(text.begin(), text.end()), {}};
+    return {TextOfEntries(";paint.net Palette File\n;Colors: 256\n", entries,
+                          [](int, RGB colour) { return ColourPrinted("FF%02X%02X%02X\n", colour); }),
+            {}};
 }
 
 } // namespace

@@ -43,6 +43,29 @@ const TextLine* FirstSignificantLine(const std::vector<TextLine>& lines, std::st
     return nullptr;
 }
 
+bool FirstLineIs(std::span<const std::uint8_t> bytes, std::string_view header)
+{
+    const std::vector<TextLine> lines = TextLines(bytes.first(std::min(bytes.size(), header.size() + 8)));
+    return !lines.empty() && lines[0].text == header;
+}
+
+std::optional<std::string_view> FirstWordOfText(std::span<const std::uint8_t> bytes, std::string_view comment)
+{
+    if (!LooksLikeText(bytes))
+        return std::nullopt;
+    const std::vector<TextLine> lines = TextLines(bytes);
+    const TextLine* first = FirstSignificantLine(lines, comment);
+    return first ? std::optional(Words(first->text)[0]) : std::nullopt;
+}
+
+std::vector<std::uint8_t> TextOfEntries(std::string head, const std::array<RGB, 256>& entries,
+                                        std::string (*line)(int entry, RGB colour))
+{
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        head += line(int(i), entries[i]);
+    return std::vector<std::uint8_t>(head.begin(), head.end());
+}
+
 std::vector<std::string_view> Words(std::string_view text)
 {
     std::vector<std::string_view> words;
@@ -103,9 +126,14 @@ std::string LineError(const TextLine& line, const std::string& what)
     return "line " + std::to_string(line.number) + ": " + what;
 }
 
+std::string ColourPrinted(const char* format, RGB colour)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, colour.r, colour.g, colour.b);
+    return text;
+}
+
 std::string HexText(RGB colour)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.r, colour.g, colour.b);
-    return text;
+    return ColourPrinted("#%02x%02x%02x", colour);
 }

@@ -2,6 +2,7 @@
 
 #include "base/rgb.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -25,6 +26,14 @@ std::vector<TextLine> TextLines(std::span<const std::uint8_t> bytes);
 bool LooksLikeText(std::span<const std::uint8_t> bytes);
 // The first line that is neither blank nor starts with one of comment.
 const TextLine* FirstSignificantLine(const std::vector<TextLine>& lines, std::string_view comment);
+// Whether bytes begin with the line header, as a text kind's signature.
+bool FirstLineIs(std::span<const std::uint8_t> bytes, std::string_view header);
+// The first word of the first line of a text that is neither blank nor a
+// comment; nothing for bytes that are no text.
+std::optional<std::string_view> FirstWordOfText(std::span<const std::uint8_t> bytes, std::string_view comment);
+// head, then line(i, entry i) for each of the 256 entries, as bytes.
+std::vector<std::uint8_t> TextOfEntries(std::string head, const std::array<RGB, 256>& entries,
+                                        std::string (*line)(int entry, RGB colour));
 
 // The whitespace-separated words of text.
 std::vector<std::string_view> Words(std::string_view text);
@@ -40,6 +49,9 @@ std::optional<RGB> HexColour(std::string_view word);
 // "line 12: " + what.
 std::string LineError(const TextLine& line, const std::string& what);
 inline constexpr const char* kThreeNumbers = "expected three numbers from 0 to 255";
+
+// The three components of colour through a printf format taking three ints.
+std::string ColourPrinted(const char* format, RGB colour);
 
 // "#a0b0c0" (lower case, as the clipboard and .hex files carry it).
 std::string HexText(RGB colour);

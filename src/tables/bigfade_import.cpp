@@ -70,18 +70,18 @@ ImportOutcome ImportBigFadeBitmap(std::shared_ptr<const Image> image, BigFadeImp
     return {ImportResult::Accepted, count, {}, {}};
 }
 
-std::string AddBigFadeColorsToPalette(const BigFadeImport& state, CPalette& palette, CFade& fade)
+Outcome<> AddBigFadeColorsToPalette(const BigFadeImport& state, CPalette& palette, CFade& fade)
 {
-    std::string message = AddBigFadeColorsToPalette(state, palette);
-    if (message.empty())
+    Outcome<> added = AddBigFadeColorsToPalette(state, palette);
+    if (added)
         fade.UpdateTable(palette);
-    return message;
+    return added;
 }
 
-std::string AddBigFadeColorsToPalette(const BigFadeImport& state, CPalette& palette)
+Outcome<> AddBigFadeColorsToPalette(const BigFadeImport& state, CPalette& palette)
 {
     if (state.colours.empty())
-        return "No BigFade bitmap loaded!";
+        return Refusal{"No BigFade bitmap loaded!"};
     std::copy_n(state.palette.entries.begin(), kBigFadeColours, palette.entries.begin());
     return {};
 }

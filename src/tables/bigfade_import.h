@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/outcome.h"
 #include "base/rgb.h"
 #include "bmp/image.h"
 #include "palette/palette.h"
@@ -37,12 +38,12 @@ struct BigFadeImport {
 [[nodiscard]] ImportOutcome RejectBigFadeBitmapForSize(BigFadeImport& state);
 
 // Add to Palette: copies entries 0-111 of the staging palette into palette
-// and rebuilds fade from it. Returns the message for the user when there are
-// no accepted colours (and changes nothing), else an empty string.
-[[nodiscard]] std::string AddBigFadeColorsToPalette(const BigFadeImport& state, CPalette& palette, CFade& fade);
+// and rebuilds fade from it. Refused, changing nothing, when there are no
+// accepted colours.
+Outcome<> AddBigFadeColorsToPalette(const BigFadeImport& state, CPalette& palette, CFade& fade);
 // The same without the fade table, for a caller that adds the colours of
 // both pictures and builds the table once after.
-[[nodiscard]] std::string AddBigFadeColorsToPalette(const BigFadeImport& state, CPalette& palette);
+Outcome<> AddBigFadeColorsToPalette(const BigFadeImport& state, CPalette& palette);
 
 // Position in colours of the colour that becomes entry 0. The running best is
 // kept as a truncated whole number, so a later colour wins only when it is

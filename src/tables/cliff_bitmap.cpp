@@ -2,11 +2,11 @@
 
 #include "palette/colour_search.h"
 
-std::string ConvertCliffBitmap(const Image& image, const CPalette& palette, CCliff& cliff)
+Outcome<> ConvertCliffBitmap(const Image& image, const CPalette& palette, CCliff& cliff)
 {
     if (image.Width() < kCliffWidth || image.Height() < kCliffHeight)
-        return "Invalid bitmap! Width and height have to be at least " + std::to_string(kCliffWidth) + "x" +
-               std::to_string(kCliffHeight) + "!";
+        return Refusal{"Invalid bitmap! Width and height have to be at least " + std::to_string(kCliffWidth) + "x" +
+                       std::to_string(kCliffHeight) + "!"};
     const NearestColourSearch search(palette.Bytes());
     for (int y = 0; y < kCliffHeight; ++y) {
         for (int x = 0; x < kCliffWidth; ++x) {

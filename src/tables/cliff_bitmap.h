@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/outcome.h"
 #include "bmp/image.h"
 #include "palette/palette.h"
 #include "tables/cliff.h"
@@ -8,6 +9,5 @@
 
 // Load Cliff Bitmap: the top-left 128 x 64 pixels of image, each looked up
 // with FindColor over the whole palette, become the cliff table. An image
-// smaller than that is refused: the message is returned and the table kept.
-// Returns an empty string when the table was replaced.
-std::string ConvertCliffBitmap(const Image& image, const CPalette& palette, CCliff& cliff);
+// smaller than that is refused, and the table kept.
+Outcome<> ConvertCliffBitmap(const Image& image, const CPalette& palette, CCliff& cliff);

@@ -44,20 +44,20 @@ ImportOutcome ImportSkyBitmap(std::shared_ptr<const Image> image, SkyImport& sta
     return {ImportResult::Accepted, count, {}, FewColoursWarning(missing)};
 }
 
-std::string AddSkyColorsToPalette(const SkyImport& state, CPalette& palette, CFade& fade)
+Outcome<> AddSkyColorsToPalette(const SkyImport& state, CPalette& palette, CFade& fade)
 {
-    std::string message = AddSkyColorsToPalette(state, palette);
-    if (message.empty())
+    Outcome<> added = AddSkyColorsToPalette(state, palette);
+    if (added)
         fade.UpdateTable(palette);
-    return message;
+    return added;
 }
 
-std::string AddSkyColorsToPalette(const SkyImport& state, CPalette& palette)
+Outcome<> AddSkyColorsToPalette(const SkyImport& state, CPalette& palette)
 {
     if (!state.colours)
-        return "No Sky bitmap loaded!";
+        return Refusal{"No Sky bitmap loaded!"};
     if (state.colours->size() > kSkyColours)
-        return "Invalid bitmap! Expected at least 1 to" + std::to_string(kSkyColours) + " colors!";
+        return Refusal{"Invalid bitmap! Expected at least 1 to" + std::to_string(kSkyColours) + " colors!"};
     std::copy_n(state.palette.entries.begin() + kSkyFirstEntry, kSkyColours, palette.entries.begin() + kSkyFirstEntry);
     return {};
 }

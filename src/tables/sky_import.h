@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/outcome.h"
 #include "bmp/image.h"
 #include "palette/palette.h"
 #include "tables/fade.h"
@@ -39,9 +40,9 @@ inline constexpr RGB kSkyFillColour{255, 0, 255};
 [[nodiscard]] ImportOutcome RejectSkyBitmapForSize(SkyImport& state);
 
 // Add to Palette: copies entries 112-127 of the staging palette into palette
-// and rebuilds fade from it. Returns the message for the user when there is
-// nothing to add (and changes nothing), else an empty string.
-[[nodiscard]] std::string AddSkyColorsToPalette(const SkyImport& state, CPalette& palette, CFade& fade);
+// and rebuilds fade from it. Refused, changing nothing, when there is nothing
+// to add.
+Outcome<> AddSkyColorsToPalette(const SkyImport& state, CPalette& palette, CFade& fade);
 // The same without the fade table, for a caller that adds the colours of
 // both pictures and builds the table once after.
-[[nodiscard]] std::string AddSkyColorsToPalette(const SkyImport& state, CPalette& palette);
+Outcome<> AddSkyColorsToPalette(const SkyImport& state, CPalette& palette);

@@ -6,6 +6,7 @@
 #include "base/platform.h"
 #include "base/work_folders.h"
 #include "ui/appearance.h"
+#include "ui/document/settings.h"
 #include "ui/document/window_project.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/alpha_tab.h"
@@ -32,6 +33,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +41,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QSlider>
 #include <QSplitter>
@@ -104,6 +107,7 @@ MainForm::MainForm(Prompts& prompts, QWidget* parent)
     connect(quit, &QShortcut::activated, this, &QWidget::close);
     BuildTabKeys();
     resize(kClientWidth, kClientHeight);
+    RestorePlace();
 }
 
 void MainForm::BuildTabs()
@@ -442,12 +446,51 @@ void MainForm::closeEvent(QCloseEvent* event)
     }
     if (GlobalForms::AboutWindow)
         GlobalForms::AboutWindow->close();
+    KeepPlace();
     QWidget::closeEvent(event);
+}
+
+namespace {
+
+const QString kPlaceKey = QStringLiteral("window/position");
+const QString kSizeKey = QStringLiteral("window/size");
+const QString kLogShownKey = QStringLiteral("window/logShown");
+const QString kLogHeightKey = QStringLiteral("window/logHeight");
+
+} // namespace
+
+// The size is kept without the log pane, which adds its own height when it
+// comes into view again.
+void MainForm::KeepPlace()
+{
+    const bool logShown = !ctrlLog->isHidden();
+    if (logShown)
+        logHeight_ = ctrlLog->height();
+    const int tabs = logShown ? height() - ctrlSplitter->handleWidth() - logHeight_ : height();
+    QSettings settings = WindowSettings();
+    settings.setValue(kPlaceKey, pos());
+    settings.setValue(kSizeKey, QSize(width(), std::max(tabs, kClientHeight)));
+    settings.setValue(kLogShownKey, logShown);
+    settings.setValue(kLogHeightKey, logHeight_);
+}
+
+void MainForm::RestorePlace()
+{
+    const QSettings settings = WindowSettings();
+    logHeight_ = std::max(ctrlLog->minimumHeight(), settings.value(kLogHeightKey, logHeight_).toInt());
+    if (const QSize size = settings.value(kSizeKey).toSize(); size.isValid())
+        resize(size.expandedTo(minimumSize()));
+    // A place on a screen that is gone is left to the desktop.
+    if (const QPoint place = settings.value(kPlaceKey).toPoint();
+        settings.contains(kPlaceKey) && QGuiApplication::screenAt(place))
+        move(place);
 }
 
 void MainForm::MainForm_Load()
 {
     setWindowTitle(project->Title());
+    if (WindowSettings().value(kLogShownKey, false).toBool())
+        ctrlShowLog->setChecked(true);
     tabPage1->LoadStep();
     // A project supplies the palette and its own work folders.
     if (startProject_.isEmpty() || !project->Open(startProject_))

@@ -5,6 +5,7 @@
 #include "support/imagemagick.h"
 #include "support/pngquant.h"
 #include "support/reduction_pictures.h"
+#include "support/refusal_text.h"
 #include "support/temp_dir.h"
 #include "tables/bigfade.h"
 #include "tables/bigfade_import.h"
@@ -51,10 +52,9 @@ Difference PlainDifference(const Image& source, const Image& reduced)
 
 ColourReduction ReduceOrFail(const Image& image, int colours, double dither = 0)
 {
-    std::string message;
-    std::optional<ColourReduction> reduction = ReduceColours(image, colours, dither, message);
-    EXPECT_TRUE(reduction) << message;
-    return reduction ? *reduction : ColourReduction{};
+    Outcome<ColourReduction> reduction = ReduceColours(image, colours, dither);
+    EXPECT_TRUE(reduction) << RefusalText(reduction);
+    return reduction ? std::move(reduction).Value() : ColourReduction{};
 }
 
 // The import a target is for accepts what the reduction made of a picture
@@ -91,11 +91,9 @@ TEST(ColourReduction, EveryPictureComesBackWithExactlyTheColoursAskedAndItsTrueF
             EXPECT_EQ(reduction.coloursAfter, expected);
             EXPECT_EQ(static_cast<int>(DistinctColours(*reduction.image)), expected);
             EXPECT_EQ(ReduceOrFail(source, target.colours).image->Pixels(), reduction.image->Pixels());
-            std::string message;
-            const std::optional<std::shared_ptr<const Image>> alone =
-                ReducedPicture(source, target.colours, 0, message);
-            ASSERT_TRUE(alone) << message;
-            EXPECT_EQ((*alone)->Pixels(), reduction.image->Pixels());
+            const PictureOutcome alone = ReducedPicture(source, target.colours, 0);
+            ASSERT_TRUE(alone) << RefusalText(alone);
+            EXPECT_EQ(alone.Value()->Pixels(), reduction.image->Pixels());
             const Difference plain = PlainDifference(source, *reduction.image);
             EXPECT_NEAR(reduction.meanDeltaE, plain.mean, 1e-9);
             EXPECT_EQ(reduction.maxDeltaE, plain.max);
@@ -168,13 +166,12 @@ TEST(ColourReduction, RemappingEachColourOnceGivesThePictureOrdersBytes)
     for (const Row& row : rows) {
         for (const int colours : row.colours) {
             SCOPED_TRACE(row.name + " to " + std::to_string(colours));
-            std::string message;
-            const std::optional<ColourReduction> fast = ReduceColours(row.picture, colours, 0, message);
-            const std::optional<ColourReduction> plain = ReduceColoursInPictureOrder(row.picture, colours, 0, message);
-            ASSERT_TRUE(fast && plain) << message;
-            EXPECT_EQ(fast->image->Pixels(), plain->image->Pixels());
-            EXPECT_EQ(fast->meanDeltaE, plain->meanDeltaE);
-            EXPECT_EQ(fast->maxDeltaE, plain->maxDeltaE);
+            const Outcome<ColourReduction> fast = ReduceColours(row.picture, colours, 0);
+            const Outcome<ColourReduction> plain = ReduceColoursInPictureOrder(row.picture, colours, 0);
+            ASSERT_TRUE(fast && plain) << RefusalText(fast) << RefusalText(plain);
+            EXPECT_EQ(fast.Value().image->Pixels(), plain.Value().image->Pixels());
+            EXPECT_EQ(fast.Value().meanDeltaE, plain.Value().meanDeltaE);
+            EXPECT_EQ(fast.Value().maxDeltaE, plain.Value().maxDeltaE);
         }
     }
 }
@@ -308,15 +305,14 @@ TEST(ColourReduction, BadInputsGiveAMessageOrAnUnchangedPicture)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const Image source = row.make();
-        std::string message;
-        const std::optional<ColourReduction> reduction = ReduceColours(source, row.colours, row.dither, message);
-        EXPECT_EQ(reduction.has_value(), row.reduced);
+        const Outcome<ColourReduction> reduction = ReduceColours(source, row.colours, row.dither);
+        EXPECT_EQ(reduction.Ok(), row.reduced);
         if (!reduction) {
-            EXPECT_FALSE(message.empty());
+            EXPECT_FALSE(reduction.Message().empty());
             continue;
         }
-        EXPECT_EQ(reduction->coloursAfter, std::min(reduction->coloursBefore, row.colours));
-        EXPECT_EQ(static_cast<int>(DistinctColours(*reduction->image)), reduction->coloursAfter);
+        EXPECT_EQ(reduction.Value().coloursAfter, std::min(reduction.Value().coloursBefore, row.colours));
+        EXPECT_EQ(static_cast<int>(DistinctColours(*reduction.Value().image)), reduction.Value().coloursAfter);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/look.h"
 
+#include "support/refusal_text.h"
 #include "support/sample_palettes.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +102,7 @@ TEST(LookLayers, EveryPixelIsTheByteTheTableLayoutNames)
     };
     for (const LayerCase& row : cases) {
         SCOPED_TRACE(row.name);
-        ASSERT_FALSE(LookLayersRefusal(scene, row.layers));
+        ASSERT_TRUE(CheckLookLayers(scene, row.layers));
         const IndexImage shown = ComposeLook(scene, row.layers);
         for (int y = 0; y < scene.height; ++y) {
             for (int x = 0; x < scene.width; ++x) {
@@ -166,7 +167,7 @@ TEST(LookRefusals, SizesAndPositionsGiveAMessage)
     };
     for (const auto& row : pictures) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(LookPictureRefusal(row.width, row.height).value_or(""), row.refusal);
+        EXPECT_EQ(RefusalText(CheckLookPicture(row.width, row.height)), row.refusal);
     }
 
     const IndexImage scene = Indices(8, 6);
@@ -195,7 +196,7 @@ TEST(LookRefusals, SizesAndPositionsGiveAMessage)
     };
     for (const auto& row : layers) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(LookLayersRefusal(scene, row.layers).value_or(""), row.refusal);
+        EXPECT_EQ(RefusalText(CheckLookLayers(scene, row.layers)), row.refusal);
     }
 }
 
@@ -227,8 +228,8 @@ TEST(LookBuiltIns, SceneAndShapeFitAndTheShapeHasATransparentBorder)
 {
     const Image scene = BuiltInScene();
     const Image shape = BuiltInShape();
-    EXPECT_FALSE(LookPictureRefusal(scene.Width(), scene.Height()));
-    EXPECT_FALSE(LookPictureRefusal(shape.Width(), shape.Height()));
+    EXPECT_TRUE(CheckLookPicture(scene.Width(), scene.Height()));
+    EXPECT_TRUE(CheckLookPicture(shape.Width(), shape.Height()));
     EXPECT_LT(shape.Width(), scene.Width());
     EXPECT_EQ(shape.Pixel(0, 0) >> 24, 0u) << "the corner is left out";
     EXPECT_EQ(shape.Pixel(shape.Width() / 2, shape.Height() / 2) >> 24, 255u);

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "base/log.h"
 #include "bmp/bmp_writer.h"
+#include "support/refusal_text.h"
 #include "support/sample_palettes.h"
 #include "support/temp_dir.h"
 #include "tables/cliff_bitmap.h"
@@ -60,7 +61,7 @@ protected:
     std::string In(const std::string& name) const { return dir_.File(name); }
     fs::path ProjectFile() const { return dir_.path() / "mod.hueloom"; }
 
-    ProjectRead ReadText(const std::string& text) const
+    Outcome<Project> ReadText(const std::string& text) const
     {
         WriteText(ProjectFile(), text);
         return ReadProject(ProjectFile());
@@ -119,9 +120,9 @@ TEST_F(ProjectTest, EveryKeySurvivesWritingAndReading)
         Project project = Minimal();
         row.change(project);
         ASSERT_TRUE(WriteProject(project, ProjectFile()));
-        const ProjectRead read = ReadProject(ProjectFile());
-        ASSERT_TRUE(read.project) << read.refusal;
-        EXPECT_EQ(*read.project, project);
+        const Outcome<Project> read = ReadProject(ProjectFile());
+        ASSERT_TRUE(read) << read.Message();
+        EXPECT_EQ(read.Value(), project);
     }
 }
 
@@ -166,18 +167,18 @@ TEST_F(ProjectTest, IsWrittenWithItsKeysInTheDocumentedOrder)
 
 TEST_F(ProjectTest, AHandWrittenMinimalProjectTakesTheDefaults)
 {
-    const ProjectRead read = ReadText(R"({"format": 1, "palette": "pal.dat"})");
+    const Outcome<Project> read = ReadText(R"({"format": 1, "palette": "pal.dat"})");
 
-    ASSERT_TRUE(read.project) << read.refusal;
-    EXPECT_EQ(read.project->palette, "pal.dat");
-    EXPECT_FALSE(read.project->bigfade);
-    EXPECT_FALSE(read.project->sky);
-    EXPECT_TRUE(read.project->addColours);
-    EXPECT_EQ(read.project->cliff, ProjectCliff::Palette);
-    EXPECT_EQ(read.project->opacity, 66);
-    EXPECT_FALSE(read.project->colours);
-    EXPECT_EQ(read.project->index, "");
-    EXPECT_FALSE(read.project->window);
+    ASSERT_TRUE(read) << read.Message();
+    EXPECT_EQ(read.Value().palette, "pal.dat");
+    EXPECT_FALSE(read.Value().bigfade);
+    EXPECT_FALSE(read.Value().sky);
+    EXPECT_TRUE(read.Value().addColours);
+    EXPECT_EQ(read.Value().cliff, ProjectCliff::Palette);
+    EXPECT_EQ(read.Value().opacity, 66);
+    EXPECT_FALSE(read.Value().colours);
+    EXPECT_EQ(read.Value().index, "");
+    EXPECT_FALSE(read.Value().window);
 }
 
 TEST_F(ProjectTest, PathsAreRelativeToTheProjectsFolder)
@@ -185,9 +186,9 @@ TEST_F(ProjectTest, PathsAreRelativeToTheProjectsFolder)
     fs::create_directory(dir_.path() / "sub");
     WriteText(dir_.path() / "sub" / "mod.hueloom", R"({"format": 1, "palette": "../pal.dat", "sky": "../sky.bmp"})");
 
-    const ProjectRead read = ReadProject(dir_.path() / "sub" / "mod.hueloom");
+    const Outcome<Project> read = ReadProject(dir_.path() / "sub" / "mod.hueloom");
 
-    ASSERT_TRUE(read.project) << read.refusal;
+    ASSERT_TRUE(read) << read.Message();
     EXPECT_EQ(ProjectPath(dir_.path() / "sub" / "mod.hueloom", "../pal.dat"), dir_.path() / "sub" / ".." / "pal.dat");
 }
 
@@ -283,10 +284,10 @@ TEST_F(ProjectTest, ABadProjectIsRefusedWithOneMessageNamingTheKeyOrTheFile)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const ProjectRead read = ReadText(row.text);
-        EXPECT_FALSE(read.project);
-        EXPECT_EQ(read.refusal.rfind(row.message, 0), 0u) << read.refusal;
-        EXPECT_EQ(read.refusal.find('\n'), std::string::npos) << "one line";
+        const Outcome<Project> read = ReadText(row.text);
+        EXPECT_FALSE(read);
+        EXPECT_EQ(read.Message().rfind(row.message, 0), 0u) << read.Message();
+        EXPECT_EQ(read.Message().find('\n'), std::string::npos) << "one line";
     }
 }
 
@@ -346,16 +347,16 @@ TEST_F(ProjectTest, AHostileProjectIsRefusedWithOneShortLine)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const ProjectRead read = ReadText(row.text);
-        EXPECT_FALSE(read.project);
-        EXPECT_EQ(read.refusal.rfind(row.message, 0), 0u) << read.refusal.substr(0, 300);
-        EXPECT_EQ(read.refusal.find('\n'), std::string::npos) << "one line";
-        EXPECT_EQ(read.refusal.find('\0'), std::string::npos) << "nothing cuts it short";
-        EXPECT_LT(read.refusal.size(), project.size() + folder.size() + 400) << "a bounded excerpt";
+        const Outcome<Project> read = ReadText(row.text);
+        EXPECT_FALSE(read);
+        EXPECT_EQ(read.Message().rfind(row.message, 0), 0u) << read.Message().substr(0, 300);
+        EXPECT_EQ(read.Message().find('\n'), std::string::npos) << "one line";
+        EXPECT_EQ(read.Message().find('\0'), std::string::npos) << "nothing cuts it short";
+        EXPECT_LT(read.Message().size(), project.size() + folder.size() + 400) << "a bounded excerpt";
     }
 #ifndef _WIN32
     EXPECT_NE(
-        ReadText(R"({"format": 1, "palette": ")" + std::string(5000, 'n') + "\"}").refusal.find("File name too long"),
+        ReadText(R"({"format": 1, "palette": ")" + std::string(5000, 'n') + "\"}").Message().find("File name too long"),
         std::string::npos)
         << "a name too long says so, not that the file does not exist";
 #endif
@@ -363,8 +364,9 @@ TEST_F(ProjectTest, AHostileProjectIsRefusedWithOneShortLine)
 
 TEST_F(ProjectTest, AWindowStateNestedAsDeepAsAllowedIsRead)
 {
-    const ProjectRead read = ReadText(R"({"format": 1, "palette": "pal.dat", "window": )" + Nested(63, false) + "}");
-    ASSERT_TRUE(read.project) << read.refusal;
+    const Outcome<Project> read =
+        ReadText(R"({"format": 1, "palette": "pal.dat", "window": )" + Nested(63, false) + "}");
+    ASSERT_TRUE(read) << read.Message();
 }
 
 TEST_F(ProjectTest, AProjectFileThatCannotBeReadIsNamed)
@@ -383,9 +385,9 @@ TEST_F(ProjectTest, AProjectFileThatCannotBeReadIsNamed)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const ProjectRead read = ReadProject(row.file);
-        EXPECT_FALSE(read.project);
-        EXPECT_EQ(read.refusal.rfind(row.message, 0), 0u) << read.refusal;
+        const Outcome<Project> read = ReadProject(row.file);
+        EXPECT_FALSE(read);
+        EXPECT_EQ(read.Message().rfind(row.message, 0), 0u) << read.Message();
     }
 }
 
@@ -395,10 +397,10 @@ TEST_F(ProjectTest, ALargeWindowStateIsReadWhole)
     project.window = nlohmann::json{{"notes", std::string(200 * 1024, 'x')}};
     ASSERT_TRUE(WriteProject(project, ProjectFile()));
 
-    const ProjectRead read = ReadProject(ProjectFile());
+    const Outcome<Project> read = ReadProject(ProjectFile());
 
-    ASSERT_TRUE(read.project) << read.refusal;
-    EXPECT_EQ(*read.project, project);
+    ASSERT_TRUE(read) << read.Message();
+    EXPECT_EQ(read.Value(), project);
 }
 
 TEST_F(ProjectTest, ApplyingReplacesThePicturesAndColoursTheProjectDoesNotName)
@@ -407,7 +409,7 @@ TEST_F(ProjectTest, ApplyingReplacesThePicturesAndColoursTheProjectDoesNotName)
     alpha_table_colours.fill(1);
     g_Fade.table.fill(3);
 
-    ASSERT_EQ(ApplyProject(Minimal(), ProjectFile()), std::nullopt);
+    ASSERT_EQ(RefusalText(ApplyProject(Minimal(), ProjectFile())), "");
 
     EXPECT_EQ(g_Palette.entries, RampsPalette().entries);
     CFade fade;
@@ -426,7 +428,7 @@ TEST_F(ProjectTest, ThePicturesColoursAreAddedBeforeTheCliffIsComputed)
     project.opacity = 40;
     project.colours = "preset.rgb";
 
-    ASSERT_EQ(ApplyProject(project, ProjectFile()), std::nullopt);
+    ASSERT_EQ(RefusalText(ApplyProject(project, ProjectFile())), "");
 
     CPalette expected = RampsPalette();
     CPalette bigFadeStaging, skyStaging;
@@ -436,8 +438,8 @@ TEST_F(ProjectTest, ThePicturesColoursAreAddedBeforeTheCliffIsComputed)
     ASSERT_EQ(ImportBigFadeBitmap(StripedImage(256, 1152, DistinctColours(112)), bigFade).result,
               ImportResult::Accepted);
     ASSERT_EQ(ImportSkyBitmap(StripedImage(512, 512, DistinctColours(16)), sky).result, ImportResult::Accepted);
-    ASSERT_EQ(AddBigFadeColorsToPalette(bigFade, expected, fade), "");
-    ASSERT_EQ(AddSkyColorsToPalette(sky, expected, fade), "");
+    ASSERT_EQ(RefusalText(AddBigFadeColorsToPalette(bigFade, expected, fade)), "");
+    ASSERT_EQ(RefusalText(AddSkyColorsToPalette(sky, expected, fade)), "");
     EXPECT_EQ(g_Palette.entries, expected.entries);
     EXPECT_EQ(g_Fade.table, fade.table);
     CCliff cliff;
@@ -460,7 +462,7 @@ TEST_F(ProjectTest, WithoutAddedColoursThePaletteStaysAsItsFileHasIt)
     project.addColours = false;
     g_Fade.table.fill(3);
 
-    ASSERT_EQ(ApplyProject(project, ProjectFile()), std::nullopt);
+    ASSERT_EQ(RefusalText(ApplyProject(project, ProjectFile())), "");
 
     EXPECT_EQ(g_Palette.entries, RampsPalette().entries);
     CFade fade;
@@ -476,7 +478,7 @@ TEST_F(ProjectTest, TheCliffTableComesFromTheFormTheProjectNames)
 {
     const CPalette palette = RampsPalette();
     CCliff fromBitmap;
-    ASSERT_EQ(ConvertCliffBitmap(*StripedImage(128, 64, DistinctColours(5)), palette, fromBitmap), "");
+    ASSERT_EQ(RefusalText(ConvertCliffBitmap(*StripedImage(128, 64, DistinctColours(5)), palette, fromBitmap)), "");
     CCliff fromPalette;
     fromPalette.Generate(palette);
     std::array<std::uint8_t, kCliffBytes> fromTable;
@@ -497,7 +499,7 @@ TEST_F(ProjectTest, TheCliffTableComesFromTheFormTheProjectNames)
         project.cliff = row.cliff;
         project.cliffFile = row.file;
         g_Cliff.table.fill(1);
-        ASSERT_EQ(ApplyProject(project, ProjectFile()), std::nullopt);
+        ASSERT_EQ(RefusalText(ApplyProject(project, ProjectFile())), "");
         EXPECT_EQ(g_Cliff.table, row.table);
     }
 }
@@ -540,9 +542,9 @@ TEST_F(ProjectTest, ARefusedProjectChangesNothing)
         Project refused = Minimal();
         refused.colours = "preset.rgb";
         row.change(refused);
-        const std::optional<std::string> refusal = ApplyProject(refused, ProjectFile());
-        ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal->rfind(row.message, 0), 0u) << *refusal;
+        const Outcome<> applied = ApplyProject(refused, ProjectFile());
+        ASSERT_FALSE(applied);
+        EXPECT_EQ(applied.Message().rfind(row.message, 0), 0u) << applied.Message();
         EXPECT_EQ(g_Palette.entries[200], (RGB{1, 2, 3}));
         EXPECT_EQ(g_Cliff.table[10], 4);
         EXPECT_EQ(g_Ghost.table[10], 5);
@@ -555,16 +557,16 @@ TEST_F(ProjectTest, ARefusedProjectChangesNothing)
 TEST_F(ProjectTest, APictureToReduceGoesThroughTheReducerWithItsColoursAndDithering)
 {
     std::vector<std::pair<int, double>> calls;
-    const PictureReducer reducer = [&calls](const Image& picture, int maxColours, double dither, std::string&) {
+    const PictureReducer reducer = [&calls](const Image& picture, int maxColours, double dither) -> PictureOutcome {
         calls.emplace_back(maxColours, dither);
-        return std::optional<std::shared_ptr<const Image>>(
+        return std::shared_ptr<const Image>(
             StripedImage(picture.Width(), picture.Height(), DistinctColours(std::min(maxColours, 112))));
     };
     Project project = Minimal();
     project.bigfade = ProjectPicture{"many.bmp", true, 0.5};
     project.sky = ProjectPicture{"sky.bmp", true, 0.0};
 
-    ASSERT_EQ(ApplyProject(project, ProjectFile(), reducer), std::nullopt);
+    ASSERT_EQ(RefusalText(ApplyProject(project, ProjectFile(), reducer)), "");
 
     EXPECT_EQ(calls, (std::vector<std::pair<int, double>>{{112, 0.5}, {16, 0.0}}));
     EXPECT_EQ(g_BigFadeColors.size(), 111u) << "the reduced picture was imported";
@@ -572,14 +574,13 @@ TEST_F(ProjectTest, APictureToReduceGoesThroughTheReducerWithItsColoursAndDither
 
 TEST_F(ProjectTest, AReducerThatFailsRefusesTheProjectWithItsMessage)
 {
-    const PictureReducer reducer = [](const Image&, int, double, std::string& message) {
-        message = "cannot reduce this";
-        return std::optional<std::shared_ptr<const Image>>();
+    const PictureReducer reducer = [](const Image&, int, double) -> PictureOutcome {
+        return Refusal{"cannot reduce this"};
     };
     Project project = Minimal();
     project.sky = ProjectPicture{"sky.bmp", true};
 
-    EXPECT_EQ(ApplyProject(project, ProjectFile(), reducer),
+    EXPECT_EQ(RefusalText(ApplyProject(project, ProjectFile(), reducer)),
               NarrowPath(ProjectFile()) + ": \"sky\": " + NarrowPath(dir_.path() / "sky.bmp") + ": cannot reduce this");
 }
 

@@ -66,12 +66,12 @@ TEST(BmpDecodeCeiling, NoSmallFileTakesMoreThanTheCeiling)
         const std::string path = dir.File("picture.bmp");
         WriteAll(path, row.file);
         const int status = RunUnderMemoryCeiling(kDecodeMemoryCeiling, [&] {
-            const BmpDecode decoded = DecodeBmpFile(path);
+            const PictureOutcome decoded = DecodeBmpFile(path);
             if (!decoded)
-                return decoded.error == row.reason ? kAsExpected : kOtherOutcome;
-            if (decoded.image->Width() != row.width || decoded.image->Height() != row.height)
+                return decoded.Message() == row.reason ? kAsExpected : kOtherOutcome;
+            if (decoded.Value()->Width() != row.width || decoded.Value()->Height() != row.height)
                 return kOtherOutcome;
-            return WriteImageAsBmp(*decoded.image, dir.File("out.bmp")).Ok() ? kAsExpected : kWriteFailed;
+            return WriteImageAsBmp(*decoded.Value(), dir.File("out.bmp")).Ok() ? kAsExpected : kWriteFailed;
         });
         EXPECT_EQ(status, kAsExpected);
     }

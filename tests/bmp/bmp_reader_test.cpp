@@ -19,10 +19,10 @@ using Pixels = std::vector<std::uint32_t>; // ARGB, top row first
 
 testing::AssertionResult DecodesTo(const Bytes& file, int width, int height, const Pixels& expected)
 {
-    const BmpDecode decoded = DecodeBmp(file);
+    const PictureOutcome decoded = DecodeBmp(file);
     if (!decoded)
-        return testing::AssertionFailure() << "refused: " << decoded.error;
-    const Image& image = *decoded.image;
+        return testing::AssertionFailure() << "refused: " << decoded.Message();
+    const Image& image = *decoded.Value();
     if (image.Width() != width || image.Height() != height)
         return testing::AssertionFailure() << "size " << image.Width() << " x " << image.Height();
     for (std::size_t i = 0; i < expected.size(); ++i)
@@ -372,9 +372,9 @@ class BmpReaderRefuses : public testing::TestWithParam<RefusalCase> { };
 TEST_P(BmpReaderRefuses, WithTheReason)
 {
     const RefusalCase& row = GetParam();
-    const BmpDecode decoded = DecodeBmp(row.file);
-    EXPECT_FALSE(decoded.image);
-    EXPECT_EQ(decoded.error, row.reason);
+    const PictureOutcome decoded = DecodeBmp(row.file);
+    EXPECT_FALSE(decoded);
+    EXPECT_EQ(decoded.Message(), row.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, BmpReaderRefuses, testing::ValuesIn(kRefusalCases));
@@ -392,14 +392,14 @@ TEST(BmpReader, EightBitChannelsKeepEveryValueAsTheWideningGivesIt)
         fields.insert(fields.end(), {std::uint8_t(b), std::uint8_t(g), std::uint8_t(r), std::uint8_t(v)});
         expected.push_back(MakeArgb(255, widened(r), widened(g), widened(b)));
     }
-    const BmpDecode fromPlain = DecodeBmp(BuildBmp(Direct(24, 256, {}, plain)));
-    ASSERT_TRUE(fromPlain) << fromPlain.error;
-    EXPECT_EQ(fromPlain.image->Pixels(), expected);
-    const BmpDecode fromFields =
+    const PictureOutcome fromPlain = DecodeBmp(BuildBmp(Direct(24, 256, {}, plain)));
+    ASSERT_TRUE(fromPlain) << fromPlain.Message();
+    EXPECT_EQ(fromPlain.Value()->Pixels(), expected);
+    const PictureOutcome fromFields =
         DecodeBmp(BuildBmp(Direct(32, 256, {0xFF0000, 0x00FF00, 0x0000FF, 0xFF000000}, fields, 108)));
-    ASSERT_TRUE(fromFields) << fromFields.error;
+    ASSERT_TRUE(fromFields) << fromFields.Message();
     for (std::uint32_t v = 0; v < 256; ++v)
-        EXPECT_EQ(fromFields.image->Pixels()[v], (expected[v] & 0xFFFFFF) | (widened(v) << 24)) << v;
+        EXPECT_EQ(fromFields.Value()->Pixels()[v], (expected[v] & 0xFFFFFF) | (widened(v) << 24)) << v;
 }
 
 // Plain 24-bit rows are read straight from their bytes; bit fields naming the
@@ -429,31 +429,33 @@ TEST(BmpReader, PlainTwentyFourBitRowsGiveWhatTheirMasksGive)
                 at[2] = r;
                 fields.insert(fields.end(), {b, g, r, nextByte()});
             }
-        const BmpDecode fromPlain = DecodeBmp(BuildBmp(WithHeight(Direct(24, shape.width, {}, plain), shape.height)));
-        const BmpDecode fromMasks = DecodeBmp(
+        const PictureOutcome fromPlain =
+            DecodeBmp(BuildBmp(WithHeight(Direct(24, shape.width, {}, plain), shape.height)));
+        const PictureOutcome fromMasks = DecodeBmp(
             BuildBmp(WithHeight(Direct(32, shape.width, {0xFF0000, 0x00FF00, 0x0000FF}, fields), shape.height)));
-        ASSERT_TRUE(fromPlain) << fromPlain.error;
-        ASSERT_TRUE(fromMasks) << fromMasks.error;
-        EXPECT_EQ(fromPlain.image->Pixels(), fromMasks.image->Pixels());
+        ASSERT_TRUE(fromPlain) << fromPlain.Message();
+        ASSERT_TRUE(fromMasks) << fromMasks.Message();
+        EXPECT_EQ(fromPlain.Value()->Pixels(), fromMasks.Value()->Pixels());
     }
 }
 
 TEST(BmpReaderProbe, GivesTheSizeFromTheHeadersWithoutReadingThePixels)
 {
-    const BmpProbe probe = ProbeBmp(BuildBmp(WithHeight(Indexed(8, 3, 2, {0}, {9, 9, 9, 0, 9, 9, 9, 0}), -2)));
-    ASSERT_TRUE(probe) << probe.error;
-    EXPECT_EQ(probe.width, 3);
-    EXPECT_EQ(probe.height, 2);
-    const BmpProbe cutShort = ProbeBmp(Truncated(BuildBmp(Direct(24, 300, {}, {})), 100));
-    ASSERT_TRUE(cutShort) << "the pixels are the decode's to refuse: " << cutShort.error;
-    EXPECT_EQ(cutShort.width, 300);
+    const Outcome<ImageSize> probe =
+        ProbeBmp(BuildBmp(WithHeight(Indexed(8, 3, 2, {0}, {9, 9, 9, 0, 9, 9, 9, 0}), -2)));
+    ASSERT_TRUE(probe) << probe.Message();
+    EXPECT_EQ(probe.Value().width, 3);
+    EXPECT_EQ(probe.Value().height, 2);
+    const Outcome<ImageSize> cutShort = ProbeBmp(Truncated(BuildBmp(Direct(24, 300, {}, {})), 100));
+    ASSERT_TRUE(cutShort) << "the pixels are the decode's to refuse: " << cutShort.Message();
+    EXPECT_EQ(cutShort.Value().width, 300);
 }
 
 TEST(BmpReaderProbe, RefusesWhatTheHeadersShow)
 {
     const Bytes huge = Truncated(Changed(Direct(24, 100000, {}, {}), [](BmpLayout& s) { s.height = 100000; }), 60);
-    EXPECT_EQ(ProbeBmp(huge).error, "image is 100000 x 100000 pixels, more than the 16777216 allowed");
-    EXPECT_EQ(ProbeBmp(Bytes{'B', 'M'}).error, "truncated header");
+    EXPECT_EQ(ProbeBmp(huge).Message(), "image is 100000 x 100000 pixels, more than the 16777216 allowed");
+    EXPECT_EQ(ProbeBmp(Bytes{'B', 'M'}).Message(), "truncated header");
 }
 
 TEST(BmpReaderFile, DecodesAsFromMemory)
@@ -461,18 +463,18 @@ TEST(BmpReaderFile, DecodesAsFromMemory)
     TempDir dir;
     const Bytes file = BuildBmp(Indexed(8, 2, 2, kFourColours, {3, 2, 0, 0, 0, 1, 0, 0}));
     WriteAll(dir.File("p.bmp"), file);
-    const BmpDecode fromFile = DecodeBmpFile(dir.File("p.bmp"));
-    ASSERT_TRUE(fromFile) << fromFile.error;
-    EXPECT_EQ(fromFile.image->Pixels(), DecodeBmp(file).image->Pixels());
+    const PictureOutcome fromFile = DecodeBmpFile(dir.File("p.bmp"));
+    ASSERT_TRUE(fromFile) << fromFile.Message();
+    EXPECT_EQ(fromFile.Value()->Pixels(), DecodeBmp(file).Value()->Pixels());
     EXPECT_TRUE(ProbeBmpFile(dir.File("p.bmp")));
 }
 
 TEST(BmpReaderFile, RefusesWhatCannotBeOpened)
 {
     TempDir dir;
-    EXPECT_EQ(DecodeBmpFile(dir.File("missing.bmp")).error, "cannot be opened: No such file or directory");
-    EXPECT_EQ(DecodeBmpFile(dir.path().string()).error, "cannot be opened: Is a directory");
-    EXPECT_EQ(ProbeBmpFile(dir.File("missing.bmp")).error, "cannot be opened: No such file or directory");
+    EXPECT_EQ(DecodeBmpFile(dir.File("missing.bmp")).Message(), "cannot be opened: No such file or directory");
+    EXPECT_EQ(DecodeBmpFile(dir.path().string()).Message(), "cannot be opened: Is a directory");
+    EXPECT_EQ(ProbeBmpFile(dir.File("missing.bmp")).Message(), "cannot be opened: No such file or directory");
 }
 
 // Counts the reads a decode makes of a file in memory.
@@ -533,9 +535,9 @@ TEST(BmpReaderBlocks, ManyRowsPerReadGiveThePixelsOfOneRowAtATime)
         const Bytes file = BuildBmp(layout);
         layout.pixels.resize(stride * shape.height); // what the plain decode reads past the cut is never used
         CountingSource source(file);
-        const BmpDecode decoded = DecodeBmp(source);
-        ASSERT_TRUE(decoded) << decoded.error;
-        EXPECT_TRUE(decoded.image->Pixels() == PlainIndexedPixels(layout));
+        const PictureOutcome decoded = DecodeBmp(source);
+        ASSERT_TRUE(decoded) << decoded.Message();
+        EXPECT_TRUE(decoded.Value()->Pixels() == PlainIndexedPixels(layout));
         EXPECT_LE(source.reads, 2 + shape.mostReads);
     }
 }
@@ -560,11 +562,11 @@ TEST(BmpReaderLimit, IsTheImagePixelLimitWithoutOverflow)
     }
 }
 
-bool SameOutcome(const BmpDecode& first, const BmpDecode& second)
+bool SameOutcome(const PictureOutcome& first, const PictureOutcome& second)
 {
-    if (first.image && second.image)
-        return first.image->Pixels() == second.image->Pixels();
-    return !first.image && !second.image && first.error == second.error && !first.error.empty();
+    if (first && second)
+        return first.Value()->Pixels() == second.Value()->Pixels();
+    return !first && !second && first.Message() == second.Message() && !first.Message().empty();
 }
 
 // Damaged files must be read or refused, never crash, hang or read memory

@@ -8,7 +8,7 @@
 
 namespace {
 
-BmpIndicesDecode IndicesOf(const Bytes& file)
+IndexedPictureOutcome IndicesOf(const Bytes& file)
 {
     MemoryByteSource source(file);
     return DecodeBmpIndices(source);
@@ -33,18 +33,18 @@ TEST(IndexedBmp, WrittenPicturesReadBackAsTheirIndicesAndTheirColours)
         const IndexedPicture picture = Numbered(width, height);
         const Bytes file = IndexedBmpBytes(picture);
         EXPECT_EQ(file.size(), 54 + 1024 + std::size_t((width + 3) / 4 * 4 * height));
-        const BmpIndicesDecode indices = IndicesOf(file);
-        ASSERT_TRUE(indices) << indices.error;
-        EXPECT_EQ(indices.picture->width, width);
-        EXPECT_EQ(indices.picture->height, height);
-        EXPECT_EQ(indices.picture->indices, picture.indices);
-        EXPECT_EQ(indices.picture->colours, picture.colours);
+        const IndexedPictureOutcome indices = IndicesOf(file);
+        ASSERT_TRUE(indices) << indices.Message();
+        EXPECT_EQ(indices.Value()->width, width);
+        EXPECT_EQ(indices.Value()->height, height);
+        EXPECT_EQ(indices.Value()->indices, picture.indices);
+        EXPECT_EQ(indices.Value()->colours, picture.colours);
         // And any reader sees the colours the indices name.
-        const BmpDecode colours = DecodeBmp(file);
-        ASSERT_TRUE(colours) << colours.error;
+        const PictureOutcome colours = DecodeBmp(file);
+        ASSERT_TRUE(colours) << colours.Message();
         for (int at = 0; at < width * height; ++at) {
             const RGB c = picture.colours[picture.indices[std::size_t(at)]];
-            EXPECT_EQ(colours.image->Pixels()[std::size_t(at)], MakeArgb(255, c.r, c.g, c.b)) << "pixel " << at;
+            EXPECT_EQ(colours.Value()->Pixels()[std::size_t(at)], MakeArgb(255, c.r, c.g, c.b)) << "pixel " << at;
         }
     }
 }
@@ -77,10 +77,10 @@ TEST(IndexedBmp, IndicesOfEveryIndexedKindAreTheStoredOnes)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const BmpIndicesDecode decoded = IndicesOf(BuildBmp(row.layout));
-        ASSERT_TRUE(decoded) << decoded.error;
-        EXPECT_EQ(decoded.picture->indices, row.indices);
-        EXPECT_EQ(decoded.picture->colours.size(), row.layout.palette.size());
+        const IndexedPictureOutcome decoded = IndicesOf(BuildBmp(row.layout));
+        ASSERT_TRUE(decoded) << decoded.Message();
+        EXPECT_EQ(decoded.Value()->indices, row.indices);
+        EXPECT_EQ(decoded.Value()->colours.size(), row.layout.palette.size());
     }
 }
 
@@ -98,9 +98,9 @@ TEST(IndexedBmp, DirectColoursAndBrokenFilesAreRefused)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const BmpIndicesDecode decoded = IndicesOf(BuildBmp(row.layout));
+        const IndexedPictureOutcome decoded = IndicesOf(BuildBmp(row.layout));
         EXPECT_FALSE(decoded);
-        EXPECT_EQ(decoded.error, row.error);
+        EXPECT_EQ(decoded.Message(), row.error);
     }
 }
 

@@ -61,9 +61,9 @@ IndexedPicture ReadIndexed(const std::string& path)
 {
     const Bytes file = ReadAll(path);
     MemoryByteSource source(file);
-    BmpIndicesDecode decoded = DecodeBmpIndices(source);
-    EXPECT_TRUE(decoded) << path << ": " << decoded.error;
-    return decoded ? *decoded.picture : IndexedPicture{};
+    IndexedPictureOutcome decoded = DecodeBmpIndices(source);
+    EXPECT_TRUE(decoded) << path << ": " << decoded.Message();
+    return decoded ? *decoded.Value() : IndexedPicture{};
 }
 
 std::vector<RGB> TableOf(const CPalette& palette)

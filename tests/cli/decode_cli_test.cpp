@@ -24,11 +24,11 @@ void ExpectWrittenAsDecoded(const TempDir& dir, const std::vector<std::uint32_t>
     const Bytes written = ReadAll(dir.File("out.bmp"));
     ASSERT_GE(written.size(), 54u);
     EXPECT_EQ(written[28], 24) << "a 24-bit BMP";
-    const BmpDecode reread = DecodeBmp(written);
-    ASSERT_TRUE(reread) << reread.error;
-    EXPECT_EQ(reread.image->Width(), width);
-    EXPECT_EQ(reread.image->Height(), height);
-    EXPECT_EQ(reread.image->Pixels(), Opaque(decoded));
+    const PictureOutcome reread = DecodeBmp(written);
+    ASSERT_TRUE(reread) << reread.Message();
+    EXPECT_EQ(reread.Value()->Width(), width);
+    EXPECT_EQ(reread.Value()->Height(), height);
+    EXPECT_EQ(reread.Value()->Pixels(), Opaque(decoded));
 }
 
 TEST(DecodeCli, WritesTheDecodedPixelsOfABmpWithoutAlpha)
@@ -47,9 +47,9 @@ TEST(DecodeCli, WritesTheDecodedPixelsOfABmpWithoutAlpha)
     const CliRun run = RunCli({"decode", "--image", "in.bmp", "-o", "out.bmp"}, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    const BmpDecode decoded = DecodeBmpFile(dir.File("in.bmp"));
-    ASSERT_TRUE(decoded) << decoded.error;
-    ExpectWrittenAsDecoded(dir, decoded.image->Pixels(), 2, 2);
+    const PictureOutcome decoded = DecodeBmpFile(dir.File("in.bmp"));
+    ASSERT_TRUE(decoded) << decoded.Message();
+    ExpectWrittenAsDecoded(dir, decoded.Value()->Pixels(), 2, 2);
 }
 
 // A 3 x 2 PPM picture, a format only Qt reads.

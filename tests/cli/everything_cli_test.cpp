@@ -5,6 +5,7 @@
 #include "cli_images.h"
 #include "expect_text.h"
 #include "folder_files.h"
+#include "support/refusal_text.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 #include "tables/bigfade.h"
@@ -35,9 +36,9 @@ constexpr const char* kNoBitmapsWarnings =
 
 std::shared_ptr<const Image> Decoded(const std::string& path)
 {
-    BmpDecode decoded = DecodeBmpFile(path);
-    EXPECT_TRUE(decoded) << decoded.error;
-    return decoded.image;
+    PictureOutcome decoded = DecodeBmpFile(path);
+    EXPECT_TRUE(decoded) << decoded.Message();
+    return decoded.Value();
 }
 
 // The inputs of one set: pal.dat, a BigFade image of 112 colours, a sky
@@ -68,8 +69,8 @@ protected:
             SkyImport sky(skyStaging);
             EXPECT_EQ(ImportBigFadeBitmap(Decoded(In("bigfade.bmp")), bigFade).result, ImportResult::Accepted);
             EXPECT_EQ(ImportSkyBitmap(Decoded(In("sky.bmp")), sky).result, ImportResult::Accepted);
-            EXPECT_EQ(AddBigFadeColorsToPalette(bigFade, palette, fade), "");
-            EXPECT_EQ(AddSkyColorsToPalette(sky, palette, fade), "");
+            EXPECT_EQ(RefusalText(AddBigFadeColorsToPalette(bigFade, palette, fade)), "");
+            EXPECT_EQ(RefusalText(AddSkyColorsToPalette(sky, palette, fade)), "");
             EXPECT_TRUE(CBigFade().Generate(file("bigf0-"), palette, *bigFade.bitmap));
             EXPECT_TRUE(CSky().Generate(file("sky0-"), palette, *sky.bitmap));
         }

@@ -55,9 +55,9 @@ protected:
 
     IndexImage Decoded(const std::string& name) const
     {
-        const BmpDecode decoded = DecodeBmpFile(dir.File(name));
-        EXPECT_TRUE(decoded) << decoded.error;
-        return RemapToPalette(*decoded.image, palette);
+        const PictureOutcome decoded = DecodeBmpFile(dir.File(name));
+        EXPECT_TRUE(decoded) << decoded.Message();
+        return RemapToPalette(*decoded.Value(), palette);
     }
 
     TempDir dir;

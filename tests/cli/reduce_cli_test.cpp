@@ -49,9 +49,9 @@ TEST_F(ReduceCli, ReduceWritesExactlyTheColoursAskedAndPrintsTheFigures)
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_NE(run.out.find(" to " + colours + " colours: ΔE2000 mean "), std::string::npos) << run.out;
         EXPECT_NE(run.out.find("\nTime: "), std::string::npos) << run.out;
-        const BmpDecode written = DecodeBmpFile(Path("out.bmp"));
-        ASSERT_TRUE(written) << written.error;
-        EXPECT_EQ(ColourCount(*written.image), std::stoul(colours));
+        const PictureOutcome written = DecodeBmpFile(Path("out.bmp"));
+        ASSERT_TRUE(written) << written.Message();
+        EXPECT_EQ(ColourCount(*written.Value()), std::stoul(colours));
     }
 }
 

@@ -150,11 +150,11 @@ class SuitePictures : public BmpSuite, public testing::WithParamInterface<Refere
 TEST_P(SuitePictures, DecodeToTheReferencePixels)
 {
     const ReferenceCase& row = GetParam();
-    const ImageFileDecode decoded = DecodeImageFile(SuiteFile(row.file));
-    ASSERT_TRUE(decoded.image) << decoded.error;
+    const ImageFileOutcome decoded = DecodeImageFile(SuiteFile(row.file));
+    ASSERT_TRUE(decoded) << decoded.Message();
     const QImage reference(QString::fromStdString(SuiteFile(std::string("reference/") + row.reference)));
     ASSERT_FALSE(reference.isNull()) << "reference " << row.reference << " missing";
-    EXPECT_TRUE(SamePixels(*decoded.image, reference, row.match));
+    EXPECT_TRUE(SamePixels(*decoded.Value(), reference, row.match));
 }
 
 const auto kReferenceName = [](const testing::TestParamInfo<ReferenceCase>& info) { return NameOf(info.param.file); };
@@ -244,14 +244,14 @@ TEST_P(SuiteOutcomes, AreTheOnesDecided)
 {
     const OutcomeCase& row = GetParam();
     const std::string path = SuiteFile(row.file);
-    const ImageFileDecode decoded = DecodeImageFile(path);
+    const ImageFileOutcome decoded = DecodeImageFile(path);
     if (!row.refusal) {
-        EXPECT_TRUE(decoded.image) << decoded.error;
+        EXPECT_TRUE(decoded) << decoded.Message();
         return;
     }
-    EXPECT_FALSE(decoded.image);
+    EXPECT_FALSE(decoded);
     const std::string expected = path + ": " + row.refusal;
-    EXPECT_EQ(decoded.error.substr(0, expected.size()), expected);
+    EXPECT_EQ(decoded.Message().substr(0, expected.size()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllButGood, SuiteOutcomes, testing::ValuesIn(kOutcomes),
@@ -264,11 +264,11 @@ bool Listed(const std::string& file)
            std::any_of(std::begin(kOutcomes), std::end(kOutcomes), named);
 }
 
-bool SameOutcome(const ImageFileDecode& first, const ImageFileDecode& second)
+bool SameOutcome(const ImageFileOutcome& first, const ImageFileOutcome& second)
 {
-    if (first.image && second.image)
-        return first.image->Width() == second.image->Width() && first.image->Pixels() == second.image->Pixels();
-    return !first.image && !second.image && first.error == second.error;
+    if (first && second)
+        return first.Value()->Width() == second.Value()->Width() && first.Value()->Pixels() == second.Value()->Pixels();
+    return !first && !second && first.Message() == second.Message();
 }
 
 TEST_F(BmpSuite, EveryFileIsDecidedAndDecodesTheSameTwice)
@@ -278,11 +278,11 @@ TEST_F(BmpSuite, EveryFileIsDecidedAndDecodesTheSameTwice)
             const std::string file = std::string(folder) + "/" + entry.path().filename().string();
             SCOPED_TRACE(file);
             EXPECT_TRUE(Listed(file)) << "a file with no decided outcome";
-            const ImageFileDecode first = DecodeImageFile(entry.path().string());
-            const ImageFileDecode second = DecodeImageFile(entry.path().string());
+            const ImageFileOutcome first = DecodeImageFile(entry.path().string());
+            const ImageFileOutcome second = DecodeImageFile(entry.path().string());
             EXPECT_TRUE(SameOutcome(first, second));
-            if (!first.image) {
-                EXPECT_GT(first.error.size(), entry.path().string().size() + 2) << "a refusal must give its reason";
+            if (!first) {
+                EXPECT_GT(first.Message().size(), entry.path().string().size() + 2) << "a refusal must give its reason";
             }
         }
     }

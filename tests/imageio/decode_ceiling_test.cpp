@@ -71,12 +71,12 @@ TEST(DecodeCeiling, NoSmallFileTakesMoreThanTheCeiling)
         const std::string path = dir.File(row.file);
         WriteAll(path, row.contents);
         const int status = RunUnderMemoryCeiling(kDecodeMemoryCeiling, [&] {
-            const ImageFileDecode decoded = DecodeImageFile(path);
-            if (!decoded.image)
+            const ImageFileOutcome decoded = DecodeImageFile(path);
+            if (!decoded)
                 return row.accepted ? kOtherOutcome : kAsExpected;
             if (!row.accepted)
                 return kOtherOutcome;
-            return WriteImageAsBmp(*decoded.image, dir.File("out.bmp")).Ok() ? kAsExpected : kWriteFailed;
+            return WriteImageAsBmp(*decoded.Value(), dir.File("out.bmp")).Ok() ? kAsExpected : kWriteFailed;
         });
         EXPECT_EQ(status, kAsExpected);
     }

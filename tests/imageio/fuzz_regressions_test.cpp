@@ -36,6 +36,7 @@ const FuzzTarget kTargets[] = {
     {"image_bmp", fuzz::ImageBmp},
     {"image_other", fuzz::ImageOther},
     {"bmp_writer", fuzz::BmpWriter},
+    {"palette_kinds", fuzz::PaletteKinds},
     // The decode target starts from the pictures of the two image targets.
     {"image_bmp", fuzz::Decode},
     {"image_other", fuzz::Decode},

@@ -28,11 +28,11 @@ TEST(ImageFileDecoderBmpOnly, ReadsBmpWithTheStrictReader)
     ASSERT_TRUE(written.SetSize(2, 1));
     ASSERT_TRUE(written.SetPixel(0, 0, RGBApixel{0x30, 0x20, 0x10, 0}));
     ASSERT_TRUE(written.WriteToFile(dir.File("pixels.bmp")));
-    const ImageFileDecode decoded = DecodeImageFile(dir.File("pixels.bmp"));
-    ASSERT_TRUE(decoded.image) << decoded.error;
-    ASSERT_EQ(decoded.image->Width(), 2);
-    EXPECT_EQ(decoded.image->Pixel(0, 0), 0xFF102030u);
-    EXPECT_EQ(decoded.image->Pixel(1, 0), 0xFFFFFFFFu);
+    const ImageFileOutcome decoded = DecodeImageFile(dir.File("pixels.bmp"));
+    ASSERT_TRUE(decoded) << decoded.Message();
+    ASSERT_EQ(decoded.Value()->Width(), 2);
+    EXPECT_EQ(decoded.Value()->Pixel(0, 0), 0xFF102030u);
+    EXPECT_EQ(decoded.Value()->Pixel(1, 0), 0xFFFFFFFFu);
 }
 
 // A 2 x 1 picture from the BMP writer, cut after three of its six pixel bytes.
@@ -44,7 +44,8 @@ TEST(ImageFileDecoderBmpOnly, GivesTheStrictReadersRefusal)
     ASSERT_TRUE(written.SetSize(2, 1));
     ASSERT_TRUE(written.WriteToFile(path));
     std::filesystem::resize_file(path, 57);
-    EXPECT_EQ(DecodeImageFile(path).error, path + ": truncated pixel data (the file has 57 of the 60 bytes needed)");
+    EXPECT_EQ(DecodeImageFile(path).Message(),
+              path + ": truncated pixel data (the file has 57 of the 60 bytes needed)");
 }
 
 struct RefusalCase {
@@ -75,9 +76,9 @@ TEST_P(ImageFileDecoderBmpOnlyRefuses, NamingTheFileAndTheReason)
     const std::string path = dir.File(row.file);
     if (row.contents)
         WriteAll(path, *row.contents);
-    const ImageFileDecode decoded = DecodeImageFile(path);
-    EXPECT_FALSE(decoded.image);
-    EXPECT_EQ(decoded.error, path + ": " + row.reason);
+    const ImageFileOutcome decoded = DecodeImageFile(path);
+    EXPECT_FALSE(decoded);
+    EXPECT_EQ(decoded.Message(), path + ": " + row.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ImageFileDecoderBmpOnlyRefuses, testing::ValuesIn(kRefusals));
@@ -88,16 +89,18 @@ TEST(ImageFileDecoderBmpOnly, ProbesAndRequiresASizeFromTheHeader)
     BMP written;
     ASSERT_TRUE(written.SetSize(3, 2));
     ASSERT_TRUE(written.WriteToFile(dir.File("p.bmp")));
-    const ImageFileProbe probe = ProbeImageFile(dir.File("p.bmp"));
-    ASSERT_TRUE(probe) << probe.error;
-    EXPECT_EQ(probe.width, 3);
-    EXPECT_EQ(probe.height, 2);
-    EXPECT_TRUE(DecodeImageFile(dir.File("p.bmp"), ImageSize{3, 2}).image);
-    const ImageFileDecode wrong = DecodeImageFile(dir.File("p.bmp"), ImageSize{512, 512});
-    EXPECT_TRUE(wrong.wrongSize);
-    EXPECT_EQ(wrong.error, dir.File("p.bmp") + ": Invalid bitmap! Width and height have to be 512x512!");
+    const Outcome<ImageSize> probe = ProbeImageFile(dir.File("p.bmp"));
+    ASSERT_TRUE(probe) << probe.Message();
+    EXPECT_EQ(probe.Value().width, 3);
+    EXPECT_EQ(probe.Value().height, 2);
+    EXPECT_TRUE(DecodeImageFile(dir.File("p.bmp"), ImageSize{3, 2}).Value().image);
+    const Outcome<SizedPicture> wrong = DecodeImageFile(dir.File("p.bmp"), ImageSize{512, 512});
+    ASSERT_TRUE(wrong) << wrong.Message();
+    EXPECT_FALSE(wrong.Value().image);
+    EXPECT_EQ(wrong.Value().size.width, 3);
+    EXPECT_EQ(wrong.Value().size.height, 2);
     WriteAll(dir.File("p.png"), Bytes{0x89, 'P', 'N', 'G'});
-    EXPECT_EQ(ProbeImageFile(dir.File("p.png")).error, dir.File("p.png") + ": " + kBmpOnly);
+    EXPECT_EQ(ProbeImageFile(dir.File("p.png")).Message(), dir.File("p.png") + ": " + kBmpOnly);
 }
 
 } // namespace

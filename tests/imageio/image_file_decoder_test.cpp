@@ -28,19 +28,19 @@ void WriteText(const std::string& path, const std::string& text)
     WriteAll(path, Bytes(text.begin(), text.end()));
 }
 
-testing::AssertionResult SameAsQImage(const ImageFileDecode& decoded, const QImage& source)
+testing::AssertionResult SameAsQImage(const ImageFileOutcome& decoded, const QImage& source)
 {
-    if (!decoded.image)
-        return testing::AssertionFailure() << "refused: " << decoded.error;
+    if (!decoded)
+        return testing::AssertionFailure() << "refused: " << decoded.Message();
     const QImage expected = source.convertToFormat(QImage::Format_ARGB32);
-    if (decoded.image->Width() != expected.width() || decoded.image->Height() != expected.height())
-        return testing::AssertionFailure() << "size " << decoded.image->Width() << " x " << decoded.image->Height();
+    if (decoded.Value()->Width() != expected.width() || decoded.Value()->Height() != expected.height())
+        return testing::AssertionFailure() << "size " << decoded.Value()->Width() << " x " << decoded.Value()->Height();
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x)
-            if (decoded.image->Pixel(x, y) != expected.pixel(x, y))
+            if (decoded.Value()->Pixel(x, y) != expected.pixel(x, y))
                 return testing::AssertionFailure()
-                       << "pixel " << x << "," << y << " is " << std::hex << decoded.image->Pixel(x, y) << ", expected "
-                       << expected.pixel(x, y);
+                       << "pixel " << x << "," << y << " is " << std::hex << decoded.Value()->Pixel(x, y)
+                       << ", expected " << expected.pixel(x, y);
     return testing::AssertionSuccess();
 }
 
@@ -51,9 +51,9 @@ TEST(ImageFileDecoder, ReadsBmpWithTheStrictReaderAndWidensExactly)
     white16.bits = 16;
     white16.pixels = {0xFF, 0x7F, 0, 0}; // 5-5-5 white, which a shifting reader makes 248
     WriteAll(dir.File("white.bmp"), BuildBmp(white16));
-    const ImageFileDecode decoded = DecodeImageFile(dir.File("white.bmp"));
-    ASSERT_TRUE(decoded.image) << decoded.error;
-    EXPECT_EQ(decoded.image->Pixel(0, 0), 0xFFFFFFFFu);
+    const ImageFileOutcome decoded = DecodeImageFile(dir.File("white.bmp"));
+    ASSERT_TRUE(decoded) << decoded.Message();
+    EXPECT_EQ(decoded.Value()->Pixel(0, 0), 0xFFFFFFFFu);
 }
 
 // Taller than one conversion strip, with colour kept under partial and full
@@ -140,9 +140,9 @@ TEST_P(ImageFileDecoderRefuses, NamingTheFileAndTheReason)
     const std::string path = dir.File(row.file);
     if (row.contents)
         WriteText(path, *row.contents);
-    const ImageFileDecode decoded = DecodeImageFile(path);
-    EXPECT_FALSE(decoded.image);
-    EXPECT_EQ(decoded.error, path + ": " + row.reason);
+    const ImageFileOutcome decoded = DecodeImageFile(path);
+    EXPECT_FALSE(decoded);
+    EXPECT_EQ(decoded.Message(), path + ": " + row.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ImageFileDecoderRefuses, testing::ValuesIn(kRefusals));
@@ -179,7 +179,7 @@ TEST(ImageFileDecoder, RefusesWhatCostsTooMuchToDecode)
         SCOPED_TRACE(row.name);
         const std::string path = dir.File("picture");
         WriteAll(path, row.contents);
-        EXPECT_EQ(DecodeImageFile(path).error, path + ": " + row.reason);
+        EXPECT_EQ(DecodeImageFile(path).Message(), path + ": " + row.reason);
     }
 }
 
@@ -187,7 +187,7 @@ TEST(ImageFileDecoder, RefusesAFolder)
 {
     TempDir dir;
     const std::string path = dir.path().string();
-    EXPECT_EQ(DecodeImageFile(path).error, path + ": cannot be opened: Is a directory");
+    EXPECT_EQ(DecodeImageFile(path).Message(), path + ": cannot be opened: Is a directory");
 }
 
 // A huge RLE file that is only its end-of-bitmap code.
@@ -240,10 +240,10 @@ TEST(ImageFileProbe, GivesTheSizeFromTheHeader)
         SCOPED_TRACE(row.name);
         ASSERT_FALSE(row.contents.empty());
         WriteAll(dir.File(row.file), row.contents);
-        const ImageFileProbe probe = ProbeImageFile(dir.File(row.file));
-        ASSERT_TRUE(probe) << probe.error;
-        EXPECT_EQ(probe.width, row.width);
-        EXPECT_EQ(probe.height, row.height);
+        const Outcome<ImageSize> probe = ProbeImageFile(dir.File(row.file));
+        ASSERT_TRUE(probe) << probe.Message();
+        EXPECT_EQ(probe.Value().width, row.width);
+        EXPECT_EQ(probe.Value().height, row.height);
     }
 }
 
@@ -255,12 +255,12 @@ TEST(ImageFileProbe, RefusesAsTheDecodeWould)
     for (const char* file : {"words.png", "huge.ppm", "missing.png"}) {
         SCOPED_TRACE(file);
         const std::string path = dir.File(file);
-        EXPECT_EQ(ProbeImageFile(path).error, DecodeImageFile(path).error);
+        EXPECT_EQ(ProbeImageFile(path).Message(), DecodeImageFile(path).Message());
     }
 }
 
 // The wrong size is seen in the header, so that even a file whose decode
-// would take minutes is refused at once, with the import's words.
+// would take minutes is left to the import's refusal at once.
 TEST(ImageFileDecoder, RefusesAPictureOfAnotherSizeThanRequired)
 {
     TempDir dir;
@@ -268,10 +268,11 @@ TEST(ImageFileDecoder, RefusesAPictureOfAnotherSizeThanRequired)
         SCOPED_TRACE(row.name);
         const std::string path = dir.File(row.file);
         WriteAll(path, row.contents);
-        const ImageFileDecode decoded = DecodeImageFile(path, ImageSize{256, 1152});
-        EXPECT_FALSE(decoded.image);
-        EXPECT_TRUE(decoded.wrongSize);
-        EXPECT_EQ(decoded.error, path + ": Invalid bitmap! Width and height have to be 256x1152!");
+        const Outcome<SizedPicture> decoded = DecodeImageFile(path, ImageSize{256, 1152});
+        ASSERT_TRUE(decoded) << decoded.Message();
+        EXPECT_FALSE(decoded.Value().image);
+        EXPECT_EQ(decoded.Value().size.width, row.width);
+        EXPECT_EQ(decoded.Value().size.height, row.height);
     }
 }
 
@@ -280,12 +281,12 @@ TEST(ImageFileDecoder, DecodesAPictureOfTheRequiredSize)
     TempDir dir;
     const QImage picture = crafted::Flat(512, 512, QImage::Format_RGB32);
     ASSERT_TRUE(picture.save(QString::fromStdString(dir.File("sky.png"))));
-    const ImageFileDecode decoded = DecodeImageFile(dir.File("sky.png"), ImageSize{512, 512});
-    EXPECT_FALSE(decoded.wrongSize);
-    EXPECT_TRUE(SameAsQImage(decoded, picture));
-    const ImageFileDecode broken = DecodeImageFile(dir.File("missing.png"), ImageSize{512, 512});
-    EXPECT_FALSE(broken.wrongSize);
-    EXPECT_EQ(broken.error, DecodeImageFile(dir.File("missing.png")).error);
+    const Outcome<SizedPicture> decoded = DecodeImageFile(dir.File("sky.png"), ImageSize{512, 512});
+    ASSERT_TRUE(decoded) << decoded.Message();
+    EXPECT_TRUE(SameAsQImage(decoded.Value().image, picture));
+    const Outcome<SizedPicture> broken = DecodeImageFile(dir.File("missing.png"), ImageSize{512, 512});
+    ASSERT_FALSE(broken);
+    EXPECT_EQ(broken.Message(), DecodeImageFile(dir.File("missing.png")).Message());
 }
 
 #ifndef _WIN32
@@ -367,13 +368,14 @@ TEST(ImageFileDecoder, ReadsAPictureFromAPipeToItsEnd)
         SCOPED_TRACE(row.name);
         {
             const PipeOf pipe(row.bytes);
-            const ImageFileDecode decoded = DecodeImageFile(pipe.Path());
-            ASSERT_TRUE(decoded.image) << decoded.error;
-            EXPECT_EQ(decoded.image->Width(), row.width);
+            const ImageFileOutcome decoded = DecodeImageFile(pipe.Path());
+            ASSERT_TRUE(decoded) << decoded.Message();
+            EXPECT_EQ(decoded.Value()->Width(), row.width);
         }
         const PipeOf pipe(row.bytes);
-        const ImageFileDecode sized = DecodeImageFile(pipe.Path(), ImageSize{row.width, row.width == 2 ? 1 : 512});
-        EXPECT_TRUE(sized.image) << sized.error;
+        const Outcome<SizedPicture> sized =
+            DecodeImageFile(pipe.Path(), ImageSize{row.width, row.width == 2 ? 1 : 512});
+        EXPECT_TRUE(sized) << sized.Message();
     }
     const PipeOf png(PngOf(picture));
     EXPECT_TRUE(SameAsQImage(DecodeImageFile(png.Path()), picture));
@@ -396,12 +398,15 @@ TEST(ImageFileDecoder, RefusesAnEmptyFifoAndADeviceAtOnce)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const std::string expected = row.path + ": " + row.reason;
-        EXPECT_EQ(Within<ImageFileDecode>([&] { return DecodeImageFile(row.path); }).error.rfind(expected, 0), 0u);
-        EXPECT_EQ(Within<ImageFileDecode>([&] {
+        EXPECT_EQ(Within<ImageFileOutcome>([&] { return DecodeImageFile(row.path); }).Message().rfind(expected, 0), 0u);
+        EXPECT_EQ(Within<Outcome<SizedPicture>>([&] {
                       return DecodeImageFile(row.path, ImageSize{512, 512});
-                  }).error.rfind(expected, 0),
+                  })
+                      .Message()
+                      .rfind(expected, 0),
                   0u);
-        EXPECT_EQ(Within<ImageFileProbe>([&] { return ProbeImageFile(row.path); }).error.rfind(expected, 0), 0u);
+        EXPECT_EQ(Within<Outcome<ImageSize>>([&] { return ProbeImageFile(row.path); }).Message().rfind(expected, 0),
+                  0u);
     }
 }
 

@@ -32,12 +32,12 @@ TEST(IndexedPictureFile, EveryFormatKeepsTheIndicesAndTheWholeTable)
         SCOPED_TRACE(FormatName(format));
         const std::string path = dir.File(std::string("picture.") + FormatName(format));
         ASSERT_TRUE(WriteIndexedPictureFile(picture, format, path));
-        const IndexedPictureRead read = ReadIndexedPictureFile(path);
-        ASSERT_TRUE(read) << read.error;
-        EXPECT_EQ(read.picture->width, picture.width);
-        EXPECT_EQ(read.picture->height, picture.height);
-        EXPECT_EQ(read.picture->indices, picture.indices);
-        EXPECT_EQ(read.picture->colours, picture.colours);
+        const IndexedPictureOutcome read = ReadIndexedPictureFile(path);
+        ASSERT_TRUE(read) << read.Message();
+        EXPECT_EQ(read.Value()->width, picture.width);
+        EXPECT_EQ(read.Value()->height, picture.height);
+        EXPECT_EQ(read.Value()->indices, picture.indices);
+        EXPECT_EQ(read.Value()->colours, picture.colours);
         // Another reader sees the same 8-bit picture of 256 colours.
         const QImage seen(QString::fromStdString(path));
         EXPECT_EQ(seen.format(), QImage::Format_Indexed8);
@@ -60,12 +60,12 @@ TEST(IndexedPictureFile, PicturesOfDirectColoursAreRefusedNamingTheFile)
         SCOPED_TRACE(name);
         const std::string path = dir.File(name);
         ASSERT_TRUE(rgb.save(QString::fromStdString(path)));
-        const IndexedPictureRead read = ReadIndexedPictureFile(path);
+        const IndexedPictureOutcome read = ReadIndexedPictureFile(path);
         EXPECT_FALSE(read);
-        EXPECT_EQ(read.error.rfind(path + ": it is not an indexed picture", 0), 0u) << read.error;
+        EXPECT_EQ(read.Message().rfind(path + ": it is not an indexed picture", 0), 0u) << read.Message();
     }
-    const IndexedPictureRead missing = ReadIndexedPictureFile(dir.File("missing.png"));
-    EXPECT_EQ(missing.error.rfind(dir.File("missing.png") + ": ", 0), 0u) << missing.error;
+    const IndexedPictureOutcome missing = ReadIndexedPictureFile(dir.File("missing.png"));
+    EXPECT_EQ(missing.Message().rfind(dir.File("missing.png") + ": ", 0), 0u) << missing.Message();
 }
 
 TEST(IndexedPictureFile, FormatsAreNamedByTheirExtensions)

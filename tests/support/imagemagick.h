@@ -37,5 +37,6 @@ inline std::shared_ptr<const Image> ReduceWithImageMagick(const Image& image, in
                                 " -type TrueColor 'BMP3:" + out + "'";
     if (std::system(command.c_str()) != 0)
         return nullptr;
-    return DecodeBmpFile(out).image;
+    PictureOutcome decoded = DecodeBmpFile(out);
+    return decoded ? std::move(decoded).Value() : nullptr;
 }

@@ -55,5 +55,6 @@ inline std::shared_ptr<const Image> ReduceWithPngquant(const Image& image, int c
     if (!png || !RunPngquant(*png, colours, reduced) ||
         std::system(("convert '" + reduced + "' -type TrueColor 'BMP3:" + out + "'").c_str()) != 0)
         return nullptr;
-    return DecodeBmpFile(out).image;
+    PictureOutcome decoded = DecodeBmpFile(out);
+    return decoded ? std::move(decoded).Value() : nullptr;
 }

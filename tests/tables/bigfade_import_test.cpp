@@ -1,5 +1,6 @@
 #include "tables/bigfade_import.h"
 
+#include "support/refusal_text.h"
 #include "support/temp_dir.h"
 #include "tables/bigfade.h"
 #include "tables/image_test_support.h"
@@ -127,7 +128,7 @@ TEST_P(BigFadeImportOutcome, ReportsKeepsAndAddsAsItShould)
         EXPECT_TRUE(state.colours.empty());
 
     palette.entries.fill(RGB{7, 7, 7});
-    const std::string added = AddBigFadeColorsToPalette(state, palette, fade);
+    const std::string added = RefusalText(AddBigFadeColorsToPalette(state, palette, fade));
     if (accepted || sizeRejected) {
         EXPECT_EQ(added, "");
         EXPECT_EQ(FirstEntries(palette, 112), nowStaged);
@@ -154,7 +155,7 @@ TEST_F(BigFadeImportTest, AddToPaletteBeforeAnyImportChangesNothing)
     palette.entries.fill(RGB{7, 7, 7});
     const CPalette before = palette;
 
-    EXPECT_EQ(AddBigFadeColorsToPalette(state, palette, fade), "No BigFade bitmap loaded!");
+    EXPECT_EQ(RefusalText(AddBigFadeColorsToPalette(state, palette, fade)), "No BigFade bitmap loaded!");
 
     EXPECT_EQ(palette.entries, before.entries);
 }
@@ -165,7 +166,7 @@ TEST_F(BigFadeImportTest, AddToPaletteWritesOnlyEntries0To111AndRebuildsTheFade)
               ImportResult::Accepted);
     palette.entries.fill(RGB{7, 7, 7});
 
-    ASSERT_EQ(AddBigFadeColorsToPalette(state, palette, fade), "");
+    ASSERT_EQ(RefusalText(AddBigFadeColorsToPalette(state, palette, fade)), "");
 
     EXPECT_EQ(FirstEntries(palette, 112), StagedFrom(ColoursWithDarkestAt40(), 40));
     for (int i = 112; i < 256; ++i)
@@ -186,7 +187,7 @@ TEST_F(BigFadeImportTest, AddToPaletteAfterALaterColourRejectionHasNothingToAdd)
     ASSERT_EQ(ImportBigFadeBitmap(StripedImage(kBigFadeWidth, kBigFadeHeight - 1, DistinctColours(112)), state).result,
               ImportResult::RejectedForSize);
 
-    EXPECT_EQ(AddBigFadeColorsToPalette(state, palette, fade), "No BigFade bitmap loaded!");
+    EXPECT_EQ(RefusalText(AddBigFadeColorsToPalette(state, palette, fade)), "No BigFade bitmap loaded!");
 }
 
 TEST_F(BigFadeImportTest, GenerationFindsTheImageColoursOnlyAfterAddToPalette)
@@ -198,7 +199,7 @@ TEST_F(BigFadeImportTest, GenerationFindsTheImageColoursOnlyAfterAddToPalette)
     const CBigFade bigFade;
 
     ASSERT_TRUE(bigFade.Generate(folder.File("before.dat"), palette, *state.bitmap));
-    ASSERT_EQ(AddBigFadeColorsToPalette(state, palette, fade), "");
+    ASSERT_EQ(RefusalText(AddBigFadeColorsToPalette(state, palette, fade)), "");
     ASSERT_TRUE(bigFade.Generate(folder.File("after.dat"), palette, *state.bitmap));
 
     EXPECT_EQ(ReadAll(folder.File("before.dat")), std::vector<std::uint8_t>(kBigFadeBytes, 255));

@@ -1,3 +1,4 @@
+#include "support/refusal_text.h"
 #include "tables/cliff_bitmap.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST(CliffBitmap, EveryPixelOfTheTopLeft128x64BecomesItsNearestEntry)
         const Image image = RandomImage(width, height, palette);
         CCliff cliff;
 
-        EXPECT_EQ(ConvertCliffBitmap(image, palette, cliff), "");
+        EXPECT_EQ(RefusalText(ConvertCliffBitmap(image, palette, cliff)), "");
 
         EXPECT_EQ(cliff.table, PlainConversion(image, palette));
         EXPECT_EQ(cliff.table[0], 0) << "black gives 0 though entry 5 is black";
@@ -68,8 +69,8 @@ TEST(CliffBitmap, AlphaIsIgnored)
     CCliff fromOpaque;
     CCliff fromClear;
 
-    ASSERT_EQ(ConvertCliffBitmap(opaque, palette, fromOpaque), "");
-    ASSERT_EQ(ConvertCliffBitmap(clear, palette, fromClear), "");
+    ASSERT_EQ(RefusalText(ConvertCliffBitmap(opaque, palette, fromOpaque)), "");
+    ASSERT_EQ(RefusalText(ConvertCliffBitmap(clear, palette, fromClear)), "");
 
     EXPECT_EQ(fromOpaque.table, fromClear.table);
 }
@@ -82,7 +83,7 @@ TEST(CliffBitmap, SmallerBitmapIsRefusedAndTheTableKept)
         CCliff cliff;
         cliff.table.fill(9);
 
-        EXPECT_EQ(ConvertCliffBitmap(RandomImage(width, height, palette), palette, cliff),
+        EXPECT_EQ(RefusalText(ConvertCliffBitmap(RandomImage(width, height, palette), palette, cliff)),
                   "Invalid bitmap! Width and height have to be at least 128x64!");
 
         EXPECT_EQ(std::count(cliff.table.begin(), cliff.table.end(), 9), std::ptrdiff_t(kCliffBytes));

@@ -1,5 +1,6 @@
 #include "tables/sky_import.h"
 
+#include "support/refusal_text.h"
 #include "support/temp_dir.h"
 #include "tables/image_test_support.h"
 #include "tables/sky.h"
@@ -121,7 +122,7 @@ TEST_P(SkyImportOutcome, ReportsKeepsAndAddsAsItShould)
     EXPECT_EQ(SkyRange(staging), nowStaged);
 
     palette.entries.fill(RGB{7, 7, 7});
-    const std::string added = AddSkyColorsToPalette(state, palette, fade);
+    const std::string added = RefusalText(AddSkyColorsToPalette(state, palette, fade));
     if (row.result == ImportResult::TooManyColours) {
         EXPECT_EQ(added, "Invalid bitmap! Expected at least 1 to16 colors!");
         EXPECT_EQ(SkyRange(palette), std::vector<RGB>(16, RGB{7, 7, 7}));
@@ -151,7 +152,7 @@ TEST_F(SkyImportTest, AddToPaletteBeforeAnyImportChangesNothing)
     palette.entries.fill(RGB{7, 7, 7});
     const CPalette before = palette;
 
-    EXPECT_EQ(AddSkyColorsToPalette(state, palette, fade), "No Sky bitmap loaded!");
+    EXPECT_EQ(RefusalText(AddSkyColorsToPalette(state, palette, fade)), "No Sky bitmap loaded!");
 
     EXPECT_EQ(palette.entries, before.entries);
 }
@@ -162,7 +163,7 @@ TEST_F(SkyImportTest, SizeRejectionBeforeAnyOtherImportLeavesNothingToAdd)
               ImportResult::RejectedForSize);
 
     EXPECT_FALSE(state.colours.has_value());
-    EXPECT_EQ(AddSkyColorsToPalette(state, palette, fade), "No Sky bitmap loaded!");
+    EXPECT_EQ(RefusalText(AddSkyColorsToPalette(state, palette, fade)), "No Sky bitmap loaded!");
 }
 
 TEST_F(SkyImportTest, AddToPaletteRebuildsTheFade)
@@ -170,7 +171,7 @@ TEST_F(SkyImportTest, AddToPaletteRebuildsTheFade)
     ASSERT_EQ(ImportSkyBitmap(StripedImage(kSkySide, kSkySide, DistinctColours(16)), state).result,
               ImportResult::Accepted);
 
-    ASSERT_EQ(AddSkyColorsToPalette(state, palette, fade), "");
+    ASSERT_EQ(RefusalText(AddSkyColorsToPalette(state, palette, fade)), "");
 
     CFade expected;
     expected.UpdateTable(palette);
@@ -185,7 +186,7 @@ TEST_F(SkyImportTest, GenerationFindsTheImageColoursOnlyAfterAddToPalette)
     const CSky sky;
 
     ASSERT_TRUE(sky.Generate(folder.File("before.dat"), palette, *state.bitmap));
-    ASSERT_EQ(AddSkyColorsToPalette(state, palette, fade), "");
+    ASSERT_EQ(RefusalText(AddSkyColorsToPalette(state, palette, fade)), "");
     ASSERT_TRUE(sky.Generate(folder.File("after.dat"), palette, *state.bitmap));
 
     EXPECT_EQ(ReadAll(folder.File("before.dat")), std::vector<std::uint8_t>(kSkyBytes, 143));

@@ -3,7 +3,6 @@
 #include "bmp/bmp_reader.h"
 #include "support/reduction_pictures.h"
 #include "ui/bitmap_tab_test_support.h"
-#include "ui/document/settings.h"
 #include "ui/document/window_project.h"
 #include "ui/tabs/bigfade_tab.h"
 #include "ui/tabs/sky_tab.h"
@@ -54,19 +53,12 @@ std::size_t ColourCount(const Image& image)
 
 class ReductionWindowTest : public WindowTest {
 protected:
-    // The dither chosen in another test is not this one's start.
-    ReductionWindowTest()
-    {
-        for (const char* key : {"bigfadeDither", "skyDither"})
-            WindowSettings().remove(QString::fromLatin1(key));
-    }
-
     // The photo-like picture of the tab's size as a file, and the picture
     // the window reads from it.
     std::shared_ptr<const Image> WritePicture(const ReducingTab& tab, const std::string& name)
     {
         WriteBitmapFile(File(name), PhotoLike(tab.width, tab.height));
-        return DecodeBmpFile(File(name)).image;
+        return DecodeBmpFile(File(name)).Value();
     }
     void Import(const ReducingTab& tab, const std::string& name)
     {
@@ -81,8 +73,7 @@ protected:
     // What the reduction at dither gives for source, worked out beside the window.
     static ColourReduction Expected(const Image& source, int colours, double dither)
     {
-        std::string message;
-        return ReduceColours(source, colours, dither, message).value();
+        return ReduceColours(source, colours, dither).Value();
     }
 };
 
@@ -250,9 +241,9 @@ TEST_F(ReductionWindowTest, SaveReducedBitmapWritesTheReducedPictureOrNothingWhe
 
         prompts.AnswerFile(QFile("reduced.bmp"));
         emit save->clicked();
-        const BmpDecode written = DecodeBmpFile(File("reduced.bmp"));
-        ASSERT_TRUE(written) << written.error;
-        EXPECT_EQ(written.image->Pixels(), tab.bitmap->Pixels());
+        const PictureOutcome written = DecodeBmpFile(File("reduced.bmp"));
+        ASSERT_TRUE(written) << written.Message();
+        EXPECT_EQ(written.Value()->Pixels(), tab.bitmap->Pixels());
         std::filesystem::remove(File("reduced.bmp"));
     }
 }

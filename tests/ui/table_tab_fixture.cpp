@@ -101,14 +101,14 @@ void ExpectPreviews(PictureBox& box, std::span<const PreviewRow> rows, std::span
 
 testing::AssertionResult IsTableBitmap(const std::string& path, std::span<const std::uint8_t> table, int width)
 {
-    const ImageFileDecode written = DecodeImageFile(path);
-    if (!written.image)
-        return testing::AssertionFailure() << written.error;
+    const ImageFileOutcome written = DecodeImageFile(path);
+    if (!written)
+        return testing::AssertionFailure() << written.Message();
     const int height = static_cast<int>(table.size()) / width;
-    if (written.image->Width() != width || written.image->Height() != height)
-        return testing::AssertionFailure() << "the bitmap is " << written.image->Width() << " x "
-                                           << written.image->Height() << ", expected " << width << " x " << height;
-    return ShowsTable(BitmapPicture(*written.image), table, width, g_Palette.entries, {{0, 0}, 1});
+    if (written.Value()->Width() != width || written.Value()->Height() != height)
+        return testing::AssertionFailure() << "the bitmap is " << written.Value()->Width() << " x "
+                                           << written.Value()->Height() << ", expected " << width << " x " << height;
+    return ShowsTable(BitmapPicture(*written.Value()), table, width, g_Palette.entries, {{0, 0}, 1});
 }
 
 PaintCounter::PaintCounter(QWidget* widget) : QObject(widget)

@@ -99,9 +99,9 @@ bool AllZero(std::span<const RGB> colours)
 // Whether the file at path still holds picture, as an import would read it.
 bool FileHolds(const std::string& path, const Image& picture)
 {
-    const ImageFileDecode decoded = DecodeImageFile(path);
-    return decoded.image && decoded.image->Width() == picture.Width() && decoded.image->Height() == picture.Height() &&
-           decoded.image->Pixels() == picture.Pixels();
+    const ImageFileOutcome decoded = DecodeImageFile(path);
+    return decoded && decoded.Value()->Width() == picture.Width() && decoded.Value()->Height() == picture.Height() &&
+           decoded.Value()->Pixels() == picture.Pixels();
 }
 
 // The key of an import's note without a picture to count again.
@@ -120,8 +120,8 @@ public:
 
     ProjectPlan Plan()
     {
-        if (const std::optional<std::string> refusal = IndexRefusal(g_State.index); refusal && !g_State.index.empty())
-            return {{}, {}, {}, *refusal};
+        if (const Outcome<> checked = CheckIndex(g_State.index); !checked && !g_State.index.empty())
+            return {{}, {}, {}, checked.Message()};
         Project project = Keys();
         project.window = WindowKeyOf();
         return {std::move(project), std::move(sides_), std::move(notes_), {}};
@@ -209,14 +209,9 @@ public:
     std::vector<std::string> notes_;
 };
 
-// Thrown while the window's key is read, with the one message of a refusal.
-struct KeyRefusal {
-    std::string message;
-};
-
 [[noreturn]] void Refuse(const std::string& key, const std::string& what)
 {
-    throw KeyRefusal{"\"window." + key + "\": " + what};
+    throw Refusal{"\"window." + key + "\": " + what};
 }
 
 int IntegerIn(const Json& value, const std::string& key, int low, int high)
@@ -485,27 +480,26 @@ const std::vector<WindowEntry>& WindowEntries()
     return entries;
 }
 
-std::optional<std::vector<PutEntry>> ReadWindowKey(const std::optional<Json>& json, const fs::path& project,
-                                                   std::string& refusal)
+Outcome<std::vector<PutEntry>> ReadWindowKey(const std::optional<Json>& json, const fs::path& project)
 {
-    std::vector<PutEntry> read;
-    if (!json)
-        return read;
-    try {
+    Outcome<std::vector<PutEntry>> read = RefusalsCaught([&]() -> Outcome<std::vector<PutEntry>> {
+        std::vector<PutEntry> puts;
+        if (!json)
+            return puts;
         if (!json->is_object())
-            throw KeyRefusal{"\"window\": must be an object"};
+            throw Refusal{"\"window\": must be an object"};
         for (const auto& [key, value] : json->items()) {
             const auto& entries = WindowEntries();
             const auto entry = std::find_if(entries.begin(), entries.end(),
                                             [&key](const WindowEntry& known) { return known.key == key; });
             if (entry == entries.end())
-                throw KeyRefusal{"\"window\": unknown key \"" + key + "\""};
-            read.push_back(entry->read(value, key, project));
+                throw Refusal{"\"window\": unknown key \"" + key + "\""};
+            puts.push_back(entry->read(value, key, project));
         }
-    } catch (const KeyRefusal& refused) {
-        refusal = NarrowPath(project) + ": " + refused.message;
-        return std::nullopt;
-    }
+        return puts;
+    });
+    if (!read)
+        return Refusal{NarrowPath(project) + ": " + read.Message()};
     return read;
 }
 
@@ -519,24 +513,23 @@ Json ProjectWriter::WindowKeyOf()
     return key;
 }
 
-ProjectPictureDecode DecodeAnyPicture(const std::string& path)
+PictureOutcome DecodeAnyPicture(const std::string& path)
 {
-    ImageFileDecode decoded = DecodeImageFile(path);
-    return {std::move(decoded.image), std::move(decoded.error)};
+    return DecodeImageFile(path);
 }
 
 // The window's reduction of a project's picture: as the tab's own, its
 // figures line is noted for the picture it made.
 class FigureKeepingReducer {
 public:
-    std::optional<std::shared_ptr<const Image>> operator()(const Image& picture, int maxColours, double dither,
-                                                           std::string& message)
+    PictureOutcome operator()(const Image& picture, int maxColours, double dither)
     {
-        std::optional<ColourReduction> reduction = ReduceColours(picture, maxColours, dither, message);
-        if (!reduction)
-            return std::nullopt;
-        figures_[reduction->image.get()] = ReductionSummary(*reduction);
-        return std::move(reduction->image);
+        Outcome<ColourReduction> reduced = ReduceColours(picture, maxColours, dither);
+        if (!reduced)
+            return Refusal{reduced.Message()};
+        ColourReduction& reduction = reduced.Value();
+        figures_[reduction.image.get()] = ReductionSummary(reduction);
+        return std::move(reduction.image);
     }
 
     void PutFigures(ImportNote& note) const
@@ -556,22 +549,22 @@ ProjectPlan PlanWindowProject(const WindowView& view, const fs::path& file)
     return ProjectWriter(view, file).Plan();
 }
 
-std::optional<std::string> WriteWindowProject(const ProjectPlan& plan, const fs::path& file)
+Outcome<> WriteWindowProject(const ProjectPlan& plan, const fs::path& file)
 {
     for (const SideFile& side : plan.sides) {
         const std::string path = NarrowPath(side.path);
         const FileResult written =
             side.picture ? WriteImageAsBmp(*side.picture, path) : WriteFileOrLog(path, side.bytes);
         if (!written)
-            return WriteFailureText(written);
+            return Refusal{WriteFailureText(written)};
         LogPrintf("Wrote %s\n", path.c_str());
     }
     for (const std::string& note : plan.notes)
         LogWarning("%s\n", note.c_str());
     if (const FileResult written = WriteProject(plan.project, file); !written)
-        return WriteFailureText(written);
+        return Refusal{WriteFailureText(written)};
     LogPrintf("Wrote %s\n", NarrowPath(file).c_str());
-    return std::nullopt;
+    return {};
 }
 
 std::vector<fs::path> FilesNamedBy(const Project& project, const fs::path& file)
@@ -592,24 +585,24 @@ std::vector<fs::path> FilesNamedBy(const Project& project, const fs::path& file)
     return named;
 }
 
-std::optional<std::string> ApplyWindowProject(WindowView& view, const Project& project, const fs::path& file)
+Outcome<> ApplyWindowProject(WindowView& view, const Project& project, const fs::path& file)
 {
-    std::string refusal;
-    const std::optional<std::vector<PutEntry>> key = ReadWindowKey(project.window, file, refusal);
+    const Outcome<std::vector<PutEntry>> key = ReadWindowKey(project.window, file);
     if (!key)
-        return refusal;
+        return Refusal{key.Message()};
     FigureKeepingReducer reducer;
-    const PictureReducer reduce = [&reducer](const Image& picture, int colours, double dither, std::string& message) {
-        return reducer(picture, colours, dither, message);
+    const PictureReducer reduce = [&reducer](const Image& picture, int colours, double dither) {
+        return reducer(picture, colours, dither);
     };
-    if (std::optional<std::string> refused = ApplyProject(project, file, reduce, DecodeAnyPicture))
-        return refused;
+    if (Outcome<> applied = ApplyProject(project, file, reduce, DecodeAnyPicture); !applied)
+        return applied;
     reducer.PutFigures(g_State.bigFadeNote);
     reducer.PutFigures(g_State.skyNote);
-    ViewChoices choices = {0, -1, view.Choices().bigFadePreview};
-    for (const PutEntry& put : *key)
+    ViewChoices choices;
+    choices.bigFadePreview = view.Choices().bigFadePreview; // kept unless the project names a size
+    for (const PutEntry& put : key.Value())
         put(choices);
     view.Choose(choices);
     view.ShowProgramState();
-    return std::nullopt;
+    return {};
 }

@@ -36,12 +36,11 @@ struct ProjectPlan {
 [[nodiscard]] ProjectPlan PlanWindowProject(const WindowView& view, const std::filesystem::path& file);
 // Writes the files beside, then the project; the first failure's message,
 // or nothing when all was written.
-std::optional<std::string> WriteWindowProject(const ProjectPlan& plan, const std::filesystem::path& file);
+Outcome<> WriteWindowProject(const ProjectPlan& plan, const std::filesystem::path& file);
 
 // The files a project names, which are its own to replace.
 std::vector<std::filesystem::path> FilesNamedBy(const Project& project, const std::filesystem::path& file);
 
-// Loads a read project into the program's state and the window; the one
-// message of a refusal, when nothing was changed.
-std::optional<std::string> ApplyWindowProject(WindowView& view, const Project& project,
-                                              const std::filesystem::path& file);
+// Loads a read project into the program's state and the window; refused
+// with nothing changed.
+Outcome<> ApplyWindowProject(WindowView& view, const Project& project, const std::filesystem::path& file);

@@ -105,14 +105,14 @@ bool WindowProject::Open(const QString& file)
 bool WindowProject::Load(const QString& file)
 {
     const std::filesystem::path path = PathFromNarrow(NativePath(file));
-    const ProjectRead read = ReadProject(path);
-    if (!read.project) {
-        prompts_.Error(QString::fromStdString(read.refusal));
+    const Outcome<Project> read = ReadProject(path);
+    if (!read) {
+        prompts_.Error(QString::fromStdString(read.Message()));
         return false;
     }
     const bool opened = steps_.PerformOrTakeBack(QStringLiteral("Open Project"), StateParts::All(), [&] {
-        if (const std::optional<std::string> refusal = ApplyWindowProject(view_, *read.project, path)) {
-            prompts_.Error(QString::fromStdString(*refusal));
+        if (const Outcome<> applied = ApplyWindowProject(view_, read.Value(), path); !applied) {
+            prompts_.Error(QString::fromStdString(applied.Message()));
             return false;
         }
         UseFile(QFileInfo(file).absoluteFilePath());
@@ -120,7 +120,7 @@ bool WindowProject::Load(const QString& file)
     });
     if (!opened)
         return false;
-    NoteOwnFiles(file_, FilesNamedBy(*read.project, path));
+    NoteOwnFiles(file_, FilesNamedBy(read.Value(), path));
     BecomeSaved(file_);
     return true;
 }
@@ -159,8 +159,8 @@ bool WindowProject::SaveTo(const QString& file)
     }
     if (!MayReplace(plan.sides, absolute))
         return false;
-    if (const std::optional<std::string> failure = WriteWindowProject(plan, path)) {
-        prompts_.Error(QString::fromStdString(*failure));
+    if (const Outcome<> written = WriteWindowProject(plan, path); !written) {
+        prompts_.Error(QString::fromStdString(written.Message()));
         return false;
     }
     std::vector<std::filesystem::path> written;
@@ -183,8 +183,8 @@ bool WindowProject::MayReplace(const std::vector<SideFile>& sides, const QString
     // file there names now.
     std::vector<std::filesystem::path> own = ownFiles_[file];
     const std::filesystem::path path = PathFromNarrow(NativePath(file));
-    if (const ProjectRead existing = ReadProject(path); existing.project) {
-        const std::vector<std::filesystem::path> named = FilesNamedBy(*existing.project, path);
+    if (const Outcome<Project> existing = ReadProject(path); existing) {
+        const std::vector<std::filesystem::path> named = FilesNamedBy(existing.Value(), path);
         own.insert(own.end(), named.begin(), named.end());
     }
     QStringList foreign;

@@ -135,17 +135,21 @@ UnsavedChoice QtPrompts::AskToSave(const QString& text)
 
 std::optional<QColor> QtPrompts::PickColour(const QColor& start, const std::vector<QColor>& offered)
 {
-    // The custom colours are the whole desktop's: they are lent and given back.
-    std::vector<QColor> kept;
+    // The custom colours are the whole desktop's: they are lent and given
+    // back. The dialog fills its two rows column by column; the offer reads
+    // along the rows.
     const int lent = std::min<int>(QColorDialog::customCount(), int(offered.size()));
+    const int columns = QColorDialog::customCount() / 2;
+    const auto slot = [columns](int i) { return i % columns * 2 + i / columns; };
+    std::vector<QColor> kept;
     for (int i = 0; i < lent; ++i) {
-        kept.push_back(QColorDialog::customColor(i));
-        QColorDialog::setCustomColor(i, offered[i]);
+        kept.push_back(QColorDialog::customColor(slot(i)));
+        QColorDialog::setCustomColor(slot(i), offered[i]);
     }
     // Qt's own dialog, which has the fields for R, G, B, H, S, V and hex.
     const QColor chosen = QColorDialog::getColor(start, parent_, {}, QColorDialog::DontUseNativeDialog);
     for (int i = 0; i < lent; ++i)
-        QColorDialog::setCustomColor(i, kept[i]);
+        QColorDialog::setCustomColor(slot(i), kept[i]);
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;

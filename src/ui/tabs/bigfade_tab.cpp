@@ -2,7 +2,6 @@
 
 #include "app/globals.h"
 #include "app/missing_colours.h"
-#include "app/state_snapshot.h"
 #include "base/log.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
@@ -159,13 +158,13 @@ void BigFadeTab::ImportBitmapFile(const std::string& path)
     PictureForImport picture = DecodeForImport(prompts_, path, {kBigFadeWidth, kBigFadeHeight});
     if (picture.Refused())
         return;
-    const StateSnapshot held = CaptureState({StatePart::BigFadeImport});
-    g_State.bigFadeNote.file = path;
-    // With nothing held before, the refused picture stays, as it always has.
-    if (!ImportPicture(std::move(picture), path) && held.Part<StatePart::BigFadeImport>()->bitmap) {
-        RestoreState(held);
-        ShowState();
-    }
+    ImportKeepingHeld(
+        StatePart::BigFadeImport,
+        [&] {
+            g_State.bigFadeNote.file = path;
+            return ImportPicture(std::move(picture), path);
+        },
+        [this] { ShowState(); });
 }
 
 bool BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path)
@@ -200,8 +199,8 @@ bool BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path
 void BigFadeTab::ctrlBigFadeGeneratePal_Click()
 {
     Step(QStringLiteral("Add to Palette"), {StatePart::Palette, StatePart::Fade}, [this] {
-        if (const std::string message = AddBigFadeColorsToPalette(); !message.empty()) {
-            prompts_.Error(QString::fromStdString(message));
+        if (const Outcome<> added = AddBigFadeColorsToPalette(); !added) {
+            prompts_.Error(QString::fromStdString(added.Message()));
             return;
         }
         LogPrintf("Added the colours of the BigFade bitmap to palette entries 0 to %d\n", kBigFadeColours - 1);

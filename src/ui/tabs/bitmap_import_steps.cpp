@@ -29,14 +29,15 @@ PictureForImport PictureForImport::Decoded(std::shared_ptr<const Image> image)
 
 PictureForImport DecodeForImport(Prompts& prompts, const std::string& path, ImageSize required)
 {
-    ImageFileDecode decoded = DecodeImageFile(path, required);
-    if (decoded.wrongSize)
-        return {nullptr, true, QSize(decoded.found.width, decoded.found.height)};
-    if (!decoded.image) {
-        prompts.Error(QString::fromStdString(decoded.error));
+    Outcome<SizedPicture> decoded = DecodeImageFile(path, required);
+    if (!decoded) {
+        prompts.Error(QString::fromStdString(decoded.Message()));
         return {};
     }
-    return PictureForImport::Decoded(std::move(decoded.image));
+    SizedPicture& picture = decoded.Value();
+    if (!picture.image)
+        return {nullptr, true, QSize(picture.size.width, picture.size.height)};
+    return PictureForImport::Decoded(std::move(picture.image));
 }
 
 void SetTextColour(QLabel& label, const QColor& colour)
@@ -59,6 +60,17 @@ QString DropTableFile(const QString& path, const PathStep& load, const QString& 
         return refusal;
     load(NativePath(path));
     return {};
+}
+
+void ImportKeepingHeld(StatePart part, const std::function<bool()>& import, const std::function<void()>& show)
+{
+    const StateSnapshot held = CaptureState({part});
+    const bool heldPicture = part == StatePart::BigFadeImport ? held.Part<StatePart::BigFadeImport>()->bitmap != nullptr
+                                                              : held.Part<StatePart::SkyImport>()->bitmap != nullptr;
+    if (!import() && heldPicture) {
+        RestoreState(held);
+        show();
+    }
 }
 
 QString DropTableOrBitmap(const QString& path, const PathStep& load, const PathStep& import, const QString& refusal)

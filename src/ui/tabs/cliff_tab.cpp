@@ -126,11 +126,11 @@ void CliffTab::ctrlLoadCliffBitmap_Click()
 
 QString CliffTab::LoadCliffBitmapFile(const std::string& path)
 {
-    const ImageFileDecode decoded = DecodeImageFile(path);
-    if (!decoded.image)
-        return QString::fromStdString(decoded.error);
-    if (const std::string refusal = ConvertCliffBitmap(*decoded.image, g_Palette, g_Cliff); !refusal.empty())
-        return QString::fromStdString(path + ": " + refusal);
+    const ImageFileOutcome decoded = DecodeImageFile(path);
+    if (!decoded)
+        return QString::fromStdString(decoded.Message());
+    if (const Outcome<> converted = ConvertCliffBitmap(*decoded.Value(), g_Palette, g_Cliff); !converted)
+        return QString::fromStdString(path + ": " + converted.Message());
     ShowNewTable();
     return {};
 }

@@ -231,8 +231,8 @@ void PaletteTab::ctrlExportPalette_Click()
 void PaletteTab::ctrlGenerateAll_Click()
 {
     EverythingRequest request{NativePath(ctrlGenerateEverything->text()), WindowOutputFolder(), GhostOpacity()};
-    if (const std::optional<std::string> refusal = IndexRefusal(request.index)) {
-        prompts_.Error(QString::fromStdString(*refusal));
+    if (const Outcome<> checked = CheckIndex(request.index); !checked) {
+        prompts_.Error(QString::fromStdString(checked.Message()));
         return;
     }
     // Asked before anything is written, so that Cancel leaves every file as it was.

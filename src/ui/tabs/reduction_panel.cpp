@@ -52,17 +52,17 @@ std::shared_ptr<const Image> ReductionPanel::OfferReduction(std::shared_ptr<cons
 {
     if (!prompts_.ErrorWithOffer(refusal, QStringLiteral("Reduce to %1 colours").arg(colours_)))
         return nullptr;
-    std::string message;
     const double level = dither->value();
-    const std::optional<ColourReduction> reduction = ReduceColours(*source, colours_, level, message);
-    if (!reduction) {
-        prompts_.Error(QStringLiteral("Cannot reduce the picture: %1").arg(QString::fromStdString(message)));
+    const Outcome<ColourReduction> reduced = ReduceColours(*source, colours_, level);
+    if (!reduced) {
+        prompts_.Error(QStringLiteral("Cannot reduce the picture: %1").arg(QString::fromStdString(reduced.Message())));
         return nullptr;
     }
-    const std::string summary = ReductionSummary(*reduction);
-    LogPrintf("%s (%.0f ms)\n", summary.c_str(), reduction->milliseconds);
+    const ColourReduction& reduction = reduced.Value();
+    const std::string summary = ReductionSummary(reduction);
+    LogPrintf("%s (%.0f ms)\n", summary.c_str(), reduction.milliseconds);
     note_.reductionSource = std::move(source);
-    note_.reduced = reduction->image;
+    note_.reduced = reduction.image;
     note_.dither = level;
     note_.figures = summary;
     return note_.reduced;

@@ -2,7 +2,6 @@
 
 #include "app/globals.h"
 #include "app/missing_colours.h"
-#include "app/state_snapshot.h"
 #include "base/log.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
@@ -102,13 +101,13 @@ void SkyTab::ImportBitmapFile(const std::string& path)
     PictureForImport picture = DecodeForImport(prompts_, path, {kSkySide, kSkySide});
     if (picture.Refused())
         return;
-    const StateSnapshot held = CaptureState({StatePart::SkyImport});
-    g_State.skyNote.file = path;
-    // With nothing held before, the refused picture stays, as it always has.
-    if (!ImportPicture(std::move(picture), path) && held.Part<StatePart::SkyImport>()->bitmap) {
-        RestoreState(held);
-        ShowState();
-    }
+    ImportKeepingHeld(
+        StatePart::SkyImport,
+        [&] {
+            g_State.skyNote.file = path;
+            return ImportPicture(std::move(picture), path);
+        },
+        [this] { ShowState(); });
 }
 
 bool SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
@@ -146,8 +145,8 @@ bool SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
 void SkyTab::ctrlSkyGeneratePal_Click()
 {
     Step(QStringLiteral("Add to Palette"), {StatePart::Palette, StatePart::Fade}, [this] {
-        if (const std::string message = AddSkyColorsToPalette(); !message.empty()) {
-            prompts_.Error(QString::fromStdString(message));
+        if (const Outcome<> added = AddSkyColorsToPalette(); !added) {
+            prompts_.Error(QString::fromStdString(added.Message()));
             return;
         }
         LogPrintf("Added the colours of the sky bitmap to palette entries %d to %d\n", kSkyFirstEntry,

@@ -291,10 +291,10 @@ PictureConversion ConvertWindow::Make(const std::string& input, const ColourMatc
     if (CurrentTask() == Task::Convert)
         return ConvertPictureFile(input, match, Choices(), "tick \"Transparent pixels become entry\" to give them one");
     PictureConversion read = ReadIndexedPicture(input);
-    if (!read.picture)
+    if (!read)
         return read;
-    const PaletteTranslation translation = TranslatePalette(PaletteOfPicture(*read.picture), match);
-    return {MovedToPalette(std::move(*read.picture), translation, g_Palette.entries), {}};
+    const PaletteTranslation translation = TranslatePalette(PaletteOfPicture(read.Value()), match);
+    return MovedToPalette(std::move(read).Value(), translation, g_Palette.entries);
 }
 
 void ConvertWindow::ShowPreview()
@@ -307,20 +307,20 @@ void ConvertWindow::ShowPreview()
     std::string refusal;
     const std::unique_ptr<ColourMatch> match = MakeMatch(refusal);
     if (CurrentTask() == Task::Convert) {
-        const ImageFileDecode decoded = DecodeImageFile(inputs.front());
-        if (decoded.image)
-            ctrlConvertBefore->setPixmap(PreviewOf(QImageOf(*decoded.image)));
-    } else if (const PictureConversion read = ReadIndexedPicture(inputs.front()); read.picture) {
-        ctrlConvertBefore->setPixmap(PreviewOf(QImageOf(*read.picture)));
+        const ImageFileOutcome decoded = DecodeImageFile(inputs.front());
+        if (decoded)
+            ctrlConvertBefore->setPixmap(PreviewOf(QImageOf(*decoded.Value())));
+    } else if (const PictureConversion read = ReadIndexedPicture(inputs.front()); read) {
+        ctrlConvertBefore->setPixmap(PreviewOf(QImageOf(read.Value())));
     }
     if (!match) {
         ctrlConvertStatus->setText(QString::fromStdString(refusal));
         return;
     }
     const PictureConversion made = Make(inputs.front(), *match);
-    ctrlConvertStatus->setText(QString::fromStdString(made.error));
-    if (made.picture)
-        ctrlConvertAfter->setPixmap(PreviewOf(QImageOf(*made.picture)));
+    ctrlConvertStatus->setText(made ? QString() : QString::fromStdString(made.Message()));
+    if (made)
+        ctrlConvertAfter->setPixmap(PreviewOf(QImageOf(made.Value())));
 }
 
 void ConvertWindow::ShowEnabled()
@@ -387,9 +387,9 @@ void ConvertWindow::Step()
         problem = input + ": its output " + output + " is the picture itself";
     } else {
         const PictureConversion made = Make(input, *batch.match);
-        problem = made.error;
-        if (made.picture) {
-            const FileResult written = WriteIndexedPictureFile(*made.picture, OutputFormat(input), output);
+        problem = made ? std::string() : made.Message();
+        if (made) {
+            const FileResult written = WriteIndexedPictureFile(made.Value(), OutputFormat(input), output);
             problem = written ? std::string() : CouldNotWriteLine(written);
         }
     }

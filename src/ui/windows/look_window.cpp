@@ -310,16 +310,17 @@ std::shared_ptr<const Image> LookWindow::OpenPicture(const char* title)
         {QString::fromUtf8(title), QStringLiteral("Picture|*.bmp *.png *.gif *.jpg *.jpeg"), CurrentFolder(), {}});
     if (!path)
         return nullptr;
-    const ImageFileDecode decoded = DecodeImageFile(*path);
-    if (!decoded.image) {
-        prompts_.Error(QString::fromStdString(decoded.error));
+    const ImageFileOutcome decoded = DecodeImageFile(*path);
+    if (!decoded) {
+        prompts_.Error(QString::fromStdString(decoded.Message()));
         return nullptr;
     }
-    if (const auto refusal = LookPictureRefusal(decoded.image->Width(), decoded.image->Height())) {
-        prompts_.Error(QString::fromStdString(*path + ": " + *refusal));
+    const Image& picture = *decoded.Value();
+    if (const Outcome<> fits = CheckLookPicture(picture.Width(), picture.Height()); !fits) {
+        prompts_.Error(QString::fromStdString(*path + ": " + fits.Message()));
         return nullptr;
     }
-    return decoded.image;
+    return decoded.Value();
 }
 
 void LookWindow::ctrlLookOpenScene_Click()
@@ -339,8 +340,8 @@ void LookWindow::ctrlLookOpenOver_Click()
     if (!picture)
         return;
     const IndexImage size{picture->Width(), picture->Height(), {}, {}};
-    if (const auto refusal = LookLayersRefusal(scene_, {{}, LookGhost{&g_Ghost.table, &size, {0, 0}}, {}})) {
-        prompts_.Error(QString::fromStdString(*refusal));
+    if (const Outcome<> fits = CheckLookLayers(scene_, {{}, LookGhost{&g_Ghost.table, &size, {0, 0}}, {}}); !fits) {
+        prompts_.Error(QString::fromStdString(fits.Message()));
         return;
     }
     UseOver(std::move(picture));
@@ -442,7 +443,7 @@ LookLayers LookWindow::Layers() const
                                  ctrlLookRadius->value()};
     // A laid-over picture larger than a later scene is left out, and the
     // status says why.
-    if (LookLayersRefusal(scene_, layers))
+    if (!CheckLookLayers(scene_, layers))
         layers.ghost.reset();
     return layers;
 }
@@ -457,7 +458,8 @@ void LookWindow::Redraw()
     LookLayers wanted = Layers();
     if (ctrlLookGhost->isChecked() && !wanted.ghost)
         wanted.ghost = LookGhost{&g_Ghost.table, &over_, {ctrlLookOverX->value(), ctrlLookOverY->value()}};
-    ctrlLookStatus->setText(QString::fromStdString(LookLayersRefusal(scene_, wanted).value_or("")));
+    const Outcome<> drawn = CheckLookLayers(scene_, wanted);
+    ctrlLookStatus->setText(drawn ? QString() : QString::fromStdString(drawn.Message()));
     ctrlLookGhostOpacity->setText(QStringLiteral("Ghost table built at opacity %1%.").arg(ghostOpacity_()));
     ctrlLookPic->update();
     ctrlLookStrip->update();

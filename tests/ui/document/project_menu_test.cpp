@@ -1,6 +1,5 @@
 #include "base/version.h"
 #include "base/work_folders.h"
-#include "ui/document/settings.h"
 #include "ui/document/window_project.h"
 #include "ui/tabs/palette_tab.h"
 #include "ui/window_fixture.h"
@@ -35,7 +34,6 @@ class ProjectMenuTest : public WindowTest {
 protected:
     ProjectMenuTest()
     {
-        WindowSettings().remove(QStringLiteral("recentProjects"));
         EXPECT_TRUE(WritePaletteFile(Ramp(1), File("pal.dat")));
         EXPECT_TRUE(WritePaletteFile(Ramp(7), File("other.dat")));
     }

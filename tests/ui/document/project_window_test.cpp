@@ -151,12 +151,12 @@ TEST_F(ProjectWindowTest, SaveThenOpenRestoresEveryPartOfTheState)
     // The files beside the project.
     for (const char* name : {"mymod-palette.dat", "mymod-colours.rgb", "mymod-cliff.dat"})
         EXPECT_TRUE(fs::is_regular_file(File(name))) << name;
-    const ProjectRead read = ReadProject(File("mymod.hueloom"));
-    ASSERT_TRUE(read.project) << read.refusal;
-    EXPECT_FALSE(read.project->addColours);
-    EXPECT_EQ(read.project->palette, "mymod-palette.dat");
-    ASSERT_TRUE(read.project->sky);
-    EXPECT_EQ(read.project->sky->file, "sky.bmp") << "a picture is named relative to the project";
+    const Outcome<Project> read = ReadProject(File("mymod.hueloom"));
+    ASSERT_TRUE(read) << read.Message();
+    EXPECT_FALSE(read.Value().addColours);
+    EXPECT_EQ(read.Value().palette, "mymod-palette.dat");
+    ASSERT_TRUE(read.Value().sky);
+    EXPECT_EQ(read.Value().sky->file, "sky.bmp") << "a picture is named relative to the project";
 }
 
 TEST_F(ProjectWindowTest, OpenProjectIsOneStepThatUndoesToTheStateBefore)
@@ -283,8 +283,8 @@ TEST_F(ProjectWindowTest, UntitledWorkIsADocumentThatClosingAndOpeningAskAbout)
     prompts.AnswerFile(QFile("saved.hueloom"));
     EXPECT_TRUE(window.close()) << "Save asks where, then closes";
     EXPECT_EQ(prompts.calls[1].kind, FakePrompts::Kind::Save);
-    const ProjectRead read = ReadProject(File("saved.hueloom"));
-    ASSERT_TRUE(read.project) << read.refusal;
+    const Outcome<Project> read = ReadProject(File("saved.hueloom"));
+    ASSERT_TRUE(read) << read.Message();
 }
 
 TEST_F(ProjectWindowTest, ABadProjectShowsOneMessageAndLeavesTheWindowAsItWas)
@@ -498,9 +498,9 @@ TEST_F(ProjectWindowTest, TheWindowKeyKeepsStateNotLabelsAndAnOlderKeyOpensAsBef
     OpenFrom("ctrlLoadPalette", "other.dat"); // the ghost and the cliff are now stale
     SaveAs("small.hueloom");
     const WindowState saved = Now();
-    const ProjectRead read = ReadProject(File("small.hueloom"));
-    ASSERT_TRUE(read.project) << read.refusal;
-    const nlohmann::json& key = *read.project->window;
+    const Outcome<Project> read = ReadProject(File("small.hueloom"));
+    ASSERT_TRUE(read) << read.Message();
+    const nlohmann::json& key = *read.Value().window;
     SCOPED_TRACE(key.dump());
     EXPECT_EQ(key.value("ghost_stale", false), true);
     EXPECT_EQ(key.value("cliff_stale", false), true);
@@ -521,7 +521,7 @@ TEST_F(ProjectWindowTest, TheWindowKeyKeepsStateNotLabelsAndAnOlderKeyOpensAsBef
     older["ghost_made_with"] = hex;
     older["cliff_made_with"] = hex;
     older["bigfade_count"] = nlohmann::json::array({"Colors: 57", "#ff0000"});
-    Project project = *read.project;
+    Project project = read.Value();
     project.window = older;
     ASSERT_TRUE(WriteProject(project, File("older.hueloom")));
     Scramble();

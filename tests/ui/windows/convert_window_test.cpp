@@ -44,9 +44,9 @@ IndexedPicture ReadIndices(const std::string& path)
     EXPECT_TRUE(file) << error;
     if (!file)
         return {};
-    BmpIndicesDecode decoded = DecodeBmpIndices(*file);
-    EXPECT_TRUE(decoded) << decoded.error;
-    return decoded ? *decoded.picture : IndexedPicture{};
+    IndexedPictureOutcome decoded = DecodeBmpIndices(*file);
+    EXPECT_TRUE(decoded) << decoded.Message();
+    return decoded ? *decoded.Value() : IndexedPicture{};
 }
 
 class ConvertWindowTest : public WindowTest {
