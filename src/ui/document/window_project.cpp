@@ -107,6 +107,9 @@ bool WindowProject::Load(const QString& file)
     const std::filesystem::path path = PathFromNarrow(NativePath(file));
     const Outcome<Project> read = ReadProject(path);
     if (!read) {
+        // However it was named, a project found missing leaves the last ones.
+        if (!QFileInfo(file).exists())
+            Forget(QFileInfo(file).absoluteFilePath());
         prompts_.Error(QString::fromStdString(read.Message()));
         return false;
     }
