@@ -46,7 +46,7 @@ PaletteGrid::PaletteGrid(const char* objectName, QWidget* parent, std::function<
       entries_(std::move(entries))
 {
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Palette"));
+    setAccessibleName(tr("Palette"));
     SetPaintHandler([this](PictureBox&, QPainter& painter) { Draw(painter); });
     SetHoverHandler([this](PictureBox&, QPointF point, double ratio) {
         const std::optional<int> entry = EntryAt(point, ratio);
