@@ -9,8 +9,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QTest>
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
 
