@@ -157,7 +157,16 @@ void PaletteTab::ctrlLoadPalette_Click()
 
 void PaletteTab::LoadPaletteFile(const std::string& path)
 {
-    const PaletteFileRead read = ReadPaletteFile(path, AllPaletteCodecs(), g_Palette.entries);
+    PaletteFileRead read = ReadPaletteFile(path, AllPaletteCodecs(), g_Palette.entries);
+    // 768 bytes of levels up to 63 are taken as 6-bit VGA scaled by 255 / 63;
+    // the other scaling is one answer away.
+    const bool sixBit = read && read.codec == CodecNamed(AllPaletteCodecs(), "vga");
+    if (sixBit && prompts_.Ask(QStringLiteral("Every byte of %1 is 63 at most, so it was read as a 6-bit VGA palette "
+                                              "with each level x 255 / 63 (0 to 255). Read each level x 4 (0 to "
+                                              "252) instead?")
+                                   .arg(QString::fromStdString(path)),
+                               QStringLiteral("Read x 4")))
+        read = ReadPaletteFile(path, AllPaletteCodecs(), g_Palette.entries, CodecNamed(AllPaletteCodecs(), "vga4"));
     if (read) {
         g_Palette.entries = read.entries;
         g_State.paletteFile = path;
@@ -174,7 +183,8 @@ void PaletteTab::LoadPaletteFile(const std::string& path)
         LogWarning("%s\n", note.c_str());
         notes << CoreText(note);
     }
-    if (!notes.isEmpty())
+    // A 6-bit palette's note was the question.
+    if (!notes.isEmpty() && !sixBit)
         prompts_.Warning(notes.join(QLatin1Char('\n')));
     ctrlPalettePic->update();
     g_Fade.UpdateTable(g_Palette);
