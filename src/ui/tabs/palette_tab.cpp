@@ -197,18 +197,41 @@ void PaletteTab::ctrlExportPaletteAs_Click()
         prompts_, {tr("Export Palette As"), PaletteFilter(), OutputFolder(), QStringLiteral("palette.gpl")});
     if (!path)
         return;
-    const PaletteCodec* codec = CodecForName(AllPaletteCodecs(), *path);
-    if (!codec) {
-        prompts_.Error(tr("%1: its extension names no kind of palette; end the name in one of %2.")
-                           .arg(QString::fromStdString(*path), PaletteExtensions()));
+    const PaletteCodec* codec = KindToExport(*path);
+    if (!codec)
         return;
-    }
     const PaletteFileWrite written = WritePaletteAs(g_Palette.entries, *codec, *path);
     if (!written.result)
         return;
     if (!written.note.empty())
         LogWarning("%s\n", written.note.c_str());
     LogPrintf("Exported palette to %s as %s\n", path->c_str(), std::string(codec->description).c_str());
+}
+
+const PaletteCodec* PaletteTab::KindToExport(const std::string& path)
+{
+    const std::string extension = LowerExtension(path);
+    std::vector<const PaletteCodec*> kinds;
+    QStringList names;
+    for (const PaletteCodec* codec : AllPaletteCodecs()) {
+        if (codec->extension != extension)
+            continue;
+        kinds.push_back(codec);
+        names << QString::fromUtf8(codec->description.data(), qsizetype(codec->description.size()));
+    }
+    if (kinds.empty()) {
+        prompts_.Error(tr("%1: its extension names no kind of palette; end the name in one of %2.")
+                           .arg(QString::fromStdString(path), PaletteExtensions()));
+        return nullptr;
+    }
+    if (kinds.size() == 1)
+        return kinds.front();
+    // .pal, .act and .vga each name two kinds.
+    const std::optional<int> chosen =
+        prompts_.Choose(tr("Which kind of %1 file is %2 to be?")
+                            .arg(QString::fromStdString(extension), QFileInfo(QString::fromStdString(path)).fileName()),
+                        names);
+    return chosen ? kinds[std::size_t(*chosen)] : nullptr;
 }
 
 void PaletteTab::ctrlStartFromSample_Click()
