@@ -161,11 +161,10 @@ void PaletteTab::LoadPaletteFile(const std::string& path)
     // 768 bytes of levels up to 63 are taken as 6-bit VGA scaled by 255 / 63;
     // the other scaling is one answer away.
     const bool sixBit = read && read.codec == CodecNamed(AllPaletteCodecs(), "vga");
-    if (sixBit && prompts_.Ask(QStringLiteral("Every byte of %1 is 63 at most, so it was read as a 6-bit VGA palette "
-                                              "with each level x 255 / 63 (0 to 255). Read each level x 4 (0 to "
-                                              "252) instead?")
+    if (sixBit && prompts_.Ask(tr("Every byte of %1 is 63 at most, so it was read as a 6-bit VGA palette with each "
+                                  "level x 255 / 63 (0 to 255). Read each level x 4 (0 to 252) instead?")
                                    .arg(QString::fromStdString(path)),
-                               QStringLiteral("Read x 4")))
+                               tr("Read x 4")))
         read = ReadPaletteFile(path, AllPaletteCodecs(), g_Palette.entries, CodecNamed(AllPaletteCodecs(), "vga4"));
     if (read) {
         g_Palette.entries = read.entries;
