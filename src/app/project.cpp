@@ -117,8 +117,10 @@ nlohmann::json ParseProjectText(const std::string& text, const std::string& show
     try {
         return nlohmann::json::parse(text, check);
     } catch (const nlohmann::json::exception& error) {
-        // A syntax fault, or a number too large for a double: both mean the text is no JSON we can read.
-        throw Refusal{shown + ": not a JSON file: " + WithoutTag(error.what())};
+        // A syntax fault, or a number too large for a double: both mean the
+        // text is no JSON we can read. The library quotes the whole token it
+        // stopped at, which can be as long as the file.
+        throw Refusal{shown + ": not a JSON file: " + Excerpt(WithoutTag(error.what()))};
     }
 }
 
