@@ -112,6 +112,17 @@ TEST_F(ProjectMenuTest, ARecentProjectThatIsGoneSaysSoAndLeavesTheList)
     EXPECT_EQ(window.project->File(), Absolute("b.hueloom"));
 }
 
+TEST_F(ProjectMenuTest, ARecentProjectFoundMissingWhenOpenedByNameLeavesTheListToo)
+{
+    MainForm& window = Open();
+    SaveAs("a.hueloom");
+    SaveAs("b.hueloom");
+    fs::remove(File("a.hueloom"));
+    EXPECT_FALSE(window.project->Open(Absolute("a.hueloom")));
+    ASSERT_EQ(prompts.Boxes().size(), 1u) << "the project's own refusal";
+    EXPECT_EQ(window.project->Recent(), QStringList{Absolute("b.hueloom")});
+}
+
 TEST_F(ProjectMenuTest, NewProjectAsksAboutUnsavedWorkThenStartsAfreshAsOneStep)
 {
     MainForm& window = Open();
