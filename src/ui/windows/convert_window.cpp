@@ -192,6 +192,7 @@ ConvertWindow::ConvertWindow(Prompts& prompts, QWidget* parent) : QWidget(parent
     connect(ctrlConvertTask, &QComboBox::currentIndexChanged, this, [this] {
         ctrlConvertRun->setText(CurrentTask() == Task::Convert ? tr("Convert") : tr("Remap"));
         ShowPreview();
+        ShowEnabled(); // a remapped picture keeps its own format
     });
     for (QComboBox* box : {ctrlConvertFormat, ctrlConvertMatch, ctrlConvertDither})
         connect(box, &QComboBox::currentIndexChanged, this, &ConvertWindow::ShowPreview);

@@ -192,6 +192,7 @@ TEST_F(ConvertWindowTest, RemapIsOfferedOnceThePaletteChangesAndMovesArtByItsOwn
     EXPECT_TRUE(remap->isEnabled());
     remap->trigger();
     EXPECT_EQ(convert.ctrlConvertTask->currentIndex(), 1);
+    EXPECT_FALSE(convert.ctrlConvertFormat->isEnabled()) << "a remapped picture keeps its own format";
     convert.ctrlConvertClear->click();
     Add(convert, {"art8.bmp"});
     RunToEnd(convert);
