@@ -234,6 +234,8 @@ const std::string& Text(const Json& value, const std::string& key)
 std::vector<std::uint8_t> ReadTable(const std::string& key, const std::string& written, std::size_t size,
                                     const fs::path& project)
 {
+    if (const Outcome<> name = CheckProjectName(written); !name)
+        throw Refusal{"\"window." + key + "\"" + name.Message()};
     const std::string path = NarrowPath(ProjectPath(project, written));
     std::vector<std::uint8_t> bytes(size);
     const FilePrefixRead read = ReadFilePrefix(path, bytes);
@@ -263,7 +265,7 @@ ImportNote Count(const Json& value, const std::string& key)
             else if (name == "refused")
                 note.refused = Flag(part, key + ".refused");
             else
-                Refuse(key, "unknown key \"" + name + "\"");
+                Refuse(key, "unknown key \"" + MessageExcerpt(name) + "\"");
         }
         return note;
     }
@@ -493,7 +495,7 @@ Outcome<std::vector<PutEntry>> ReadWindowKey(const std::optional<Json>& json, co
             const auto entry = std::find_if(entries.begin(), entries.end(),
                                             [&key](const WindowEntry& known) { return known.key == key; });
             if (entry == entries.end())
-                throw Refusal{"\"window\": unknown key \"" + key + "\""};
+                throw Refusal{"\"window\": unknown key \"" + MessageExcerpt(key) + "\""};
             puts.push_back(entry->read(value, key, project));
         }
         return puts;
