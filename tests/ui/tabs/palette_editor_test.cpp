@@ -138,6 +138,16 @@ TEST_F(PaletteEditorTest, ClicksDragsAndKeysSelectAndTheSelectionIsFramed)
              Key(Grid(), Qt::Key_Right);
          },
          {0, 0}},
+        {"a drag from beside the cells selects nothing",
+         [&] {
+             Key(Grid(), Qt::Key_Escape);
+             SendMouse(Grid(), QEvent::MouseButtonPress, QPoint(-3, -3));
+             SendMouse(Grid(), QEvent::MouseMove, CellCentre(40));
+             SendMouse(Grid(), QEvent::MouseButtonRelease, CellCentre(40));
+             EXPECT_FALSE(Grid().Selection());
+             ClickAt(Grid(), CellCentre(40));
+         },
+         {40, 40}},
         {"up from the top row stays",
          [&] {
              ClickAt(Grid(), CellCentre(2));
