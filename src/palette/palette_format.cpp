@@ -159,8 +159,8 @@ PaletteFileRead ReadPaletteFile(const std::string& path, PaletteCodecs codecs, c
     if (!parse.note.empty())
         read.notes.push_back(path + ": " + parse.note);
     if (count < kPaletteEntries)
-        read.notes.push_back(path + " holds " + std::to_string(count) + " colours: entries " + std::to_string(count) +
-                             " to 255 are black");
+        read.notes.push_back(path + " holds " + std::to_string(count) + (count == 1 ? " colour" : " colours") +
+                             ": entries " + std::to_string(count) + " to 255 are black");
     return read;
 }
 

@@ -384,7 +384,7 @@ TEST_F(PaletteEditorTest, LoadPaletteAndADropTakeEveryKindAndAMalformedFileChang
     prompts.AnswerFile(QFile("few.hex"));
     Click("ctrlLoadPalette");
     EXPECT_EQ(prompts.Boxes().back(), QStringLiteral("warning: ") + QFile("few.hex") +
-                                          QStringLiteral(" holds 1 colours: entries 1 to 255 are black"));
+                                          QStringLiteral(" holds 1 colour: entries 1 to 255 are black"));
     EXPECT_EQ(g_Palette.entries[0], (RGB{0xab, 0xcd, 0xef}));
     EXPECT_EQ(g_Palette.entries[1], RGB{});
 }
