@@ -1,8 +1,8 @@
 // The window in every language it speaks, at the size it starts at, and its
-// About, Look and Convert windows: every
-// text fits its control, every button keeps an access key of its own on its
-// tab, and the log stays English. Each tab's picture is written into the
-// build folder for a look (translated-screenshots/LANGUAGE-TAB.png).
+// About, Look and Convert windows: every text fits its control, every button
+// keeps an access key of its own on its tab, and the log stays English. Each
+// tab's picture is written into the build folder for a look
+// (translated-screenshots/LANGUAGE-TAB.png).
 
 #include "tables/image_test_support.h"
 #include "ui/bitmap_tab_test_support.h"
