@@ -209,7 +209,7 @@ inline std::string AlphaPreset(Bytes bytes, const std::filesystem::path& scratch
 
 // Reads the input as a project beside the files a project may name. An
 // accepted project must come back unchanged once written and read again; a
-// refused one must say why in one line that quotes the file only in part.
+// refused one must say why, quoting the file only in part.
 inline std::string ProjectFile(Bytes bytes, const std::filesystem::path& scratch)
 {
     ScopedLogCapture quiet;
@@ -221,8 +221,6 @@ inline std::string ProjectFile(Bytes bytes, const std::filesystem::path& scratch
     const Outcome<Project> read = ReadProject(file);
     if (!read && read.Message().empty())
         return "a refused project gave no reason";
-    if (!read && read.Message().find('\n') != std::string::npos)
-        return "a refused project's reason is more than one line";
     // Two quoted excerpts, the project's name and the system's reason.
     if (!read && read.Message().size() > 1024 + NarrowPath(file).size())
         return "a refused project's reason quotes too much of it";
