@@ -25,7 +25,8 @@ constexpr const char* kKindsDetails =
     "hex (one RRGGBB a line), paintnet (Paint.NET .txt, one AARRGGBB a line), raw (768 bytes of 8-bit RGB), vga "
     "(768 bytes of 6-bit VGA levels, each x 255 / 63), vga4 (the same, each level x 4), png, bmp and gif (a 256 x "
     "256 swatch of 16 x 16 cells, one an entry, whose colour table is the palette). A file is read as the kind its "
-    "content shows; 768 bytes are 6-bit VGA when every byte is 63 at most and act when named .act, and a file "
+    "content shows; 768 bytes are act when named .act, raw when named .raw, and otherwise 6-bit VGA when "
+    "every byte is 63 at most; a file "
     "named .dat is the game's. A picture is read by its cells when it is a swatch (square, 16 x 16 cells of one "
     "colour each), otherwise by its colour table. Fewer than 256 colours fill up with black, and the log says so; "
     "more are refused. Every kind is written with all 256 entries in their order; the 6-bit kinds say how many "
@@ -105,14 +106,36 @@ void ShowJson(const std::string& path, const PaletteFileRead& read)
     std::printf("%s\n", shown.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
 }
 
+// What the reading logged (a game palette's wrong length), as notes, so that
+// standard output holds the JSON alone.
+std::vector<std::string> LoggedLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
 void Show(const Arguments& args)
 {
     const std::string& path = args.Value("in");
-    const PaletteFileRead read = ReadOrFail(path, args);
     if (args.Flag("--json")) {
-        ShowJson(path, read);
+        std::optional<PaletteFileRead> read;
+        std::string logged;
+        {
+            ScopedLogCapture capture;
+            read.emplace(ReadOrFail(path, args));
+            logged = capture.Text();
+        }
+        for (const std::string& line : LoggedLines(logged))
+            read->notes.push_back(line);
+        ShowJson(path, *read);
         return;
     }
+    const PaletteFileRead read = ReadOrFail(path, args);
     LogNotes(read.notes);
     LogPrintf("%s: %s\nindex   R   G   B  hex\n", path.c_str(), std::string(read.codec->description).c_str());
     for (int i = 0; i < kPaletteEntries; ++i) {
@@ -188,7 +211,8 @@ void Edit(const Arguments& args)
         read.entries = ApplyEdit(read.entries, edit, lab.get());
         names += (names.empty() ? "" : ", ") + EditName(edit);
     }
-    LogPrintf("Made %zu edits%s%s\n", edits.size(), edits.empty() ? "" : ": ", names.c_str());
+    LogPrintf("Made %zu edit%s%s%s\n", edits.size(), edits.size() == 1 ? "" : "s", edits.empty() ? "" : ": ",
+              names.c_str());
     WriteOrFail(read.entries, kind, out);
 }
 

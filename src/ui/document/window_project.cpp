@@ -8,22 +8,52 @@
 #include "ui/document/settings.h"
 #include "ui/document/undo_steps.h"
 #include "ui/document/window_view.h"
+#include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QUndoStack>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 namespace {
 
 constexpr int kRecentProjects = 5;
+// The states kept of one project's files: a project opened again and again
+// unchanged would keep a copy each.
+constexpr std::size_t kSavedStatesKept = 8;
 const QString kRecentKey = QStringLiteral("recentProjects");
-const QString kProjectFilter = QStringLiteral("Hueloom project|*.hueloom");
+QString ProjectFilter()
+{
+    return QCoreApplication::translate("WindowProject", "Hueloom project") + QStringLiteral("|*.hueloom");
+}
+
+// What is on disk for a project, as one digest: its file and every file it
+// names.
+std::size_t DiskDigest(const QString& file)
+{
+    const std::filesystem::path path = PathFromNarrow(NativePath(file));
+    std::vector<std::filesystem::path> files = {path};
+    if (const Outcome<Project> read = ReadProject(path); read) {
+        const std::vector<std::filesystem::path> named = FilesNamedBy(read.Value(), path);
+        files.insert(files.end(), named.begin(), named.end());
+    }
+    std::string bytes;
+    for (const std::filesystem::path& named : files) {
+        std::ifstream in(named, std::ios::binary);
+        bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        bytes.push_back('\0'); // where one file ends
+    }
+    return std::hash<std::string>{}(bytes);
+}
 
 } // namespace
 
@@ -34,19 +64,21 @@ WindowProject::WindowProject(WindowView& view, Prompts& prompts, UndoSteps& step
       steps_(steps),
       stack_(stack)
 {
-    connect(&stack_, &QUndoStack::cleanChanged, this, &WindowProject::titleChanged);
+    // Nothing the window holds before its start could be lost.
+    saved_[file_] = {0, {CaptureState(StateParts::All())}};
+    // Any step, done or undone, may bring the work to or from what was saved.
+    connect(&stack_, &QUndoStack::indexChanged, this, &WindowProject::titleChanged);
     const auto action = [this](const QString& text, const QKeySequence& keys, auto handler) {
         auto* made = new QAction(text, this);
         made->setShortcut(keys);
         connect(made, &QAction::triggered, this, handler);
         return made;
     };
-    new_ = action(QStringLiteral("New Project"), QKeySequence(Qt::CTRL | Qt::Key_N), &WindowProject::NewProject);
-    open_ = action(QStringLiteral("Open Project…"), QKeySequence(Qt::CTRL | Qt::Key_O), &WindowProject::OpenChosen);
-    save_ = action(QStringLiteral("Save Project"), QKeySequence(Qt::CTRL | Qt::Key_S), &WindowProject::Save);
-    saveAs_ = action(QStringLiteral("Save Project As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                     &WindowProject::SaveAs);
-    close_ = action(QStringLiteral("Close Project"), QKeySequence(Qt::CTRL | Qt::Key_W), &WindowProject::CloseProject);
+    new_ = action(tr("New Project"), QKeySequence(Qt::CTRL | Qt::Key_N), &WindowProject::NewProject);
+    open_ = action(tr("Open Project…"), QKeySequence(Qt::CTRL | Qt::Key_O), &WindowProject::OpenChosen);
+    save_ = action(tr("Save Project"), QKeySequence(Qt::CTRL | Qt::Key_S), &WindowProject::Save);
+    saveAs_ = action(tr("Save Project As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &WindowProject::SaveAs);
+    close_ = action(tr("Close Project"), QKeySequence(Qt::CTRL | Qt::Key_W), &WindowProject::CloseProject);
     close_->setEnabled(false);
     connect(this, &WindowProject::titleChanged, this, [this] { close_->setEnabled(!file_.isEmpty()); });
 }
@@ -71,7 +103,11 @@ void WindowProject::UseFile(const QString& file)
 
 bool WindowProject::HasUnsavedChanges() const
 {
-    return !stack_.isClean() || changedBesideSteps_;
+    const auto saved = saved_.find(file_);
+    if (saved == saved_.end())
+        return true;
+    const std::vector<StateSnapshot>& states = saved->second.states;
+    return std::find(states.begin(), states.end(), CaptureState(StateParts::All())) == states.end();
 }
 
 QString WindowProject::Title() const
@@ -79,8 +115,7 @@ QString WindowProject::Title() const
     QString title = QStringLiteral("Hueloom - %1").arg(kHueloomVersion);
     if (file_.isEmpty() && !HasUnsavedChanges())
         return title;
-    title +=
-        QStringLiteral(" - ") + (file_.isEmpty() ? QStringLiteral("untitled") : QFileInfo(file_).completeBaseName());
+    title += QStringLiteral(" - ") + (file_.isEmpty() ? tr("untitled") : QFileInfo(file_).completeBaseName());
     return HasUnsavedChanges() ? title + QStringLiteral(" *") : title;
 }
 
@@ -91,15 +126,21 @@ QStringList WindowProject::Recent() const
 
 void WindowProject::NoteChange()
 {
-    if (changedBesideSteps_)
-        return;
-    changedBesideSteps_ = true;
+    emit titleChanged();
+}
+
+void WindowProject::TakeStartAsSaved()
+{
+    if (file_.isEmpty())
+        saved_[file_] = {0, {CaptureState(StateParts::All())}};
+    else
+        NoteSaved(file_); // the start opened it
     emit titleChanged();
 }
 
 bool WindowProject::Open(const QString& file)
 {
-    return MayClose() && Load(file);
+    return MayLeave(Leaving::ForAnother) && Load(file);
 }
 
 bool WindowProject::Load(const QString& file)
@@ -107,12 +148,15 @@ bool WindowProject::Load(const QString& file)
     const std::filesystem::path path = PathFromNarrow(NativePath(file));
     const Outcome<Project> read = ReadProject(path);
     if (!read) {
-        prompts_.Error(QString::fromStdString(read.Message()));
+        // However it was named, a project found missing leaves the last ones.
+        if (!QFileInfo(file).exists())
+            Forget(QFileInfo(file).absoluteFilePath());
+        prompts_.Error(CoreText(read.Message()));
         return false;
     }
-    const bool opened = steps_.PerformOrTakeBack(QStringLiteral("Open Project"), StateParts::All(), [&] {
+    const bool opened = steps_.PerformOrTakeBack(tr("Open Project"), StateParts::All(), [&] {
         if (const Outcome<> applied = ApplyWindowProject(view_, read.Value(), path); !applied) {
-            prompts_.Error(QString::fromStdString(applied.Message()));
+            prompts_.Error(CoreText(applied.Message()));
             return false;
         }
         UseFile(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
@@ -127,9 +171,9 @@ bool WindowProject::Load(const QString& file)
 
 void WindowProject::OpenChosen()
 {
-    if (!MayClose())
+    if (!MayLeave(Leaving::ForAnother))
         return;
-    if (auto chosen = prompts_.OpenFile({QStringLiteral("Open Project"), kProjectFilter, CurrentFolder(), {}}))
+    if (auto chosen = prompts_.OpenFile({tr("Open Project"), ProjectFilter(), CurrentFolder(), {}}))
         if (!chosen->isEmpty())
             Load(*chosen);
 }
@@ -143,8 +187,7 @@ bool WindowProject::SaveAs()
 {
     const QString folder = file_.isEmpty() ? CurrentFolder() : QFileInfo(file_).absolutePath();
     const QString name = file_.isEmpty() ? QString() : QFileInfo(file_).fileName();
-    const std::optional<QString> chosen =
-        prompts_.SaveFile({QStringLiteral("Save Project"), kProjectFilter, folder, name});
+    const std::optional<QString> chosen = prompts_.SaveFile({tr("Save Project"), ProjectFilter(), folder, name});
     return chosen && !chosen->isEmpty() && SaveTo(*chosen);
 }
 
@@ -155,13 +198,13 @@ bool WindowProject::SaveTo(const QString& file)
     const std::filesystem::path path = PathFromNarrow(NativePath(absolute));
     const ProjectPlan plan = PlanWindowProject(view_, path);
     if (!plan.refusal.empty()) {
-        prompts_.Error(QString::fromStdString(plan.refusal));
+        prompts_.Error(CoreText(plan.refusal));
         return false;
     }
     if (!MayReplace(plan.sides, absolute))
         return false;
     if (const Outcome<> written = WriteWindowProject(plan, path); !written) {
-        prompts_.Error(QString::fromStdString(written.Message()));
+        prompts_.Error(CoreText(written.Message()));
         return false;
     }
     std::vector<std::filesystem::path> written;
@@ -203,18 +246,32 @@ bool WindowProject::MayReplace(const std::vector<SideFile>& sides, const QString
     }
     if (foreign.isEmpty())
         return true;
-    return prompts_.Ask(QStringLiteral("Saving the project replaces files it did not write: %1. Replace them?")
+    return prompts_.Ask(tr("Saving the project replaces files it did not write: %1. Replace them?")
                             .arg(foreign.join(QStringLiteral(", "))),
-                        QStringLiteral("Replace"));
+                        tr("Replace"));
 }
 
 void WindowProject::BecomeSaved(const QString& file)
 {
     UseFile(file);
-    changedBesideSteps_ = false;
-    stack_.setClean();
+    NoteSaved(file);
     Remember(file);
     emit titleChanged();
+}
+
+void WindowProject::NoteSaved(const QString& file)
+{
+    // A project opened again as it was saved (or saved again as it was) is
+    // on disk for both states: undoing back to either leaves nothing unsaved.
+    SavedProject& saved = saved_[file];
+    const std::size_t disk = DiskDigest(file);
+    if (disk != saved.disk)
+        saved = {disk, {}};
+    StateSnapshot now = CaptureState(StateParts::All());
+    if (std::find(saved.states.begin(), saved.states.end(), now) == saved.states.end())
+        saved.states.push_back(std::move(now));
+    if (saved.states.size() > kSavedStatesKept)
+        saved.states.erase(saved.states.begin());
 }
 
 void WindowProject::Forget(const QString& file)
@@ -234,8 +291,7 @@ void WindowProject::OpenRecent(const QString& file)
 {
     if (!QFileInfo(file).isFile()) {
         Forget(file);
-        prompts_.Error(QStringLiteral("%1 is no longer there; it leaves the recent projects.")
-                           .arg(QDir::toNativeSeparators(file)));
+        prompts_.Error(tr("%1 is no longer there; it leaves the recent projects.").arg(QDir::toNativeSeparators(file)));
         return;
     }
     Open(file);
@@ -243,27 +299,25 @@ void WindowProject::OpenRecent(const QString& file)
 
 void WindowProject::NewProject()
 {
-    StartAfresh(QStringLiteral("New Project"));
+    StartAfresh(tr("New Project"), Leaving::ForNew);
 }
 
 void WindowProject::CloseProject()
 {
     if (!file_.isEmpty())
-        StartAfresh(QStringLiteral("Close Project"));
+        StartAfresh(tr("Close Project"), Leaving::ToCloseProject);
 }
 
-void WindowProject::StartAfresh(const QString& step)
+void WindowProject::StartAfresh(const QString& step, Leaving why)
 {
-    if (!MayClose())
+    if (!MayLeave(why))
         return;
     // One step, so that Undo gives back the work the question let go.
     steps_.Perform(step, StateParts::All(), [this] {
         UseFile({});
         view_.StartAfresh();
     });
-    changedBesideSteps_ = false;
-    stack_.setClean();
-    emit titleChanged();
+    TakeStartAsSaved();
 }
 
 void WindowProject::Remember(const QString& file)
@@ -277,13 +331,27 @@ void WindowProject::Remember(const QString& file)
     settings.setValue(kRecentKey, recent);
 }
 
-bool WindowProject::MayClose()
+QString WindowProject::SaveQuestion(Leaving why) const
+{
+    switch (why) {
+    case Leaving::ForAnother:
+        return tr("%1 has unsaved changes. Save them before opening another project?");
+    case Leaving::ForNew:
+        return tr("%1 has unsaved changes. Save them before starting a new project?");
+    case Leaving::ToCloseProject:
+        return tr("%1 has unsaved changes. Save them before closing the project?");
+    case Leaving::ToQuit:
+        break;
+    }
+    return tr("%1 has unsaved changes. Save them before closing?");
+}
+
+bool WindowProject::MayLeave(Leaving why)
 {
     if (!HasUnsavedChanges())
         return true;
-    const QString name = file_.isEmpty() ? QStringLiteral("The untitled work") : QFileInfo(file_).fileName();
-    const UnsavedChoice choice =
-        prompts_.AskToSave(QStringLiteral("%1 has unsaved changes. Save them before closing?").arg(name));
+    const QString name = file_.isEmpty() ? tr("The untitled work") : QFileInfo(file_).fileName();
+    const UnsavedChoice choice = prompts_.AskToSave(SaveQuestion(why).arg(name));
     if (choice == UnsavedChoice::Save)
         return Save();
     return choice == UnsavedChoice::Discard;
@@ -300,6 +368,6 @@ void WindowProject::FillMenu(QMenu& menu)
         const QString shown = QDir::toNativeSeparators(file).replace(QLatin1Char('&'), QStringLiteral("&&"));
         menu.addAction(QStringLiteral("&%1 %2").arg(n + 1).arg(shown), this, [this, file] { OpenRecent(file); });
     }
-    QAction* clear = menu.addAction(QStringLiteral("Clear Recent Projects"), this, &WindowProject::ClearRecent);
+    QAction* clear = menu.addAction(tr("Clear Recent Projects"), this, &WindowProject::ClearRecent);
     clear->setEnabled(!recent.isEmpty());
 }

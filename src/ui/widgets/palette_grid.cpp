@@ -46,10 +46,10 @@ PaletteGrid::PaletteGrid(const char* objectName, QWidget* parent, std::function<
       entries_(std::move(entries))
 {
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Palette"));
+    setAccessibleName(tr("Palette"));
     SetPaintHandler([this](PictureBox&, QPainter& painter) { Draw(painter); });
-    SetHoverHandler([this](PictureBox&, QPointF point, double) {
-        const std::optional<int> entry = EntryAt(point);
+    SetHoverHandler([this](PictureBox&, QPointF point, double ratio) {
+        const std::optional<int> entry = EntryAt(point, ratio);
         return entry ? EntryText(*entry, entries_()[*entry]) : QString();
     });
 }
@@ -95,9 +95,9 @@ void PaletteGrid::SetUnusedMarks(std::optional<std::array<bool, kPaletteEntries>
     update();
 }
 
-std::optional<int> PaletteGrid::EntryAt(QPointF point) const
+std::optional<int> PaletteGrid::EntryAt(QPointF point, double ratio) const
 {
-    const std::optional<QPoint> cell = CellAt(Placement(*this, devicePixelRatioF()), point);
+    const std::optional<QPoint> cell = CellAt(Placement(*this, ratio > 0 ? ratio : devicePixelRatioF()), point);
     if (!cell)
         return std::nullopt;
     return cell->y() * kColumns + cell->x();
@@ -149,14 +149,16 @@ void PaletteGrid::focusOutEvent(QFocusEvent* event)
 void PaletteGrid::mousePressEvent(QMouseEvent* event)
 {
     const std::optional<int> entry = EntryAt(event->position());
-    if (entry && event->button() == Qt::LeftButton)
+    // A press beside the cells starts no drag, which would select from entry 0.
+    dragging_ = entry && event->button() == Qt::LeftButton;
+    if (dragging_)
         Select(event->modifiers() & Qt::ShiftModifier && current_ >= 0 ? anchor_ : *entry, *entry);
     PictureBox::mousePressEvent(event);
 }
 
 void PaletteGrid::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton)
+    if (dragging_ && event->buttons() & Qt::LeftButton)
         if (const std::optional<int> entry = EntryAt(event->position()))
             Select(anchor_, *entry);
     PictureBox::mouseMoveEvent(event);

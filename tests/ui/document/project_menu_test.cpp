@@ -1,5 +1,6 @@
 #include "base/version.h"
 #include "base/work_folders.h"
+#include "ui/bitmap_tab_test_support.h"
 #include "ui/document/window_project.h"
 #include "ui/tabs/palette_tab.h"
 #include "ui/window_fixture.h"
@@ -115,6 +116,17 @@ TEST_F(ProjectMenuTest, ARecentProjectThatIsGoneSaysSoAndLeavesTheList)
     EXPECT_EQ(window.project->File(), Absolute("b.hueloom"));
 }
 
+TEST_F(ProjectMenuTest, ARecentProjectFoundMissingWhenOpenedByNameLeavesTheListToo)
+{
+    MainForm& window = Open();
+    SaveAs("a.hueloom");
+    SaveAs("b.hueloom");
+    fs::remove(File("a.hueloom"));
+    EXPECT_FALSE(window.project->Open(Absolute("a.hueloom")));
+    ASSERT_EQ(prompts.Boxes().size(), 1u) << "the project's own refusal";
+    EXPECT_EQ(window.project->Recent(), QStringList{Absolute("b.hueloom")});
+}
+
 TEST_F(ProjectMenuTest, NewProjectAsksAboutUnsavedWorkThenStartsAfreshAsOneStep)
 {
     MainForm& window = Open();
@@ -149,10 +161,24 @@ TEST_F(ProjectMenuTest, CloseProjectLeavesTheProjectAndItsWorkFolders)
 {
     fs::create_directory(folder.path() / "job");
     ASSERT_TRUE(WritePaletteFile(Ramp(3), File("job/pal.dat")));
-    std::ofstream(File("job/mod.hueloom")) << R"({"format": 1, "palette": "pal.dat", "index": "3"})";
+    // A picture is read anew each time the project opens.
+    WriteBitmapFile(File("job/big.bmp"), *StripedImage(kBigFadeWidth, kBigFadeHeight, DistinctColours(40)));
+    std::ofstream(File("job/mod.hueloom"))
+        << R"({"format": 1, "palette": "pal.dat", "bigfade": "big.bmp", "add_colours": false, "index": "3"})";
     MainForm& window = Open(QFile("job/mod.hueloom"));
     ASSERT_EQ(window.project->File(), Absolute("job/mod.hueloom"));
     ASSERT_EQ(WorkFolderPath(kOutputFolder), File("job/output-files") + PathSeparator());
+    ASSERT_TRUE(window.project->Open(Absolute("job/mod.hueloom")));
+    window.undoStack->undo();
+    EXPECT_FALSE(window.project->HasUnsavedChanges()) << "back to the project as the start opened it";
+
+    LoadOtherPalette();
+    prompts.AnswerSaveQuestion(UnsavedChoice::Cancel);
+    Entry(QStringLiteral("Close Project"))->trigger();
+    EXPECT_EQ(prompts.calls.back().text,
+              QStringLiteral("mod.hueloom has unsaved changes. Save them before closing the project?"));
+    EXPECT_EQ(window.project->File(), Absolute("job/mod.hueloom")) << "Cancel keeps the project";
+    window.undoStack->undo();
 
     Entry(QStringLiteral("Close Project"))->trigger(); // nothing unsaved: no question
     EXPECT_EQ(window.project->File(), QString());

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -223,11 +224,21 @@ TEST_F(ProjectWindowTest, TheTitleNamesTheProjectAndMarksUnsavedChanges)
     EXPECT_EQ(window.windowTitle(), Title("mymod", true));
     window.project->Save();
     EXPECT_EQ(window.windowTitle(), Title("mymod"));
-    window.tabPage4->ctrlGenerateEverything->textEdited(QStringLiteral("x"));
+    OpenProject("mymod.hueloom");
+    window.ctrlUndo->click();
+    EXPECT_EQ(window.windowTitle(), Title("mymod")) << "undone back from opening it again unchanged";
+    window.ctrlRedo->click();
+    EXPECT_EQ(window.windowTitle(), Title("mymod"));
+    QTest::keyClicks(window.tabPage4->ctrlGenerateEverything, QStringLiteral("3"));
     EXPECT_EQ(window.windowTitle(), Title("mymod", true)) << "the index is saved too";
+    QTest::keyClick(window.tabPage4->ctrlGenerateEverything, Qt::Key_Backspace);
+    EXPECT_EQ(window.windowTitle(), Title("mymod")) << "typed back to what was saved";
+    QTest::keyClicks(window.tabPage4->ctrlGenerateEverything, QStringLiteral("3"));
     window.project->Save();
     window.tabPage5->ctrlGhostOpacity->triggerAction(QSlider::SliderSingleStepAdd);
     EXPECT_EQ(window.windowTitle(), Title("mymod", true)) << "the opacity is saved too";
+    window.tabPage5->ctrlGhostOpacity->triggerAction(QSlider::SliderSingleStepSub);
+    EXPECT_EQ(window.windowTitle(), Title("mymod")) << "moved back to what was saved";
 }
 
 struct CloseRow {
@@ -284,15 +295,18 @@ TEST_F(ProjectWindowTest, UntitledWorkIsADocumentThatClosingAndOpeningAskAbout)
     OpenFrom("ctrlLoadBigFadeBitmap", "bigfade.bmp");
     Click("ctrlBigFadeGeneratePal");
     EXPECT_EQ(window.windowTitle(), Title("untitled", true));
-    const QString question = QStringLiteral("The untitled work has unsaved changes. Save them before closing?");
+    const QString opening = QStringLiteral("Save them before opening another project?");
     const struct {
         const char* name;
         std::function<void()> leave;
+        QString question;
     } rows[] = {
-        {"Open Project", [&] { window.project->OpenChosen(); }},
-        {"a recent project", [&] { window.project->Open(QFile("other.hueloom")); }},
-        {"a dropped project", [&] { Drop(QFile("other.hueloom")); }},
-        {"closing", [&] { EXPECT_FALSE(window.close()); }},
+        {"Open Project", [&] { window.project->OpenChosen(); }, opening},
+        {"a recent project", [&] { window.project->Open(QFile("other.hueloom")); }, opening},
+        {"a dropped project", [&] { Drop(QFile("other.hueloom")); }, opening},
+        {"New Project", [&] { window.project->NewProject(); },
+         QStringLiteral("Save them before starting a new project?")},
+        {"closing", [&] { EXPECT_FALSE(window.close()); }, QStringLiteral("Save them before closing?")},
     };
     const PaletteEntries work = g_Palette.entries;
     for (const auto& row : rows) {
@@ -301,7 +315,7 @@ TEST_F(ProjectWindowTest, UntitledWorkIsADocumentThatClosingAndOpeningAskAbout)
         prompts.AnswerSaveQuestion(UnsavedChoice::Cancel);
         row.leave();
         ASSERT_EQ(prompts.calls.size(), 1u) << "Cancel asks nothing more";
-        EXPECT_EQ(prompts.calls[0].text, question);
+        EXPECT_EQ(prompts.calls[0].text, QStringLiteral("The untitled work has unsaved changes. ") + row.question);
         EXPECT_EQ(g_Palette.entries, work) << "the work stays";
     }
     prompts.calls.clear();
@@ -346,6 +360,12 @@ TEST_F(ProjectWindowTest, ABadProjectShowsOneMessageAndLeavesTheWindowAsItWas)
          variant("\"tab\": 0", "\"tab\": 0, \"notes\": " + std::string(60000, '[') + std::string(60000, ']')),
          "nested deeper than 64 levels"},
         {"a key given twice", variant("\"index\"", "\"opacity\": 10, \"index\""), "given twice"},
+        {"a NUL inside a table's name", variant("\"tab\": 0", "\"tab\": 0, \"fade\": \"fade.dat\\u0000.x\""),
+         "NUL character"},
+        {"a backslash in a table's name", variant("\"tab\": 0", "\"tab\": 0, \"fade\": \"sub\\\\fade.dat\""),
+         "use / between folders"},
+        {"a huge unknown window key", variant("\"tab\": 0", "\"tab\": 0, \"" + std::string(100000, 'z') + "\": 1"),
+         "zzz"},
     };
     Scramble();
     const WindowState before = Now();
@@ -357,6 +377,7 @@ TEST_F(ProjectWindowTest, ABadProjectShowsOneMessageAndLeavesTheWindowAsItWas)
         OpenProject("bad.hueloom");
         ASSERT_EQ(prompts.Boxes().size(), 1u);
         EXPECT_NE(prompts.Boxes()[0].indexOf(QString::fromLatin1(row.named)), -1) << prompts.Boxes()[0].toStdString();
+        EXPECT_LT(prompts.Boxes()[0].size(), 1000) << "a bounded excerpt";
         EXPECT_EQ(Now().DifferenceFrom(before), "");
         EXPECT_EQ(window.undoStack->count(), steps);
         EXPECT_EQ(window.windowTitle(), Title("good", true));
@@ -488,8 +509,9 @@ TEST_F(ProjectWindowTest, APictureWhoseFileIsGoneOrChangedIsKeptBesideTheProject
             prompts.AnswerQuestion(true);
         EXPECT_TRUE(window.project->Save());
         EXPECT_TRUE(prompts.Boxes().empty()) << prompts.Boxes().front().toStdString();
-        if (keptBefore) // another picture may have been put there since
+        if (keptBefore) { // another picture may have been put there since
             EXPECT_TRUE(prompts.calls.front().text.contains(QStringLiteral("job-bigfade.bmp")));
+        }
         EXPECT_TRUE(fs::is_regular_file(File("job-bigfade.bmp")));
         EXPECT_TRUE(
             window.ctrlLog->toPlainText().contains(QStringLiteral("kept beside the project as job-bigfade.bmp")));

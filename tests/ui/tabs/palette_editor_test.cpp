@@ -138,6 +138,16 @@ TEST_F(PaletteEditorTest, ClicksDragsAndKeysSelectAndTheSelectionIsFramed)
              Key(Grid(), Qt::Key_Right);
          },
          {0, 0}},
+        {"a drag from beside the cells selects nothing",
+         [&] {
+             Key(Grid(), Qt::Key_Escape);
+             SendMouse(Grid(), QEvent::MouseButtonPress, QPoint(-3, -3));
+             SendMouse(Grid(), QEvent::MouseMove, CellCentre(40));
+             SendMouse(Grid(), QEvent::MouseButtonRelease, CellCentre(40));
+             EXPECT_FALSE(Grid().Selection());
+             ClickAt(Grid(), CellCentre(40));
+         },
+         {40, 40}},
         {"up from the top row stays",
          [&] {
              ClickAt(Grid(), CellCentre(2));
@@ -374,25 +384,65 @@ TEST_F(PaletteEditorTest, LoadPaletteAndADropTakeEveryKindAndAMalformedFileChang
     prompts.AnswerFile(QFile("few.hex"));
     Click("ctrlLoadPalette");
     EXPECT_EQ(prompts.Boxes().back(), QStringLiteral("warning: ") + QFile("few.hex") +
-                                          QStringLiteral(" holds 1 colours: entries 1 to 255 are black"));
+                                          QStringLiteral(" holds 1 colour: entries 1 to 255 are black"));
     EXPECT_EQ(g_Palette.entries[0], (RGB{0xab, 0xcd, 0xef}));
     EXPECT_EQ(g_Palette.entries[1], RGB{});
+}
+
+TEST_F(PaletteEditorTest, A6BitPaletteIsReadScaledBy255Over63OrOnAskingBy4)
+{
+    OpenWithRamps();
+    std::vector<std::uint8_t> levels(768);
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        levels[i] = std::uint8_t(i % 64);
+    WriteAll(File("dos.pal"), levels);
+    for (const bool times4 : {false, true}) {
+        SCOPED_TRACE(times4);
+        prompts.AnswerQuestion(times4);
+        prompts.AnswerFile(QFile("dos.pal"));
+        Click("ctrlLoadPalette");
+        EXPECT_EQ(prompts.calls.back().kind, Kind::Question);
+        EXPECT_EQ(prompts.calls.back().action, QStringLiteral("Read x 4"));
+        EXPECT_EQ(g_Palette.entries[21], times4 ? (RGB{252, 0, 4}) : (RGB{255, 0, 4}));
+        EXPECT_EQ(g_Palette.entries[10], times4 ? (RGB{120, 124, 128}) : (RGB{121, 125, 130}));
+    }
+    EXPECT_TRUE(prompts.Boxes().empty()) << "the question says what the note would";
 }
 
 TEST_F(PaletteEditorTest, ExportPaletteAsWritesTheKindItsNameGivesAll256EntriesInOrder)
 {
     OpenWithRamps();
-    for (const char* name : {"out.gpl", "out.pal", "out.act", "out.png", "out.dat"}) {
-        SCOPED_TRACE(name);
-        prompts.AnswerFile(QFile(name));
+    struct Row {
+        const char* name;
+        std::optional<int> choice; // of the kinds the extension names, in the list's order
+        std::string_view kind;
+    };
+    const Row rows[] = {
+        {"out.gpl", std::nullopt, "gpl"}, {"jasc.pal", 0, "jasc"},          {"riff.pal", 1, "riff"},
+        {"short.act", 0, "act"},          {"long.act", 1, "act772"},        {"out.png", std::nullopt, "png"},
+        {"out.gif", std::nullopt, "gif"}, {"out.dat", std::nullopt, "dat"}, {"out.txt", std::nullopt, "paintnet"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        prompts.AnswerFile(QFile(row.name));
+        if (row.choice)
+            prompts.AnswerChoice(row.choice);
         Click("ctrlExportPaletteAs");
-        const PaletteFileRead read = ReadPaletteFile(File(name), AllPaletteCodecs(), PaletteEntries{});
+        const PaletteFileRead read = ReadPaletteFile(File(row.name), AllPaletteCodecs(), PaletteEntries{});
         ASSERT_TRUE(read) << read.error;
-        EXPECT_EQ(read.codec, CodecForName(AllPaletteCodecs(), name));
+        EXPECT_EQ(read.codec->name, row.kind);
         EXPECT_EQ(read.entries, Ramps());
     }
     EXPECT_EQ(prompts.calls[0].request.title, QStringLiteral("Export Palette As"));
+    EXPECT_EQ(prompts.calls[2].kind, Kind::Choice);
+    EXPECT_EQ(prompts.calls[2].text, QStringLiteral("Which kind of .pal file is jasc.pal to be?"));
+    EXPECT_EQ(prompts.calls[2].action, QStringLiteral("JASC-PAL text palette (Paint Shop Pro)|Microsoft RIFF palette"));
     EXPECT_NE(log.Text().find("Exported palette to " + File("out.gpl") + " as GIMP palette\n"), std::string::npos);
+
+    prompts.AnswerFile(QFile("dos.vga"));
+    prompts.AnswerChoice(std::nullopt);
+    Click("ctrlExportPaletteAs");
+    EXPECT_FALSE(std::filesystem::exists(File("dos.vga"))) << "a cancelled choice writes nothing";
     prompts.AnswerFile(QFile("out.doc"));
     Click("ctrlExportPaletteAs");
     EXPECT_EQ(prompts.Boxes().size(), 1u);
