@@ -186,8 +186,9 @@ TEST_F(ConvertCliTest, AnOutputThatIsAnInputOrWrittenTwiceIsRefused)
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "hueloom-cli: art.bmp: its output other" + Sep() +
                            "art.bmp is one of the pictures given; choose another output\n"
-                           "hueloom-cli: other" +
-                           Sep() + "art.bmp: its output other" + Sep() +
+                           // The picture is named as it was given.
+                           "hueloom-cli: other/art.bmp: its output other" +
+                           Sep() +
                            "art.bmp is one of the pictures given; choose another "
                            "output\nhueloom-cli: could not convert 2 of 2 pictures\n");
     EXPECT_EQ(ReadAll(dir.File("art.bmp")), before);
@@ -195,7 +196,7 @@ TEST_F(ConvertCliTest, AnOutputThatIsAnInputOrWrittenTwiceIsRefused)
     const CliRun twice = Run({"convert", "--palette", "pal.dat", "art.bmp", "other/art.bmp", "--out", "new"});
     EXPECT_EQ(twice.exitCode, 1);
     EXPECT_EQ(twice.out, "Converted art.bmp to new" + Sep() + "art.bmp\n");
-    EXPECT_EQ(twice.err, "hueloom-cli: other" + Sep() + "art.bmp: its output new" + Sep() +
+    EXPECT_EQ(twice.err, "hueloom-cli: other/art.bmp: its output new" + Sep() +
                              "art.bmp is written for another picture already\n"
                              "hueloom-cli: could not convert 1 of 2 pictures\n");
 }

@@ -100,12 +100,7 @@ TEST_F(ReductionWindowTest, TakingTheOfferImportsTheReducedPictureAndShowsWhatIt
         EXPECT_EQ(figures->text(), QString::fromStdString(ReductionSummary(expected)));
         EXPECT_TRUE(figures->text().startsWith(
             QStringLiteral("Reduced from %1 to %2 colours: ΔE2000 mean ").arg(ColourCount(*source)).arg(tab.colours)));
-        // Qt's offscreen platform on Windows measures text in fonts of its
-        // own, wider than the system's; drawn by the windows platform (the
-        // screenshots under Wine), the figures fit.
-        if (!kOnWindows || QGuiApplication::platformName() != QLatin1String("offscreen")) {
-            EXPECT_LE(figures->heightForWidth(figures->width()), figures->height()) << "the whole line in its place";
-        }
+        EXPECT_LE(figures->heightForWidth(figures->width()), figures->height()) << "the whole line in its place";
         EXPECT_FALSE(Control<LinkLabel>(tab, "SaveReduced")->isHidden());
         EXPECT_NE(log.Text().find(ReductionSummary(expected)), std::string::npos) << log.Text();
     }

@@ -130,11 +130,6 @@ TEST_P(TranslatedWindowTest, SpeaksTheLanguage)
 
 TEST_P(TranslatedWindowTest, EveryTextFitsItsControlOnEveryTab)
 {
-    // Qt's offscreen platform on Windows measures text in fonts of its own,
-    // far wider than the system's; drawn by the windows platform (the
-    // screenshots under Wine), the texts fit.
-    if (kOnWindows)
-        GTEST_SKIP() << "the offscreen platform on Windows measures text in fonts other than the system's";
     MainForm& window = OpenInUse();
     ASSERT_EQ(window.tabControl1->size(), QSize(MainForm::kClientWidth, MainForm::kClientHeight));
     QTabBar& tabs = *window.tabControl1->tabBar();

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QSettings>
 #include <QStandardPaths>
@@ -29,17 +30,17 @@ QApplication& TestApplication()
     // The offscreen platform's one screen is a 1366 x 768 desktop, the
     // smallest the window is made for.
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        // One file per test program: several run at once.
-        static QTemporaryFile config(QDir::temp().filePath(QStringLiteral("hueloom-ui-screen-XXXXXX.json")));
+        // One file per test program: several run at once. It is made in the
+        // current folder and named relative to it, since ":" ends the
+        // platform's option, and a Windows path has one after its drive.
+        static QTemporaryFile config(QDir::current().filePath(QStringLiteral("hueloom-ui-screen-XXXXXX.json")));
         if (config.open()) {
             config.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1366, "height": 768,)"
                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
             // Closed, since Windows lets no one else read a temporary file
             // while it is open.
             config.close();
-            // Relative, since ":" ends the platform's option, and a Windows
-            // path has one after its drive.
-            const QString path = QDir::current().relativeFilePath(config.fileName());
+            const QString path = QFileInfo(config.fileName()).fileName();
             qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + path.toLocal8Bit());
         }
     }

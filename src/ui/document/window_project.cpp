@@ -150,7 +150,7 @@ bool WindowProject::Load(const QString& file)
     if (!read) {
         // However it was named, a project found missing leaves the last ones.
         if (!QFileInfo(file).exists())
-            Forget(QFileInfo(file).absoluteFilePath());
+            Forget(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
         prompts_.Error(CoreText(read.Message()));
         return false;
     }
