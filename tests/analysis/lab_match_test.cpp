@@ -36,7 +36,7 @@ TEST(NearestLabMatch, FindsWhatComparingEveryEntryFinds)
     std::mt19937 random(3);
     std::vector<RGB> colours;
     for (int n = 0; n < 400; ++n) {
-        const std::uint32_t v = random();
+        const auto v = static_cast<std::uint32_t>(random());
         colours.push_back({std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16)});
     }
     for (const SamplePalette& sample : SamplePalettes())

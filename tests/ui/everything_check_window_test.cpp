@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](EverythingCheckCases& test, MainForm&) { test.LoadPalette("other.dat", PaletteFileBytes(Ramp(5))); },
             "cliff0-5.dat: the cliff table was made for another palette; Regenerate Cliff brings it up to "
             "date."}),
-    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CheckCase>& row) { return std::string(row.param.name); });
 
 TEST_F(EverythingCheckWindowTest, NothingWrongAsksNothingAndEndsWithTheLineOfTheFilesWritten)
 {

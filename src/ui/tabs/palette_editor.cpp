@@ -91,7 +91,7 @@ void PaletteEditor::AddActions(QWidget& page)
 {
     menu = new QMenu(&page);
     menu->setObjectName(QStringLiteral("paletteEditMenu"));
-    const auto add = [this](const char* text, auto slot, QKeySequence keys = {}) {
+    const auto add = [this](const char* text, auto slot, const QKeySequence& keys = {}) {
         QAction* action = menu->addAction(QString::fromUtf8(text));
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WidgetShortcut);

@@ -17,12 +17,15 @@
 #include "ui/widgets/summary_label.h"
 #include "ui/widgets/table_images.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStringList>
+#include <QToolButton>
 
 #include <algorithm>
 #include <array>

@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ClosePromptTest,
                          testing::Values(CloseRow{"Save", UnsavedChoice::Save, true, true},
                                          CloseRow{"Discard", UnsavedChoice::Discard, true, false},
                                          CloseRow{"Cancel", UnsavedChoice::Cancel, false, false}),
-                         [](const testing::TestParamInfo<CloseRow>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<CloseRow>& row) { return std::string(row.param.name); });
 
 TEST_F(ProjectWindowTest, ClosingAsksNothingWithoutChanges)
 {
@@ -462,8 +462,9 @@ TEST_F(ProjectWindowTest, APictureWhoseFileIsGoneOrChangedIsKeptBesideTheProject
             prompts.AnswerQuestion(true);
         EXPECT_TRUE(window.project->Save());
         EXPECT_TRUE(prompts.Boxes().empty()) << prompts.Boxes().front().toStdString();
-        if (keptBefore) // another picture may have been put there since
+        if (keptBefore) { // another picture may have been put there since
             EXPECT_TRUE(prompts.calls.front().text.contains(QStringLiteral("job-bigfade.bmp")));
+        }
         EXPECT_TRUE(fs::is_regular_file(File("job-bigfade.bmp")));
         EXPECT_TRUE(
             window.ctrlLog->toPlainText().contains(QStringLiteral("kept beside the project as job-bigfade.bmp")));
