@@ -2,7 +2,9 @@
 // to 112 colours in under 150 ms, a 512 x 512 one to 16 in under 100 ms, and
 // no slower than ImageMagick's `convert -colors` on the same picture, which
 // runs beside it (its time includes writing and reading its files; where
-// it is missing its benchmarks say so and skip). BM_Reduce's time is what the
+// it is missing its benchmarks say so and skip), and beside pngquant --nofs
+// at its default speed (BM_Pngquant, from a PNG made beforehand, with its
+// start and files). BM_Reduce's time is what the
 // user waits: the reduction and the ΔE2000 figures shown beside it; its
 // counters part the two ("reductionMs", "figuresMs"). Each run also reports
 // the mean ΔE2000 ("meanDeltaE") so that speed and quality read side by side.
@@ -11,6 +13,7 @@
 #include "analysis/colour_reduction.h"
 #include "analysis/parallel.h"
 #include "support/imagemagick.h"
+#include "support/pngquant.h"
 #include "support/reduction_pictures.h"
 
 #include <benchmark/benchmark.h>
@@ -66,6 +69,25 @@ void BM_ImageMagick(benchmark::State& state, const ReductionPicture& picture, in
     state.counters["meanDeltaE"] = MeanDeltaE(source, *reduced);
 }
 
+// pngquant --nofs at its default speed on the same picture, the PNG made
+// beforehand: its time includes its start and its files.
+void BM_Pngquant(benchmark::State& state, const ReductionPicture& picture, int width, int height, int colours)
+{
+    if (!PngquantFound())
+        return state.SkipWithError("pngquant or ImageMagick is not installed (Debian packages pngquant, imagemagick)");
+    const Image source = picture.make(width, height);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::optional<std::string> png = PngForPngquant(source, folder);
+    if (!png)
+        return state.SkipWithError("the PNG for pngquant could not be made");
+    for (auto _ : state)
+        if (!RunPngquant(*png, colours, (folder / "pngquant-out.png").string()))
+            return state.SkipWithError("pngquant failed");
+    const std::shared_ptr<const Image> reduced = ReduceWithPngquant(source, colours, folder);
+    if (reduced)
+        state.counters["meanDeltaE"] = MeanDeltaE(source, *reduced);
+}
+
 [[maybe_unused]] const bool registered = [] {
     struct Goal {
         int width;
@@ -83,6 +105,11 @@ void BM_ImageMagick(benchmark::State& state, const ReductionPicture& picture, in
                     ->UseRealTime();
             benchmark::RegisterBenchmark(("BM_ImageMagick/" + name).c_str(), BM_ImageMagick, picture, goal.width,
                                          goal.height, goal.colours)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->Iterations(3);
+            benchmark::RegisterBenchmark(("BM_Pngquant/" + name).c_str(), BM_Pngquant, picture, goal.width, goal.height,
+                                         goal.colours)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime()
                 ->Iterations(3);

@@ -31,6 +31,8 @@ endforeach()
 # resources.
 function(hueloom_add_translations target)
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/translations)
+  # lrelease writes into a folder that must be there.
+  file(MAKE_DIRECTORY ${folder})
   set(compiled)
   foreach(language IN LISTS HUELOOM_LANGUAGES)
     set(ts ${PROJECT_SOURCE_DIR}/translations/hueloom_${language}.ts)
@@ -52,11 +54,11 @@ endfunction()
 
 # Brings every .ts file up to date with the texts of the window's sources:
 #   cmake --build build --target hueloom_update_translations
-# New texts come in unfinished, texts no longer in the sources as vanished;
-# the test TranslationFiles.* fails until both are dealt with.
+# New texts come in unfinished and texts no longer in the sources are dropped;
+# the test TranslationFiles.* fails while a text is unfinished or vanished.
 if(HUELOOM_LUPDATE)
   add_custom_target(hueloom_update_translations
-    COMMAND ${HUELOOM_LUPDATE} -silent -locations none -no-ui-lines ${PROJECT_SOURCE_DIR}/src/ui
+    COMMAND ${HUELOOM_LUPDATE} -silent -no-obsolete -locations none -no-ui-lines -I ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/ui
             -ts ${HUELOOM_TRANSLATION_SOURCES}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     VERBATIM)

@@ -219,7 +219,8 @@ Outcome<Remapping> Quantise(const Image& image, const ColourGroups& groups, int 
     if (!attr)
         return Refusal{"libimagequant could not start: out of memory"};
     liq_set_max_colors(attr.get(), maxColours);
-    liq_set_speed(attr.get(), kReductionSpeed);
+    const bool fewColours = groups.colours.size() <= kFewColours;
+    liq_set_speed(attr.get(), fewColours ? kFewColoursReductionSpeed : kReductionSpeed);
     const LiqImage picture = PictureOfRows(attr.get(), RowOfPicture, &image, image.Width(), image.Height());
     liq_result* quantised = nullptr;
     if (!picture || liq_image_quantize(picture.get(), attr.get(), &quantised) != LIQ_OK)
@@ -227,8 +228,10 @@ Outcome<Remapping> Quantise(const Image& image, const ColourGroups& groups, int 
     const LiqResult result(quantised);
     liq_set_dithering_level(result.get(), static_cast<float>(dither));
     std::vector<std::uint8_t> indices(image.Pixels().size());
+    // At the slower setting the library refines its palette by the pixels it
+    // remaps, so it is handed them all, in the picture's order.
     const bool remapped =
-        dither == 0 && order == RemapOrder::Colours
+        dither == 0 && order == RemapOrder::Colours && !fewColours
             ? RemapEachColourOnce(result.get(), attr.get(), groups, indices)
             : liq_write_remapped_image(result.get(), picture.get(), indices.data(), indices.size()) == LIQ_OK;
     if (!remapped)
@@ -466,16 +469,29 @@ std::string TwoDecimals(double value)
 // Whether a reduction works out its ΔE2000 figures.
 enum class Figures { Worked, Skipped };
 
-Outcome<ColourReduction> Reduce(const Image& image, int maxColours, double dither, RemapOrder order, Figures figures)
+// The picture as the imports take its colours: their red, green and blue,
+// whatever the alpha, so that pixels of one colour at several alphas are one
+// colour and a transparent pixel keeps the colour it shows once imported.
+std::shared_ptr<const Image> OpaqueAsImported(const Image& image)
+{
+    auto opaque = std::make_shared<Image>(image);
+    for (std::uint32_t& pixel : opaque->Pixels())
+        pixel |= 0xFF000000u;
+    return opaque;
+}
+
+Outcome<ColourReduction> Reduce(const Image& source, int maxColours, double dither, RemapOrder order, Figures figures)
 {
     const auto start = std::chrono::steady_clock::now();
-    if (Outcome<> checked = CheckSettings(image, maxColours, dither); !checked)
+    if (Outcome<> checked = CheckSettings(source, maxColours, dither); !checked)
         return Refusal{checked.Message()};
+    const std::shared_ptr<const Image> opaque = OpaqueAsImported(source);
+    const Image& image = *opaque;
     const ColourGroups groups = GroupByColour(image.Pixels());
     ColourReduction reduction;
     reduction.coloursBefore = static_cast<int>(groups.colours.size());
     if (reduction.coloursBefore <= maxColours) {
-        reduction.image = std::make_shared<const Image>(image);
+        reduction.image = image.Pixels() == source.Pixels() ? std::make_shared<const Image>(source) : opaque;
         reduction.coloursAfter = reduction.coloursBefore;
         reduction.milliseconds = MillisecondsSince(start);
         return reduction;

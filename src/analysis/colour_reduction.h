@@ -4,6 +4,7 @@
 #include "bmp/bmp_reader.h"
 #include "bmp/image.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,13 +12,22 @@
 // Colour reduction by libimagequant, so that any painted picture can become
 // a BigFade (exactly 112 colours) or sky (at most 16) picture.
 
-// The speed setting handed to libimagequant, 1 (slowest, best) to 10: the
-// fastest that still matches a plain median-cut quantiser's error on
-// painted and photo-like pictures.
+// The speed settings handed to libimagequant, 1 (slowest, best) to 10. A
+// picture of many colours (a photo, a noisy texture) takes the fastest,
+// whose error stays within a few hundredths of the slower settings' there.
+// One of few colours (just over its budget, or flat areas with a little
+// noise) takes the library's own default: at the fastest setting the
+// library first merges close colours and so changes most pixels of a
+// picture of 113 colours reduced to 112, and there the slower setting costs
+// a few milliseconds.
 inline constexpr int kReductionSpeed = 10;
+inline constexpr int kFewColoursReductionSpeed = 4;
+// Up to this many distinct colours a picture has few.
+inline constexpr std::size_t kFewColours = 1 << 14;
 
-// A reduced picture and what the reduction cost. Colours are counted as the
-// imports count them: distinct ARGB values.
+// A reduced picture and what the reduction cost. Colours are counted by
+// their red, green and blue, the values the imports put into the palette:
+// pixels that differ in alpha alone are one colour.
 struct ColourReduction {
     std::shared_ptr<const Image> image;
     int coloursBefore = 0;
@@ -34,9 +44,11 @@ struct ColourReduction {
 };
 
 // Reduces image to maxColours colours (2 to 256) with libimagequant at
-// dithering level dither (0, none, to 1). A picture with more colours comes
-// back with exactly maxColours; one with no more comes back unchanged (the
-// same pixels, ΔE 0). The same picture and settings give the same pixels on
+// dithering level dither (0, none, to 1), by the red, green and blue of its
+// pixels, alpha left aside as the imports leave it; the reduced picture is
+// opaque. A picture with more colours comes back with exactly maxColours;
+// one with no more comes back unchanged (the same pixels, made opaque if
+// they were not; ΔE 0). The same picture and settings give the same pixels on
 // every run; the figures are worked out on the analysis's threads
 // (WorkerCount()) and do not depend on them. Refused for an empty picture,
 // one beyond kMaxImagePixels, settings out of range, or a failure of the

@@ -105,14 +105,36 @@ void ShowJson(const std::string& path, const PaletteFileRead& read)
     std::printf("%s\n", shown.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
 }
 
+// What the reading logged (a game palette's wrong length), as notes, so that
+// standard output holds the JSON alone.
+std::vector<std::string> LoggedLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
 void Show(const Arguments& args)
 {
     const std::string& path = args.Value("in");
-    const PaletteFileRead read = ReadOrFail(path, args);
     if (args.Flag("--json")) {
-        ShowJson(path, read);
+        std::optional<PaletteFileRead> read;
+        std::string logged;
+        {
+            ScopedLogCapture capture;
+            read.emplace(ReadOrFail(path, args));
+            logged = capture.Text();
+        }
+        for (const std::string& line : LoggedLines(logged))
+            read->notes.push_back(line);
+        ShowJson(path, *read);
         return;
     }
+    const PaletteFileRead read = ReadOrFail(path, args);
     LogNotes(read.notes);
     LogPrintf("%s: %s\nindex   R   G   B  hex\n", path.c_str(), std::string(read.codec->description).c_str());
     for (int i = 0; i < kPaletteEntries; ++i) {
@@ -188,7 +210,8 @@ void Edit(const Arguments& args)
         read.entries = ApplyEdit(read.entries, edit, lab.get());
         names += (names.empty() ? "" : ", ") + EditName(edit);
     }
-    LogPrintf("Made %zu edits%s%s\n", edits.size(), edits.empty() ? "" : ": ", names.c_str());
+    LogPrintf("Made %zu edit%s%s%s\n", edits.size(), edits.size() == 1 ? "" : "s", edits.empty() ? "" : ": ",
+              names.c_str());
     WriteOrFail(read.entries, kind, out);
 }
 

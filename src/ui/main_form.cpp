@@ -6,6 +6,7 @@
 #include "base/platform.h"
 #include "base/work_folders.h"
 #include "ui/appearance.h"
+#include "ui/document/settings.h"
 #include "ui/document/window_project.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/alpha_tab.h"
@@ -32,6 +33,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +41,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QSlider>
 #include <QSplitter>
@@ -68,12 +71,13 @@ QToolButton* MakeCornerButton(QWidget* parent, const char* name, const QString& 
     return button;
 }
 
-// Undo or Redo: usable while there is such a step, named in its tooltip.
-void FollowStack(QToolButton* button, const QString& verb, const QString& stepName, bool possible)
+// Undo or Redo: usable while there is such a step, named in its tooltip
+// ("Undo %1"), else saying there is none.
+void FollowStack(QToolButton* button, const QString& stepTip, const QString& nothing, const QString& stepName,
+                 bool possible)
 {
     button->setEnabled(possible);
-    button->setToolTip(possible ? verb + QLatin1Char(' ') + stepName
-                                : QStringLiteral("Nothing to %1").arg(verb.toLower()));
+    button->setToolTip(possible ? stepTip.arg(stepName) : nothing);
 }
 
 } // namespace
@@ -104,6 +108,7 @@ MainForm::MainForm(Prompts& prompts, QWidget* parent)
     connect(quit, &QShortcut::activated, this, &QWidget::close);
     BuildTabKeys();
     resize(kClientWidth, kClientHeight);
+    RestorePlace();
 }
 
 void MainForm::BuildTabs()
@@ -120,14 +125,14 @@ void MainForm::BuildTabs()
     tabPage6 = new CliffTab(prompts_);
     tabPage8 = new QWidget;
     tabPage8->setObjectName(QStringLiteral("tabPage8"));
-    tabControl1->addTab(tabPage4, QStringLiteral("Palette"));
-    tabControl1->addTab(tabPage2, QStringLiteral("BigFade"));
-    tabControl1->addTab(tabPage7, QStringLiteral("Fade"));
-    tabControl1->addTab(tabPage3, QStringLiteral("Sky"));
-    tabControl1->addTab(tabPage1, QStringLiteral("Alpha"));
-    tabControl1->addTab(tabPage5, QStringLiteral("Ghost"));
-    tabControl1->addTab(tabPage6, QStringLiteral("Cliff"));
-    tabControl1->addTab(tabPage8, QStringLiteral("About"));
+    tabControl1->addTab(tabPage4, tr("Palette"));
+    tabControl1->addTab(tabPage2, tr("BigFade"));
+    tabControl1->addTab(tabPage7, tr("Fade"));
+    tabControl1->addTab(tabPage3, tr("Sky"));
+    tabControl1->addTab(tabPage1, tr("Alpha"));
+    tabControl1->addTab(tabPage5, tr("Ghost"));
+    tabControl1->addTab(tabPage6, tr("Cliff"));
+    tabControl1->addTab(tabPage8, tr("About"));
     connect(tabControl1, &QTabWidget::currentChanged, this, &MainForm::tabControl1_SelectedIndexChanged);
     AddLookButtons();
     AddConvertButtons();
@@ -169,28 +174,28 @@ void MainForm::StepTab(int step)
 void MainForm::AddLookButtons()
 {
     const auto add = [this](QWidget* parent, const char* name) {
-        QPushButton* button = MakeButton(parent, name, "Look…");
+        QPushButton* button = MakeButton(parent, name, tr("Look…"));
         connect(button, &QPushButton::clicked, this, &MainForm::ShowLook);
         return button;
     };
     tabPage4->Place(add(tabPage4, "ctrlLookFromPalette"), QRect(502, 440, 126, 37));
     tabPage7->Place(add(tabPage7, "ctrlLookFromFade"), QRect(8, 468, 233, 37));
     tabPage5->Place(add(tabPage5, "ctrlLookFromGhost"), QRect(8, 439, 242, 37));
-    add(tabPage1->groupBox1, "ctrlLookFromAlpha")->setGeometry(547, 55, 119, 23);
+    tabPage1->PlaceInGroupBox(add(tabPage1->groupBox1, "ctrlLookFromAlpha"));
 }
 
 void MainForm::AddConvertButtons()
 {
-    QPushButton* convert = MakeButton(tabPage4, "ctrlConvertFromPalette", "Convert Pictures…");
+    QPushButton* convert = MakeButton(tabPage4, "ctrlConvertFromPalette", tr("Convert Pictures…"));
     connect(convert, &QPushButton::clicked, this, [this] { ShowConvert(false); });
     tabPage4->Place(convert, QRect(632, 440, 126, 37));
     // Beside the palette's edits, which may leave art made for it behind.
     QMenu* edits = tabPage4->editor->menu;
     edits->addSeparator();
-    actionRemapPictures = edits->addAction(QStringLiteral("Remap Pictures…"));
+    actionRemapPictures = edits->addAction(tr("Remap Pictures…"));
     actionRemapPictures->setObjectName(QStringLiteral("actionRemapPictures"));
     actionRemapPictures->setToolTip(
-        QStringLiteral("Moves indexed pictures made for another palette (their own colour table) to this one"));
+        tr("Moves indexed pictures made for another palette (their own colour table) to this one"));
     actionRemapPictures->setEnabled(false);
     connect(actionRemapPictures, &QAction::triggered, this, [this] { ShowConvert(true); });
 }
@@ -346,10 +351,10 @@ void MainForm::BuildCorner()
     // cut by the window's edge.
     row->setContentsMargins(0, 0, 3, 0);
     row->setSpacing(2);
-    ctrlUndo = MakeCornerButton(corner, "ctrlUndo", QStringLiteral("Undo"));
-    ctrlRedo = MakeCornerButton(corner, "ctrlRedo", QStringLiteral("Redo"));
-    ctrlProject = MakeCornerButton(corner, "ctrlProject", QStringLiteral("Project"));
-    ctrlProject->setToolTip(QStringLiteral("Open or save the project"));
+    ctrlUndo = MakeCornerButton(corner, "ctrlUndo", tr("Undo"));
+    ctrlRedo = MakeCornerButton(corner, "ctrlRedo", tr("Redo"));
+    ctrlProject = MakeCornerButton(corner, "ctrlProject", tr("Project"));
+    ctrlProject->setToolTip(tr("Open or save the project"));
     ctrlProject->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(ctrlProject);
     menu->setObjectName(QStringLiteral("ctrlProjectMenu"));
@@ -363,8 +368,8 @@ void MainForm::BuildCorner()
         menu->addMenu(languages);
         menu->addMenu(themes);
     });
-    ctrlShowLog = MakeCornerButton(corner, "ctrlShowLog", QStringLiteral("Lo&g"));
-    ctrlShowLog->setToolTip(QStringLiteral("Show or hide the log"));
+    ctrlShowLog = MakeCornerButton(corner, "ctrlShowLog", tr("Lo&g"));
+    ctrlShowLog->setToolTip(tr("Show or hide the log"));
     ctrlShowLog->setCheckable(true);
     for (QToolButton* button : {ctrlUndo, ctrlRedo, ctrlProject, ctrlShowLog})
         row->addWidget(button);
@@ -372,8 +377,8 @@ void MainForm::BuildCorner()
     connect(ctrlUndo, &QToolButton::clicked, undoStack, &QUndoStack::undo);
     connect(ctrlRedo, &QToolButton::clicked, undoStack, &QUndoStack::redo);
     const auto follow = [this] {
-        FollowStack(ctrlUndo, QStringLiteral("Undo"), undoStack->undoText(), undoStack->canUndo());
-        FollowStack(ctrlRedo, QStringLiteral("Redo"), undoStack->redoText(), undoStack->canRedo());
+        FollowStack(ctrlUndo, tr("Undo %1"), tr("Nothing to undo"), undoStack->undoText(), undoStack->canUndo());
+        FollowStack(ctrlRedo, tr("Redo %1"), tr("Nothing to redo"), undoStack->redoText(), undoStack->canRedo());
     };
     connect(undoStack, &QUndoStack::indexChanged, this, follow);
     connect(undoStack, &QUndoStack::cleanChanged, this, follow);
@@ -442,12 +447,51 @@ void MainForm::closeEvent(QCloseEvent* event)
     }
     if (GlobalForms::AboutWindow)
         GlobalForms::AboutWindow->close();
+    KeepPlace();
     QWidget::closeEvent(event);
+}
+
+namespace {
+
+const QString kPlaceKey = QStringLiteral("window/position");
+const QString kSizeKey = QStringLiteral("window/size");
+const QString kLogShownKey = QStringLiteral("window/logShown");
+const QString kLogHeightKey = QStringLiteral("window/logHeight");
+
+} // namespace
+
+// The size is kept without the log pane, which adds its own height when it
+// comes into view again.
+void MainForm::KeepPlace()
+{
+    const bool logShown = !ctrlLog->isHidden();
+    if (logShown)
+        logHeight_ = ctrlLog->height();
+    const int tabs = logShown ? height() - ctrlSplitter->handleWidth() - logHeight_ : height();
+    QSettings settings = WindowSettings();
+    settings.setValue(kPlaceKey, pos());
+    settings.setValue(kSizeKey, QSize(width(), std::max(tabs, kClientHeight)));
+    settings.setValue(kLogShownKey, logShown);
+    settings.setValue(kLogHeightKey, logHeight_);
+}
+
+void MainForm::RestorePlace()
+{
+    const QSettings settings = WindowSettings();
+    logHeight_ = std::max(ctrlLog->minimumHeight(), settings.value(kLogHeightKey, logHeight_).toInt());
+    if (const QSize size = settings.value(kSizeKey).toSize(); size.isValid())
+        resize(size.expandedTo(minimumSize()));
+    // A place on a screen that is gone is left to the desktop.
+    if (const QPoint place = settings.value(kPlaceKey).toPoint();
+        settings.contains(kPlaceKey) && QGuiApplication::screenAt(place))
+        move(place);
 }
 
 void MainForm::MainForm_Load()
 {
     setWindowTitle(project->Title());
+    if (WindowSettings().value(kLogShownKey, false).toBool())
+        ctrlShowLog->setChecked(true);
     tabPage1->LoadStep();
     // A project supplies the palette and its own work folders.
     if (startProject_.isEmpty() || !project->Open(startProject_))
@@ -508,12 +552,12 @@ void MainForm::dropEvent(QDropEvent* event)
     }
     if (QFileInfo(path).isDir()) {
         prompts_.Error(
-            QStringLiteral("%1 is a folder. The %2 tab takes %3.")
+            tr("%1 is a folder. The %2 tab takes %3.")
                 .arg(QDir::toNativeSeparators(path), tabControl1->tabText(tabControl1->currentIndex()), page->Takes()));
         return;
     }
     QString refusal;
-    steps_.Perform(QStringLiteral("Drop %1").arg(QFileInfo(path).fileName()), StateParts::All(),
+    steps_.Perform(tr("Drop %1").arg(QFileInfo(path).fileName()), StateParts::All(),
                    [&] { refusal = page->DropFile(path); });
     if (!refusal.isEmpty())
         prompts_.Error(refusal);

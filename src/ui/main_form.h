@@ -1,6 +1,7 @@
 #pragma once
 
 #include "palette/palette.h"
+#include "ui/document/dialog_folders.h"
 #include "ui/document/undo_steps.h"
 #include "ui/document/window_view.h"
 
@@ -115,10 +116,16 @@ private:
     void WireProject();
     // Generate everything replaced tables: every view of them follows.
     void AfterEverythingGenerated(std::uint8_t ghostOpacity);
+    // The window's place and size and the log pane's height and whether it
+    // shows, kept between runs.
+    void KeepPlace();
+    void RestorePlace();
     // The height the window may take on its screen, without its frame.
     int AvailableHeight() const;
 
-    Prompts& prompts_;
+    // Every question goes through these, which remember where each file
+    // dialog was last used.
+    DialogFolders prompts_;
     LookWindow* look_ = nullptr;
     ConvertWindow* convert_ = nullptr;
     QAction* actionRemapPictures = nullptr; // in the Palette tab's menu of edits

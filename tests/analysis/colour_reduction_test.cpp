@@ -3,6 +3,7 @@
 #include "analysis/colour_difference.h"
 #include "analysis/parallel.h"
 #include "support/imagemagick.h"
+#include "support/pngquant.h"
 #include "support/reduction_pictures.h"
 #include "support/refusal_text.h"
 #include "support/temp_dir.h"
@@ -15,6 +16,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -226,6 +228,41 @@ TEST(ColourReduction, APictureThatFitsComesBackUnchanged)
     }
 }
 
+TEST(ColourReduction, TransparentPixelsAreReducedByTheColoursTheImportTakes)
+{
+    const Image opaque = PhotoLike(256, 1152);
+    const ColourReduction expected = ReduceOrFail(opaque, 112);
+    const struct {
+        const char* name;
+        std::function<std::uint8_t(std::size_t at)> alpha;
+    } rows[] = {
+        {"half at alpha 0", [](std::size_t at) { return std::uint8_t(at % 2 ? 0 : 255); }},
+        {"all at alpha 0", [](std::size_t) { return std::uint8_t(0); }},
+        {"alphas of every value", [](std::size_t at) { return std::uint8_t(at * 7); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Image source = opaque;
+        for (std::size_t at = 0; at < source.Pixels().size(); ++at)
+            source.Pixels()[at] = (source.Pixels()[at] & 0xFFFFFFu) | std::uint32_t(row.alpha(at)) << 24;
+        const ColourReduction reduction = ReduceOrFail(source, 112);
+        EXPECT_EQ(reduction.coloursBefore, expected.coloursBefore) << "alpha variants are one colour";
+        EXPECT_EQ(reduction.image->Pixels(), expected.image->Pixels()) << "opaque, as the opaque picture's";
+        EXPECT_EQ(reduction.meanDeltaE, expected.meanDeltaE);
+        EXPECT_EQ(reduction.maxDeltaE, expected.maxDeltaE);
+        ExpectImportAccepts(112, reduction.image);
+    }
+    // A picture that fits but for its alpha variants comes back opaque, so
+    // that the import counts its colours as the reduction did.
+    Image few(256, 1152);
+    for (std::size_t at = 0; at < few.Pixels().size(); ++at)
+        few.Pixels()[at] = MakeArgb(std::uint8_t(at % 3 * 100), std::uint8_t(at % 112), 50, 60);
+    const ColourReduction fitting = ReduceOrFail(few, 112);
+    EXPECT_EQ(fitting.coloursBefore, 112);
+    EXPECT_EQ(DistinctColours(*fitting.image), 112u);
+    EXPECT_EQ(fitting.meanDeltaE, 0);
+}
+
 TEST(ColourReduction, DitheringMixesColoursButKeepsTheCount)
 {
     const Image source = SmoothGradients(512, 512);
@@ -304,6 +341,36 @@ TEST(ColourReduction, MeanErrorIsNoWorseThanImageMagicksOnEveryTestPicture)
         const ColourReduction ours = ReduceOrFail(source, 112);
         EXPECT_LE(ours.meanDeltaE, PlainDifference(source, *theirs).mean);
     }
+}
+
+std::size_t ChangedPixels(const Image& source, const Image& reduced)
+{
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < source.Pixels().size(); ++i)
+        changed += RgbOf(source.Pixels()[i]) != RgbOf(reduced.Pixels()[i]);
+    return changed;
+}
+
+// Pictures of few colours, just over their budget or flat with a little
+// noise, change only the pixels they must: no more than pngquant --nofs
+// changes, with a mean ΔE2000 no higher.
+TEST(ColourReduction, FewColoursChangeNoMorePixelsThanPngquantDoesWithoutDithering)
+{
+    if (!PngquantFound())
+        GTEST_SKIP() << "pngquant or ImageMagick's convert is not installed (Debian packages pngquant, imagemagick)";
+    const TempDir folder;
+    for (const Target target : {Target{112, 256, 1152}, Target{16, 512, 512}})
+        for (const ReductionPicture& picture : ReductionPictures()) {
+            const Image source = picture.make(target.width, target.height);
+            if (DistinctColours(source) > kFewColours)
+                continue;
+            SCOPED_TRACE(picture.name + " to " + std::to_string(target.colours));
+            const std::shared_ptr<const Image> theirs = ReduceWithPngquant(source, target.colours, folder.path());
+            ASSERT_TRUE(theirs);
+            const ColourReduction ours = ReduceOrFail(source, target.colours);
+            EXPECT_LE(PlainDifference(source, *ours.image).mean, PlainDifference(source, *theirs).mean);
+            EXPECT_LE(ChangedPixels(source, *ours.image), ChangedPixels(source, *theirs));
+        }
 }
 
 } // namespace

@@ -63,6 +63,14 @@ TEST(PaletteFormatsCli, ShowPrintsEveryEntryAndAnyNoteAsTextOrJson)
     EXPECT_EQ(shown["notes"][0], "two.gpl holds 2 colours: entries 2 to 255 are black");
     ASSERT_EQ(shown["entries"].size(), 256u);
     EXPECT_EQ(shown["entries"][0], nlohmann::json::parse(R"({"index":0,"r":160,"g":176,"b":192,"hex":"#a0b0c0"})"));
+
+    // A game palette's warning of its length is a note too, so that the JSON stands alone.
+    WriteAll(dir.File("short.dat"), std::vector<std::uint8_t>(8, 200));
+    const CliRun game = RunCli({"palette", "show", "short.dat", "--json"}, dir.path());
+    ASSERT_EQ(game.exitCode, 0) << game.err;
+    const nlohmann::json gameShown = nlohmann::json::parse(game.out);
+    EXPECT_EQ(gameShown["notes"], nlohmann::json::parse(R"(["Warning: short.dat is 8 bytes long, expected 1024."])"));
+    EXPECT_EQ(gameShown["entries"][1]["hex"], "#c8c8c8");
 }
 
 TEST(PaletteFormatsCli, EditMakesTheEditsInOrderWithTheWindowsCode)
@@ -92,7 +100,7 @@ TEST(PaletteFormatsCli, EditMakesTheEditsInOrderWithTheWindowsCode)
         RunCli({"palette", "edit", "--palette", "pal.dat", "--gradient", "16-31", "--space", "lab", "-o", "lab.gpl"},
                dir.path());
     ASSERT_EQ(lab.exitCode, 0) << lab.err;
-    EXPECT_EQ(lab.out, "Made 1 edits: Gradient 16-31 in Lab\nWrote lab.gpl: GIMP palette\n");
+    EXPECT_EQ(lab.out, "Made 1 edit: Gradient 16-31 in Lab\nWrote lab.gpl: GIMP palette\n");
 }
 
 struct FailureCase {

@@ -94,6 +94,39 @@ inline Image OneColourTooMany(int width, int height)
     });
 }
 
+// Plasma: colours that wander smoothly through the whole cube, every pixel
+// nearly a colour of its own.
+inline Image Plasma(int width, int height)
+{
+    return PictureOf(width, height, [=](int x, int y) {
+        const double u = double(x) / 40;
+        const double v = double(y) / 40;
+        const double w = std::sin(u) + std::sin(v) + std::sin((u + v) / 2) + std::sin(std::hypot(u - 3, v - 7));
+        return MakeArgb(255, Channel(128 + 127 * std::sin(w * 1.3)), Channel(128 + 127 * std::sin(w * 1.3 + 2.1)),
+                        Channel(128 + 127 * std::sin(w * 1.3 + 4.2)));
+    });
+}
+
+// Pixel art: flat tiles of 40 colours, a tenth of the pixels moved by a
+// step or two of noise, as a scan or a lossy save leaves them.
+inline Image NoisyPixelArt(int width, int height)
+{
+    std::mt19937 random(11);
+    return PictureOf(width, height, [&](int x, int y) {
+        const int tile = ((x / 8) * 7 + (y / 8) * 13) % 40;
+        int r = 30 + tile * 5;
+        int g = 200 - tile * 4;
+        int b = (tile * 37) % 256;
+        if (random() % 10 == 0) {
+            const int step = int(random() % 5) - 2;
+            r += step;
+            g -= step;
+            b += step;
+        }
+        return MakeArgb(255, Channel(r), Channel(g), Channel(b));
+    });
+}
+
 struct ReductionPicture {
     std::string name;
     std::function<Image(int width, int height)> make;
@@ -104,6 +137,8 @@ inline const std::vector<ReductionPicture>& ReductionPictures()
     static const std::vector<ReductionPicture> pictures{{"smooth gradients", SmoothGradients},
                                                         {"noisy texture", NoisyTexture},
                                                         {"photo-like", PhotoLike},
-                                                        {"113 colours", OneColourTooMany}};
+                                                        {"113 colours", OneColourTooMany},
+                                                        {"plasma", Plasma},
+                                                        {"pixel art with noise", NoisyPixelArt}};
     return pictures;
 }

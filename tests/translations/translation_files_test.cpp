@@ -87,8 +87,8 @@ fs::path UpdatedCopy(const QString& language, const fs::path& folder)
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QString::fromUtf8(HUELOOM_LUPDATE),
                   {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral("-no-ui-lines"), QStringLiteral("src/ui"), QStringLiteral("-ts"),
-                   QString::fromStdString(copy.string())});
+                   QStringLiteral("-no-ui-lines"), QStringLiteral("-I"), QStringLiteral("src"),
+                   QStringLiteral("src/ui"), QStringLiteral("-ts"), QString::fromStdString(copy.string())});
     EXPECT_TRUE(lupdate.waitForFinished(120000)) << "lupdate did not finish";
     EXPECT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
     return copy;
@@ -110,11 +110,13 @@ QStringList Placeholders(const QString& text)
     return found;
 }
 
-// How many access keys text marks ("&Open"; "&&" is a plain ampersand).
+// How many access keys text marks ("&Open"; "&&" and "& " are plain
+// ampersands).
 int AccessKeys(QString text)
 {
     text.replace(QStringLiteral("&&"), QString());
-    return static_cast<int>(text.count(QLatin1Char('&')));
+    static const QRegularExpression key(QStringLiteral("&\\S"));
+    return static_cast<int>(text.count(key));
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "bmp/bmp_reader.h"
 #include "support/reduction_pictures.h"
 #include "ui/bitmap_tab_test_support.h"
-#include "ui/document/settings.h"
 #include "ui/document/window_project.h"
 #include "ui/tabs/bigfade_tab.h"
 #include "ui/tabs/sky_tab.h"
@@ -54,13 +53,6 @@ std::size_t ColourCount(const Image& image)
 
 class ReductionWindowTest : public WindowTest {
 protected:
-    // The dither chosen in another test is not this one's start.
-    ReductionWindowTest()
-    {
-        for (const char* key : {"bigfadeDither", "skyDither"})
-            WindowSettings().remove(QString::fromLatin1(key));
-    }
-
     // The photo-like picture of the tab's size as a file, and the picture
     // the window reads from it.
     std::shared_ptr<const Image> WritePicture(const ReducingTab& tab, const std::string& name)

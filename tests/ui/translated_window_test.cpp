@@ -6,7 +6,9 @@
 #include "tables/image_test_support.h"
 #include "ui/bitmap_tab_test_support.h"
 #include "ui/language.h"
+#include "ui/tabs/cliff_tab.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/summary_label.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -133,6 +135,11 @@ TEST_P(TranslatedWindowTest, EveryTextFitsItsControlOnEveryTab)
     EXPECT_LE(tabs.sizeHint().width(), tabs.width()) << "the tabs do not fit beside the buttons at the top";
     QWidget* corner = window.tabControl1->cornerWidget();
     EXPECT_LE(corner->sizeHint().width(), corner->width()) << "the buttons at the top are squeezed";
+    EXPECT_TRUE(window.tabControl1->rect().contains(corner->geometry()))
+        << "the buttons at the top stick out of the window";
+    EXPECT_LE(tabs.geometry().right(), corner->geometry().left()) << "the tabs run under the buttons at the top";
+    for (const std::string& cut : CutOffTexts(*corner))
+        ADD_FAILURE() << cut;
     const QString shots = QStringLiteral(HUELOOM_TRANSLATED_SCREENSHOTS);
     QDir().mkpath(shots);
     for (int i = 0; i + 1 < window.tabControl1->count(); ++i) {
@@ -159,9 +166,14 @@ TEST_P(TranslatedWindowTest, EveryButtonHasAnAccessKeyOfItsOwnOnItsTab)
             if (button->text().isEmpty())
                 continue;
             const QChar key = AccessKeyOf(button->text());
-            EXPECT_FALSE(key.isNull()) << Named(button, button->text()) << " has no access key";
-            if (key.isNull())
+            if (key.isNull()) {
+                QString taken;
+                for (const auto& [letter, owner] : keys)
+                    taken += letter;
+                ADD_FAILURE() << Named(button, button->text()) << " has no access key: every letter of it is taken ("
+                              << taken.toStdString() << ")";
                 continue;
+            }
             const auto [at, fresh] = keys.emplace(key, button->objectName());
             EXPECT_TRUE(fresh) << "Alt+" << QString(key).toStdString() << ": " << at->second.toStdString() << " and "
                                << Named(button, button->text());
@@ -171,3 +183,31 @@ TEST_P(TranslatedWindowTest, EveryButtonHasAnAccessKeyOfItsOwnOnItsTab)
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, testing::Values("en", "de", "fr", "es", "pt_BR", "pl", "ru"),
                          [](const testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
+
+// The core's own texts as the window shows them in German, from the real
+// import and summary: a change of the core's wording that its translation
+// no longer matches shows here; the log keeps the English.
+using GermanWindowTest = WindowTest;
+
+TEST_F(GermanWindowTest, ShowsTheCoresTextsInGermanAndLogsThemInEnglish)
+{
+    const InstalledLanguage german(QStringLiteral("de"));
+    MainForm& window = Open();
+    WriteBitmapFile(File("many.bmp"), *StripedImage(256, 1152, DistinctColours(140)));
+    prompts.AnswerOffer(false);
+    prompts.AnswerFile(QFile("many.bmp"));
+    Click("ctrlLoadBigFadeBitmap");
+    const auto offer = std::find_if(prompts.calls.begin(), prompts.calls.end(), [](const FakePrompts::Call& call) {
+        return call.kind == FakePrompts::Kind::Offer;
+    });
+    ASSERT_NE(offer, prompts.calls.end());
+    EXPECT_EQ(offer->text, QStringLiteral("Die Bitmap enthält zu viele Farben! Höchstens 112 Farben sind erlaubt! "
+                                          "Gefunden: 140"));
+    EXPECT_EQ(offer->action, QStringLiteral("Auf 112 Farben reduzieren"));
+    EXPECT_NE(log.Text().find("Bitmap contains too many colors! Max. amount of colors is 112! Found: 140"),
+              std::string::npos)
+        << log.Text();
+    ASSERT_TRUE(SummaryRefreshed(window.tabPage6->ctrlCliffQuality));
+    EXPECT_TRUE(window.tabPage6->ctrlCliffQuality->text().startsWith(QStringLiteral("Cliff: 8192 Zellen, ")))
+        << window.tabPage6->ctrlCliffQuality->text().toStdString();
+}

@@ -6,13 +6,17 @@
 #include "ui/windows/global_forms.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
+
+#include <filesystem>
 
 // What a user meets in passing: the log read from each line's start, and
 // the keys that change tabs from any control.
@@ -72,6 +76,61 @@ TEST_F(WindowConveniencesTest, CtrlPgDnPgUpAndCtrlTabChangeTabsFromAnyControlPas
         EXPECT_EQ(GlobalForms::AboutWindow, nullptr) << "passing About opens nothing";
     }
     EXPECT_EQ(slider->value(), 66) << "the slider took none of the keys";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowConveniencesTest, ThePlaceTheSizeAndTheLogPaneAreKeptBetweenRuns)
+{
+    ASSERT_TRUE(WritePaletteFile(CPalette(), File("pal.dat"))); // no failure brings the pane up by itself
+    MainForm& first = Open();
+    ASSERT_TRUE(first.ctrlLog->isHidden());
+    first.move(120, 40);
+    first.resize(900, 600);
+    first.ctrlShowLog->setChecked(true);
+    const QList<int> sizes = first.ctrlSplitter->sizes();
+    first.ctrlSplitter->setSizes({sizes[0] + sizes[1] - 90, 90});
+    const QSize withPane = first.size();
+
+    MainForm& second = Reopen();
+    EXPECT_EQ(second.pos(), QPoint(120, 40));
+    EXPECT_EQ(second.width(), 900);
+    EXPECT_FALSE(second.ctrlLog->isHidden()) << "the pane shows as it did";
+    EXPECT_TRUE(second.ctrlShowLog->isChecked());
+    EXPECT_EQ(second.ctrlLog->height(), 90);
+    EXPECT_EQ(second.size(), withPane);
+
+    const int handle = second.ctrlSplitter->handleWidth();
+    second.ctrlShowLog->setChecked(false);
+    MainForm& third = Reopen();
+    EXPECT_TRUE(third.ctrlLog->isHidden());
+    EXPECT_EQ(third.size(), QSize(900, withPane.height() - handle - 90)) << "the pane's height given back";
+}
+
+TEST_F(WindowConveniencesTest, EachFileDialogOpensWhereItWasLastUsedWhileThatFolderIsThere)
+{
+    std::filesystem::create_directory(folder.path() / "art");
+    ASSERT_TRUE(WritePaletteFile(CPalette(), File("art/mod.dat")));
+    Open();
+    const auto lastFolder = [this] { return prompts.calls.back().request.folder; };
+    prompts.AnswerFile(QFile("art/mod.dat"));
+    Click("ctrlLoadPalette");
+    prompts.AnswerFile(std::nullopt);
+    Click("ctrlGeneratePalette");
+    EXPECT_EQ(lastFolder(), QFile("output-files/")) << "another dialog keeps its own folder";
+
+    Reopen();
+    prompts.AnswerFile(std::nullopt);
+    Click("ctrlLoadPalette");
+    EXPECT_EQ(lastFolder(), QFile("art/")) << "kept between runs";
+
+    std::filesystem::remove_all(folder.path() / "art");
+    prompts.AnswerFile(std::nullopt);
+    Click("ctrlLoadPalette");
+    EXPECT_EQ(QDir::cleanPath(lastFolder()), QDir::cleanPath(QString::fromStdString(GetCurrentDir())))
+        << "a folder that is gone gives way to the window's own";
 }
 
 } // namespace

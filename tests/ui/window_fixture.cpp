@@ -1,6 +1,7 @@
 #include "ui/window_fixture.h"
 
 #include "base/work_folders.h"
+#include "ui/document/settings.h"
 #include "ui/document/window_project.h"
 #include "ui/windows/about_form.h"
 #include "ui/windows/global_forms.h"
@@ -77,6 +78,8 @@ void ResetProgramState()
 WindowTest::WindowTest() : cwd_(folder.path()), savedColours_(alpha_table_colours)
 {
     TestApplication();
+    // Each test starts as a first run: nothing kept from another.
+    WindowSettings().clear();
     ResetProgramState();
     fs::create_directory(folder.path() / "input-files");
     fs::create_directory(folder.path() / "output-files");

@@ -25,8 +25,8 @@ testing::AssertionResult SummaryRefreshed(SummaryLabel* label);
 void ResetProgramState();
 
 // A test of the real window: a fresh current directory with both work
-// folders, the program's state as at start, scripted prompts and the log
-// captured. The window is made by Open(), after the test has laid out its
+// folders, the program's state and settings as at a first start, scripted
+// prompts and the log captured. The window is made by Open(), after the test has laid out its
 // files; at the end no top-level window may be left behind.
 class WindowTest : public testing::Test {
 protected:

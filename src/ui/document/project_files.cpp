@@ -601,7 +601,8 @@ Outcome<> ApplyWindowProject(WindowView& view, const Project& project, const fs:
         return applied;
     reducer.PutFigures(g_State.bigFadeNote);
     reducer.PutFigures(g_State.skyNote);
-    ViewChoices choices = {0, -1, view.Choices().bigFadePreview};
+    ViewChoices choices;
+    choices.bigFadePreview = view.Choices().bigFadePreview; // kept unless the project names a size
     for (const PutEntry& put : key.Value())
         put(choices);
     view.Choose(choices);

@@ -40,11 +40,12 @@ public:
     // changed is put back and it is no step. Answers the action's answer.
     bool PerformOrTakeBack(const QString& name, StateParts parts, const std::function<bool()>& action);
 
-    WindowSnapshot Capture(StateParts parts) const;
     // Puts back the parts the snapshot holds; then every view shows them.
     void Restore(const WindowSnapshot& snapshot);
 
 private:
+    WindowSnapshot Capture(StateParts parts) const;
+
     WindowView& view_;
     QUndoStack& stack_;
     ProjectFile projectFile_;

@@ -8,10 +8,12 @@
 #include "ui/document/settings.h"
 #include "ui/document/undo_steps.h"
 #include "ui/document/window_view.h"
+#include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -23,7 +25,10 @@ namespace {
 
 constexpr int kRecentProjects = 5;
 const QString kRecentKey = QStringLiteral("recentProjects");
-const QString kProjectFilter = QStringLiteral("Hueloom project|*.hueloom");
+QString ProjectFilter()
+{
+    return QCoreApplication::translate("WindowProject", "Hueloom project") + QStringLiteral("|*.hueloom");
+}
 
 } // namespace
 
@@ -41,12 +46,11 @@ WindowProject::WindowProject(WindowView& view, Prompts& prompts, UndoSteps& step
         connect(made, &QAction::triggered, this, handler);
         return made;
     };
-    new_ = action(QStringLiteral("New Project"), QKeySequence(Qt::CTRL | Qt::Key_N), &WindowProject::NewProject);
-    open_ = action(QStringLiteral("Open Project…"), QKeySequence(Qt::CTRL | Qt::Key_O), &WindowProject::OpenChosen);
-    save_ = action(QStringLiteral("Save Project"), QKeySequence(Qt::CTRL | Qt::Key_S), &WindowProject::Save);
-    saveAs_ = action(QStringLiteral("Save Project As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                     &WindowProject::SaveAs);
-    close_ = action(QStringLiteral("Close Project"), QKeySequence(Qt::CTRL | Qt::Key_W), &WindowProject::CloseProject);
+    new_ = action(tr("New Project"), QKeySequence(Qt::CTRL | Qt::Key_N), &WindowProject::NewProject);
+    open_ = action(tr("Open Project…"), QKeySequence(Qt::CTRL | Qt::Key_O), &WindowProject::OpenChosen);
+    save_ = action(tr("Save Project"), QKeySequence(Qt::CTRL | Qt::Key_S), &WindowProject::Save);
+    saveAs_ = action(tr("Save Project As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &WindowProject::SaveAs);
+    close_ = action(tr("Close Project"), QKeySequence(Qt::CTRL | Qt::Key_W), &WindowProject::CloseProject);
     close_->setEnabled(false);
     connect(this, &WindowProject::titleChanged, this, [this] { close_->setEnabled(!file_.isEmpty()); });
 }
@@ -79,8 +83,7 @@ QString WindowProject::Title() const
     QString title = QStringLiteral("Hueloom - %1").arg(kHueloomVersion);
     if (file_.isEmpty() && !HasUnsavedChanges())
         return title;
-    title +=
-        QStringLiteral(" - ") + (file_.isEmpty() ? QStringLiteral("untitled") : QFileInfo(file_).completeBaseName());
+    title += QStringLiteral(" - ") + (file_.isEmpty() ? tr("untitled") : QFileInfo(file_).completeBaseName());
     return HasUnsavedChanges() ? title + QStringLiteral(" *") : title;
 }
 
@@ -107,12 +110,15 @@ bool WindowProject::Load(const QString& file)
     const std::filesystem::path path = PathFromNarrow(NativePath(file));
     const Outcome<Project> read = ReadProject(path);
     if (!read) {
-        prompts_.Error(QString::fromStdString(read.Message()));
+        // However it was named, a project found missing leaves the last ones.
+        if (!QFileInfo(file).exists())
+            Forget(QFileInfo(file).absoluteFilePath());
+        prompts_.Error(CoreText(read.Message()));
         return false;
     }
-    const bool opened = steps_.PerformOrTakeBack(QStringLiteral("Open Project"), StateParts::All(), [&] {
+    const bool opened = steps_.PerformOrTakeBack(tr("Open Project"), StateParts::All(), [&] {
         if (const Outcome<> applied = ApplyWindowProject(view_, read.Value(), path); !applied) {
-            prompts_.Error(QString::fromStdString(applied.Message()));
+            prompts_.Error(CoreText(applied.Message()));
             return false;
         }
         UseFile(QFileInfo(file).absoluteFilePath());
@@ -129,7 +135,7 @@ void WindowProject::OpenChosen()
 {
     if (!MayClose())
         return;
-    if (auto chosen = prompts_.OpenFile({QStringLiteral("Open Project"), kProjectFilter, CurrentFolder(), {}}))
+    if (auto chosen = prompts_.OpenFile({tr("Open Project"), ProjectFilter(), CurrentFolder(), {}}))
         if (!chosen->isEmpty())
             Load(*chosen);
 }
@@ -143,8 +149,7 @@ bool WindowProject::SaveAs()
 {
     const QString folder = file_.isEmpty() ? CurrentFolder() : QFileInfo(file_).absolutePath();
     const QString name = file_.isEmpty() ? QString() : QFileInfo(file_).fileName();
-    const std::optional<QString> chosen =
-        prompts_.SaveFile({QStringLiteral("Save Project"), kProjectFilter, folder, name});
+    const std::optional<QString> chosen = prompts_.SaveFile({tr("Save Project"), ProjectFilter(), folder, name});
     return chosen && !chosen->isEmpty() && SaveTo(*chosen);
 }
 
@@ -154,13 +159,13 @@ bool WindowProject::SaveTo(const QString& file)
     const std::filesystem::path path = PathFromNarrow(NativePath(absolute));
     const ProjectPlan plan = PlanWindowProject(view_, path);
     if (!plan.refusal.empty()) {
-        prompts_.Error(QString::fromStdString(plan.refusal));
+        prompts_.Error(CoreText(plan.refusal));
         return false;
     }
     if (!MayReplace(plan.sides, absolute))
         return false;
     if (const Outcome<> written = WriteWindowProject(plan, path); !written) {
-        prompts_.Error(QString::fromStdString(written.Message()));
+        prompts_.Error(CoreText(written.Message()));
         return false;
     }
     std::vector<std::filesystem::path> written;
@@ -202,9 +207,9 @@ bool WindowProject::MayReplace(const std::vector<SideFile>& sides, const QString
     }
     if (foreign.isEmpty())
         return true;
-    return prompts_.Ask(QStringLiteral("Saving the project replaces files it did not write: %1. Replace them?")
+    return prompts_.Ask(tr("Saving the project replaces files it did not write: %1. Replace them?")
                             .arg(foreign.join(QStringLiteral(", "))),
-                        QStringLiteral("Replace"));
+                        tr("Replace"));
 }
 
 void WindowProject::BecomeSaved(const QString& file)
@@ -233,8 +238,7 @@ void WindowProject::OpenRecent(const QString& file)
 {
     if (!QFileInfo(file).isFile()) {
         Forget(file);
-        prompts_.Error(QStringLiteral("%1 is no longer there; it leaves the recent projects.")
-                           .arg(QDir::toNativeSeparators(file)));
+        prompts_.Error(tr("%1 is no longer there; it leaves the recent projects.").arg(QDir::toNativeSeparators(file)));
         return;
     }
     Open(file);
@@ -242,13 +246,13 @@ void WindowProject::OpenRecent(const QString& file)
 
 void WindowProject::NewProject()
 {
-    StartAfresh(QStringLiteral("New Project"));
+    StartAfresh(tr("New Project"));
 }
 
 void WindowProject::CloseProject()
 {
     if (!file_.isEmpty())
-        StartAfresh(QStringLiteral("Close Project"));
+        StartAfresh(tr("Close Project"));
 }
 
 void WindowProject::StartAfresh(const QString& step)
@@ -280,9 +284,8 @@ bool WindowProject::MayClose()
 {
     if (!HasUnsavedChanges())
         return true;
-    const QString name = file_.isEmpty() ? QStringLiteral("The untitled work") : QFileInfo(file_).fileName();
-    const UnsavedChoice choice =
-        prompts_.AskToSave(QStringLiteral("%1 has unsaved changes. Save them before closing?").arg(name));
+    const QString name = file_.isEmpty() ? tr("The untitled work") : QFileInfo(file_).fileName();
+    const UnsavedChoice choice = prompts_.AskToSave(tr("%1 has unsaved changes. Save them before closing?").arg(name));
     if (choice == UnsavedChoice::Save)
         return Save();
     return choice == UnsavedChoice::Discard;
@@ -299,6 +302,6 @@ void WindowProject::FillMenu(QMenu& menu)
         const QString shown = QDir::toNativeSeparators(file).replace(QLatin1Char('&'), QStringLiteral("&&"));
         menu.addAction(QStringLiteral("&%1 %2").arg(n + 1).arg(shown), this, [this, file] { OpenRecent(file); });
     }
-    QAction* clear = menu.addAction(QStringLiteral("Clear Recent Projects"), this, &WindowProject::ClearRecent);
+    QAction* clear = menu.addAction(tr("Clear Recent Projects"), this, &WindowProject::ClearRecent);
     clear->setEnabled(!recent.isEmpty());
 }

@@ -59,6 +59,32 @@ public:
     virtual void ShowText(const QString& title, const QString& text) = 0;
 };
 
+// Prompts that hand every question on to others; a class that changes a few
+// of them derives from it. A question added above is handed on here too.
+class ForwardingPrompts : public Prompts {
+public:
+    explicit ForwardingPrompts(Prompts& to) : to_(to) { }
+
+    std::optional<QString> OpenFile(const FileDialogRequest& request) override { return to_.OpenFile(request); }
+    std::optional<QStringList> OpenFiles(const FileDialogRequest& request) override { return to_.OpenFiles(request); }
+    std::optional<QString> SaveFile(const FileDialogRequest& request) override { return to_.SaveFile(request); }
+    void Error(const QString& text) override { to_.Error(text); }
+    void Warning(const QString& text) override { to_.Warning(text); }
+    bool Ask(const QString& text, const QString& action) override { return to_.Ask(text, action); }
+    bool ErrorWithOffer(const QString& text, const QString& offer) override { return to_.ErrorWithOffer(text, offer); }
+    UnsavedChoice AskToSave(const QString& text) override { return to_.AskToSave(text); }
+    std::optional<QColor> PickColour(const QColor& start, const std::vector<QColor>& offered) override
+    {
+        return to_.PickColour(start, offered);
+    }
+    void OpenPage(const QUrl& page) override { to_.OpenPage(page); }
+    void AboutQt() override { to_.AboutQt(); }
+    void ShowText(const QString& title, const QString& text) override { to_.ShowText(title, text); }
+
+private:
+    Prompts& to_;
+};
+
 // The file chosen in an open or save dialog, as the core takes paths; nothing
 // when the dialog was cancelled or the name left empty.
 std::optional<std::string> AskOpenPath(Prompts& prompts, const FileDialogRequest& request);

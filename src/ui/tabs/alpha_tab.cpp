@@ -102,10 +102,10 @@ void AlphaTab::BuildSwatchPanel()
         connect(swatch, &Swatch::clicked, this, [this, swatch] { AlphaPicture1_MouseClick(swatch); });
         connect(swatch, &Swatch::entered, this, [this, swatch] { AlphaPicture1_MouseEnter(swatch); });
     }
-    ctrlAlphaSaveRGB = MakeButton(flowLayoutPanel1, "ctrlAlphaSaveRGB", "Save RGB");
-    ctrlAlphaLoadRGB = MakeButton(flowLayoutPanel1, "ctrlAlphaLoadRGB", "Load RGB");
+    ctrlAlphaSaveRGB = MakeButton(flowLayoutPanel1, "ctrlAlphaSaveRGB", tr("Save RGB"));
+    ctrlAlphaLoadRGB = MakeButton(flowLayoutPanel1, "ctrlAlphaLoadRGB", tr("Load RGB"));
     for (QPushButton* button : {ctrlAlphaSaveRGB, ctrlAlphaLoadRGB}) {
-        button->setFixedSize(70, 48);
+        button->setFixedSize(WidthFittingText(*button, 70), 48);
         flow->addWidget(button);
     }
     connect(ctrlAlphaSaveRGB, &QPushButton::clicked, this, &AlphaTab::ctrlAlphaSaveRGB_Click);
@@ -133,7 +133,7 @@ void AlphaTab::BuildColourList()
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      colours.color(QPalette::Active, QPalette::HighlightedText));
     ctrlAlphaRGBList->setPalette(colours);
-    ctrlAlphaRGBList->setAccessibleName(QStringLiteral("Effect colours"));
+    ctrlAlphaRGBList->setAccessibleName(tr("Effect colours"));
     // Space or Enter on the selected colour opens the picker, as its swatch does.
     ctrlAlphaRGBList->installEventFilter(this);
     panel->addWidget(ctrlAlphaRGBList);
@@ -144,24 +144,19 @@ void AlphaTab::BuildGroupBox()
     groupBox1 = new QGroupBox(this);
     groupBox1->setObjectName(QStringLiteral("groupBox1"));
     ctrlAlphaInputPal = MakeNameBox(groupBox1, "ctrlAlphaInputPal");
-    ctrlAlphaInputPal->setAccessibleName(QStringLiteral("Game palette (pal0-*.dat)"));
+    ctrlAlphaInputPal->setAccessibleName(tr("Game palette (pal0-*.dat)"));
     ctrlAlphaInputPal->setGeometry(6, 19, 131, 21);
-    ctrlCreateAlphaDat = MakeButton(groupBox1, "ctrlCreateAlphaDat", "Generate Alpha");
-    ctrlCreateAlphaDat->setGeometry(157, 17, 119, 23);
-    ctrlCreateAlphaDatAll = MakeButton(groupBox1, "ctrlCreateAlphaDatAll", "Generate Alpha ALL");
-    ctrlCreateAlphaDatAll->setGeometry(282, 17, 119, 23);
-    ctrlAlphaGenerateBitmapPreview = MakeCheckBox(groupBox1, "ctrlAlphaGenerateBitmapPreview", "Bitmap Preview");
-    ctrlAlphaGenerateBitmapPreview->move(422, 21);
+    ctrlCreateAlphaDat = MakeButton(groupBox1, "ctrlCreateAlphaDat", tr("Generate Alpha"));
+    ctrlCreateAlphaDatAll = MakeButton(groupBox1, "ctrlCreateAlphaDatAll", tr("Generate Alpha ALL"));
+    ctrlAlphaGenerateBitmapPreview = MakeCheckBox(groupBox1, "ctrlAlphaGenerateBitmapPreview", tr("Bitmap Preview"));
     ctrlAlphaInputAlpha = MakeNameBox(groupBox1, "ctrlAlphaInputAlpha");
-    ctrlAlphaInputAlpha->setAccessibleName(QStringLiteral("Alpha table (al0-*.dat)"));
+    ctrlAlphaInputAlpha->setAccessibleName(tr("Alpha table (al0-*.dat)"));
     ctrlAlphaInputAlpha->setGeometry(6, 55, 131, 21);
-    ctrlCreateAlphaBitmap = MakeButton(groupBox1, "ctrlCreateAlphaBitmap", "Export Alpha");
-    ctrlCreateAlphaBitmap->setGeometry(157, 55, 119, 23);
-    ctrlCreateAlphaBitmapAll = MakeButton(groupBox1, "ctrlCreateAlphaBitmapAll", "Export Alpha ALL");
-    ctrlCreateAlphaBitmapAll->setGeometry(282, 55, 119, 23);
-    ctrlAlphaRefresh = MakeButton(groupBox1, "ctrlAlphaRefresh", "Refresh");
-    ctrlAlphaRefresh->setToolTip(QStringLiteral("List the files of input-files again"));
-    ctrlAlphaRefresh->setGeometry(422, 55, 119, 23);
+    ctrlCreateAlphaBitmap = MakeButton(groupBox1, "ctrlCreateAlphaBitmap", tr("Export Alpha"));
+    ctrlCreateAlphaBitmapAll = MakeButton(groupBox1, "ctrlCreateAlphaBitmapAll", tr("Export Alpha ALL"));
+    ctrlAlphaRefresh = MakeButton(groupBox1, "ctrlAlphaRefresh", tr("Refresh"));
+    ctrlAlphaRefresh->setToolTip(tr("List the files of input-files again"));
+    LineUpGroupBox();
     ctrlAlphaQuality = new SummaryLabel("ctrlAlphaQuality", groupBox1, [this] {
         return alphaFromWindowPalette_ ? QualityLine(TableKind::Alpha, g_Alpha.table, 0) : QString();
     });
@@ -216,7 +211,7 @@ void AlphaTab::AlphaPicture1_MouseClick(Swatch* swatch)
     if (!chosen)
         return;
     const QColor opaque(chosen->red(), chosen->green(), chosen->blue());
-    Step(QStringLiteral("Pick Effect Colour"), {StatePart::AlphaColours}, [&] {
+    Step(tr("Pick Effect Colour"), {StatePart::AlphaColours}, [&] {
         swatch->SetColour(opaque);
         StoreAlphaColour(swatch->Number(), opaque);
         FillAlphaRGBList();
@@ -226,21 +221,59 @@ void AlphaTab::AlphaPicture1_MouseClick(Swatch* swatch)
 
 void AlphaTab::AlphaPicture1_MouseEnter(Swatch* swatch)
 {
-    swatch->setToolTip(QStringLiteral("Column #%1").arg(swatch->Number()));
+    swatch->setToolTip(tr("Column #%1").arg(swatch->Number()));
 }
 
 void AlphaTab::ctrlAlphaSaveRGB_Click()
 {
-    if (auto path = AskSavePath(
-            prompts_, {QStringLiteral("Save RGB Preset"), QStringLiteral("Preset|*.rgb"), CurrentFolder(), {}}))
+    if (auto path = AskSavePath(prompts_,
+                                {tr("Save RGB Preset"), tr("Preset") + QStringLiteral("|*.rgb"), CurrentFolder(), {}}))
         (void)SaveAlphaPreset(*path);
 }
 
 void AlphaTab::ctrlAlphaLoadRGB_Click()
 {
-    if (auto path = AskOpenPath(
-            prompts_, {QStringLiteral("Open RGB Preset"), QStringLiteral("Preset|*.rgb"), CurrentFolder(), {}}))
-        Step(QStringLiteral("Load RGB"), {StatePart::AlphaColours}, [&] { LoadPresetFile(*path); });
+    if (auto path = AskOpenPath(prompts_,
+                                {tr("Open RGB Preset"), tr("Preset") + QStringLiteral("|*.rgb"), CurrentFolder(), {}}))
+        Step(tr("Load RGB"), {StatePart::AlphaColours}, [&] { LoadPresetFile(*path); });
+}
+
+void AlphaTab::PlaceInGroupBox(QPushButton* button)
+{
+    groupBoxExtra_ = button;
+    LineUpGroupBox();
+}
+
+// The buttons stand in columns at their design places (x 157, 282, 422 and
+// 547, 119 wide); a column whose text needs more room widens and moves the
+// columns right of it along, so a longer translation is never cut off.
+void AlphaTab::LineUpGroupBox()
+{
+    const struct {
+        QWidget* top;
+        QPushButton* bottom;
+        int gapBefore;
+    } columns[] = {
+        {ctrlCreateAlphaDat, ctrlCreateAlphaBitmap, 20},
+        {ctrlCreateAlphaDatAll, ctrlCreateAlphaBitmapAll, 6},
+        {ctrlAlphaGenerateBitmapPreview, ctrlAlphaRefresh, 21},
+        {nullptr, groupBoxExtra_, 6},
+    };
+    int x = 137;
+    for (const auto& column : columns) {
+        x += column.gapBefore;
+        int width = 119;
+        for (QWidget* control : {column.top, static_cast<QWidget*>(column.bottom)})
+            if (auto* button = qobject_cast<QPushButton*>(control))
+                width = WidthFittingText(*button, width);
+        if (auto* button = qobject_cast<QPushButton*>(column.top))
+            button->setGeometry(x, 17, width, 23);
+        else if (column.top)
+            column.top->move(x, 21);
+        if (column.bottom)
+            column.bottom->setGeometry(x, 55, width, 23);
+        x += width;
+    }
 }
 
 void AlphaTab::LoadPresetFile(const std::string& path)
@@ -294,8 +327,8 @@ void AlphaTab::RunForEveryItemLastFirst(QComboBox* box, void (AlphaTab::*handler
 
 void AlphaTab::ctrlGenerateAlphaGlobalPalette_Click()
 {
-    if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Alpha"), QStringLiteral("Alpha|*.dat"),
-                                           OutputFolder(), FilePrefix(TableKind::Alpha)})) {
+    if (auto path = AskSavePath(prompts_, {tr("Generate Alpha"), tr("Alpha") + QStringLiteral("|*.dat"), OutputFolder(),
+                                           FilePrefix(TableKind::Alpha)})) {
         // The table is built in memory also when the file cannot be written.
         (void)g_Alpha.GenerateDialogPath(*path, g_Palette, ctrlAlphaGenerateBitmapPreview->isChecked());
         AlphaTableFrom(true);
@@ -322,7 +355,7 @@ bool AlphaTab::eventFilter(QObject* watched, QEvent* event)
 
 QString AlphaTab::Takes() const
 {
-    return QStringLiteral("a colour preset (.rgb)");
+    return tr("a colour preset (.rgb)");
 }
 
 QString AlphaTab::DropFile(const QString& path)
@@ -332,9 +365,9 @@ QString AlphaTab::DropFile(const QString& path)
         return {};
     }
     if (path.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive))
-        return QStringLiteral("The Alpha tab takes only a colour preset (.rgb). Put the game's palette and alpha "
-                              "files (.dat) in input-files; they are listed at the next start.");
-    return QStringLiteral("Only a colour preset (.rgb) can be dropped on the Alpha tab.");
+        return tr("The Alpha tab takes only a colour preset (.rgb). Put the game's palette and alpha "
+                  "files (.dat) in input-files; they are listed at the next start.");
+    return tr("Only a colour preset (.rgb) can be dropped on the Alpha tab.");
 }
 
 void AlphaTab::AfterPaletteChange()

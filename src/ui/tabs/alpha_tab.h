@@ -62,11 +62,15 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
     QString Takes() const override;
     void AfterPaletteChange() override;
+    // Puts a button of another part of the window into the group box, after
+    // the tab's own.
+    void PlaceInGroupBox(QPushButton* button);
 
 private:
     void BuildSwatchPanel();
     void BuildColourList();
     void BuildGroupBox();
+    void LineUpGroupBox();
     void LoadPresetFile(const std::string& path);
     void RunForEveryItemLastFirst(QComboBox* box, void (AlphaTab::*handler)());
 
@@ -74,4 +78,5 @@ private:
     // Only a table made from g_Palette can be measured against it: the
     // tab's own buttons make and read tables of the game's palettes.
     bool alphaFromWindowPalette_ = false;
+    QPushButton* groupBoxExtra_ = nullptr;
 };

@@ -2,8 +2,8 @@
 
 #include "app/globals.h"
 #include "app/missing_colours.h"
-#include "app/state_snapshot.h"
 #include "base/log.h"
+#include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/bitmap_import_steps.h"
@@ -56,7 +56,7 @@ SharpPlacement PreviewPlacement(QSize source, int zoom, double ratio)
     return PlaceSharp(source, QPointF(0, 0), zoom, ratio);
 }
 
-QPushButton* PlaceBigFadeButton(DesignPage* page, int y, const char* name, const char* text)
+QPushButton* PlaceBigFadeButton(DesignPage* page, int y, const char* name, const QString& text)
 {
     QPushButton* button = MakeButton(page, name, text);
     page->Place(button, QRect(8, y, 298, 37), Anchor::BottomLeftRight);
@@ -69,30 +69,30 @@ BigFadeTab::BigFadeTab(Prompts& prompts) : DesignPage("tabPage2", 3), prompts_(p
 {
     ctrlBigFadePalettePic = new PictureBox("ctrlBigFadePalettePic", this);
     Place(ctrlBigFadePalettePic, QRect(20, 9, 256, 256));
-    label2 = MakeLabel(this, "label2", QStringLiteral("Zoom"));
+    label2 = MakeLabel(this, "label2", tr("Zoom"));
     Place(label2, QRect(QPoint(17, 281), label2->size()), Anchor::BottomLeft);
     ctrlBigFadeZoom = MakeTrackBar(this, "ctrlBigFadeZoom", 1, 5, 2);
-    ctrlBigFadeZoom->setAccessibleName(QStringLiteral("Zoom"));
+    ctrlBigFadeZoom->setAccessibleName(tr("Zoom"));
     Place(ctrlBigFadeZoom, QRect(57, 281, 104, 45), Anchor::BottomLeft);
-    ctrlBigFadeShowBeachStart = MakeCheckBox(this, "ctrlBigFadeShowBeachStart", "Show Beach Start");
+    ctrlBigFadeShowBeachStart = MakeCheckBox(this, "ctrlBigFadeShowBeachStart", tr("Show Beach Start"));
     Place(ctrlBigFadeShowBeachStart, QRect(QPoint(177, 286), ctrlBigFadeShowBeachStart->size()), Anchor::BottomLeft);
-    ctrlBigFadeShowWaterStart = MakeCheckBox(this, "ctrlBigFadeShowWaterStart", "Show Water Start");
+    ctrlBigFadeShowWaterStart = MakeCheckBox(this, "ctrlBigFadeShowWaterStart", tr("Show Water Start"));
     Place(ctrlBigFadeShowWaterStart, QRect(QPoint(177, 309), ctrlBigFadeShowWaterStart->size()), Anchor::BottomLeft);
-    ctrlColorsFoundText = MakeLabel(this, "ctrlColorsFoundText", QStringLiteral("Colors Found: 0"));
+    ctrlColorsFoundText = MakeLabel(this, "ctrlColorsFoundText", tr("Colors Found: 0"));
     Place(ctrlColorsFoundText, QRect(QPoint(8, 338), ctrlColorsFoundText->size()), Anchor::BottomLeft);
     // Made here, so that Tab reaches them where the eye does: after the check
     // boxes above, before the buttons below.
     PlaceReductionControls();
-    ctrlLoadBigFade = PlaceBigFadeButton(this, 361, "ctrlLoadBigFade", "Load BigFade");
-    ctrlLoadBigFadeBitmap = PlaceBigFadeButton(this, 404, "ctrlLoadBigFadeBitmap", "Load BigFade Bitmap");
-    ctrlBigFadeGeneratePal = PlaceBigFadeButton(this, 447, "ctrlBigFadeGeneratePal", "Add to Palette");
-    ctrlBigFadeExport = PlaceBigFadeButton(this, 490, "ctrlBigFadeExport", "Export");
+    ctrlLoadBigFade = PlaceBigFadeButton(this, 361, "ctrlLoadBigFade", tr("Load BigFade"));
+    ctrlLoadBigFadeBitmap = PlaceBigFadeButton(this, 404, "ctrlLoadBigFadeBitmap", tr("Load BigFade Bitmap"));
+    ctrlBigFadeGeneratePal = PlaceBigFadeButton(this, 447, "ctrlBigFadeGeneratePal", tr("Add to Palette"));
+    ctrlBigFadeExport = PlaceBigFadeButton(this, 490, "ctrlBigFadeExport", tr("Export"));
 
     // The preview stands against the right edge and scrolls when zoomed.
     flowLayoutPanel3 = new QScrollArea(this);
     flowLayoutPanel3->setObjectName(QStringLiteral("flowLayoutPanel3"));
     flowLayoutPanel3->setFrameShape(QFrame::NoFrame);
-    flowLayoutPanel3->setAccessibleName(QStringLiteral("BigFade bitmap"));
+    flowLayoutPanel3->setAccessibleName(tr("BigFade bitmap"));
     flowLayoutPanel3->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Place(flowLayoutPanel3, QRect(314, 3, 459, 529), Anchor::DockRight);
     const QColor black(Qt::black);
@@ -119,7 +119,7 @@ BigFadeTab::BigFadeTab(Prompts& prompts) : DesignPage("tabPage2", 3), prompts_(p
 
 void BigFadeTab::PlaceReductionControls()
 {
-    reduction_ = new ReductionPanel(this, prompts_, g_State.bigFadeNote, kBigFadeColours, QStringLiteral("BigFade"));
+    reduction_ = new ReductionPanel(this, prompts_, g_State.bigFadeNote, kBigFadeColours, tr("BigFade"));
     // Two lines over the bottom of the colour preview, whose seven rows of
     // colours leave it empty there.
     Place(reduction_->figures, QRect(8, 237, 298, 28));
@@ -131,10 +131,9 @@ void BigFadeTab::PlaceReductionControls()
 
 void BigFadeTab::ctrlLoadBigFade_Click()
 {
-    if (auto path = AskOpenPath(prompts_,
-                                {QStringLiteral("Open BigFade"), QStringLiteral("BigFade|*.dat"), CurrentFolder(), {}}))
-        Step(QStringLiteral("Load BigFade"), {StatePart::BigFadeTable, StatePart::BigFadeImport},
-             [&] { LoadBigFadeFile(*path); });
+    if (auto path =
+            AskOpenPath(prompts_, {tr("Open BigFade"), tr("BigFade") + QStringLiteral("|*.dat"), CurrentFolder(), {}}))
+        Step(tr("Load BigFade"), {StatePart::BigFadeTable, StatePart::BigFadeImport}, [&] { LoadBigFadeFile(*path); });
 }
 
 void BigFadeTab::LoadBigFadeFile(const std::string& path)
@@ -150,8 +149,8 @@ void BigFadeTab::LoadBigFadeFile(const std::string& path)
 void BigFadeTab::ctrlLoadBigFadeBitmap_Click()
 {
     if (auto path = AskOpenPath(
-            prompts_, {QStringLiteral("Open BigFade Bitmap"), QStringLiteral("Bitmap|*.bmp"), CurrentFolder(), {}}))
-        Step(QStringLiteral("Load BigFade Bitmap"), {StatePart::BigFadeImport}, [&] { ImportBitmapFile(*path); });
+            prompts_, {tr("Open BigFade Bitmap"), tr("Bitmap") + QStringLiteral("|*.bmp"), CurrentFolder(), {}}))
+        Step(tr("Load BigFade Bitmap"), {StatePart::BigFadeImport}, [&] { ImportBitmapFile(*path); });
 }
 
 void BigFadeTab::ImportBitmapFile(const std::string& path)
@@ -159,13 +158,13 @@ void BigFadeTab::ImportBitmapFile(const std::string& path)
     PictureForImport picture = DecodeForImport(prompts_, path, {kBigFadeWidth, kBigFadeHeight});
     if (picture.Refused())
         return;
-    const StateSnapshot held = CaptureState({StatePart::BigFadeImport});
-    g_State.bigFadeNote.file = path;
-    // With nothing held before, the refused picture stays, as it always has.
-    if (!ImportPicture(std::move(picture), path) && held.Part<StatePart::BigFadeImport>()->bitmap) {
-        RestoreState(held);
-        ShowState();
-    }
+    ImportKeepingHeld(
+        StatePart::BigFadeImport,
+        [&] {
+            g_State.bigFadeNote.file = path;
+            return ImportPicture(std::move(picture), path);
+        },
+        [this] { ShowState(); });
 }
 
 bool BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path)
@@ -177,7 +176,7 @@ bool BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path
     LogRefusal("BigFade bitmap", path, picture.pixels, outcome);
     // Whatever the outcome the source may have changed; the size follows it.
     FitPreviewToZoom();
-    const QString message = QString::fromStdString(outcome.message);
+    const QString message = CoreText(outcome.message);
     switch (outcome.result) {
     case ImportResult::RejectedForSize:
         prompts_.Error(message);
@@ -199,9 +198,9 @@ bool BigFadeTab::ImportPicture(PictureForImport picture, const std::string& path
 
 void BigFadeTab::ctrlBigFadeGeneratePal_Click()
 {
-    Step(QStringLiteral("Add to Palette"), {StatePart::Palette, StatePart::Fade}, [this] {
+    Step(tr("Add to Palette"), {StatePart::Palette, StatePart::Fade}, [this] {
         if (const Outcome<> added = AddBigFadeColorsToPalette(); !added) {
-            prompts_.Error(QString::fromStdString(added.Message()));
+            prompts_.Error(CoreText(added.Message()));
             return;
         }
         LogPrintf("Added the colours of the BigFade bitmap to palette entries 0 to %d\n", kBigFadeColours - 1);
@@ -211,7 +210,7 @@ void BigFadeTab::ctrlBigFadeGeneratePal_Click()
 
 void BigFadeTab::ctrlBigFadeExport_Click()
 {
-    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save BigFade Bitmap"), QStringLiteral("Bitmap|*.bmp"),
+    if (auto path = AskSavePath(prompts_, {tr("Save BigFade Bitmap"), tr("Bitmap") + QStringLiteral("|*.bmp"),
                                            OutputFolder(), FilePrefix(TableKind::BigFade)}))
         (void)g_BigFade.Export(*path, g_Palette.entries);
 }
@@ -219,10 +218,10 @@ void BigFadeTab::ctrlBigFadeExport_Click()
 void BigFadeTab::ctrlGenerateBigFade_Click()
 {
     if (!g_BigFadeBitmap) {
-        prompts_.Error(QStringLiteral("No BigFade bitmap loaded!"));
+        prompts_.Error(tr("No BigFade bitmap loaded!"));
         return;
     }
-    if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate BigFade"), QStringLiteral("BigFade|*.dat"),
+    if (auto path = AskSavePath(prompts_, {tr("Generate BigFade"), tr("BigFade") + QStringLiteral("|*.dat"),
                                            OutputFolder(), FilePrefix(TableKind::BigFade)}))
         if (g_BigFade.Generate(*path, g_Palette, *g_BigFadeBitmap).Ok())
             WarnOfMissingColours(prompts_, CurrentBigFadeColoursWarning());
@@ -283,7 +282,7 @@ void BigFadeTab::ctrlBigFadePalettePic_Paint(QPainter& painter)
 
 QString BigFadeTab::Takes() const
 {
-    return QStringLiteral("a BigFade file (.dat) or a BigFade bitmap");
+    return tr("a BigFade file (.dat) or a BigFade bitmap");
 }
 
 QString BigFadeTab::DropFile(const QString& path)
@@ -291,7 +290,7 @@ QString BigFadeTab::DropFile(const QString& path)
     return DropTableOrBitmap(
         path, [this](const std::string& file) { LoadBigFadeFile(file); },
         [this](const std::string& file) { ImportBitmapFile(file); },
-        QStringLiteral("Only a BigFade file (.dat) or a BigFade bitmap can be dropped on the BigFade tab."));
+        tr("Only a BigFade file (.dat) or a BigFade bitmap can be dropped on the BigFade tab."));
 }
 
 void BigFadeTab::ShowCount()

@@ -2,11 +2,13 @@
 
 #include "base/log.h"
 #include "imageio/image_file_decoder.h"
+#include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/theme.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -31,7 +33,7 @@ PictureForImport DecodeForImport(Prompts& prompts, const std::string& path, Imag
 {
     Outcome<SizedPicture> decoded = DecodeImageFile(path, required);
     if (!decoded) {
-        prompts.Error(QString::fromStdString(decoded.Message()));
+        prompts.Error(CoreText(decoded.Message()));
         return {};
     }
     SizedPicture& picture = decoded.Value();
@@ -49,8 +51,9 @@ void SetTextColour(QLabel& label, const QColor& colour)
 
 void ShowImportCount(QLabel& label, const ImportNote& note)
 {
-    label.setText(note.colourCount ? QStringLiteral("Colors: %1").arg(*note.colourCount)
-                                   : QStringLiteral("Colors Found: 0"));
+    label.setText(note.colourCount
+                      ? QCoreApplication::translate("BitmapImportSteps", "Colors: %1").arg(*note.colourCount)
+                      : QCoreApplication::translate("BitmapImportSteps", "Colors Found: 0"));
     SetTextColour(label, note.refused ? WarningTextColour() : NormalTextColour());
 }
 
@@ -60,6 +63,17 @@ QString DropTableFile(const QString& path, const PathStep& load, const QString& 
         return refusal;
     load(NativePath(path));
     return {};
+}
+
+void ImportKeepingHeld(StatePart part, const std::function<bool()>& import, const std::function<void()>& show)
+{
+    const StateSnapshot held = CaptureState({part});
+    const bool heldPicture = part == StatePart::BigFadeImport ? held.Part<StatePart::BigFadeImport>()->bitmap != nullptr
+                                                              : held.Part<StatePart::SkyImport>()->bitmap != nullptr;
+    if (!import() && heldPicture) {
+        RestoreState(held);
+        show();
+    }
 }
 
 QString DropTableOrBitmap(const QString& path, const PathStep& load, const PathStep& import, const QString& refusal)
@@ -75,7 +89,7 @@ void WarnOfMissingColours(Prompts& prompts, const std::optional<std::string>& wa
     if (!warning)
         return;
     LogWarning("%s\n", warning->c_str());
-    prompts.Warning(QString::fromStdString(*warning));
+    prompts.Warning(CoreText(*warning));
 }
 
 QLabel* MakeStaleMarker(QWidget* parent, const char* name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/globals.h"
+#include "app/state_snapshot.h"
 #include "bmp/image.h"
 #include "imageio/image_file_decoder.h"
 #include "tables/image_import.h"
@@ -54,6 +55,12 @@ void LogRefusal(const char* picture, const std::string& path, QSize pixels, cons
 void WarnOfMissingColours(Prompts& prompts, const std::optional<std::string>& warning);
 
 QString DropTableFile(const QString& path, const PathStep& load, const QString& refusal);
+
+// Runs import, which answers false when its picture was refused and the
+// offer to reduce it not taken; then a picture held before stays, with all
+// of part as it was, and show draws it again. With none held before, the
+// refused picture is held, as the import left it.
+void ImportKeepingHeld(StatePart part, const std::function<bool()>& import, const std::function<void()>& show);
 
 // As DropTableFile, and a picture the decoder knows by its extension goes to
 // import, as the tab's bitmap button would.

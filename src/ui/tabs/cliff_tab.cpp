@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "imageio/image_file_decoder.h"
 #include "tables/cliff_bitmap.h"
+#include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/bitmap_import_steps.h"
@@ -28,29 +29,29 @@ constexpr int kCliffZoom = 4;
 
 CliffTab::CliffTab(Prompts& prompts) : DesignPage("tabPage6"), prompts_(prompts)
 {
-    ctrlCliffRegenerate = MakeButton(this, "ctrlCliffRegenerate", "Regenerate Cliff");
+    ctrlCliffRegenerate = MakeButton(this, "ctrlCliffRegenerate", tr("Regenerate Cliff"));
     Place(ctrlCliffRegenerate, QRect(8, 18, 229, 37));
     ctrlCliffPic = new PictureBox("ctrlCliffPic", this);
     Place(ctrlCliffPic, QRect(243, 18, 512, 256));
-    ctrlCliffLoad = MakeButton(this, "ctrlCliffLoad", "Load Cliff");
+    ctrlCliffLoad = MakeButton(this, "ctrlCliffLoad", tr("Load Cliff"));
     Place(ctrlCliffLoad, QRect(8, 61, 229, 37));
-    ctrlLoadCliffBitmap = MakeButton(this, "ctrlLoadCliffBitmap", "Load Cliff Bitmap");
+    ctrlLoadCliffBitmap = MakeButton(this, "ctrlLoadCliffBitmap", tr("Load Cliff Bitmap"));
     Place(ctrlLoadCliffBitmap, QRect(8, 104, 229, 37));
-    ctrlCliffExport = MakeButton(this, "ctrlCliffExport", "Export Cliff");
+    ctrlCliffExport = MakeButton(this, "ctrlCliffExport", tr("Export Cliff"));
     Place(ctrlCliffExport, QRect(8, 147, 229, 37));
-    label1 = MakeLabel(this, "label1", QStringLiteral("Current Cliff generation algorithm is suboptimal."));
+    label1 = MakeLabel(this, "label1", tr("Current Cliff generation algorithm is suboptimal."));
     SetTextColour(*label1, NormalTextColour());
     // Sized to its text; a wider system font grows it leftwards from the
     // preview's right edge instead of off the page.
     Place(label1, QRect(QPoint(std::min(530, 755 - label1->width()), 277), label1->size()));
-    ctrlCompareCliff = MakeButton(this, "ctrlCompareCliff", "Compare with Palette");
+    ctrlCompareCliff = MakeButton(this, "ctrlCompareCliff", tr("Compare with Palette"));
     Place(ctrlCompareCliff, QRect(8, 190, 229, 37));
     ctrlCliffQuality =
         new SummaryLabel("ctrlCliffQuality", this, [] { return QualityLine(TableKind::Cliff, g_Cliff.table, 0); });
     Place(ctrlCliffQuality, QRect(8, 237, 229, 90));
     ctrlCliffStale = MakeStaleMarker(this, "ctrlCliffStale");
-    ctrlCliffStale->setText(QStringLiteral(
-        "The palette has changed since this cliff table was made; Regenerate Cliff brings it up to date."));
+    ctrlCliffStale->setText(
+        tr("The palette has changed since this cliff table was made; Regenerate Cliff brings it up to date."));
     Place(ctrlCliffStale, QRect(8, 333, 229, 60));
 
     ctrlCliffPic->SetPaintHandler([](PictureBox& box, QPainter& painter) {
@@ -93,7 +94,7 @@ void CliffTab::ShowWhetherStale()
 
 void CliffTab::ctrlCliffRegenerate_Click()
 {
-    Step(QStringLiteral("Regenerate Cliff"), {StatePart::Cliff}, [this] {
+    Step(tr("Regenerate Cliff"), {StatePart::Cliff}, [this] {
         g_Cliff.Generate(g_Palette);
         ShowNewTable();
     });
@@ -102,8 +103,8 @@ void CliffTab::ctrlCliffRegenerate_Click()
 void CliffTab::ctrlCliffLoad_Click()
 {
     if (auto path =
-            AskOpenPath(prompts_, {QStringLiteral("Open Cliff"), QStringLiteral("Cliff|*.dat"), CurrentFolder(), {}}))
-        Step(QStringLiteral("Load Cliff"), {StatePart::Cliff}, [&] { LoadCliffFile(*path); });
+            AskOpenPath(prompts_, {tr("Open Cliff"), tr("Cliff") + QStringLiteral("|*.dat"), CurrentFolder(), {}}))
+        Step(tr("Load Cliff"), {StatePart::Cliff}, [&] { LoadCliffFile(*path); });
 }
 
 void CliffTab::LoadCliffFile(const std::string& path)
@@ -114,11 +115,11 @@ void CliffTab::LoadCliffFile(const std::string& path)
 
 void CliffTab::ctrlLoadCliffBitmap_Click()
 {
-    auto path = AskOpenPath(prompts_,
-                            {QStringLiteral("Open Cliff Bitmap"), QStringLiteral("Bitmap|*.bmp"), CurrentFolder(), {}});
+    auto path =
+        AskOpenPath(prompts_, {tr("Open Cliff Bitmap"), tr("Bitmap") + QStringLiteral("|*.bmp"), CurrentFolder(), {}});
     if (!path)
         return;
-    Step(QStringLiteral("Load Cliff Bitmap"), {StatePart::Cliff}, [&] {
+    Step(tr("Load Cliff Bitmap"), {StatePart::Cliff}, [&] {
         if (const QString refusal = LoadCliffBitmapFile(*path); !refusal.isEmpty())
             prompts_.Error(refusal);
     });
@@ -128,7 +129,7 @@ QString CliffTab::LoadCliffBitmapFile(const std::string& path)
 {
     const ImageFileOutcome decoded = DecodeImageFile(path);
     if (!decoded)
-        return QString::fromStdString(decoded.Message());
+        return CoreText(decoded.Message());
     if (const Outcome<> converted = ConvertCliffBitmap(*decoded.Value(), g_Palette, g_Cliff); !converted)
         return QString::fromStdString(path + ": " + converted.Message());
     ShowNewTable();
@@ -148,7 +149,7 @@ void CliffTab::ctrlGenerateCliff_Click()
 
 bool CliffTab::AskAndWriteCliff()
 {
-    auto path = AskSavePath(prompts_, {QStringLiteral("Generate Cliff"), QStringLiteral("Cliff|*.dat"), OutputFolder(),
+    auto path = AskSavePath(prompts_, {tr("Generate Cliff"), tr("Cliff") + QStringLiteral("|*.dat"), OutputFolder(),
                                        FilePrefix(TableKind::Cliff)});
     if (!path)
         return false;
@@ -164,7 +165,7 @@ void CliffTab::ctrlCompareCliff_Click()
 
 QString CliffTab::Takes() const
 {
-    return QStringLiteral("a cliff file (.dat) or a cliff bitmap");
+    return tr("a cliff file (.dat) or a cliff bitmap");
 }
 
 QString CliffTab::DropFile(const QString& path)
@@ -175,7 +176,7 @@ QString CliffTab::DropFile(const QString& path)
             if (const QString refusal = LoadCliffBitmapFile(file); !refusal.isEmpty())
                 prompts_.Error(refusal);
         },
-        QStringLiteral("Only a cliff file (.dat) or a cliff bitmap can be dropped on the Cliff tab."));
+        tr("Only a cliff file (.dat) or a cliff bitmap can be dropped on the Cliff tab."));
 }
 
 void CliffTab::AfterPaletteChange()

@@ -23,12 +23,12 @@ void DesignPage::Place(QWidget* widget, const QRect& rect, Anchor anchor)
 
 QString DesignPage::Takes() const
 {
-    return QStringLiteral("nothing");
+    return tr("nothing");
 }
 
 QString DesignPage::DropFile(const QString&)
 {
-    return QStringLiteral("Nothing can be dropped on this tab.");
+    return tr("Nothing can be dropped on this tab.");
 }
 
 void DesignPage::AfterPaletteChange()

@@ -22,9 +22,9 @@ constexpr int kFadeZoom = 4;
 
 FadeTab::FadeTab(Prompts& prompts) : DesignPage("tabPage7"), prompts_(prompts)
 {
-    ctrlLoadFade = MakeButton(this, "ctrlLoadFade", "Load Fade");
+    ctrlLoadFade = MakeButton(this, "ctrlLoadFade", tr("Load Fade"));
     Place(ctrlLoadFade, QRect(8, 14, 233, 37));
-    ctrlExportFade = MakeButton(this, "ctrlExportFade", "Export Fade");
+    ctrlExportFade = MakeButton(this, "ctrlExportFade", tr("Export Fade"));
     Place(ctrlExportFade, QRect(8, 57, 233, 37));
     // Wider than the page at the first size: the rest shows when the window widens.
     ctrlFadePic = new PictureBox("ctrlFadePic", this);
@@ -34,7 +34,7 @@ FadeTab::FadeTab(Prompts& prompts) : DesignPage("tabPage7"), prompts_(prompts)
     ctrlFadeQuality =
         new SummaryLabel("ctrlFadeQuality", this, [] { return QualityLine(TableKind::Fade, g_Fade.table, 0); });
     Place(ctrlFadeQuality, QRect(8, 392, 760, 30), Anchor::TopLeftRight);
-    ctrlCompareFade = MakeButton(this, "ctrlCompareFade", "Compare with Palette");
+    ctrlCompareFade = MakeButton(this, "ctrlCompareFade", tr("Compare with Palette"));
     Place(ctrlCompareFade, QRect(8, 425, 233, 37));
 
     ctrlFadePic->SetPaintHandler([](PictureBox& box, QPainter& painter) {
@@ -57,8 +57,8 @@ QString FadeTab::InspectFadeAt(const PictureBox& box, QPointF point, double rati
 void FadeTab::ctrlLoadFade_Click()
 {
     if (auto path =
-            AskOpenPath(prompts_, {QStringLiteral("Open Fade"), QStringLiteral("Fade|*.dat"), CurrentFolder(), {}}))
-        Step(QStringLiteral("Load Fade"), {StatePart::Fade}, [&] { LoadFadeFile(*path); });
+            AskOpenPath(prompts_, {tr("Open Fade"), tr("Fade") + QStringLiteral("|*.dat"), CurrentFolder(), {}}))
+        Step(tr("Load Fade"), {StatePart::Fade}, [&] { LoadFadeFile(*path); });
 }
 
 void FadeTab::LoadFadeFile(const std::string& path)
@@ -70,15 +70,15 @@ void FadeTab::LoadFadeFile(const std::string& path)
 
 void FadeTab::ctrlExportFade_Click()
 {
-    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Fade Bitmap"), QStringLiteral("Bitmap|*.bmp"),
+    if (auto path = AskSavePath(prompts_, {tr("Save Fade Bitmap"), tr("Bitmap") + QStringLiteral("|*.bmp"),
                                            OutputFolder(), FilePrefix(TableKind::Fade)}))
         (void)g_Fade.Export(*path, g_Palette.entries);
 }
 
 void FadeTab::ctrlGenerateFade_Click()
 {
-    if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Fade"), QStringLiteral("Fade|*.dat"),
-                                           OutputFolder(), FilePrefix(TableKind::Fade)})) {
+    if (auto path = AskSavePath(prompts_, {tr("Generate Fade"), tr("Fade") + QStringLiteral("|*.dat"), OutputFolder(),
+                                           FilePrefix(TableKind::Fade)})) {
         (void)g_Fade.Generate(*path, g_Palette);
         ctrlFadeQuality->RefreshLater();
     }
@@ -91,14 +91,14 @@ void FadeTab::ctrlCompareFade_Click()
 
 QString FadeTab::Takes() const
 {
-    return QStringLiteral("a fade file (.dat)");
+    return tr("a fade file (.dat)");
 }
 
 QString FadeTab::DropFile(const QString& path)
 {
     return DropTableFile(
         path, [this](const std::string& file) { LoadFadeFile(file); },
-        QStringLiteral("Only a fade file (.dat) can be dropped on the Fade tab."));
+        tr("Only a fade file (.dat) can be dropped on the Fade tab."));
 }
 
 void FadeTab::AfterPaletteChange()

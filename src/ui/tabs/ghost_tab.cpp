@@ -12,6 +12,7 @@
 #include "ui/widgets/summary_label.h"
 #include "ui/widgets/table_images.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -21,29 +22,29 @@ namespace {
 
 QString OpacityText(int opacity)
 {
-    return QStringLiteral("Opacity: %1").arg(opacity);
+    return QCoreApplication::translate("GhostTab", "Opacity: %1").arg(opacity);
 }
 
 } // namespace
 
 GhostTab::GhostTab(Prompts& prompts) : DesignPage("tabPage5"), prompts_(prompts)
 {
-    ctrlLoadGhost = MakeButton(this, "ctrlLoadGhost", "Load Ghost");
+    ctrlLoadGhost = MakeButton(this, "ctrlLoadGhost", tr("Load Ghost"));
     Place(ctrlLoadGhost, QRect(8, 12, 242, 37));
     ctrlGhostPic = new PictureBox("ctrlGhostPic", this);
     Place(ctrlGhostPic, QRect(256, 10, 512, 512));
-    ctrlExportGhost = MakeButton(this, "ctrlExportGhost", "Export Ghost");
+    ctrlExportGhost = MakeButton(this, "ctrlExportGhost", tr("Export Ghost"));
     Place(ctrlExportGhost, QRect(8, 55, 242, 37));
-    ctrlGhostUpdatePreview = MakeButton(this, "ctrlGhostUpdatePreview", "Update Preview");
+    ctrlGhostUpdatePreview = MakeButton(this, "ctrlGhostUpdatePreview", tr("Update Preview"));
     Place(ctrlGhostUpdatePreview, QRect(8, 98, 242, 37));
     ctrlGhostOpacityText = MakeLabel(this, "ctrlGhostOpacityText", OpacityText(kDefaultGhostOpacity));
     // As wide as the track bar, so that "Opacity: 100" still shows whole
     // after the page is resized back to its placed rectangles.
     Place(ctrlGhostOpacityText, QRect(5, 142, 239, ctrlGhostOpacityText->height()));
     ctrlGhostOpacity = MakeTrackBar(this, "ctrlGhostOpacity", 0, 100, kDefaultGhostOpacity);
-    ctrlGhostOpacity->setAccessibleName(QStringLiteral("Opacity"));
+    ctrlGhostOpacity->setAccessibleName(tr("Opacity"));
     Place(ctrlGhostOpacity, QRect(8, 158, 239, 45));
-    ctrlCompareGhost = MakeButton(this, "ctrlCompareGhost", "Compare with Palette");
+    ctrlCompareGhost = MakeButton(this, "ctrlCompareGhost", tr("Compare with Palette"));
     Place(ctrlCompareGhost, QRect(8, 215, 242, 37));
     ctrlGhostQuality = new SummaryLabel("ctrlGhostQuality", this,
                                         [] { return QualityLine(TableKind::Ghost, g_Ghost.table, TableOpacity()); });
@@ -94,12 +95,11 @@ void GhostTab::ShowWhetherStale()
     QStringList changed;
     const std::uint8_t tableOpacity = TableOpacity();
     if (g_State.ghostNote.StaleFor(g_Palette.entries))
-        changed << QStringLiteral("The palette has changed since this ghost table was made.");
+        changed << tr("The palette has changed since this ghost table was made.");
     if (Opacity() != tableOpacity)
-        changed
-            << QStringLiteral("The table is of opacity %1, the track bar says %2.").arg(tableOpacity).arg(Opacity());
+        changed << tr("The table is of opacity %1, the track bar says %2.").arg(tableOpacity).arg(Opacity());
     if (!changed.isEmpty())
-        changed << QStringLiteral("Update Preview brings it up to date.");
+        changed << tr("Update Preview brings it up to date.");
     ctrlGhostStale->setText(changed.join(QLatin1Char(' ')));
     ctrlGhostStale->setVisible(!changed.isEmpty());
 }
@@ -114,8 +114,8 @@ QString GhostTab::InspectGhostAt(const PictureBox& box, QPointF point, double ra
 void GhostTab::ctrlLoadGhost_Click()
 {
     if (auto path =
-            AskOpenPath(prompts_, {QStringLiteral("Open Ghost"), QStringLiteral("Ghost|*.dat"), CurrentFolder(), {}}))
-        Step(QStringLiteral("Load Ghost"), {StatePart::Ghost}, [&] { LoadGhostFile(*path); });
+            AskOpenPath(prompts_, {tr("Open Ghost"), tr("Ghost") + QStringLiteral("|*.dat"), CurrentFolder(), {}}))
+        Step(tr("Load Ghost"), {StatePart::Ghost}, [&] { LoadGhostFile(*path); });
 }
 
 void GhostTab::LoadGhostFile(const std::string& path)
@@ -133,14 +133,14 @@ void GhostTab::LoadGhostFile(const std::string& path)
 
 void GhostTab::ctrlExportGhost_Click()
 {
-    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Ghost Bitmap"), QStringLiteral("Bitmap|*.bmp"),
+    if (auto path = AskSavePath(prompts_, {tr("Save Ghost Bitmap"), tr("Bitmap") + QStringLiteral("|*.bmp"),
                                            OutputFolder(), FilePrefix(TableKind::Ghost)}))
         (void)g_Ghost.Export(*path, g_Palette.entries);
 }
 
 void GhostTab::ctrlGhostUpdatePreview_Click()
 {
-    Step(QStringLiteral("Update Preview"), {StatePart::Ghost}, [this] {
+    Step(tr("Update Preview"), {StatePart::Ghost}, [this] {
         BuildTable();
         ctrlGhostPic->update();
     });
@@ -156,8 +156,8 @@ void GhostTab::ctrlGhostOpacity_ValueChanged()
 
 void GhostTab::ctrlGenerateGhost_Click()
 {
-    if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Ghost"), QStringLiteral("Ghost|*.dat"),
-                                           OutputFolder(), FilePrefix(TableKind::Ghost)})) {
+    if (auto path = AskSavePath(prompts_, {tr("Generate Ghost"), tr("Ghost") + QStringLiteral("|*.dat"), OutputFolder(),
+                                           FilePrefix(TableKind::Ghost)})) {
         (void)g_Ghost.Generate(*path, g_Palette, Opacity());
         NoteTableOpacity(Opacity());
     }
@@ -170,14 +170,14 @@ void GhostTab::ctrlCompareGhost_Click()
 
 QString GhostTab::Takes() const
 {
-    return QStringLiteral("a ghost file (.dat)");
+    return tr("a ghost file (.dat)");
 }
 
 QString GhostTab::DropFile(const QString& path)
 {
     return DropTableFile(
         path, [this](const std::string& file) { LoadGhostFile(file); },
-        QStringLiteral("Only a ghost file (.dat) can be dropped on the Ghost tab."));
+        tr("Only a ghost file (.dat) can be dropped on the Ghost tab."));
 }
 
 void GhostTab::AfterPaletteChange()

@@ -4,6 +4,7 @@
 #include "app/palette_usage.h"
 #include "palette/palette_format.h"
 #include "palette/palette_text.h"
+#include "ui/prompts/core_texts.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/design_page.h"
 #include "ui/widgets/controls.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -19,19 +21,24 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
-QSpinBox* PlaceAmount(DesignPage& page, const char* name, const char* label, int low, int high, int value, int left)
+QSpinBox* PlaceAmount(DesignPage& page, const char* name, const QString& label, int low, int high, int value, int left)
 {
-    QLabel* caption = MakeLabel(&page, (std::string(name) + "Label").c_str(), QString::fromUtf8(label));
-    page.Place(caption, QRect(left, 473, 50, 20));
+    QLabel* caption = MakeLabel(&page, (std::string(name) + "Label").c_str(), label);
+    // A longer translation of the caption pushes its box along, into the
+    // room before the next one.
+    const int captionWidth = std::max(50, caption->width());
+    page.Place(caption, QRect(left, 473, captionWidth, 20));
     auto* spin = new QSpinBox(&page);
     spin->setObjectName(QString::fromLatin1(name));
     spin->setRange(low, high);
     spin->setValue(value);
-    spin->setAccessibleName(QString::fromUtf8(label));
+    spin->setAccessibleName(label);
     caption->setBuddy(spin);
-    page.Place(spin, QRect(left + 52, 470, 62, 24));
+    page.Place(spin, QRect(left + captionWidth + 2, 470, 62, 24));
     return spin;
 }
 
@@ -45,10 +52,10 @@ QString UsesText(const std::vector<EntryUses>& uses, int entry)
 {
     QStringList parts;
     for (const EntryUses& use : uses)
-        parts << QStringLiteral("%1 %2 %3")
-                     .arg(QString::fromStdString(use.what))
-                     .arg(use.counts[entry])
-                     .arg(use.pixels ? QStringLiteral("pixels") : QStringLiteral("cells"));
+        parts << (use.pixels ? QCoreApplication::translate("PaletteEditor", "%1 %2 pixels")
+                             : QCoreApplication::translate("PaletteEditor", "%1 %2 cells"))
+                     .arg(CoreText(use.what))
+                     .arg(use.counts[entry]);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -62,15 +69,15 @@ PaletteEditor::PaletteEditor(DesignPage& page, Prompts& prompts, PaletteGrid& gr
 {
     ctrlEditEntries = new QToolButton(&page);
     ctrlEditEntries->setObjectName(QStringLiteral("ctrlEditEntries"));
-    ctrlEditEntries->setText(QStringLiteral("Edit Entries"));
+    ctrlEditEntries->setText(tr("Edit Entries"));
     ctrlEditEntries->setPopupMode(QToolButton::InstantPopup);
     page.Place(ctrlEditEntries, QRect(8, 441, 130, 26));
-    ctrlMarkUnused = MakeCheckBox(&page, "ctrlMarkUnused", "Mark unused entries");
+    ctrlMarkUnused = MakeCheckBox(&page, "ctrlMarkUnused", tr("Mark unused entries"));
     page.Place(ctrlMarkUnused, QRect(300, 441, 196, 26));
-    ctrlTintPercent = PlaceAmount(page, "ctrlTintPercent", "Tint %", 0, 100, 25, 8);
-    ctrlHueShift = PlaceAmount(page, "ctrlHueShift", "Hue °", -360, 360, 30, 130);
-    ctrlSaturationShift = PlaceAmount(page, "ctrlSaturationShift", "Sat. ±", -100, 100, 0, 252);
-    ctrlLightnessShift = PlaceAmount(page, "ctrlLightnessShift", "Light ±", -100, 100, 0, 374);
+    ctrlTintPercent = PlaceAmount(page, "ctrlTintPercent", tr("Tint %"), 0, 100, 25, 8);
+    ctrlHueShift = PlaceAmount(page, "ctrlHueShift", tr("Hue °"), -360, 360, 30, 130);
+    ctrlSaturationShift = PlaceAmount(page, "ctrlSaturationShift", tr("Sat. ±"), -100, 100, 0, 252);
+    ctrlLightnessShift = PlaceAmount(page, "ctrlLightnessShift", tr("Light ±"), -100, 100, 0, 374);
     ctrlEntryUsage = MakeLabel(&page, "ctrlEntryUsage", {});
     ctrlEntryUsage->setWordWrap(true);
     ctrlEntryUsage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -91,47 +98,47 @@ void PaletteEditor::AddActions(QWidget& page)
 {
     menu = new QMenu(&page);
     menu->setObjectName(QStringLiteral("paletteEditMenu"));
-    const auto add = [this](const char* text, auto slot, const QKeySequence& keys = {}) {
-        QAction* action = menu->addAction(QString::fromUtf8(text));
+    const auto add = [this](const QString& text, auto slot, const QKeySequence& keys = {}) {
+        QAction* action = menu->addAction(text);
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WidgetShortcut);
         grid_.addAction(action);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    actionEditEntry = add("Edit Entry…", [this] { EditEntry(grid_.Current().value_or(0)); });
+    actionEditEntry = add(tr("Edit Entry…"), [this] { EditEntry(grid_.Current().value_or(0)); });
     menu->addSeparator();
-    actionGradientRgb = add("Gradient in RGB", [this] { Make(OnSelection(EditKind::Gradient)); });
-    actionGradientLab = add("Gradient in CIE Lab", [this] {
+    actionGradientRgb = add(tr("Gradient in RGB"), [this] { Make(OnSelection(EditKind::Gradient)); });
+    actionGradientLab = add(tr("Gradient in CIE Lab"), [this] {
         PaletteEdit edit = OnSelection(EditKind::Gradient);
         edit.lab = true;
         Make(edit);
     });
-    actionReverse = add("Reverse", [this] { Make(OnSelection(EditKind::Reverse)); });
-    actionMarkForSwap = add("Mark for Swap", [this] {
+    actionReverse = add(tr("Reverse"), [this] { Make(OnSelection(EditKind::Reverse)); });
+    actionMarkForSwap = add(tr("Mark for Swap"), [this] {
         marked_ = grid_.Selection().value_or(PaletteRange{});
         ShowState();
     });
-    actionSwap = add("Swap with Marked Range", [this] {
+    actionSwap = add(tr("Swap with Marked Range"), [this] {
         PaletteEdit edit = OnSelection(EditKind::Swap);
         edit.other = marked_.value_or(edit.range);
         Make(edit);
     });
     menu->addSeparator();
     actionCopy = add(
-        "Copy", [this] { Copy(); }, QKeySequence::Copy);
+        tr("Copy"), [this] { Copy(); }, QKeySequence::Copy);
     actionPaste = add(
-        "Paste", [this] { Paste(); }, QKeySequence::Paste);
+        tr("Paste"), [this] { Paste(); }, QKeySequence::Paste);
     menu->addSeparator();
-    actionTint = add("Tint Towards…", [this] { Tint(); });
-    actionShift = add("Shift Hue, Saturation, Lightness", [this] {
+    actionTint = add(tr("Tint Towards…"), [this] { Tint(); });
+    actionShift = add(tr("Shift Hue, Saturation, Lightness"), [this] {
         PaletteEdit edit = OnSelection(EditKind::Shift);
         edit.shift = HslShift{double(ctrlHueShift->value()), double(ctrlSaturationShift->value()),
                               double(ctrlLightnessShift->value())};
         Make(edit);
     });
-    actionGreyscale = add("Greyscale", [this] { Make(OnSelection(EditKind::Greyscale)); });
-    actionInvert = add("Invert", [this] { Make(OnSelection(EditKind::Invert)); });
+    actionGreyscale = add(tr("Greyscale"), [this] { Make(OnSelection(EditKind::Greyscale)); });
+    actionInvert = add(tr("Invert"), [this] { Make(OnSelection(EditKind::Invert)); });
 }
 
 PaletteEdit PaletteEditor::OnSelection(EditKind kind) const
@@ -160,10 +167,10 @@ void PaletteEditor::EditEntry(int entry)
 void PaletteEditor::Make(const PaletteEdit& edit)
 {
     if (const std::string refusal = EditRefusal(edit, &lab_); !refusal.empty()) {
-        prompts_.Error(QString::fromStdString(refusal));
+        prompts_.Error(CoreText(refusal));
         return;
     }
-    step_(QString::fromStdString(EditName(edit)), {StatePart::Palette, StatePart::Fade}, [&] {
+    step_(CoreText(EditName(edit)), {StatePart::Palette, StatePart::Fade}, [&] {
         g_Palette.entries = ApplyEdit(g_Palette.entries, edit, &lab_);
         g_Fade.UpdateTable(g_Palette);
         grid_.update();
@@ -183,8 +190,8 @@ void PaletteEditor::Paste()
 {
     const PaletteParse parse = ParseColourLines(QGuiApplication::clipboard()->text().toStdString());
     if (!parse.error.empty()) {
-        prompts_.Error(QStringLiteral("The clipboard holds no colours, one #RRGGBB a line: %1")
-                           .arg(QString::fromStdString(parse.error)));
+        prompts_.Error(
+            tr("The clipboard holds no colours, one #RRGGBB a line: %1").arg(QString::fromStdString(parse.error)));
         return;
     }
     PaletteEdit edit = OnSelection(EditKind::Paste);
@@ -213,8 +220,8 @@ void PaletteEditor::ShowState()
     const bool canSwap = selection && marked_ && marked_->Size() == range.Size() &&
                          (marked_->last < range.first || range.last < marked_->first);
     actionSwap->setEnabled(canSwap);
-    actionSwap->setText(marked_ ? QStringLiteral("Swap with Marked %1").arg(QString::fromStdString(RangeText(*marked_)))
-                                : QStringLiteral("Swap with Marked Range"));
+    actionSwap->setText(marked_ ? tr("Swap with Marked %1").arg(QString::fromStdString(RangeText(*marked_)))
+                                : tr("Swap with Marked Range"));
     const bool ranged = selection && range.Size() > 2;
     actionGradientRgb->setEnabled(ranged);
     actionGradientLab->setEnabled(ranged);
@@ -232,12 +239,11 @@ void PaletteEditor::RefreshUsage()
     const std::vector<EntryUses> uses = PaletteUsage(g_State);
     const std::optional<int> entry = grid_.Current();
     const PaletteRange range = grid_.Selection().value_or(PaletteRange{});
-    const QString selected = range.Size() > 1
-                                 ? QStringLiteral("Entries %1 selected. ").arg(QString::fromStdString(RangeText(range)))
-                                 : QString();
+    const QString selected =
+        range.Size() > 1 ? tr("Entries %1 selected. ").arg(QString::fromStdString(RangeText(range))) : QString();
     ctrlEntryUsage->setText(
-        entry ? QStringLiteral("%1Entry %2 is used by %3.")
+        entry ? tr("%1Entry %2 is used by %3.")
                     .arg(selected, EntryText(*entry, g_Palette.entries[*entry]), UsesText(uses, *entry))
-              : QStringLiteral("Click an entry to select it, Shift+click or drag for a range."));
+              : tr("Click an entry to select it, Shift+click or drag for a range."));
     grid_.SetUnusedMarks(ctrlMarkUnused->isChecked() ? std::optional(UnusedEntries(uses)) : std::nullopt);
 }

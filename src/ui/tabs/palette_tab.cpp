@@ -6,6 +6,7 @@
 #include "base/work_folders.h"
 #include "imageio/palette_pictures.h"
 #include "palette/sample_palette.h"
+#include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/bitmap_import_steps.h"
@@ -18,6 +19,7 @@
 #include "ui/widgets/table_images.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +35,7 @@
 namespace {
 
 // The generator buttons, top to bottom, 43 pixels apart.
-QPushButton* PlaceButton(DesignPage* page, int row, const char* name, const char* text)
+QPushButton* PlaceButton(DesignPage* page, int row, const char* name, const QString& text)
 {
     QPushButton* button = MakeButton(page, name, text);
     page->Place(button, QRect(8, 12 + 43 * row, 488, 37));
@@ -42,8 +44,11 @@ QPushButton* PlaceButton(DesignPage* page, int row, const char* name, const char
 
 // Every kind a palette is read from; written as the name's extension says,
 // a bare name as .gpl.
-const QString kPaletteFilter =
-    QStringLiteral("Palette|*.dat *.pal *.act *.hex *.txt *.raw *.vga *.png *.bmp *.gif *.gpl");
+QString PaletteFilter()
+{
+    return QCoreApplication::translate("PaletteTab", "Palette") +
+           QStringLiteral("|*.dat *.pal *.act *.hex *.txt *.raw *.vga *.png *.bmp *.gif *.gpl");
+}
 
 QString PaletteExtensions()
 {
@@ -69,8 +74,9 @@ void WarnOfPaletteSize(Prompts& prompts, const std::string& path)
     if (bytes == expected)
         return;
     const qint64 entries = std::min<qint64>(kPaletteEntries, (bytes + 3) / 4);
-    prompts.Warning(QStringLiteral("%1 is %2 bytes long, not %3: it replaced %4 of the %5 palette entries and is "
-                                   "not a game palette.")
+    prompts.Warning(QCoreApplication::translate(
+                        "PaletteTab", "%1 is %2 bytes long, not %3: it replaced %4 of the %5 palette entries and is "
+                                      "not a game palette.")
                         .arg(QString::fromStdString(path))
                         .arg(bytes)
                         .arg(expected)
@@ -82,42 +88,42 @@ void WarnOfPaletteSize(Prompts& prompts, const std::string& path)
 
 PaletteTab::PaletteTab(Prompts& prompts) : DesignPage("tabPage4"), prompts_(prompts)
 {
-    ctrlLoadPalette = PlaceButton(this, 0, "ctrlLoadPalette", "Load Palette");
+    ctrlLoadPalette = PlaceButton(this, 0, "ctrlLoadPalette", tr("Load Palette"));
     ctrlPalettePic =
         new PaletteGrid("ctrlPalettePic", this, []() -> const PaletteEntries& { return g_Palette.entries; });
     Place(ctrlPalettePic, QRect(502, 12, 256, 256), Anchor::TopLeftRight);
-    ctrlGeneratePalette = PlaceButton(this, 1, "ctrlGeneratePalette", "Generate Palette");
-    button1 = PlaceButton(this, 2, "button1", "Export Palette");
-    ctrlGenerateBigFade = PlaceButton(this, 3, "ctrlGenerateBigFade", "Generate BigFade");
-    ctrlGenerateFade = PlaceButton(this, 4, "ctrlGenerateFade", "Generate Fade");
-    ctrlGenerateSky = PlaceButton(this, 5, "ctrlGenerateSky", "Generate Sky");
-    ctrlGenerateAlphaGlobalPalette = PlaceButton(this, 6, "ctrlGenerateAlphaGlobalPalette", "Generate Alpha");
-    ctrlGenerateGhost = PlaceButton(this, 7, "ctrlGenerateGhost", "Generate Ghost");
-    ctrlGenerateCliff = PlaceButton(this, 8, "ctrlGenerateCliff", "Generate Cliff");
-    ctrlGenerateAll = PlaceButton(this, 9, "ctrlGenerateAll", "Generate everything");
+    ctrlGeneratePalette = PlaceButton(this, 1, "ctrlGeneratePalette", tr("Generate Palette"));
+    button1 = PlaceButton(this, 2, "button1", tr("Export Palette"));
+    ctrlGenerateBigFade = PlaceButton(this, 3, "ctrlGenerateBigFade", tr("Generate BigFade"));
+    ctrlGenerateFade = PlaceButton(this, 4, "ctrlGenerateFade", tr("Generate Fade"));
+    ctrlGenerateSky = PlaceButton(this, 5, "ctrlGenerateSky", tr("Generate Sky"));
+    ctrlGenerateAlphaGlobalPalette = PlaceButton(this, 6, "ctrlGenerateAlphaGlobalPalette", tr("Generate Alpha"));
+    ctrlGenerateGhost = PlaceButton(this, 7, "ctrlGenerateGhost", tr("Generate Ghost"));
+    ctrlGenerateCliff = PlaceButton(this, 8, "ctrlGenerateCliff", tr("Generate Cliff"));
+    ctrlGenerateAll = PlaceButton(this, 9, "ctrlGenerateAll", tr("Generate everything"));
     QFont large = ctrlGenerateAll->font();
     large.setPointSizeF(12);
     ctrlGenerateAll->setFont(large);
-    label3 = MakeLabel(this, "label3", QStringLiteral("=> index (a-z, 0-9)"));
+    label3 = MakeLabel(this, "label3", tr("=> index (a-z, 0-9)"));
     Place(label3, QRect(QPoint(503, 408), label3->size()));
     // The label is sized to its text: in a wider font the box moves right
     // rather than cover it.
     ctrlGenerateEverything = new QLineEdit(this);
     ctrlGenerateEverything->setObjectName(QStringLiteral("ctrlGenerateEverything"));
-    ctrlGenerateEverything->setAccessibleName(QStringLiteral("Index (a-z, 0-9)"));
+    ctrlGenerateEverything->setAccessibleName(tr("Index (a-z, 0-9)"));
     Place(ctrlGenerateEverything, QRect(std::max(600, 503 + label3->width() + 3), 405, 100, 20));
     // Under the grid, stretching with it.
-    ctrlQualityReport = MakeButton(this, "ctrlQualityReport", "Quality Report");
+    ctrlQualityReport = MakeButton(this, "ctrlQualityReport", tr("Quality Report"));
     Place(ctrlQualityReport, QRect(502, 277, 256, 37), Anchor::TopLeftRight);
     ctrlPaletteCheck =
         new SummaryLabel("ctrlPaletteCheck", this, [this] { return WindowPaletteCheckLine(GhostOpacity()); });
     Place(ctrlPaletteCheck, QRect(502, 320, 256, 80), Anchor::TopLeftRight);
 
-    ctrlExportPaletteAs = MakeButton(this, "ctrlExportPaletteAs", "Export Palette As…");
-    Place(ctrlExportPaletteAs, QRect(146, 441, 146, 26));
-    ctrlLoadAPalette = MakeButton(this, "ctrlLoadAPalette", "Load a palette…");
+    ctrlExportPaletteAs = MakeButton(this, "ctrlExportPaletteAs", tr("Export Palette As…"));
+    Place(ctrlExportPaletteAs, QRect(146, 441, WidthFittingText(*ctrlExportPaletteAs, 146), 26));
+    ctrlLoadAPalette = MakeButton(this, "ctrlLoadAPalette", tr("Load a palette…"));
     Place(ctrlLoadAPalette, QRect(530, 90, 200, 37), Anchor::TopLeftRight);
-    ctrlStartFromSample = MakeButton(this, "ctrlStartFromSample", "Start from a sample palette");
+    ctrlStartFromSample = MakeButton(this, "ctrlStartFromSample", tr("Start from a sample palette"));
     Place(ctrlStartFromSample, QRect(530, 140, 200, 37), Anchor::TopLeftRight);
     editor = new PaletteEditor(*this, prompts, *ctrlPalettePic,
                                [this](const QString& name, StateParts parts, const std::function<void()>& action) {
@@ -148,13 +154,22 @@ PaletteTab::PaletteTab(Prompts& prompts) : DesignPage("tabPage4"), prompts_(prom
 
 void PaletteTab::ctrlLoadPalette_Click()
 {
-    if (auto path = AskOpenPath(prompts_, {QStringLiteral("Open Palette"), kPaletteFilter, CurrentFolder(), {}}))
-        Step(QStringLiteral("Load Palette"), {StatePart::Palette, StatePart::Fade}, [&] { LoadPaletteFile(*path); });
+    if (auto path = AskOpenPath(prompts_, {tr("Open Palette"), PaletteFilter(), CurrentFolder(), {}}))
+        Step(tr("Load Palette"), {StatePart::Palette, StatePart::Fade}, [&] { LoadPaletteFile(*path); });
 }
 
 void PaletteTab::LoadPaletteFile(const std::string& path)
 {
-    const PaletteFileRead read = ReadPaletteFile(path, AllPaletteCodecs(), g_Palette.entries);
+    PaletteFileRead read = ReadPaletteFile(path, AllPaletteCodecs(), g_Palette.entries);
+    // 768 bytes of levels up to 63 are taken as 6-bit VGA scaled by 255 / 63;
+    // the other scaling is one answer away.
+    const bool sixBit = read && read.codec == CodecNamed(AllPaletteCodecs(), "vga");
+    if (sixBit && prompts_.Ask(QStringLiteral("Every byte of %1 is 63 at most, so it was read as a 6-bit VGA palette "
+                                              "with each level x 255 / 63 (0 to 255). Read each level x 4 (0 to "
+                                              "252) instead?")
+                                   .arg(QString::fromStdString(path)),
+                               QStringLiteral("Read x 4")))
+        read = ReadPaletteFile(path, AllPaletteCodecs(), g_Palette.entries, CodecNamed(AllPaletteCodecs(), "vga4"));
     if (read) {
         g_Palette.entries = read.entries;
         g_State.paletteFile = path;
@@ -162,16 +177,17 @@ void PaletteTab::LoadPaletteFile(const std::string& path)
     const bool game = read.codec == &GamePaletteCodec();
     if (!read && !read.errorLogged) {
         LogFailure("%s\n", read.error.c_str());
-        prompts_.Error(QString::fromStdString(read.error));
+        prompts_.Error(CoreText(read.error));
     } else if (read && game) {
         WarnOfPaletteSize(prompts_, path);
     }
     QStringList notes;
     for (const std::string& note : read.notes) {
         LogWarning("%s\n", note.c_str());
-        notes << QString::fromStdString(note);
+        notes << CoreText(note);
     }
-    if (!notes.isEmpty())
+    // A 6-bit palette's note was the question.
+    if (!notes.isEmpty() && !sixBit)
         prompts_.Warning(notes.join(QLatin1Char('\n')));
     ctrlPalettePic->update();
     g_Fade.UpdateTable(g_Palette);
@@ -181,12 +197,12 @@ void PaletteTab::LoadPaletteFile(const std::string& path)
 void PaletteTab::ctrlExportPaletteAs_Click()
 {
     const std::optional<std::string> path = AskSavePath(
-        prompts_, {QStringLiteral("Export Palette As"), kPaletteFilter, OutputFolder(), QStringLiteral("palette.gpl")});
+        prompts_, {tr("Export Palette As"), PaletteFilter(), OutputFolder(), QStringLiteral("palette.gpl")});
     if (!path)
         return;
     const PaletteCodec* codec = CodecForName(AllPaletteCodecs(), *path);
     if (!codec) {
-        prompts_.Error(QStringLiteral("%1: its extension names no kind of palette; end the name in one of %2.")
+        prompts_.Error(tr("%1: its extension names no kind of palette; end the name in one of %2.")
                            .arg(QString::fromStdString(*path), PaletteExtensions()));
         return;
     }
@@ -200,8 +216,8 @@ void PaletteTab::ctrlExportPaletteAs_Click()
 
 void PaletteTab::ctrlStartFromSample_Click()
 {
-    Step(QStringLiteral("Start from a Sample Palette"),
-         {StatePart::Palette, StatePart::Fade, StatePart::Ghost, StatePart::Cliff}, [this] {
+    Step(tr("Start from a Sample Palette"), {StatePart::Palette, StatePart::Fade, StatePart::Ghost, StatePart::Cliff},
+         [this] {
              g_Palette.entries = SamplePaletteOfRamps();
              g_State.paletteFile.clear();
              ctrlPalettePic->update();
@@ -221,7 +237,7 @@ void PaletteTab::ShowWhetherEmpty()
 
 void PaletteTab::ctrlGeneratePalette_Click()
 {
-    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Palette"), QStringLiteral("Data|*.dat"), OutputFolder(),
+    if (auto path = AskSavePath(prompts_, {tr("Save Palette"), tr("Data") + QStringLiteral("|*.dat"), OutputFolder(),
                                            QStringLiteral("pal0-")}))
         (void)GeneratePalette(g_Palette, *path);
 }
@@ -235,7 +251,7 @@ void PaletteTab::ctrlGenerateAll_Click()
 {
     EverythingRequest request{NativePath(ctrlGenerateEverything->text()), WindowOutputFolder(), GhostOpacity()};
     if (const Outcome<> checked = CheckIndex(request.index); !checked) {
-        prompts_.Error(QString::fromStdString(checked.Message()));
+        prompts_.Error(CoreText(checked.Message()));
         return;
     }
     // Asked before anything is written, so that Cancel leaves every file as it was.
@@ -243,10 +259,10 @@ void PaletteTab::ctrlGenerateAll_Click()
     if (!FollowAllowed(request) || !GenerateAnyway(problems, request.index) ||
         !ReplaceAllowed(ExistingEverythingFiles(request)))
         return;
-    const EverythingOutcome outcome = GenerateEverything(
-        request, [this](const std::string& warning) { prompts_.Warning(QString::fromStdString(warning)); });
+    const EverythingOutcome outcome =
+        GenerateEverything(request, [this](const std::string& warning) { prompts_.Warning(CoreText(warning)); });
     if (!outcome.refusal.empty()) {
-        prompts_.Error(QString::fromStdString(outcome.refusal + "; nothing was written."));
+        prompts_.Error(CoreText(outcome.refusal) + tr("; nothing was written."));
         return;
     }
     emit everythingGenerated(request.opacity);
@@ -273,11 +289,11 @@ bool PaletteTab::GenerateAnyway(const std::vector<EverythingProblem>& problems, 
         return true;
     QStringList lines;
     for (const EverythingProblem& problem : problems)
-        lines << QString::fromStdString(ProblemLine(problem));
-    return prompts_.Ask(QStringLiteral("These files of index %1 would not be what you want:\n\n%2\n\nGenerate them "
-                                       "anyway?")
+        lines << CoreText(ProblemLine(problem));
+    return prompts_.Ask(tr("These files of index %1 would not be what you want:\n\n%2\n\nGenerate them "
+                           "anyway?")
                             .arg(QString::fromStdString(index), lines.join(QLatin1Char('\n'))),
-                        QStringLiteral("Generate anyway"));
+                        tr("Generate anyway"));
 }
 
 bool PaletteTab::FollowAllowed(EverythingRequest& request)
@@ -286,18 +302,18 @@ bool PaletteTab::FollowAllowed(EverythingRequest& request)
     QStringList lines;
     for (const OutputObstacle& obstacle : obstacles) {
         if (!obstacle.followable) {
-            prompts_.Error(QString::fromStdString(ObstacleRefusal(obstacle) + "; nothing was written."));
+            prompts_.Error(CoreText(ObstacleRefusal(obstacle)) + tr("; nothing was written."));
             return false;
         }
-        lines << QString::fromStdString(ObstacleRefusal(obstacle));
+        lines << CoreText(ObstacleRefusal(obstacle));
     }
     if (lines.isEmpty())
         return true;
-    request.followLinks = prompts_.Ask(QStringLiteral("Generate everything writes only files of their own inside %1, "
-                                                      "but here:\n\n%2\n\nWrite through them, replacing what they "
-                                                      "lead to?")
+    request.followLinks = prompts_.Ask(tr("Generate everything writes only files of their own inside %1, "
+                                          "but here:\n\n%2\n\nWrite through them, replacing what they "
+                                          "lead to?")
                                            .arg(QString::fromLatin1(kOutputFolder), lines.join(QLatin1Char('\n'))),
-                                       QStringLiteral("Follow links"));
+                                       tr("Follow links"));
     return request.followLinks;
 }
 
@@ -309,17 +325,17 @@ bool PaletteTab::ReplaceAllowed(const std::vector<std::string>& existing)
     for (const std::string& name : existing)
         names << QString::fromStdString(name);
     return prompts_.Ask(
-        QStringLiteral("%1 of these files are in %2 already: %3. Replace them?")
+        tr("%1 of these files are in %2 already: %3. Replace them?")
             .arg(existing.size())
             .arg(QString::fromStdString(WorkFolderShown(kOutputFolder)), names.join(QStringLiteral(", "))),
-        QStringLiteral("Replace"));
+        tr("Replace"));
 }
 
 void PaletteTab::ctrlQualityReport_Click()
 {
     const std::string name = g_State.paletteFile.empty() ? "the window's palette"
                                                          : "the window's palette, loaded from " + g_State.paletteFile;
-    prompts_.ShowText(QStringLiteral("Quality Report"), WindowQualityReport(GhostOpacity(), name));
+    prompts_.ShowText(tr("Quality Report"), WindowQualityReport(GhostOpacity(), name));
 }
 
 std::uint8_t PaletteTab::GhostOpacity() const
@@ -329,7 +345,7 @@ std::uint8_t PaletteTab::GhostOpacity() const
 
 QString PaletteTab::Takes() const
 {
-    return QStringLiteral("a palette file (%1)").arg(PaletteExtensions());
+    return tr("a palette file (%1)").arg(PaletteExtensions());
 }
 
 // Any file: what it holds decides, and a refusal names it.

@@ -4,6 +4,7 @@
 #include "analysis/colour_reduction.h"
 #include "base/log.h"
 #include "bmp/bmp_writer.h"
+#include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/widgets/controls.h"
@@ -25,14 +26,14 @@ ReductionPanel::ReductionPanel(QWidget* page, Prompts& prompts, ImportNote& note
     const QByteArray prefix = picture.toLatin1();
     dither = new QDoubleSpinBox(page);
     dither->setObjectName(QString::fromLatin1("ctrl" + prefix + "Dither"));
-    dither->setAccessibleName(QStringLiteral("Dithering of the next reduction, 0 to 1"));
-    dither->setToolTip(QStringLiteral("Dither the next reduction, from 0 (none) to 1: smoother gradients, but flat "
-                                      "areas get grain"));
+    dither->setAccessibleName(tr("Dithering of the next reduction, 0 to 1"));
+    dither->setToolTip(tr("Dither the next reduction, from 0 (none) to 1: smoother gradients, but flat "
+                          "areas get grain"));
     dither->setRange(0.0, 1.0);
     dither->setSingleStep(0.1);
     dither->setDecimals(2);
-    dither->setPrefix(QStringLiteral("Dither "));
-    dither->setSpecialValueText(QStringLiteral("No dither"));
+    dither->setPrefix(tr("Dither "));
+    dither->setSpecialValueText(tr("No dither"));
     dither->setValue(WindowSettings().value(ditherKey_, 0.0).toDouble());
     dither->adjustSize();
     connect(dither, &QDoubleSpinBox::valueChanged, this,
@@ -42,20 +43,19 @@ ReductionPanel::ReductionPanel(QWidget* page, Prompts& prompts, ImportNote& note
     figures->setWordWrap(true);
     figures->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     figures->hide();
-    saveReduced =
-        new LinkLabel(("ctrl" + prefix + "SaveReduced").constData(), QStringLiteral("Save Reduced Bitmap"), page);
+    saveReduced = new LinkLabel(("ctrl" + prefix + "SaveReduced").constData(), tr("Save Reduced Bitmap"), page);
     saveReduced->hide();
     connect(saveReduced, &LinkLabel::clicked, this, &ReductionPanel::SaveReducedBitmap);
 }
 
 std::shared_ptr<const Image> ReductionPanel::OfferReduction(std::shared_ptr<const Image> source, const QString& refusal)
 {
-    if (!prompts_.ErrorWithOffer(refusal, QStringLiteral("Reduce to %1 colours").arg(colours_)))
+    if (!prompts_.ErrorWithOffer(refusal, tr("Reduce to %1 colours").arg(colours_)))
         return nullptr;
     const double level = dither->value();
     const Outcome<ColourReduction> reduced = ReduceColours(*source, colours_, level);
     if (!reduced) {
-        prompts_.Error(QStringLiteral("Cannot reduce the picture: %1").arg(QString::fromStdString(reduced.Message())));
+        prompts_.Error(tr("Cannot reduce the picture: %1").arg(CoreText(reduced.Message())));
         return nullptr;
     }
     const ColourReduction& reduction = reduced.Value();
@@ -84,7 +84,7 @@ void ReductionPanel::Show(const std::shared_ptr<const Image>& shown)
     const bool reduced = level.has_value();
     if (level)
         dither->setValue(*level);
-    figures->setText(QString::fromStdString(note_.figures));
+    figures->setText(CoreText(note_.figures));
     figures->setVisible(reduced);
     saveReduced->setVisible(reduced);
 }
@@ -97,7 +97,8 @@ QString ReductionPanel::ChangeAt(const std::shared_ptr<const Image>& shown, QPoi
         return {};
     const std::string from = ColourText(RgbOf(source->Pixel(pixel.x(), pixel.y())));
     const std::string to = ColourText(RgbOf(shown->Pixel(pixel.x(), pixel.y())));
-    return QString::fromStdString("  reduced:  " + from + " became " + to + "\n");
+    return tr("  reduced:  %1 became %2").arg(QString::fromStdString(from), QString::fromStdString(to)) +
+           QLatin1Char('\n');
 }
 
 void ReductionPanel::SaveReducedBitmap()
@@ -105,7 +106,7 @@ void ReductionPanel::SaveReducedBitmap()
     const std::shared_ptr<const Image> reduced = note_.reduced;
     if (!reduced)
         return;
-    const auto path = AskSavePath(prompts_, {QStringLiteral("Save Reduced Bitmap"), QStringLiteral("Bitmap|*.bmp"),
+    const auto path = AskSavePath(prompts_, {tr("Save Reduced Bitmap"), tr("Bitmap") + QStringLiteral("|*.bmp"),
                                              OutputFolder(), picture_ + QStringLiteral("-reduced")});
     // A failure has its line on the log, as an export's has.
     if (path && WriteImageAsBmp(*reduced, *path))

@@ -2,8 +2,8 @@
 
 #include "app/globals.h"
 #include "app/missing_colours.h"
-#include "app/state_snapshot.h"
 #include "base/log.h"
+#include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/tabs/bitmap_import_steps.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-QPushButton* PlaceSkyButton(DesignPage* page, int y, const char* name, const char* text)
+QPushButton* PlaceSkyButton(DesignPage* page, int y, const char* name, const QString& text)
 {
     QPushButton* button = MakeButton(page, name, text);
     page->Place(button, QRect(8, y, 242, 42), Anchor::BottomLeft);
@@ -45,14 +45,14 @@ SkyTab::SkyTab(Prompts& prompts) : DesignPage("tabPage3"), prompts_(prompts)
     const QColor black(Qt::black);
     ctrlSkyPic = new PictureBox("ctrlSkyPic", this, &black);
     Place(ctrlSkyPic, QRect(256, 11, 512, 512));
-    ctrlColorsFoundSky = MakeLabel(this, "ctrlColorsFoundSky", QStringLiteral("Colors Found: 0"));
+    ctrlColorsFoundSky = MakeLabel(this, "ctrlColorsFoundSky", tr("Colors Found: 0"));
     Place(ctrlColorsFoundSky, QRect(QPoint(8, 321), ctrlColorsFoundSky->size()), Anchor::BottomLeft);
     // Made before the buttons, so that Tab reaches them first, as the eye does.
     PlaceReductionControls();
-    ctrlLoadSky = PlaceSkyButton(this, 337, "ctrlLoadSky", "Load Sky");
-    ctrlLoadSkyBitmap = PlaceSkyButton(this, 385, "ctrlLoadSkyBitmap", "Load Sky Bitmap");
-    ctrlSkyGeneratePal = PlaceSkyButton(this, 433, "ctrlSkyGeneratePal", "Add to Palette");
-    ctrlExportSky = PlaceSkyButton(this, 481, "ctrlExportSky", "Export Sky");
+    ctrlLoadSky = PlaceSkyButton(this, 337, "ctrlLoadSky", tr("Load Sky"));
+    ctrlLoadSkyBitmap = PlaceSkyButton(this, 385, "ctrlLoadSkyBitmap", tr("Load Sky Bitmap"));
+    ctrlSkyGeneratePal = PlaceSkyButton(this, 433, "ctrlSkyGeneratePal", tr("Add to Palette"));
+    ctrlExportSky = PlaceSkyButton(this, 481, "ctrlExportSky", tr("Export Sky"));
 
     ctrlSkyPic->SetPaintHandler([this](PictureBox&, QPainter& painter) { ctrlSkyPic_Paint(painter); });
     ctrlSkyPic->SetHoverHandler(
@@ -66,7 +66,7 @@ SkyTab::SkyTab(Prompts& prompts) : DesignPage("tabPage3"), prompts_(prompts)
 
 void SkyTab::PlaceReductionControls()
 {
-    reduction_ = new ReductionPanel(this, prompts_, g_State.skyNote, kSkyColours, QStringLiteral("Sky"));
+    reduction_ = new ReductionPanel(this, prompts_, g_State.skyNote, kSkyColours, tr("Sky"));
     Place(reduction_->dither, QRect(QPoint(8, 272), reduction_->dither->size()), Anchor::BottomLeft);
     Place(reduction_->saveReduced,
           QRect(QPoint(8 + reduction_->dither->width() + 6, 274), reduction_->saveReduced->sizeHint()),
@@ -76,9 +76,8 @@ void SkyTab::PlaceReductionControls()
 
 void SkyTab::ctrlLoadSky_Click()
 {
-    if (auto path =
-            AskOpenPath(prompts_, {QStringLiteral("Open Sky"), QStringLiteral("Sky|*.dat"), CurrentFolder(), {}}))
-        Step(QStringLiteral("Load Sky"), {StatePart::SkyTable, StatePart::SkyImport}, [&] { LoadSkyFile(*path); });
+    if (auto path = AskOpenPath(prompts_, {tr("Open Sky"), tr("Sky") + QStringLiteral("|*.dat"), CurrentFolder(), {}}))
+        Step(tr("Load Sky"), {StatePart::SkyTable, StatePart::SkyImport}, [&] { LoadSkyFile(*path); });
 }
 
 void SkyTab::LoadSkyFile(const std::string& path)
@@ -92,9 +91,9 @@ void SkyTab::LoadSkyFile(const std::string& path)
 
 void SkyTab::ctrlLoadSkyBitmap_Click()
 {
-    if (auto path = AskOpenPath(
-            prompts_, {QStringLiteral("Open Sky Bitmap"), QStringLiteral("Bitmap|*.bmp"), CurrentFolder(), {}}))
-        Step(QStringLiteral("Load Sky Bitmap"), {StatePart::SkyImport}, [&] { ImportBitmapFile(*path); });
+    if (auto path = AskOpenPath(prompts_,
+                                {tr("Open Sky Bitmap"), tr("Bitmap") + QStringLiteral("|*.bmp"), CurrentFolder(), {}}))
+        Step(tr("Load Sky Bitmap"), {StatePart::SkyImport}, [&] { ImportBitmapFile(*path); });
 }
 
 void SkyTab::ImportBitmapFile(const std::string& path)
@@ -102,13 +101,13 @@ void SkyTab::ImportBitmapFile(const std::string& path)
     PictureForImport picture = DecodeForImport(prompts_, path, {kSkySide, kSkySide});
     if (picture.Refused())
         return;
-    const StateSnapshot held = CaptureState({StatePart::SkyImport});
-    g_State.skyNote.file = path;
-    // With nothing held before, the refused picture stays, as it always has.
-    if (!ImportPicture(std::move(picture), path) && held.Part<StatePart::SkyImport>()->bitmap) {
-        RestoreState(held);
-        ShowState();
-    }
+    ImportKeepingHeld(
+        StatePart::SkyImport,
+        [&] {
+            g_State.skyNote.file = path;
+            return ImportPicture(std::move(picture), path);
+        },
+        [this] { ShowState(); });
 }
 
 bool SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
@@ -120,23 +119,22 @@ bool SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
     LogRefusal("sky bitmap", path, picture.pixels, outcome);
     switch (outcome.result) {
     case ImportResult::RejectedForSize:
-        prompts_.Error(QString::fromStdString(outcome.message));
+        prompts_.Error(CoreText(outcome.message));
         break;
     case ImportResult::TooManyColours: {
         // The box names the count, as the BigFade's message does.
-        const QString refusal =
-            QStringLiteral("%1 Found: %2").arg(QString::fromStdString(outcome.message)).arg(outcome.colourCount);
+        const QString refusal = CoreText(outcome.message + " Found: " + std::to_string(outcome.colourCount));
         if (std::shared_ptr<const Image> reduced = reduction_->OfferReduction(std::move(picture.image), refusal))
             return ImportPicture(PictureForImport::Decoded(std::move(reduced)), path);
         return false;
     }
     case ImportResult::TooFewColours: // a sky import never has too few
-        prompts_.Error(QString::fromStdString(outcome.message));
+        prompts_.Error(CoreText(outcome.message));
         break;
     case ImportResult::Accepted:
         ctrlSkyPic->update();
         if (!outcome.warning.empty())
-            prompts_.Warning(QString::fromStdString(outcome.warning));
+            prompts_.Warning(CoreText(outcome.warning));
         ctrlSkyPalettePic->update();
         break;
     }
@@ -145,9 +143,9 @@ bool SkyTab::ImportPicture(PictureForImport picture, const std::string& path)
 
 void SkyTab::ctrlSkyGeneratePal_Click()
 {
-    Step(QStringLiteral("Add to Palette"), {StatePart::Palette, StatePart::Fade}, [this] {
+    Step(tr("Add to Palette"), {StatePart::Palette, StatePart::Fade}, [this] {
         if (const Outcome<> added = AddSkyColorsToPalette(); !added) {
-            prompts_.Error(QString::fromStdString(added.Message()));
+            prompts_.Error(CoreText(added.Message()));
             return;
         }
         LogPrintf("Added the colours of the sky bitmap to palette entries %d to %d\n", kSkyFirstEntry,
@@ -158,7 +156,7 @@ void SkyTab::ctrlSkyGeneratePal_Click()
 
 void SkyTab::ctrlExportSky_Click()
 {
-    if (auto path = AskSavePath(prompts_, {QStringLiteral("Save Sky Bitmap"), QStringLiteral("Bitmap|*.bmp"),
+    if (auto path = AskSavePath(prompts_, {tr("Save Sky Bitmap"), tr("Bitmap") + QStringLiteral("|*.bmp"),
                                            OutputFolder(), FilePrefix(TableKind::Sky)}))
         (void)g_Sky.Export(*path, g_Palette.entries);
 }
@@ -166,10 +164,10 @@ void SkyTab::ctrlExportSky_Click()
 void SkyTab::ctrlGenerateSky_Click()
 {
     if (!g_SkyBitmap) {
-        prompts_.Error(QStringLiteral("No Sky bitmap loaded!"));
+        prompts_.Error(tr("No Sky bitmap loaded!"));
         return;
     }
-    if (auto path = AskSavePath(prompts_, {QStringLiteral("Generate Sky"), QStringLiteral("Sky|*.dat"), OutputFolder(),
+    if (auto path = AskSavePath(prompts_, {tr("Generate Sky"), tr("Sky") + QStringLiteral("|*.dat"), OutputFolder(),
                                            FilePrefix(TableKind::Sky)}))
         if (g_Sky.Generate(*path, g_Palette, *g_SkyBitmap).Ok())
             WarnOfMissingColours(prompts_, CurrentSkyColoursWarning());
@@ -211,7 +209,7 @@ void SkyTab::ctrlSkyPalettePic_Paint(QPainter& painter)
 
 QString SkyTab::Takes() const
 {
-    return QStringLiteral("a sky file (.dat) or a sky bitmap");
+    return tr("a sky file (.dat) or a sky bitmap");
 }
 
 QString SkyTab::DropFile(const QString& path)
@@ -219,7 +217,7 @@ QString SkyTab::DropFile(const QString& path)
     return DropTableOrBitmap(
         path, [this](const std::string& file) { LoadSkyFile(file); },
         [this](const std::string& file) { ImportBitmapFile(file); },
-        QStringLiteral("Only a sky file (.dat) or a sky bitmap can be dropped on the Sky tab."));
+        tr("Only a sky file (.dat) or a sky bitmap can be dropped on the Sky tab."));
 }
 
 void SkyTab::ShowState()

@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,9 +53,22 @@ QChar AccessKeyOf(const QString& text)
     return at >= 0 && at + 1 < text.size() ? text[at + 1].toUpper() : QChar();
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* text)
+int WidthForText(const QPushButton& button)
 {
-    return Named(new QPushButton(QString::fromUtf8(text), parent), name);
+    const QStyle& style = *button.style();
+    return button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width() +
+           style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+           2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+}
+
+int WidthFittingText(const QPushButton& button, int designWidth)
+{
+    return std::max(designWidth, WidthForText(button));
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text)
+{
+    return Named(new QPushButton(text, parent), name);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text)
@@ -62,9 +78,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text)
     return label;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* text)
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text)
 {
-    QCheckBox* box = Named(new QCheckBox(QString::fromUtf8(text), parent), name);
+    QCheckBox* box = Named(new QCheckBox(text, parent), name);
     box->adjustSize();
     return box;
 }

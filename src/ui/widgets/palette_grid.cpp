@@ -46,10 +46,10 @@ PaletteGrid::PaletteGrid(const char* objectName, QWidget* parent, std::function<
       entries_(std::move(entries))
 {
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Palette"));
+    setAccessibleName(tr("Palette"));
     SetPaintHandler([this](PictureBox&, QPainter& painter) { Draw(painter); });
-    SetHoverHandler([this](PictureBox&, QPointF point, double) {
-        const std::optional<int> entry = EntryAt(point);
+    SetHoverHandler([this](PictureBox&, QPointF point, double ratio) {
+        const std::optional<int> entry = EntryAt(point, ratio);
         return entry ? EntryText(*entry, entries_()[*entry]) : QString();
     });
 }
@@ -95,9 +95,9 @@ void PaletteGrid::SetUnusedMarks(std::optional<std::array<bool, kPaletteEntries>
     update();
 }
 
-std::optional<int> PaletteGrid::EntryAt(QPointF point) const
+std::optional<int> PaletteGrid::EntryAt(QPointF point, double ratio) const
 {
-    const std::optional<QPoint> cell = CellAt(Placement(*this, devicePixelRatioF()), point);
+    const std::optional<QPoint> cell = CellAt(Placement(*this, ratio > 0 ? ratio : devicePixelRatioF()), point);
     if (!cell)
         return std::nullopt;
     return cell->y() * kColumns + cell->x();

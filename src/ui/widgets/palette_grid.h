@@ -29,8 +29,9 @@ public:
     // Entries to cross out; none when marks is empty.
     void SetUnusedMarks(std::optional<std::array<bool, kPaletteEntries>> marks);
 
-    // The entry drawn under a logical point, or nothing.
-    std::optional<int> EntryAt(QPointF point) const;
+    // The entry drawn under a logical point at a device pixel ratio (the
+    // widget's own by default), or nothing.
+    std::optional<int> EntryAt(QPointF point, double ratio = 0) const;
     // Where an entry's cell is drawn, in logical pixels.
     QRectF CellRect(int entry) const;
 

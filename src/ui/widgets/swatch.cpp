@@ -33,11 +33,8 @@ void Swatch::SetColour(const QColor& colour)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colour);
     setPalette(colours);
-    setAccessibleName(QStringLiteral("Effect colour #%1: %2, %3, %4")
-                          .arg(Number())
-                          .arg(colour.red())
-                          .arg(colour.green())
-                          .arg(colour.blue()));
+    setAccessibleName(
+        tr("Effect colour #%1: %2, %3, %4").arg(Number()).arg(colour.red()).arg(colour.green()).arg(colour.blue()));
 }
 
 void Swatch::mousePressEvent(QMouseEvent*)

@@ -31,25 +31,25 @@ AboutForm::AboutForm(Prompts& prompts) : prompts_(prompts)
     setAttribute(Qt::WA_DeleteOnClose);
     // Closing the main window ends the program, whatever else is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     resize(384, 461);
 
-    label1 = MakeLabel(this, "label1", QStringLiteral("Made by"));
+    label1 = MakeLabel(this, "label1", tr("Made by"));
     label1->move(12, 9);
-    linkLabelTok = new LinkLabel("linkLabelTok", QStringLiteral("the Hueloom developers"), this);
+    linkLabelTok = new LinkLabel("linkLabelTok", tr("the Hueloom developers"), this);
     linkLabelTok->move(108, 9);
-    label3 = MakeLabel(this, "label3", QStringLiteral("Version:"));
+    label3 = MakeLabel(this, "label3", tr("Version:"));
     label3->move(13, 31);
     VersionLabel = MakeLabel(this, "VersionLabel", QString());
     VersionLabel->move(108, 31);
-    label4 = MakeLabel(this, "label4", QStringLiteral("Libraries:"));
+    label4 = MakeLabel(this, "label4", tr("Libraries:"));
     label4->move(13, 52);
     linkLabelBmp = new LinkLabel("linkLabelBmp", QStringLiteral("Qt"), this);
     linkLabelBmp->move(108, 52);
-    ctrlAboutQt = MakeButton(this, "ctrlAboutQt", "About Qt");
+    ctrlAboutQt = MakeButton(this, "ctrlAboutQt", tr("About Qt"));
     ctrlAboutQt->adjustSize();
     ctrlAboutQt->move(150, 48);
-    ctrlAboutClose = MakeButton(this, "ctrlAboutClose", "Close");
+    ctrlAboutClose = MakeButton(this, "ctrlAboutClose", tr("Close"));
     ctrlAboutClose->adjustSize();
     ctrlAboutText = new QTextEdit(this);
     ctrlAboutText->setObjectName(QStringLiteral("ctrlAboutText"));
@@ -110,50 +110,50 @@ void AboutForm::resizeEvent(QResizeEvent* event)
 QString AboutForm::Description()
 {
     const QString name = QStringLiteral("Hueloom");
-    return Paragraph(QStringLiteral("%1 is a multipurpose aid for texture modding of the game. It does the hard work "
-                                    "for you and produces files that closely match the game's own. You may load data "
-                                    "files or bitmaps to preview, export or generate certain data files.")
+    return Paragraph(tr("%1 is a multipurpose aid for texture modding of the game. It does the hard work "
+                        "for you and produces files that closely match the game's own. You may load data "
+                        "files or bitmaps to preview, export or generate certain data files.")
                          .arg(name)) +
-           Paragraph(QStringLiteral("[(Color) Palette]: is a set of 256 colors the game uses to draw all the graphics "
-                                    "on screen.")) +
-           Paragraph(QStringLiteral("[BigFade]: is a table of %1 bytes. Each byte points to a color index in the color "
-                                    "palette. This file defines the terrain colors, from the lowest point (water) to "
-                                    "the highest (cliffs). You may import a bitmap of 112 colors, of a resolution of "
-                                    "%2x%3. %4 will generate a color palette from the imported image.")
+           Paragraph(tr("[(Color) Palette]: is a set of 256 colors the game uses to draw all the graphics "
+                        "on screen.")) +
+           Paragraph(tr("[BigFade]: is a table of %1 bytes. Each byte points to a color index in the color "
+                        "palette. This file defines the terrain colors, from the lowest point (water) to "
+                        "the highest (cliffs). You may import a bitmap of 112 colors, of a resolution of "
+                        "%2x%3. %4 will generate a color palette from the imported image.")
                          .arg(294912)
                          .arg(256)
                          .arg(1152)
                          .arg(name)) +
-           Paragraph(QStringLiteral("[Fade]: is a table of %1 bytes. Each byte points to a color index in the color "
-                                    "palette. This file is responsible for the distance fade in the world view and "
-                                    "normal view. %2 will automatically generate a fade table for you based on the "
-                                    "current color palette")
+           Paragraph(tr("[Fade]: is a table of %1 bytes. Each byte points to a color index in the color "
+                        "palette. This file is responsible for the distance fade in the world view and "
+                        "normal view. %2 will automatically generate a fade table for you based on the "
+                        "current color palette")
                          .arg(16384)
                          .arg(name)) +
-           Paragraph(QStringLiteral("[Sky]: is a table of %1 bytes. Each byte points to a color index in the color "
-                                    "palette. This file, shockingly, is the sky image. You may import a bitmap of 16 "
-                                    "or less colors, of a resolution of %2x%3. %4 will generate a color palette from "
-                                    "the imported image.")
+           Paragraph(tr("[Sky]: is a table of %1 bytes. Each byte points to a color index in the color "
+                        "palette. This file, shockingly, is the sky image. You may import a bitmap of 16 "
+                        "or less colors, of a resolution of %2x%3. %4 will generate a color palette from "
+                        "the imported image.")
                          .arg(262144)
                          .arg(512)
                          .arg(512)
                          .arg(name)) +
-           Paragraph(QStringLiteral("[Alpha]: is a table of %1 bytes. Each byte points to a color index in the color "
-                                    "palette. This file is responsible for the alpha effects, such as influence rings "
-                                    "& spells graphics. %2 will automatically generate an alpha table for you based on "
-                                    "the current color palette. You may change some of the generation settings.")
+           Paragraph(tr("[Alpha]: is a table of %1 bytes. Each byte points to a color index in the color "
+                        "palette. This file is responsible for the alpha effects, such as influence rings "
+                        "& spells graphics. %2 will automatically generate an alpha table for you based on "
+                        "the current color palette. You may change some of the generation settings.")
                          .arg(65536)
                          .arg(name)) +
-           Paragraph(QStringLiteral("[Ghost]: is a table of %1 bytes. Each byte points to a color index in the color "
-                                    "palette. This file is responsible for transparency. %2 will automatically "
-                                    "generate a ghost table for you based on the current color palette. You may change "
-                                    "some of the generation settings.")
+           Paragraph(tr("[Ghost]: is a table of %1 bytes. Each byte points to a color index in the color "
+                        "palette. This file is responsible for transparency. %2 will automatically "
+                        "generate a ghost table for you based on the current color palette. You may change "
+                        "some of the generation settings.")
                          .arg(65536)
                          .arg(name)) +
-           Paragraph(QStringLiteral("[Cliff]: is a table of %1 bytes. Each byte points to a color index in the color "
-                                    "palette. This file is responsible for terrain shading, such as damaged land and "
-                                    "lava blending. %2 will automatically generate a cliff table for you based on the "
-                                    "current color palette.")
+           Paragraph(tr("[Cliff]: is a table of %1 bytes. Each byte points to a color index in the color "
+                        "palette. This file is responsible for terrain shading, such as damaged land and "
+                        "lava blending. %2 will automatically generate a cliff table for you based on the "
+                        "current color palette.")
                          .arg(8192)
                          .arg(name));
 }

@@ -5,12 +5,14 @@
 #include "base/log.h"
 #include "base/platform.h"
 #include "imageio/image_file_decoder.h"
+#include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/widgets/controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QImage>
@@ -32,9 +34,13 @@ namespace {
 
 constexpr int kPreviewSide = 256;
 
-const char* const kFormatTexts[] = {"8-bit BMP", "8-bit PNG", "Raw indices"};
+const char* const kFormatTexts[] = {QT_TRANSLATE_NOOP("ConvertWindow", "8-bit BMP"),
+                                    QT_TRANSLATE_NOOP("ConvertWindow", "8-bit PNG"),
+                                    QT_TRANSLATE_NOOP("ConvertWindow", "Raw indices")};
 constexpr PictureFormat kFormats[] = {PictureFormat::Bmp, PictureFormat::Png, PictureFormat::Raw};
-const char* const kDitherTexts[] = {"None", "Floyd-Steinberg", "Bayer 4 x 4", "Bayer 8 x 8"};
+const char* const kDitherTexts[] = {
+    QT_TRANSLATE_NOOP("ConvertWindow", "None"), QT_TRANSLATE_NOOP("ConvertWindow", "Floyd-Steinberg"),
+    QT_TRANSLATE_NOOP("ConvertWindow", "Bayer 4 x 4"), QT_TRANSLATE_NOOP("ConvertWindow", "Bayer 8 x 8")};
 constexpr Dither kDithers[] = {Dither::None, Dither::FloydSteinberg, Dither::Bayer4, Dither::Bayer8};
 
 QComboBox* MakeChoice(QWidget* parent, const char* name, std::initializer_list<const char*> texts)
@@ -42,7 +48,7 @@ QComboBox* MakeChoice(QWidget* parent, const char* name, std::initializer_list<c
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     for (const char* text : texts)
-        box->addItem(QString::fromUtf8(text));
+        box->addItem(QCoreApplication::translate("ConvertWindow", text));
     return box;
 }
 
@@ -98,16 +104,17 @@ struct ConvertWindow::Batch {
 ConvertWindow::ConvertWindow(Prompts& prompts, QWidget* parent) : QWidget(parent, Qt::Window), prompts_(prompts)
 {
     setObjectName(QStringLiteral("ConvertWindow"));
-    setWindowTitle(QStringLiteral("Convert Pictures"));
+    setWindowTitle(tr("Convert Pictures"));
     auto* columns = new QHBoxLayout(this);
 
     auto* left = new QVBoxLayout;
     ctrlConvertTask = MakeChoice(this, "ctrlConvertTask",
-                                 {"Convert pictures into the palette", "Remap indexed pictures to the palette"});
+                                 {QT_TRANSLATE_NOOP("ConvertWindow", "Convert pictures into the palette"),
+                                  QT_TRANSLATE_NOOP("ConvertWindow", "Remap indexed pictures to the palette")});
     left->addWidget(ctrlConvertTask);
     auto* listButtons = new QHBoxLayout;
-    ctrlConvertAdd = MakeButton(this, "ctrlConvertAdd", "Add Pictures…");
-    ctrlConvertClear = MakeButton(this, "ctrlConvertClear", "Clear List");
+    ctrlConvertAdd = MakeButton(this, "ctrlConvertAdd", tr("Add Pictures…"));
+    ctrlConvertClear = MakeButton(this, "ctrlConvertClear", tr("Clear List"));
     listButtons->addWidget(ctrlConvertAdd);
     listButtons->addWidget(ctrlConvertClear);
     left->addLayout(listButtons);
@@ -116,24 +123,26 @@ ConvertWindow::ConvertWindow(Prompts& prompts, QWidget* parent) : QWidget(parent
     left->addWidget(ctrlConvertList, 1);
     auto* form = new QFormLayout;
     ctrlConvertFormat = MakeChoice(this, "ctrlConvertFormat", {kFormatTexts[0], kFormatTexts[1], kFormatTexts[2]});
-    form->addRow(QStringLiteral("Format:"), ctrlConvertFormat);
-    ctrlConvertMatch = MakeChoice(this, "ctrlConvertMatch", {"Nearest by RGB distance", "Nearest by CIEDE2000"});
-    form->addRow(QStringLiteral("Match:"), ctrlConvertMatch);
+    form->addRow(tr("Format:"), ctrlConvertFormat);
+    ctrlConvertMatch = MakeChoice(this, "ctrlConvertMatch",
+                                  {QT_TRANSLATE_NOOP("ConvertWindow", "Nearest by RGB distance"),
+                                   QT_TRANSLATE_NOOP("ConvertWindow", "Nearest by CIEDE2000")});
+    form->addRow(tr("Match:"), ctrlConvertMatch);
     ctrlConvertDither =
         MakeChoice(this, "ctrlConvertDither", {kDitherTexts[0], kDitherTexts[1], kDitherTexts[2], kDitherTexts[3]});
-    form->addRow(QStringLiteral("Dither:"), ctrlConvertDither);
+    form->addRow(tr("Dither:"), ctrlConvertDither);
     ctrlConvertStrength = new QSpinBox(this);
     ctrlConvertStrength->setObjectName(QStringLiteral("ctrlConvertStrength"));
     ctrlConvertStrength->setRange(0, 100);
     ctrlConvertStrength->setValue(100);
     ctrlConvertStrength->setSuffix(QStringLiteral(" %"));
-    form->addRow(QStringLiteral("Strength:"), ctrlConvertStrength);
+    form->addRow(tr("Strength:"), ctrlConvertStrength);
     ctrlConvertExclude = new QLineEdit(this);
     ctrlConvertExclude->setObjectName(QStringLiteral("ctrlConvertExclude"));
     ctrlConvertExclude->setPlaceholderText(QStringLiteral("224-239,255"));
-    form->addRow(QStringLiteral("Keep out entries:"), ctrlConvertExclude);
+    form->addRow(tr("Keep out entries:"), ctrlConvertExclude);
     auto* transparent = new QHBoxLayout;
-    ctrlConvertTransparent = MakeCheckBox(this, "ctrlConvertTransparent", "Transparent pixels become entry");
+    ctrlConvertTransparent = MakeCheckBox(this, "ctrlConvertTransparent", tr("Transparent pixels become entry"));
     ctrlConvertTransparentIndex = new QSpinBox(this);
     ctrlConvertTransparentIndex->setObjectName(QStringLiteral("ctrlConvertTransparentIndex"));
     ctrlConvertTransparentIndex->setRange(0, 255);
@@ -161,8 +170,8 @@ ConvertWindow::ConvertWindow(Prompts& prompts, QWidget* parent) : QWidget(parent
     ctrlConvertProgress->setObjectName(QStringLiteral("ctrlConvertProgress"));
     right->addWidget(ctrlConvertProgress);
     auto* runButtons = new QHBoxLayout;
-    ctrlConvertRun = MakeButton(this, "ctrlConvertRun", "Convert");
-    ctrlConvertCancel = MakeButton(this, "ctrlConvertCancel", "Cancel");
+    ctrlConvertRun = MakeButton(this, "ctrlConvertRun", tr("Convert"));
+    ctrlConvertCancel = MakeButton(this, "ctrlConvertCancel", tr("Cancel"));
     runButtons->addStretch(1);
     runButtons->addWidget(ctrlConvertRun);
     runButtons->addWidget(ctrlConvertCancel);
@@ -181,7 +190,7 @@ ConvertWindow::ConvertWindow(Prompts& prompts, QWidget* parent) : QWidget(parent
     connect(ctrlConvertRun, &QPushButton::clicked, this, &ConvertWindow::ctrlConvertRun_Click);
     connect(ctrlConvertCancel, &QPushButton::clicked, this, &ConvertWindow::ctrlConvertCancel_Click);
     connect(ctrlConvertTask, &QComboBox::currentIndexChanged, this, [this] {
-        ctrlConvertRun->setText(CurrentTask() == Task::Convert ? QStringLiteral("Convert") : QStringLiteral("Remap"));
+        ctrlConvertRun->setText(CurrentTask() == Task::Convert ? tr("Convert") : tr("Remap"));
         ShowPreview();
     });
     for (QComboBox* box : {ctrlConvertFormat, ctrlConvertMatch, ctrlConvertDither})
@@ -219,11 +228,8 @@ ConvertWindow::Task ConvertWindow::CurrentTask() const
 
 void ConvertWindow::ctrlConvertAdd_Click()
 {
-    const std::optional<QStringList> chosen =
-        prompts_.OpenFiles({QStringLiteral("Add Pictures"),
-                            QStringLiteral("Pictures|*.bmp *.png *.gif *.jpg *.tga"),
-                            CurrentFolder(),
-                            {}});
+    const std::optional<QStringList> chosen = prompts_.OpenFiles(
+        {tr("Add Pictures"), tr("Pictures") + QStringLiteral("|*.bmp *.png *.gif *.jpg *.tga"), CurrentFolder(), {}});
     if (!chosen)
         return;
     for (const QString& file : *chosen)
@@ -242,14 +248,15 @@ std::vector<std::string> ConvertWindow::Inputs() const
     return inputs;
 }
 
-std::unique_ptr<ColourMatch> ConvertWindow::MakeMatch(std::string& refusal) const
+std::unique_ptr<ColourMatch> ConvertWindow::MakeMatch(QString& refusal) const
 {
     EntrySet allowed = EveryEntry();
     const std::string excluded = ctrlConvertExclude->text().trimmed().toStdString();
     if (!excluded.empty()) {
         const std::optional<EntrySet> entries = EntriesOfRanges(excluded);
         if (!entries) {
-            refusal = "\"" + excluded + "\" names no entries: give indices and ranges such as 224-239,255.";
+            refusal = tr("\"%1\" names no entries: give indices and ranges such as 224-239,255.")
+                          .arg(QString::fromStdString(excluded));
             return nullptr;
         }
         allowed &= ~*entries;
@@ -257,7 +264,7 @@ std::unique_ptr<ColourMatch> ConvertWindow::MakeMatch(std::string& refusal) cons
     if (const std::optional<std::uint8_t> transparent = Choices().transparent)
         allowed.reset(*transparent);
     if (allowed.none()) {
-        refusal = "Every entry is kept out: nothing is left to put the pictures into.";
+        refusal = tr("Every entry is kept out: nothing is left to put the pictures into.");
         return nullptr;
     }
     if (ctrlConvertMatch->currentIndex() == 1)
@@ -305,7 +312,7 @@ void ConvertWindow::ShowPreview()
     const std::vector<std::string> inputs = Inputs();
     if (inputs.empty() || Running())
         return;
-    std::string refusal;
+    QString refusal;
     const std::unique_ptr<ColourMatch> match = MakeMatch(refusal);
     if (CurrentTask() == Task::Convert) {
         const ImageFileOutcome decoded = DecodeImageFile(inputs.front());
@@ -315,11 +322,11 @@ void ConvertWindow::ShowPreview()
         ctrlConvertBefore->setPixmap(PreviewOf(QImageOf(read.Value())));
     }
     if (!match) {
-        ctrlConvertStatus->setText(QString::fromStdString(refusal));
+        ctrlConvertStatus->setText(refusal);
         return;
     }
     const PictureConversion made = Make(inputs.front(), *match);
-    ctrlConvertStatus->setText(made ? QString() : QString::fromStdString(made.Message()));
+    ctrlConvertStatus->setText(made ? QString() : CoreText(made.Message()));
     if (made)
         ctrlConvertAfter->setPixmap(PreviewOf(QImageOf(made.Value())));
 }
@@ -340,11 +347,11 @@ void ConvertWindow::ctrlConvertRun_Click()
 {
     if (Running() || ctrlConvertList->count() == 0)
         return;
-    std::string refusal;
+    QString refusal;
     auto batch = std::make_unique<Batch>();
     batch->match = MakeMatch(refusal);
     if (!batch->match) {
-        prompts_.Error(QString::fromStdString(refusal));
+        prompts_.Error(refusal);
         return;
     }
     batch->inputs = Inputs();
@@ -353,9 +360,8 @@ void ConvertWindow::ctrlConvertRun_Click()
         if (std::filesystem::exists(PathFromNarrow(OutputOf(input))))
             replaced.push_back(QString::fromStdString(ConvertedName(input, OutputFormat(input))));
     if (!replaced.isEmpty() &&
-        !prompts_.Ask(
-            QStringLiteral("output-files already holds %1. Replace?").arg(replaced.join(QStringLiteral(", "))),
-            QStringLiteral("Replace")))
+        !prompts_.Ask(tr("output-files already holds %1. Replace?").arg(replaced.join(QStringLiteral(", "))),
+                      tr("Replace")))
         return;
     batch_ = std::move(batch);
     ctrlConvertProgress->setRange(0, int(batch_->inputs.size()));
@@ -376,7 +382,7 @@ void ConvertWindow::Step()
         return;
     Batch& batch = *batch_;
     if (batch.cancelled) {
-        EndBatch(QStringLiteral("Cancelled after %1 of %2 pictures.").arg(batch.next).arg(batch.inputs.size()));
+        EndBatch(tr("Cancelled after %1 of %2 pictures.").arg(batch.next).arg(batch.inputs.size()));
         return;
     }
     const std::string& input = batch.inputs[batch.next++];
@@ -408,10 +414,10 @@ void ConvertWindow::Step()
         stepper_->start();
         return;
     }
-    EndBatch(QStringLiteral("Wrote %1 of %2 pictures into output-files%3.")
+    EndBatch(tr("Wrote %1 of %2 pictures into output-files%3.")
                  .arg(batch.written)
                  .arg(batch.inputs.size())
-                 .arg(batch.failed ? QStringLiteral("; the log names those that failed") : QString()));
+                 .arg(batch.failed ? tr("; the log names those that failed") : QString()));
 }
 
 void ConvertWindow::EndBatch(const QString& status)

@@ -69,7 +69,7 @@ private:
     Task CurrentTask() const;
     // The match of the chosen way among the entries left in, or why there is
     // none ("Kept out: ..." cannot be read, every entry kept out).
-    std::unique_ptr<ColourMatch> MakeMatch(std::string& refusal) const;
+    std::unique_ptr<ColourMatch> MakeMatch(QString& refusal) const;
     ConversionChoices Choices() const;
     PictureFormat OutputFormat(const std::string& input) const;
     std::string OutputOf(const std::string& input) const;

@@ -4,6 +4,7 @@
 #include "bmp/bmp_writer.h"
 #include "imageio/image_file_decoder.h"
 #include "palette/colour_search.h"
+#include "ui/prompts/core_texts.h"
 #include "ui/prompts/paths.h"
 #include "ui/prompts/prompts.h"
 #include "ui/widgets/controls.h"
@@ -11,6 +12,7 @@
 #include "ui/widgets/sharp_drawing.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -110,7 +112,8 @@ std::optional<QString> WritePng(const QImage& image, const std::string& path)
     QSaveFile file(QString::fromStdString(path));
     if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit())
         return std::nullopt;
-    return QStringLiteral("Could not write %1: %2").arg(QString::fromStdString(path), file.errorString());
+    return QCoreApplication::translate("LookWindow", "Could not write %1: %2")
+        .arg(QString::fromStdString(path), file.errorString());
 }
 
 // "12 (10, 20, 30)": an index with the colour the palette gives it.
@@ -161,7 +164,7 @@ LookWindow::LookWindow(Prompts& prompts, GhostOpacity ghostOpacity, QWidget* par
       alpha_(std::make_unique<AlphaTable>())
 {
     setObjectName(QStringLiteral("LookWindow"));
-    setWindowTitle(QStringLiteral("Look"));
+    setWindowTitle(tr("Look"));
     auto* columns = new QHBoxLayout(this);
     columns->addWidget(BuildSceneColumn(), 1);
     auto* controls = new QVBoxLayout;
@@ -172,9 +175,9 @@ LookWindow::LookWindow(Prompts& prompts, GhostOpacity ghostOpacity, QWidget* par
     ctrlLookStatus->setWordWrap(true);
     controls->addWidget(ctrlLookStatus);
     controls->addStretch(1);
-    ctrlLookExport = MakeButton(this, "ctrlLookExport", "Export Picture");
+    ctrlLookExport = MakeButton(this, "ctrlLookExport", tr("Export Picture"));
     controls->addWidget(ctrlLookExport);
-    ctrlLookConvert = MakeButton(this, "ctrlLookConvert", "Convert Pictures…");
+    ctrlLookConvert = MakeButton(this, "ctrlLookConvert", tr("Convert Pictures…"));
     controls->addWidget(ctrlLookConvert);
     columns->addLayout(controls);
     Connect();
@@ -200,8 +203,8 @@ QWidget* LookWindow::BuildSceneColumn()
     auto* stack = new QVBoxLayout(column);
     stack->setContentsMargins(0, 0, 0, 0);
     auto* buttons = new QHBoxLayout;
-    ctrlLookOpenScene = MakeButton(column, "ctrlLookOpenScene", "Open Picture…");
-    ctrlLookBuiltInScene = MakeButton(column, "ctrlLookBuiltInScene", "Built-in Scene");
+    ctrlLookOpenScene = MakeButton(column, "ctrlLookOpenScene", tr("Open Picture…"));
+    ctrlLookBuiltInScene = MakeButton(column, "ctrlLookBuiltInScene", tr("Built-in Scene"));
     buttons->addWidget(ctrlLookOpenScene);
     buttons->addWidget(ctrlLookBuiltInScene);
     buttons->addStretch(1);
@@ -231,35 +234,35 @@ QWidget* LookWindow::BuildSceneColumn()
 
 QWidget* LookWindow::BuildLightBox()
 {
-    auto* box = new QGroupBox(QStringLiteral("Light"), this);
+    auto* box = new QGroupBox(tr("Light"), this);
     auto* form = new QFormLayout(box);
-    ctrlLookLight = MakeCheckBox(box, "ctrlLookLight", "Light through the fade table");
+    ctrlLookLight = MakeCheckBox(box, "ctrlLookLight", tr("Light through the fade table"));
     ctrlLookLight->setChecked(true);
     form->addRow(ctrlLookLight);
     ctrlLookLevel = MakeTrackBar(box, "ctrlLookLevel", 0, int(kFadeRows) - 1, kLookUnchangedLevel);
-    ctrlLookLevel->setAccessibleName(QStringLiteral("Fade level"));
+    ctrlLookLevel->setAccessibleName(tr("Fade level"));
     ctrlLookLevel->setTickInterval(9);
-    ctrlLookLevelText = MakeLabel(box, "ctrlLookLevelText", QStringLiteral("Level %1").arg(kLookUnchangedLevel));
+    ctrlLookLevelText = MakeLabel(box, "ctrlLookLevelText", tr("Level %1").arg(kLookUnchangedLevel));
     form->addRow(ctrlLookLevelText, ctrlLookLevel);
     return box;
 }
 
 QWidget* LookWindow::BuildGhostBox()
 {
-    auto* box = new QGroupBox(QStringLiteral("Ghost"), this);
+    auto* box = new QGroupBox(tr("Ghost"), this);
     auto* form = new QFormLayout(box);
-    ctrlLookGhost = MakeCheckBox(box, "ctrlLookGhost", "Lay a picture over through the ghost table");
+    ctrlLookGhost = MakeCheckBox(box, "ctrlLookGhost", tr("Lay a picture over through the ghost table"));
     ctrlLookGhost->setChecked(true);
     form->addRow(ctrlLookGhost);
     auto* buttons = new QHBoxLayout;
-    ctrlLookOpenOver = MakeButton(box, "ctrlLookOpenOver", "Open Shape…");
-    ctrlLookBuiltInShape = MakeButton(box, "ctrlLookBuiltInShape", "Built-in Shape");
+    ctrlLookOpenOver = MakeButton(box, "ctrlLookOpenOver", tr("Open Shape…"));
+    ctrlLookBuiltInShape = MakeButton(box, "ctrlLookBuiltInShape", tr("Built-in Shape"));
     buttons->addWidget(ctrlLookOpenOver);
     buttons->addWidget(ctrlLookBuiltInShape);
     form->addRow(buttons);
-    ctrlLookOverX = MakeSpin(box, "ctrlLookOverX", QStringLiteral("Shape left"), 0, 0, 0);
-    ctrlLookOverY = MakeSpin(box, "ctrlLookOverY", QStringLiteral("Shape top"), 0, 0, 0);
-    form->addRow(QStringLiteral("Top left (drag):"), PointRow(box, ctrlLookOverX, ctrlLookOverY));
+    ctrlLookOverX = MakeSpin(box, "ctrlLookOverX", tr("Shape left"), 0, 0, 0);
+    ctrlLookOverY = MakeSpin(box, "ctrlLookOverY", tr("Shape top"), 0, 0, 0);
+    form->addRow(tr("Top left (drag):"), PointRow(box, ctrlLookOverX, ctrlLookOverY));
     ctrlLookGhostOpacity = MakeLabel(box, "ctrlLookGhostOpacity", {});
     form->addRow(ctrlLookGhostOpacity);
     return box;
@@ -267,21 +270,21 @@ QWidget* LookWindow::BuildGhostBox()
 
 QWidget* LookWindow::BuildAlphaBox()
 {
-    auto* box = new QGroupBox(QStringLiteral("Alpha"), this);
+    auto* box = new QGroupBox(tr("Alpha"), this);
     auto* form = new QFormLayout(box);
-    ctrlLookAlpha = MakeCheckBox(box, "ctrlLookAlpha", "An effect disc through the alpha table");
+    ctrlLookAlpha = MakeCheckBox(box, "ctrlLookAlpha", tr("An effect disc through the alpha table"));
     ctrlLookAlpha->setChecked(true);
     form->addRow(ctrlLookAlpha);
-    ctrlLookEffect = MakeSpin(box, "ctrlLookEffect", QStringLiteral("Effect colour"), 1, kAlphaEffectColours, 1);
+    ctrlLookEffect = MakeSpin(box, "ctrlLookEffect", tr("Effect colour"), 1, kAlphaEffectColours, 1);
     ctrlLookEffect->setPrefix(QStringLiteral("#"));
-    form->addRow(QStringLiteral("Effect colour:"), ctrlLookEffect);
-    ctrlLookAlphaLevel = MakeSpin(box, "ctrlLookAlphaLevel", QStringLiteral("Effect level"), 0, kAlphaLevels - 1, 8);
-    form->addRow(QStringLiteral("Level:"), ctrlLookAlphaLevel);
-    ctrlLookRadius = MakeSpin(box, "ctrlLookRadius", QStringLiteral("Disc radius"), 0, 2 * kLookMaxSide, 40);
-    form->addRow(QStringLiteral("Radius:"), ctrlLookRadius);
-    ctrlLookDiscX = MakeSpin(box, "ctrlLookDiscX", QStringLiteral("Disc centre x"), 0, 0, 0);
-    ctrlLookDiscY = MakeSpin(box, "ctrlLookDiscY", QStringLiteral("Disc centre y"), 0, 0, 0);
-    form->addRow(QStringLiteral("Centre (mouse):"), PointRow(box, ctrlLookDiscX, ctrlLookDiscY));
+    form->addRow(tr("Effect colour:"), ctrlLookEffect);
+    ctrlLookAlphaLevel = MakeSpin(box, "ctrlLookAlphaLevel", tr("Effect level"), 0, kAlphaLevels - 1, 8);
+    form->addRow(tr("Level:"), ctrlLookAlphaLevel);
+    ctrlLookRadius = MakeSpin(box, "ctrlLookRadius", tr("Disc radius"), 0, 2 * kLookMaxSide, 40);
+    form->addRow(tr("Radius:"), ctrlLookRadius);
+    ctrlLookDiscX = MakeSpin(box, "ctrlLookDiscX", tr("Disc centre x"), 0, 0, 0);
+    ctrlLookDiscY = MakeSpin(box, "ctrlLookDiscY", tr("Disc centre y"), 0, 0, 0);
+    form->addRow(tr("Centre (mouse):"), PointRow(box, ctrlLookDiscX, ctrlLookDiscY));
     return box;
 }
 
@@ -293,7 +296,7 @@ void LookWindow::Connect()
     connect(ctrlLookBuiltInShape, &QPushButton::clicked, this, &LookWindow::ctrlLookBuiltInShape_Click);
     connect(ctrlLookExport, &QPushButton::clicked, this, &LookWindow::ctrlLookExport_Click);
     connect(ctrlLookLevel, &QSlider::valueChanged, this, [this](int level) {
-        ctrlLookLevelText->setText(QStringLiteral("Level %1").arg(level));
+        ctrlLookLevelText->setText(tr("Level %1").arg(level));
         Redraw();
     });
     for (QCheckBox* layer : {ctrlLookLight, ctrlLookGhost, ctrlLookAlpha})
@@ -303,16 +306,15 @@ void LookWindow::Connect()
         connect(spin, &QSpinBox::valueChanged, this, &LookWindow::Redraw);
 }
 
-std::shared_ptr<const Image> LookWindow::OpenPicture(const char* title)
+std::shared_ptr<const Image> LookWindow::OpenPicture(const QString& title)
 {
     const auto path = AskOpenPath(
-        prompts_,
-        {QString::fromUtf8(title), QStringLiteral("Picture|*.bmp *.png *.gif *.jpg *.jpeg"), CurrentFolder(), {}});
+        prompts_, {title, tr("Picture") + QStringLiteral("|*.bmp *.png *.gif *.jpg *.jpeg"), CurrentFolder(), {}});
     if (!path)
         return nullptr;
     const ImageFileOutcome decoded = DecodeImageFile(*path);
     if (!decoded) {
-        prompts_.Error(QString::fromStdString(decoded.Message()));
+        prompts_.Error(CoreText(decoded.Message()));
         return nullptr;
     }
     const Image& picture = *decoded.Value();
@@ -325,7 +327,7 @@ std::shared_ptr<const Image> LookWindow::OpenPicture(const char* title)
 
 void LookWindow::ctrlLookOpenScene_Click()
 {
-    if (auto picture = OpenPicture("Open Picture"))
+    if (auto picture = OpenPicture(tr("Open Picture")))
         UseScene(std::move(picture), true);
 }
 
@@ -336,12 +338,12 @@ void LookWindow::ctrlLookBuiltInScene_Click()
 
 void LookWindow::ctrlLookOpenOver_Click()
 {
-    auto picture = OpenPicture("Open Shape");
+    auto picture = OpenPicture(tr("Open Shape"));
     if (!picture)
         return;
     const IndexImage size{picture->Width(), picture->Height(), {}, {}};
     if (const Outcome<> fits = CheckLookLayers(scene_, {{}, LookGhost{&g_Ghost.table, &size, {0, 0}}, {}}); !fits) {
-        prompts_.Error(QString::fromStdString(fits.Message()));
+        prompts_.Error(CoreText(fits.Message()));
         return;
     }
     UseOver(std::move(picture));
@@ -355,7 +357,7 @@ void LookWindow::ctrlLookBuiltInShape_Click()
 void LookWindow::ctrlLookExport_Click()
 {
     // A bare name gets the last pattern's extension: a BMP unless .png is typed.
-    const auto path = AskSavePath(prompts_, {QStringLiteral("Export Picture"), QStringLiteral("Picture|*.png *.bmp"),
+    const auto path = AskSavePath(prompts_, {tr("Export Picture"), tr("Picture") + QStringLiteral("|*.png *.bmp"),
                                              OutputFolder(), QStringLiteral("look.bmp")});
     if (!path)
         return;
@@ -367,7 +369,7 @@ void LookWindow::ctrlLookExport_Click()
     }
     const FileResult written = WriteImageAsBmp(LookPicture(shown, g_Palette), *path);
     if (!written)
-        prompts_.Error(QString::fromStdString(CouldNotWriteLine(written)));
+        prompts_.Error(CoreText(CouldNotWriteLine(written)));
 }
 
 void LookWindow::UseScene(std::shared_ptr<const Image> picture, bool chosen)
@@ -459,8 +461,8 @@ void LookWindow::Redraw()
     if (ctrlLookGhost->isChecked() && !wanted.ghost)
         wanted.ghost = LookGhost{&g_Ghost.table, &over_, {ctrlLookOverX->value(), ctrlLookOverY->value()}};
     const Outcome<> drawn = CheckLookLayers(scene_, wanted);
-    ctrlLookStatus->setText(drawn ? QString() : QString::fromStdString(drawn.Message()));
-    ctrlLookGhostOpacity->setText(QStringLiteral("Ghost table built at opacity %1%.").arg(ghostOpacity_()));
+    ctrlLookStatus->setText(drawn ? QString() : CoreText(drawn.Message()));
+    ctrlLookGhostOpacity->setText(tr("Ghost table built at opacity %1%.").arg(ghostOpacity_()));
     ctrlLookPic->update();
     ctrlLookStrip->update();
     ShowInspected();
@@ -507,13 +509,13 @@ std::optional<LookPoint> LookWindow::ScenePixelAt(QPointF point, double ratio) c
 QString LookWindow::Inspect(LookPoint pixel) const
 {
     const LookTrace trace = TraceLookPixel(scene_, Layers(), pixel.x, pixel.y);
-    QString text = QStringLiteral("x %1, y %2: index %3").arg(pixel.x).arg(pixel.y).arg(IndexAndColour(trace.scene));
+    QString text = tr("x %1, y %2: index %3").arg(pixel.x).arg(pixel.y).arg(IndexAndColour(trace.scene));
     if (trace.afterLight)
-        text += QStringLiteral(", lit at %1: %2").arg(ctrlLookLevel->value()).arg(IndexAndColour(*trace.afterLight));
+        text += tr(", lit at %1: %2").arg(ctrlLookLevel->value()).arg(IndexAndColour(*trace.afterLight));
     if (trace.afterGhost)
-        text += QStringLiteral(", ghost: %1").arg(IndexAndColour(*trace.afterGhost));
+        text += tr(", ghost: %1").arg(IndexAndColour(*trace.afterGhost));
     if (trace.afterAlpha)
-        text += QStringLiteral(", alpha #%1 level %2: %3")
+        text += tr(", alpha #%1 level %2: %3")
                     .arg(ctrlLookEffect->value())
                     .arg(ctrlLookAlphaLevel->value())
                     .arg(IndexAndColour(*trace.afterAlpha));

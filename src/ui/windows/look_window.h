@@ -96,7 +96,7 @@ private:
     QWidget* BuildAlphaBox();
     void Connect();
     // The picture of a file, or nothing after an error box.
-    std::shared_ptr<const Image> OpenPicture(const char* title);
+    std::shared_ptr<const Image> OpenPicture(const QString& title);
     void UseScene(std::shared_ptr<const Image> picture, bool chosen);
     void UseOver(std::shared_ptr<const Image> picture);
     void RemapPictures();

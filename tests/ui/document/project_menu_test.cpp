@@ -1,6 +1,5 @@
 #include "base/version.h"
 #include "base/work_folders.h"
-#include "ui/document/settings.h"
 #include "ui/document/window_project.h"
 #include "ui/tabs/palette_tab.h"
 #include "ui/window_fixture.h"
@@ -35,7 +34,6 @@ class ProjectMenuTest : public WindowTest {
 protected:
     ProjectMenuTest()
     {
-        WindowSettings().remove(QStringLiteral("recentProjects"));
         EXPECT_TRUE(WritePaletteFile(Ramp(1), File("pal.dat")));
         EXPECT_TRUE(WritePaletteFile(Ramp(7), File("other.dat")));
     }
@@ -112,6 +110,17 @@ TEST_F(ProjectMenuTest, ARecentProjectThatIsGoneSaysSoAndLeavesTheList)
                                       .arg(QDir::toNativeSeparators(Absolute("a.hueloom"))));
     EXPECT_EQ(window.project->Recent(), QStringList{Absolute("b.hueloom")});
     EXPECT_EQ(window.project->File(), Absolute("b.hueloom"));
+}
+
+TEST_F(ProjectMenuTest, ARecentProjectFoundMissingWhenOpenedByNameLeavesTheListToo)
+{
+    MainForm& window = Open();
+    SaveAs("a.hueloom");
+    SaveAs("b.hueloom");
+    fs::remove(File("a.hueloom"));
+    EXPECT_FALSE(window.project->Open(Absolute("a.hueloom")));
+    ASSERT_EQ(prompts.Boxes().size(), 1u) << "the project's own refusal";
+    EXPECT_EQ(window.project->Recent(), QStringList{Absolute("b.hueloom")});
 }
 
 TEST_F(ProjectMenuTest, NewProjectAsksAboutUnsavedWorkThenStartsAfreshAsOneStep)

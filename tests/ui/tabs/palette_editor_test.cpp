@@ -379,6 +379,26 @@ TEST_F(PaletteEditorTest, LoadPaletteAndADropTakeEveryKindAndAMalformedFileChang
     EXPECT_EQ(g_Palette.entries[1], RGB{});
 }
 
+TEST_F(PaletteEditorTest, A6BitPaletteIsReadScaledBy255Over63OrOnAskingBy4)
+{
+    OpenWithRamps();
+    std::vector<std::uint8_t> levels(768);
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        levels[i] = std::uint8_t(i % 64);
+    WriteAll(File("dos.pal"), levels);
+    for (const bool times4 : {false, true}) {
+        SCOPED_TRACE(times4);
+        prompts.AnswerQuestion(times4);
+        prompts.AnswerFile(QFile("dos.pal"));
+        Click("ctrlLoadPalette");
+        EXPECT_EQ(prompts.calls.back().kind, Kind::Question);
+        EXPECT_EQ(prompts.calls.back().action, QStringLiteral("Read x 4"));
+        EXPECT_EQ(g_Palette.entries[21], times4 ? (RGB{252, 0, 4}) : (RGB{255, 0, 4}));
+        EXPECT_EQ(g_Palette.entries[10], times4 ? (RGB{120, 124, 128}) : (RGB{121, 125, 130}));
+    }
+    EXPECT_TRUE(prompts.Boxes().empty()) << "the question says what the note would";
+}
+
 TEST_F(PaletteEditorTest, ExportPaletteAsWritesTheKindItsNameGivesAll256EntriesInOrder)
 {
     OpenWithRamps();
