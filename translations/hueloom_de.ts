@@ -1508,6 +1508,18 @@ Durch sie hindurch schreiben und ersetzen, worauf sie verweisen?</translation>
         <translation>%1 hat ungespeicherte Änderungen. Vor dem Schließen speichern?</translation>
     </message>
     <message>
+        <source>%1 has unsaved changes. Save them before opening another project?</source>
+        <translation>%1 hat ungespeicherte Änderungen. Vor dem Öffnen eines anderen Projekts speichern?</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes. Save them before starting a new project?</source>
+        <translation>%1 hat ungespeicherte Änderungen. Vor dem Beginn eines neuen Projekts speichern?</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes. Save them before closing the project?</source>
+        <translation>%1 hat ungespeicherte Änderungen. Vor dem Schließen des Projekts speichern?</translation>
+    </message>
+    <message>
         <source>New Project</source>
         <translation>Neues Projekt</translation>
     </message>

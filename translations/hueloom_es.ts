@@ -1508,6 +1508,18 @@ Write through them, replacing what they lead to?</source>
         <translation>%1 tiene cambios sin guardar. ¿Guardarlos antes de cerrar?</translation>
     </message>
     <message>
+        <source>%1 has unsaved changes. Save them before opening another project?</source>
+        <translation>%1 tiene cambios sin guardar. ¿Guardarlos antes de abrir otro proyecto?</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes. Save them before starting a new project?</source>
+        <translation>%1 tiene cambios sin guardar. ¿Guardarlos antes de empezar un proyecto nuevo?</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes. Save them before closing the project?</source>
+        <translation>%1 tiene cambios sin guardar. ¿Guardarlos antes de cerrar el proyecto?</translation>
+    </message>
+    <message>
         <source>New Project</source>
         <translation>Nuevo proyecto</translation>
     </message>

@@ -1508,6 +1508,18 @@ Write through them, replacing what they lead to?</source>
         <translation>%1 contient des modifications non enregistrées. Les enregistrer avant de fermer ?</translation>
     </message>
     <message>
+        <source>%1 has unsaved changes. Save them before opening another project?</source>
+        <translation>%1 contient des modifications non enregistrées. Les enregistrer avant d’ouvrir un autre projet ?</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes. Save them before starting a new project?</source>
+        <translation>%1 contient des modifications non enregistrées. Les enregistrer avant de commencer un nouveau projet ?</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes. Save them before closing the project?</source>
+        <translation>%1 contient des modifications non enregistrées. Les enregistrer avant de fermer le projet ?</translation>
+    </message>
+    <message>
         <source>New Project</source>
         <translation>Nouveau projet</translation>
     </message>

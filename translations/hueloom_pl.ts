@@ -1508,6 +1508,18 @@ Zapisać przez nie, zastępując to, do czego prowadzą?</translation>
         <translation>%1 ma niezapisane zmiany. Zapisać je przed zamknięciem?</translation>
     </message>
     <message>
+        <source>%1 has unsaved changes. Save them before opening another project?</source>
+        <translation>%1 ma niezapisane zmiany. Zapisać je przed otwarciem innego projektu?</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes. Save them before starting a new project?</source>
+        <translation>%1 ma niezapisane zmiany. Zapisać je przed rozpoczęciem nowego projektu?</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes. Save them before closing the project?</source>
+        <translation>%1 ma niezapisane zmiany. Zapisać je przed zamknięciem projektu?</translation>
+    </message>
+    <message>
         <source>New Project</source>
         <translation>Nowy projekt</translation>
     </message>

@@ -1508,6 +1508,18 @@ Gravar através deles, substituindo aquilo para onde apontam?</translation>
         <translation>%1 tem alterações não salvas. Salvá-las antes de fechar?</translation>
     </message>
     <message>
+        <source>%1 has unsaved changes. Save them before opening another project?</source>
+        <translation>%1 tem alterações não salvas. Salvá-las antes de abrir outro projeto?</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes. Save them before starting a new project?</source>
+        <translation>%1 tem alterações não salvas. Salvá-las antes de começar um novo projeto?</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes. Save them before closing the project?</source>
+        <translation>%1 tem alterações não salvas. Salvá-las antes de fechar o projeto?</translation>
+    </message>
+    <message>
         <source>New Project</source>
         <translation>Novo projeto</translation>
     </message>

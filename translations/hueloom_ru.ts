@@ -1508,6 +1508,18 @@ Write through them, replacing what they lead to?</source>
         <translation>В %1 есть несохранённые изменения. Сохранить их перед закрытием?</translation>
     </message>
     <message>
+        <source>%1 has unsaved changes. Save them before opening another project?</source>
+        <translation>В %1 есть несохранённые изменения. Сохранить их перед открытием другого проекта?</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes. Save them before starting a new project?</source>
+        <translation>В %1 есть несохранённые изменения. Сохранить их перед созданием нового проекта?</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved changes. Save them before closing the project?</source>
+        <translation>В %1 есть несохранённые изменения. Сохранить их перед закрытием проекта?</translation>
+    </message>
+    <message>
         <source>New Project</source>
         <translation>Новый проект</translation>
     </message>

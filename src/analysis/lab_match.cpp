@@ -1,5 +1,7 @@
 #include "analysis/lab_match.h"
 
+#include "analysis/parallel.h"
+
 NearestLabMatch::NearestLabMatch(const PaletteEntries& palette, const EntrySet& allowed) : ColourMatch(palette, allowed)
 {
     for (const std::uint8_t index : Candidates())
@@ -23,4 +25,16 @@ std::uint8_t NearestLabMatch::Nearest(RGB colour) const
         }
     }
     return Candidates()[best];
+}
+
+void NearestLabMatch::NearestOfEach(std::span<const RGB> colours, std::span<std::uint8_t> nearest) const
+{
+    // Slices of a few thousand colours: each answer is some hundred ΔE2000.
+    constexpr std::size_t kColoursPerSlice = 4096;
+    const std::size_t slices = (colours.size() + kColoursPerSlice - 1) / kColoursPerSlice;
+    ParallelFor(slices, [&](std::size_t k) {
+        const Slice slice = SliceOf(colours.size(), slices, k);
+        for (std::size_t at = slice.begin; at < slice.end; ++at)
+            nearest[at] = Nearest(colours[at]);
+    });
 }

@@ -16,7 +16,7 @@ constexpr const char* kDetails =
     "ghost0-I.dat, cliff0-I.dat.\n"
     "A missing --bigfade or --sky prints the window's warning (\"No BigFade bitmap loaded! Skipping..\") on "
     "standard error and skips that file. A file that would not be what you want (a picture colour missing from the "
-    "palette, a palette file of the wrong size) is written all the same, with a warning; "
+    "palette, a palette or colour preset file of the wrong size) is written all the same, with a warning; "
     "with --strict such a warning stops with exit status 1 before anything is written. The last line names the files "
     "written, as the window's does. The index may hold only letters, digits, - and _.\n";
 

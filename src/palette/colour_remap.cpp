@@ -61,6 +61,12 @@ ColourMatch::ColourMatch(const PaletteEntries& palette, const EntrySet& allowed)
     std::sort(exactKeys_.begin(), exactKeys_.end());
 }
 
+void ColourMatch::NearestOfEach(std::span<const RGB> colours, std::span<std::uint8_t> nearest) const
+{
+    for (std::size_t k = 0; k < colours.size(); ++k)
+        nearest[k] = Nearest(colours[k]);
+}
+
 std::optional<std::uint8_t> ColourMatch::ExactEntry(RGB colour) const
 {
     if (!mayBeExact_[ExactHash(colour)])

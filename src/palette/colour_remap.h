@@ -51,6 +51,12 @@ public:
     ColourMatch& operator=(const ColourMatch&) = delete;
 
     virtual std::uint8_t Nearest(RGB colour) const = 0;
+    // Nearest of every colour into nearest, which must be as long.
+    virtual void NearestOfEach(std::span<const RGB> colours, std::span<std::uint8_t> nearest) const;
+    // Whether NearestOfEach is far quicker than a Nearest per colour (it
+    // shares the work among the processor's cores), so that a caller gathers
+    // a picture's colours for it first.
+    virtual bool AnswersInBatches() const { return false; }
 
     // The lowest allowed entry of exactly this colour, if there is one.
     std::optional<std::uint8_t> ExactEntry(RGB colour) const;

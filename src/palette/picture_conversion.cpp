@@ -134,9 +134,40 @@ void Ordered(std::span<const std::uint32_t> pixels, int width, int side, const C
     }
 }
 
+// For a match that answers in batches: every opaque pixel's colour found
+// once, all of them asked at once, each pixel given its colour's answer.
+void UnditheredInOneBatch(std::span<const std::uint32_t> pixels, const ConversionChoices& choices,
+                          const ColourMatch& match, std::vector<std::uint8_t>& out)
+{
+    std::vector<std::uint64_t> keys; // colour above position, opaque pixels only
+    keys.reserve(pixels.size());
+    for (std::size_t at = 0; at < pixels.size(); ++at) {
+        if (IsTransparent(pixels[at]))
+            out[at] = choices.transparent.value_or(0);
+        else
+            keys.push_back(std::uint64_t(pixels[at] & 0xFFFFFFu) << 32 | at);
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<RGB> colours;
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        if (k == 0 || keys[k] >> 32 != keys[k - 1] >> 32)
+            colours.push_back(ColourOfPixel(std::uint32_t(keys[k] >> 32)));
+    std::vector<std::uint8_t> nearest(colours.size());
+    match.NearestOfEach(colours, nearest);
+    std::size_t colour = 0;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        colour += k > 0 && keys[k] >> 32 != keys[k - 1] >> 32;
+        out[std::uint32_t(keys[k])] = nearest[colour];
+    }
+}
+
 void Undithered(std::span<const std::uint32_t> pixels, const ConversionChoices& choices, const ColourMatch& match,
                 std::vector<std::uint8_t>& out)
 {
+    if (match.AnswersInBatches()) {
+        UnditheredInOneBatch(pixels, choices, match, out);
+        return;
+    }
     RecentMatches recent(match);
     for (std::size_t at = 0; at < pixels.size(); ++at)
         out[at] =

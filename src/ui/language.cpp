@@ -43,15 +43,20 @@ std::span<const Language> Translations()
     return kTranslations;
 }
 
-QString SystemLanguage()
+QString LanguageFor(const QStringList& preferred)
 {
-    for (const QString& name : QLocale::system().uiLanguages()) {
+    for (const QString& name : preferred) {
         if (name.startsWith(QLatin1String("en"), Qt::CaseInsensitive))
             return QStringLiteral("en");
         if (const Language* language = TranslationFor(name))
             return QLatin1String(language->code);
     }
     return QStringLiteral("en");
+}
+
+QString SystemLanguage()
+{
+    return LanguageFor(QLocale::system().uiLanguages());
 }
 
 InstalledLanguage::InstalledLanguage(const QString& code) : code_(QStringLiteral("en"))

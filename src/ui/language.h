@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <span>
@@ -20,8 +21,10 @@ struct Language {
 // The translated languages, in the order a menu lists them.
 std::span<const Language> Translations();
 
-// The language of the system's first preferred language that has a
-// translation, or "en".
+// The language of the first of preferred ("de-AT", "pt-BR", "en-GB") that
+// has a translation, or "en"; English first stays English.
+QString LanguageFor(const QStringList& preferred);
+// LanguageFor the system's preferred languages.
 QString SystemLanguage();
 
 // The window's translation for a language ("de"), and Qt's own for its

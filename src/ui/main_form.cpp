@@ -268,11 +268,11 @@ void MainForm::WireProject()
         if (loaded_)
             setWindowTitle(project->Title());
     });
-    connect(undoStack, &QUndoStack::indexChanged, project, &WindowProject::titleChanged);
     connect(project, &WindowProject::workFoldersMoved, tabPage1, &AlphaTab::ctrlAlphaRefresh_Click);
-    // The opacity and the index are saved too, but changing them is no step.
-    connect(tabPage5->ctrlGhostOpacity, &QSlider::actionTriggered, project, &WindowProject::NoteChange);
-    connect(tabPage4->ctrlGenerateEverything, &QLineEdit::textEdited, project, &WindowProject::NoteChange);
+    // The opacity and the index are saved too, but changing them is no step;
+    // the title follows once the tabs have put them into the state.
+    connect(tabPage5->ctrlGhostOpacity, &QSlider::valueChanged, project, &WindowProject::NoteChange);
+    connect(tabPage4->ctrlGenerateEverything, &QLineEdit::textChanged, project, &WindowProject::NoteChange);
 }
 
 ViewChoices MainForm::Choices() const
@@ -441,7 +441,7 @@ void MainForm::showEvent(QShowEvent* event)
 // The About window and any report stand beside the window; they go with it.
 void MainForm::closeEvent(QCloseEvent* event)
 {
-    if (!project->MayClose()) {
+    if (!project->MayLeave(WindowProject::Leaving::ToQuit)) {
         event->ignore();
         return;
     }
@@ -502,6 +502,7 @@ void MainForm::MainForm_Load()
     actionRemapPictures->setEnabled(false); // the start's own palette is no change
     // The start is no step: there is nothing before it.
     undoStack->clear();
+    project->TakeStartAsSaved();
 }
 
 void MainForm::StartInCurrentFolder()

@@ -1,5 +1,8 @@
 #include "analysis/lab_match.h"
 
+#include "analysis/parallel.h"
+#include "palette/picture_conversion.h"
+
 #include "support/sample_palettes.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +52,26 @@ TEST(NearestLabMatch, FindsWhatComparingEveryEntryFinds)
                 ASSERT_EQ(match.Nearest(c), PlainNearestByDeltaE(sample.palette.entries, allowed, c))
                     << "colour " << int(c.r) << "," << int(c.g) << "," << int(c.b);
         }
+}
+
+TEST(NearestLabMatch, APictureConvertedOnEveryCoreIsEachColoursNearestOnAnyThreadCount)
+{
+    const CPalette palette = RandomPalette();
+    const NearestLabMatch match(palette.entries);
+    std::mt19937 random(8);
+    std::vector<std::uint32_t> pixels(9000);
+    for (std::uint32_t& pixel : pixels)
+        pixel = (random() | 0x80000000u) & (random() % 3 ? 0xFFFFFFFFu : 0xFF0F0F0Fu); // colours repeat
+    pixels[17] = 0x10203040u;                                                          // transparent
+    std::vector<std::uint8_t> expected(pixels.size());
+    for (std::size_t at = 0; at < pixels.size(); ++at)
+        expected[at] = at == 17 ? 5 : match.Nearest(ColourOfPixel(pixels[at]));
+    for (const std::size_t threads : {std::size_t(1), std::size_t(0)}) {
+        SCOPED_TRACE(threads);
+        SetWorkerLimit(threads);
+        EXPECT_EQ(ConvertPixels(pixels, 90, match, {Dither::None, 1, std::uint8_t(5)}), expected);
+    }
+    SetWorkerLimit(0);
 }
 
 } // namespace

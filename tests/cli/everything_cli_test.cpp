@@ -282,6 +282,7 @@ TEST_F(EverythingCli, StrictStopsBeforeWritingWhenAFileWouldBeWrong)
 {
     const auto palette = PaletteFileBytes(CountingPalette());
     WriteAll(In("short.dat"), std::vector<std::uint8_t>(palette.begin(), palette.begin() + 768));
+    WriteAll(In("short.rgb"), std::vector<std::uint8_t>(48, 9));
     std::ofstream(In("mod.hueloom"), std::ios::binary)
         << R"({"format": 1, "palette": "pal.dat", "index": "3", "bigfade": "bigfade.bmp", "add_colours": false})";
     const struct {
@@ -291,6 +292,9 @@ TEST_F(EverythingCli, StrictStopsBeforeWritingWhenAFileWouldBeWrong)
     } rows[] = {
         {"a palette of the wrong size",
          {"everything", "--palette", "short.dat", "--index", "3", "--out", "out"},
+         "hueloom-cli: --strict: 1 warning, so nothing was written\n"},
+        {"a colour preset of the wrong size",
+         {"everything", "--palette", "pal.dat", "--colours", "short.rgb", "--index", "3", "--out", "out"},
          "hueloom-cli: --strict: 1 warning, so nothing was written\n"},
         {"a project whose picture's colours are not added",
          {"build", "mod.hueloom", "--out", "out"},

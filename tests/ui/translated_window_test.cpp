@@ -211,3 +211,24 @@ TEST_F(GermanWindowTest, ShowsTheCoresTextsInGermanAndLogsThemInEnglish)
     EXPECT_TRUE(window.tabPage6->ctrlCliffQuality->text().startsWith(QStringLiteral("Cliff: 8192 Zellen, ")))
         << window.tabPage6->ctrlCliffQuality->text().toStdString();
 }
+
+TEST(Language, TheFirstPreferredLanguageWithATranslationIsSpoken)
+{
+    const struct {
+        const char* name;
+        QStringList preferred;
+        const char* spoken;
+    } rows[] = {
+        {"German of Austria", {QStringLiteral("de-AT"), QStringLiteral("de")}, "de"},
+        {"Brazilian Portuguese", {QStringLiteral("pt-BR")}, "pt_BR"},
+        {"Portuguese of Portugal takes Brazil's", {QStringLiteral("pt-PT")}, "pt_BR"},
+        {"Russian with an underscore", {QStringLiteral("ru_RU")}, "ru"},
+        {"English first", {QStringLiteral("en-GB"), QStringLiteral("de")}, "en"},
+        {"no translation, then one", {QStringLiteral("ja-JP"), QStringLiteral("fr-CA")}, "fr"},
+        {"none at all", {QStringLiteral("ja-JP"), QStringLiteral("C")}, "en"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(LanguageFor(row.preferred), QString::fromLatin1(row.spoken));
+    }
+}

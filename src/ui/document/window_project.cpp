@@ -39,7 +39,10 @@ WindowProject::WindowProject(WindowView& view, Prompts& prompts, UndoSteps& step
       steps_(steps),
       stack_(stack)
 {
-    connect(&stack_, &QUndoStack::cleanChanged, this, &WindowProject::titleChanged);
+    // Nothing the window holds before its start could be lost.
+    saved_[file_] = CaptureState(StateParts::All());
+    // Any step, done or undone, may bring the work to or from what was saved.
+    connect(&stack_, &QUndoStack::indexChanged, this, &WindowProject::titleChanged);
     const auto action = [this](const QString& text, const QKeySequence& keys, auto handler) {
         auto* made = new QAction(text, this);
         made->setShortcut(keys);
@@ -75,7 +78,8 @@ void WindowProject::UseFile(const QString& file)
 
 bool WindowProject::HasUnsavedChanges() const
 {
-    return !stack_.isClean() || changedBesideSteps_;
+    const auto saved = saved_.find(file_);
+    return saved == saved_.end() || saved->second != CaptureState(StateParts::All());
 }
 
 QString WindowProject::Title() const
@@ -94,15 +98,18 @@ QStringList WindowProject::Recent() const
 
 void WindowProject::NoteChange()
 {
-    if (changedBesideSteps_)
-        return;
-    changedBesideSteps_ = true;
+    emit titleChanged();
+}
+
+void WindowProject::TakeStartAsSaved()
+{
+    saved_[file_] = CaptureState(StateParts::All());
     emit titleChanged();
 }
 
 bool WindowProject::Open(const QString& file)
 {
-    return MayClose() && Load(file);
+    return MayLeave(Leaving::ForAnother) && Load(file);
 }
 
 bool WindowProject::Load(const QString& file)
@@ -133,7 +140,7 @@ bool WindowProject::Load(const QString& file)
 
 void WindowProject::OpenChosen()
 {
-    if (!MayClose())
+    if (!MayLeave(Leaving::ForAnother))
         return;
     if (auto chosen = prompts_.OpenFile({tr("Open Project"), ProjectFilter(), CurrentFolder(), {}}))
         if (!chosen->isEmpty())
@@ -215,8 +222,7 @@ bool WindowProject::MayReplace(const std::vector<SideFile>& sides, const QString
 void WindowProject::BecomeSaved(const QString& file)
 {
     UseFile(file);
-    changedBesideSteps_ = false;
-    stack_.setClean();
+    saved_[file] = CaptureState(StateParts::All());
     Remember(file);
     emit titleChanged();
 }
@@ -246,27 +252,25 @@ void WindowProject::OpenRecent(const QString& file)
 
 void WindowProject::NewProject()
 {
-    StartAfresh(tr("New Project"));
+    StartAfresh(tr("New Project"), Leaving::ForNew);
 }
 
 void WindowProject::CloseProject()
 {
     if (!file_.isEmpty())
-        StartAfresh(tr("Close Project"));
+        StartAfresh(tr("Close Project"), Leaving::ToCloseProject);
 }
 
-void WindowProject::StartAfresh(const QString& step)
+void WindowProject::StartAfresh(const QString& step, Leaving why)
 {
-    if (!MayClose())
+    if (!MayLeave(why))
         return;
     // One step, so that Undo gives back the work the question let go.
     steps_.Perform(step, StateParts::All(), [this] {
         UseFile({});
         view_.StartAfresh();
     });
-    changedBesideSteps_ = false;
-    stack_.setClean();
-    emit titleChanged();
+    TakeStartAsSaved();
 }
 
 void WindowProject::Remember(const QString& file)
@@ -280,12 +284,27 @@ void WindowProject::Remember(const QString& file)
     settings.setValue(kRecentKey, recent);
 }
 
-bool WindowProject::MayClose()
+QString WindowProject::SaveQuestion(Leaving why) const
+{
+    switch (why) {
+    case Leaving::ForAnother:
+        return tr("%1 has unsaved changes. Save them before opening another project?");
+    case Leaving::ForNew:
+        return tr("%1 has unsaved changes. Save them before starting a new project?");
+    case Leaving::ToCloseProject:
+        return tr("%1 has unsaved changes. Save them before closing the project?");
+    case Leaving::ToQuit:
+        break;
+    }
+    return tr("%1 has unsaved changes. Save them before closing?");
+}
+
+bool WindowProject::MayLeave(Leaving why)
 {
     if (!HasUnsavedChanges())
         return true;
     const QString name = file_.isEmpty() ? tr("The untitled work") : QFileInfo(file_).fileName();
-    const UnsavedChoice choice = prompts_.AskToSave(tr("%1 has unsaved changes. Save them before closing?").arg(name));
+    const UnsavedChoice choice = prompts_.AskToSave(SaveQuestion(why).arg(name));
     if (choice == UnsavedChoice::Save)
         return Save();
     return choice == UnsavedChoice::Discard;

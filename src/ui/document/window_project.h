@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/state_snapshot.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -44,9 +46,12 @@ public:
     // it was written.
     bool Save();
     bool SaveAs();
-    // Whether the work may be left (the window closed, another project
-    // opened): asks about unsaved changes, and saves when asked to.
-    bool MayClose();
+    // Why the work shown would be left, which the question about unsaved
+    // changes names.
+    enum class Leaving { ToQuit, ForAnother, ForNew, ToCloseProject };
+    // Whether the work may be left: asks about unsaved changes, and saves
+    // when asked to.
+    bool MayLeave(Leaving why);
     // After asking about unsaved changes, the work as the start leaves it
     // without a project, as one step: New Project always, Close Project while
     // a project is open.
@@ -64,6 +69,9 @@ public:
 
     // A change that is no step (the opacity track bar, the index).
     void NoteChange();
+    // The work as the start leaves it has nothing unsaved: there is nothing
+    // it could lose.
+    void TakeStartAsSaved();
 
 signals:
     void titleChanged();
@@ -81,7 +89,8 @@ private:
     void BecomeSaved(const QString& file);
     void Remember(const QString& file);
     void Forget(const QString& file);
-    void StartAfresh(const QString& step);
+    void StartAfresh(const QString& step, Leaving why);
+    QString SaveQuestion(Leaving why) const;
 
     // The files a save would replace that this project did not write: the
     // user is asked first.
@@ -93,7 +102,11 @@ private:
     UndoSteps& steps_;
     QUndoStack& stack_;
     QString file_;
-    bool changedBesideSteps_ = false;
+    // The program's state each project held when it was last opened or
+    // saved (the untitled work's, "", as it started): a project has unsaved
+    // changes exactly while its state differs from it, however the steps
+    // that lead there were done and undone.
+    std::map<QString, StateSnapshot> saved_;
     // The files beside each project that are its own: written for it by this
     // window, or named in it when it was opened.
     std::map<QString, std::vector<std::filesystem::path>> ownFiles_;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -197,11 +198,16 @@ TEST_F(ProjectWindowTest, TheTitleNamesTheProjectAndMarksUnsavedChanges)
     EXPECT_EQ(window.windowTitle(), Title("mymod", true));
     window.project->Save();
     EXPECT_EQ(window.windowTitle(), Title("mymod"));
-    window.tabPage4->ctrlGenerateEverything->textEdited(QStringLiteral("x"));
+    QTest::keyClicks(window.tabPage4->ctrlGenerateEverything, QStringLiteral("3"));
     EXPECT_EQ(window.windowTitle(), Title("mymod", true)) << "the index is saved too";
+    QTest::keyClick(window.tabPage4->ctrlGenerateEverything, Qt::Key_Backspace);
+    EXPECT_EQ(window.windowTitle(), Title("mymod")) << "typed back to what was saved";
+    QTest::keyClicks(window.tabPage4->ctrlGenerateEverything, QStringLiteral("3"));
     window.project->Save();
     window.tabPage5->ctrlGhostOpacity->triggerAction(QSlider::SliderSingleStepAdd);
     EXPECT_EQ(window.windowTitle(), Title("mymod", true)) << "the opacity is saved too";
+    window.tabPage5->ctrlGhostOpacity->triggerAction(QSlider::SliderSingleStepSub);
+    EXPECT_EQ(window.windowTitle(), Title("mymod")) << "moved back to what was saved";
 }
 
 struct CloseRow {
@@ -258,15 +264,18 @@ TEST_F(ProjectWindowTest, UntitledWorkIsADocumentThatClosingAndOpeningAskAbout)
     OpenFrom("ctrlLoadBigFadeBitmap", "bigfade.bmp");
     Click("ctrlBigFadeGeneratePal");
     EXPECT_EQ(window.windowTitle(), Title("untitled", true));
-    const QString question = QStringLiteral("The untitled work has unsaved changes. Save them before closing?");
+    const QString opening = QStringLiteral("Save them before opening another project?");
     const struct {
         const char* name;
         std::function<void()> leave;
+        QString question;
     } rows[] = {
-        {"Open Project", [&] { window.project->OpenChosen(); }},
-        {"a recent project", [&] { window.project->Open(QFile("other.hueloom")); }},
-        {"a dropped project", [&] { Drop(QFile("other.hueloom")); }},
-        {"closing", [&] { EXPECT_FALSE(window.close()); }},
+        {"Open Project", [&] { window.project->OpenChosen(); }, opening},
+        {"a recent project", [&] { window.project->Open(QFile("other.hueloom")); }, opening},
+        {"a dropped project", [&] { Drop(QFile("other.hueloom")); }, opening},
+        {"New Project", [&] { window.project->NewProject(); },
+         QStringLiteral("Save them before starting a new project?")},
+        {"closing", [&] { EXPECT_FALSE(window.close()); }, QStringLiteral("Save them before closing?")},
     };
     const PaletteEntries work = g_Palette.entries;
     for (const auto& row : rows) {
@@ -275,7 +284,7 @@ TEST_F(ProjectWindowTest, UntitledWorkIsADocumentThatClosingAndOpeningAskAbout)
         prompts.AnswerSaveQuestion(UnsavedChoice::Cancel);
         row.leave();
         ASSERT_EQ(prompts.calls.size(), 1u) << "Cancel asks nothing more";
-        EXPECT_EQ(prompts.calls[0].text, question);
+        EXPECT_EQ(prompts.calls[0].text, QStringLiteral("The untitled work has unsaved changes. ") + row.question);
         EXPECT_EQ(g_Palette.entries, work) << "the work stays";
     }
     prompts.calls.clear();

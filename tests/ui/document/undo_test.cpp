@@ -293,7 +293,7 @@ TEST_F(UndoTest, EverySequenceOfStepsComesBackWholeAndSavesAsShown)
 
         window.undoStack->undo();
         EXPECT_EQ(Now().DifferenceFrom(before), "") << "undo";
-        EXPECT_EQ(window.project->HasUnsavedChanges(), row.opens) << "undone back to what was saved";
+        EXPECT_FALSE(window.project->HasUnsavedChanges()) << "undone back to what was saved";
         window.undoStack->redo();
         EXPECT_EQ(Now().DifferenceFrom(after), "") << "redo";
         EXPECT_NE(window.project->HasUnsavedChanges(), row.opens);
