@@ -1293,6 +1293,18 @@ Trotzdem erzeugen?</translation>
         <translation>Palette exportieren als</translation>
     </message>
     <message>
+        <source>Which kind of %1 file is %2 to be?</source>
+        <translation>Welche Art von %1-Datei soll %2 werden?</translation>
+    </message>
+    <message>
+        <source>Every byte of %1 is 63 at most, so it was read as a 6-bit VGA palette with each level x 255 / 63 (0 to 255). Read each level x 4 (0 to 252) instead?</source>
+        <translation>Jedes Byte von %1 ist höchstens 63, daher wurde die Datei als 6-Bit-VGA-Palette gelesen, jede Stufe x 255 / 63 (0 bis 255). Stattdessen jede Stufe x 4 lesen (0 bis 252)?</translation>
+    </message>
+    <message>
+        <source>Read x 4</source>
+        <translation>x 4 lesen</translation>
+    </message>
+    <message>
         <source>%1: its extension names no kind of palette; end the name in one of %2.</source>
         <translation>%1: Die Endung nennt keine Palettenart; beenden Sie den Namen mit einer von %2.</translation>
     </message>

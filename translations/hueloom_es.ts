@@ -1293,6 +1293,18 @@ Generate them anyway?</source>
         <translation>Exportar paleta como</translation>
     </message>
     <message>
+        <source>Which kind of %1 file is %2 to be?</source>
+        <translation>¿Qué tipo de archivo %1 debe ser %2?</translation>
+    </message>
+    <message>
+        <source>Every byte of %1 is 63 at most, so it was read as a 6-bit VGA palette with each level x 255 / 63 (0 to 255). Read each level x 4 (0 to 252) instead?</source>
+        <translation>Cada byte de %1 es como mucho 63, así que se leyó como una paleta VGA de 6 bits, cada nivel x 255 / 63 (0 a 255). ¿Leer en su lugar cada nivel x 4 (0 a 252)?</translation>
+    </message>
+    <message>
+        <source>Read x 4</source>
+        <translation>Leer x 4</translation>
+    </message>
+    <message>
         <source>%1: its extension names no kind of palette; end the name in one of %2.</source>
         <translation>%1: su extensión no indica ningún tipo de paleta; termine el nombre con una de %2.</translation>
     </message>

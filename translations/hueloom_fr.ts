@@ -1293,6 +1293,18 @@ Les générer quand même ?</translation>
         <translation>Exporter la palette sous</translation>
     </message>
     <message>
+        <source>Which kind of %1 file is %2 to be?</source>
+        <translation>Quel type de fichier %1 doit être %2 ?</translation>
+    </message>
+    <message>
+        <source>Every byte of %1 is 63 at most, so it was read as a 6-bit VGA palette with each level x 255 / 63 (0 to 255). Read each level x 4 (0 to 252) instead?</source>
+        <translation>Chaque octet de %1 vaut au plus 63 : le fichier a été lu comme une palette VGA 6 bits, chaque niveau x 255 / 63 (0 à 255). Lire plutôt chaque niveau x 4 (0 à 252) ?</translation>
+    </message>
+    <message>
+        <source>Read x 4</source>
+        <translation>Lire x 4</translation>
+    </message>
+    <message>
         <source>%1: its extension names no kind of palette; end the name in one of %2.</source>
         <translation>%1 : son extension ne désigne aucun type de palette ; terminez le nom par l&apos;une de %2.</translation>
     </message>

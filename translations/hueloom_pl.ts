@@ -1293,6 +1293,18 @@ Wygenerować je mimo to?</translation>
         <translation>Eksportuj paletę jako</translation>
     </message>
     <message>
+        <source>Which kind of %1 file is %2 to be?</source>
+        <translation>Jakim rodzajem pliku %1 ma być %2?</translation>
+    </message>
+    <message>
+        <source>Every byte of %1 is 63 at most, so it was read as a 6-bit VGA palette with each level x 255 / 63 (0 to 255). Read each level x 4 (0 to 252) instead?</source>
+        <translation>Każdy bajt %1 wynosi najwyżej 63, więc plik odczytano jako 6-bitową paletę VGA, każdy poziom x 255 / 63 (0 do 255). Odczytać zamiast tego każdy poziom x 4 (0 do 252)?</translation>
+    </message>
+    <message>
+        <source>Read x 4</source>
+        <translation>Odczytaj x 4</translation>
+    </message>
+    <message>
         <source>%1: its extension names no kind of palette; end the name in one of %2.</source>
         <translation>%1: rozszerzenie nie wskazuje rodzaju palety; zakończ nazwę jednym z %2.</translation>
     </message>

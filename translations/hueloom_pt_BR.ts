@@ -1293,6 +1293,18 @@ Gerá-los mesmo assim?</translation>
         <translation>Exportar paleta como</translation>
     </message>
     <message>
+        <source>Which kind of %1 file is %2 to be?</source>
+        <translation>Que tipo de arquivo %1 %2 deve ser?</translation>
+    </message>
+    <message>
+        <source>Every byte of %1 is 63 at most, so it was read as a 6-bit VGA palette with each level x 255 / 63 (0 to 255). Read each level x 4 (0 to 252) instead?</source>
+        <translation>Cada byte de %1 é no máximo 63, então foi lido como uma paleta VGA de 6 bits, cada nível x 255 / 63 (0 a 255). Ler cada nível x 4 (0 a 252) em vez disso?</translation>
+    </message>
+    <message>
+        <source>Read x 4</source>
+        <translation>Ler x 4</translation>
+    </message>
+    <message>
         <source>%1: its extension names no kind of palette; end the name in one of %2.</source>
         <translation>%1: a extensão não indica nenhum tipo de paleta; termine o nome com uma de %2.</translation>
     </message>

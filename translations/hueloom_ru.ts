@@ -1293,6 +1293,18 @@ Generate them anyway?</source>
         <translation>Экспорт палитры как</translation>
     </message>
     <message>
+        <source>Which kind of %1 file is %2 to be?</source>
+        <translation>Каким видом файла %1 должен быть %2?</translation>
+    </message>
+    <message>
+        <source>Every byte of %1 is 63 at most, so it was read as a 6-bit VGA palette with each level x 255 / 63 (0 to 255). Read each level x 4 (0 to 252) instead?</source>
+        <translation>Каждый байт %1 не больше 63, поэтому файл прочитан как 6-битная палитра VGA, каждый уровень x 255 / 63 (от 0 до 255). Прочитать вместо этого каждый уровень x 4 (от 0 до 252)?</translation>
+    </message>
+    <message>
+        <source>Read x 4</source>
+        <translation>Прочитать x 4</translation>
+    </message>
+    <message>
         <source>%1: its extension names no kind of palette; end the name in one of %2.</source>
         <translation>%1: расширение не указывает вид палитры; закончите имя одним из %2.</translation>
     </message>

@@ -14,6 +14,7 @@ public:
     bool Ask(const QString&, const QString&) override { return true; }
     bool ErrorWithOffer(const QString&, const QString&) override { return false; }
     UnsavedChoice AskToSave(const QString&) override { return UnsavedChoice::Discard; }
+    std::optional<int> Choose(const QString&, const QStringList&) override { return std::nullopt; }
     std::optional<QColor> PickColour(const QColor&, const std::vector<QColor>&) override { return std::nullopt; }
     void OpenPage(const QUrl&) override { }
     void AboutQt() override { }

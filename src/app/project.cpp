@@ -31,25 +31,13 @@ constexpr const char* kPictureKeys[] = {"file", "reduce", "dither"};
 // copied or printed by steps that go as deep as the value.
 constexpr int kMaxNesting = 64;
 
-// As much of a value or a name as a message quotes.
+// As much of a value or a name as a message quotes (MessageExcerpt).
 constexpr std::size_t kMaxQuotedBytes = 200;
-
-// text, or its first kMaxQuotedBytes bytes (never cutting a UTF-8 sequence)
-// followed by how long it is, so that no message grows with the file.
-std::string Excerpt(const std::string& text)
-{
-    if (text.size() <= kMaxQuotedBytes)
-        return text;
-    std::size_t end = kMaxQuotedBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return text.substr(0, end) + "... (" + std::to_string(text.size()) + " bytes)";
-}
 
 // A value as JSON, as a message quotes it.
 std::string Quoted(const nlohmann::json& value)
 {
-    return Excerpt(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    return MessageExcerpt(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 // Most projects fit the first read; a larger one is read again whole.
@@ -117,8 +105,10 @@ nlohmann::json ParseProjectText(const std::string& text, const std::string& show
     try {
         return nlohmann::json::parse(text, check);
     } catch (const nlohmann::json::exception& error) {
-        // A syntax fault, or a number too large for a double: both mean the text is no JSON we can read.
-        throw Refusal{shown + ": not a JSON file: " + WithoutTag(error.what())};
+        // A syntax fault, or a number too large for a double: both mean the
+        // text is no JSON we can read. The library quotes the whole token it
+        // stopped at, which can be as long as the file.
+        throw Refusal{shown + ": not a JSON file: " + MessageExcerpt(WithoutTag(error.what()))};
     }
 }
 
@@ -234,16 +224,10 @@ private:
         return value.get<double>();
     }
 
-    // A name as the project may write it: a path with "/" between its parts,
-    // the same on every system.
     void CheckName(const std::string& key, const std::string& written) const
     {
-        if (written.empty())
-            Refuse("\"" + key + "\" names no file");
-        if (written.find('\0') != std::string::npos)
-            Refuse("\"" + key + "\" holds a NUL character, which no file name can");
-        if (written.find('\\') != std::string::npos)
-            Refuse("\"" + key + "\": " + Excerpt(written) + " holds a \\; use / between folders, on every system");
+        if (const Outcome<> name = CheckProjectName(written); !name)
+            Refuse("\"" + key + "\"" + name.Message());
     }
 
     // The file a key names must be there, and of its size when that is fixed.
@@ -252,7 +236,7 @@ private:
     {
         CheckName(key, written);
         const fs::path path = ProjectPath(file_, written);
-        const std::string shown = Excerpt(NarrowPath(path));
+        const std::string shown = MessageExcerpt(NarrowPath(path));
         if (IsDeviceName(NarrowPath(path)))
             Refuse("\"" + key + "\": " + shown + " is a device, not a file");
         std::error_code error;
@@ -365,6 +349,30 @@ nlohmann::ordered_json ProjectJson(const Project& project)
 }
 
 } // namespace
+
+// A name as the project may write it: a path with "/" between its parts,
+// the same on every system.
+Outcome<> CheckProjectName(const std::string& written)
+{
+    if (written.empty())
+        return Refusal{" names no file"};
+    if (written.find('\0') != std::string::npos)
+        return Refusal{" holds a NUL character, which no file name can"};
+    if (written.find('\\') != std::string::npos)
+        return Refusal{": " + MessageExcerpt(written) + " holds a \\; use / between folders, on every system"};
+    return {};
+}
+
+// The first kMaxQuotedBytes bytes, never cutting a UTF-8 sequence.
+std::string MessageExcerpt(const std::string& text)
+{
+    if (text.size() <= kMaxQuotedBytes)
+        return text;
+    std::size_t end = kMaxQuotedBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end) + "... (" + std::to_string(text.size()) + " bytes)";
+}
 
 fs::path ProjectFolder(const fs::path& file)
 {

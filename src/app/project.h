@@ -71,6 +71,13 @@ FileResult WriteProject(const Project& project, const std::filesystem::path& fil
 // project resolved against it.
 std::filesystem::path ProjectFolder(const std::filesystem::path& file);
 std::filesystem::path ProjectPath(const std::filesystem::path& projectFile, const std::string& written);
+// Why written cannot name a file in a project (it is empty, or holds a NUL
+// or a backslash), as the rest of a message after the key's name; nothing
+// when it can.
+Outcome<> CheckProjectName(const std::string& written);
+// text as a message quotes it: whole when short, else its start and its
+// length, so that no message grows with the file it is about.
+std::string MessageExcerpt(const std::string& text);
 // The other way: how a project names file, relative to its folder with "/"
 // between the parts, so that the project moves with its folder and between
 // systems; absolute when no relative path leads there (another drive).

@@ -77,15 +77,21 @@ std::string RefusalOf(mode_t mode)
     return {};
 }
 
+// The most of a pipe read to learn its length: far past any file read whole
+// (a picture takes up to 96 MB), so that a stream that never ends
+// (--palette <(yes)) is refused once that much came, not read forever.
+constexpr std::uint64_t kMaxStreamBytes = std::uint64_t(96) << 20;
+
 // Reads from fd into dest until dest is full, then, for a pipe, on to the
-// end without keeping the bytes; the length read, or nothing when a read
-// failed. A regular file's length is its size: it is not read past dest.
+// end without keeping the bytes, or until more than kMaxStreamBytes came;
+// the length read, or nothing when a read failed. A regular file's length
+// is its size: it is not read past dest.
 std::optional<std::uint64_t> ReadToEnd(int fd, std::span<std::uint8_t> dest, bool wholeStream)
 {
     std::uint64_t length = 0;
     std::uint8_t rest[4096];
     for (;;) {
-        if (length >= dest.size() && !wholeStream)
+        if (wholeStream ? length > kMaxStreamBytes : length >= dest.size())
             return length;
         std::uint8_t* into = length < dest.size() ? dest.data() + length : rest;
         const std::size_t room = length < dest.size() ? dest.size() - length : sizeof rest;
@@ -121,6 +127,12 @@ FilePrefixRead ReadPrefix(const std::string& path, std::span<std::uint8_t> dest)
     const std::optional<std::uint64_t> length = ReadToEnd(file.Get(), dest, !regular);
     if (!length) {
         read.result = FileResult::Failed(path, FileStep::Read, SystemReason());
+        return read;
+    }
+    if (!regular && *length > kMaxStreamBytes) {
+        read.result = FileResult::Failed(path, FileStep::Read,
+                                         "it gives more than the " + std::to_string(kMaxStreamBytes >> 20) +
+                                             " MB read from a pipe");
         return read;
     }
     read.fileSize = regular ? static_cast<std::uint64_t>(status.st_size) : *length;

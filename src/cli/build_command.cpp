@@ -226,9 +226,13 @@ void RunCheck(const LoadedProject& loaded, const std::string& folder)
 void RunBuild(const Arguments& args)
 {
     const std::string& path = args.Value("project");
+    const std::optional<std::string> chosenFolder = args.Optional("--out");
+    // A project read from a pipe (/dev/stdin, <(...)) lies in no folder of
+    // the modder's: beside its name is /dev or /dev/fd.
+    if (!chosenFolder && IsPipe(path))
+        throw OperationFailed(path + " is a pipe, which lies in no folder to write beside; name one with --out");
     // A project's work folders are beside it, in the window as here.
     PlaceWorkFoldersBeside(path);
-    const std::optional<std::string> chosenFolder = args.Optional("--out");
     const std::string folder = chosenFolder.value_or(WorkFolderShown(kOutputFolder));
     const ScopedWarningCount read;
     const LoadedProject loaded = LoadProjectOrFail(path);

@@ -32,6 +32,11 @@ void RunEverything(const Arguments& args)
     EverythingRequest request{index, folder, static_cast<std::uint8_t>(opacity)};
     request.folderChosen = chosenFolder.has_value();
     request.followLinks = args.Flag("--follow-links");
+    // The files the set is made from, which it must never replace.
+    request.inputs = {args.Value("--palette")};
+    for (const char* input : {"--colours", "--bigfade", "--sky"})
+        if (const auto path = args.Optional(input))
+            request.inputs.push_back(*path);
     {
         const ScopedWarningCount read;
         g_Palette = LoadPaletteOrFail(args.Value("--palette"));

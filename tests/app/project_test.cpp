@@ -335,6 +335,10 @@ TEST_F(ProjectTest, AHostileProjectIsRefusedWithOneShortLine)
          project + "\"palette\": sub\\pal.dat holds a \\; use / between folders, on every system"},
         {"a huge opacity text", head + R"(, "opacity": ")" + std::string(1 << 20, '9') + "\"}",
          project + "\"opacity\" must be a whole number from 0 to 100, not \"999"},
+        {"a number of 5000 digits", head + R"(, "opacity": )" + std::string(5000, '1') + "}",
+         project + "not a JSON file: number overflow parsing '111"},
+        {"a long text ending in a bad escape", head + R"(, "opacity": ")" + std::string(100000, 'o') + "\\q\"}",
+         project + "not a JSON file: parse error"},
         {"a huge unknown key", head + ", \"" + std::string(100000, 'k') + "\": 1}", project + "unknown key \"kkk"},
 #ifndef _WIN32
         {"a name too long", R"({"format": 1, "palette": ")" + std::string(5000, 'n') + "\"}",

@@ -6,8 +6,10 @@
 
 #include <chrono>
 #include <future>
+#include <thread>
 
 #ifndef _WIN32
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,6 +100,28 @@ TEST(FileRead, APipeIsReadToItsEndSoItsLengthIsKnown)
     EXPECT_TRUE(read.result);
     EXPECT_EQ(read.fileSize, 1024u) << "so that a palette read from a pipe is not called 0 bytes long";
     EXPECT_EQ(dest, std::vector<std::uint8_t>(768, 0x5A));
+}
+
+TEST(FileRead, APipeThatNeverEndsIsRefusedOnceFarTooMuchCame)
+{
+    // As --palette <(yes) hands it over: a writer that only stops when the
+    // reader has gone.
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const auto previous = signal(SIGPIPE, SIG_IGN);
+    std::thread writer([in = ends[1]] {
+        const std::vector<std::uint8_t> chunk(64 * 1024, 'y');
+        while (write(in, chunk.data(), chunk.size()) > 0) { }
+        close(in);
+    });
+    std::vector<std::uint8_t> dest(1024);
+    const FilePrefixRead read = ReadWithin("/dev/fd/" + std::to_string(ends[0]), dest);
+    close(ends[0]);
+    writer.join();
+    signal(SIGPIPE, previous);
+    EXPECT_FALSE(read.result);
+    EXPECT_EQ(read.result.Step(), FileStep::Read);
+    EXPECT_EQ(read.result.Reason(), "it gives more than the 96 MB read from a pipe");
 }
 
 TEST(FileRead, APipeIsKeptWholeUpToItsLimit)

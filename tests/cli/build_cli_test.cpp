@@ -13,6 +13,10 @@
 #include <map>
 #include <regex>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 // hueloom-cli build, with the real binary: its folders against those of
 // hueloom-cli everything on the same inputs, --check, and its refusals.
 
@@ -271,6 +275,13 @@ TEST_F(BuildCli, WritesOnlyInsideItsOutputFolder)
          },
          {"--out", "linked"},
          ""},
+        {"a project read from a pipe, as /dev/stdin is",
+         [](const fs::path& dir) {
+             fs::remove(dir / "mod.hueloom");
+             ASSERT_EQ(mkfifo((dir / "mod.hueloom").c_str(), 0600), 0);
+         },
+         {},
+         "hueloom-cli: mod.hueloom is a pipe, which lies in no folder to write beside; name one with --out\n"},
         {"the project among the outputs",
          [](const fs::path& dir) {
              fs::copy_file(dir / "mod.hueloom", dir / "output-files" / "pal0-3.dat");

@@ -1,3 +1,4 @@
+#include "base/platform.h"
 #include "bmp/bmp_byte_source.h"
 #include "bmp/bmp_file_builder.h"
 #include "bmp/bmp_reader.h"
@@ -19,6 +20,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The command names its outputs with the system's own separator.
+std::string Sep()
+{
+    return PathSeparator();
+}
 
 constexpr int kWidth = 23;
 constexpr int kHeight = 9;
@@ -92,7 +99,8 @@ TEST_F(ConvertCliTest, EveryPixelIsThePlainScansNearestAmongTheEntriesLeftIn)
                             "224-239,255", "--transparent", "0"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, "Converted art.bmp to out/art.bmp\nConverted sprite.bmp to out/sprite.bmp\n");
+    EXPECT_EQ(run.out,
+              "Converted art.bmp to out" + Sep() + "art.bmp\nConverted sprite.bmp to out" + Sep() + "sprite.bmp\n");
     EntrySet allowed = ~EntriesOfRanges("0,224-239,255").value();
     for (const auto& [name, source] :
          {std::pair{"art", Picture(palette, false)}, std::pair{"sprite", Picture(palette, true)}}) {
@@ -153,7 +161,7 @@ TEST_F(ConvertCliTest, AFailedPictureIsNamedAndTheRestAreConverted)
     WriteAll(dir.File("broken.bmp"), {'B', 'M', 1, 2});
     const CliRun run = Run({"convert", "--palette", "pal.dat", "missing.png", "art.bmp", "broken.bmp", "--out", "out"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "Converted art.bmp to out/art.bmp\n");
+    EXPECT_EQ(run.out, "Converted art.bmp to out" + Sep() + "art.bmp\n");
     EXPECT_NE(run.err.find("hueloom-cli: missing.png: "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("hueloom-cli: broken.bmp: "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("could not convert 2 of 3 pictures\n"), std::string::npos) << run.err;
@@ -165,7 +173,7 @@ TEST_F(ConvertCliTest, AFailedPictureIsNamedAndTheRestAreConverted)
     const CliRun blocked = Run({"convert", "--palette", "pal.dat", "art.bmp", "--out", "blocked"});
     EXPECT_EQ(blocked.exitCode, 1);
     EXPECT_EQ(blocked.out, "");
-    EXPECT_EQ(blocked.err.rfind("hueloom-cli: could not write blocked/art.bmp: ", 0), 0u) << blocked.err;
+    EXPECT_EQ(blocked.err.rfind("hueloom-cli: could not write blocked" + Sep() + "art.bmp: ", 0), 0u) << blocked.err;
 }
 
 TEST_F(ConvertCliTest, AnOutputThatIsAnInputOrWrittenTwiceIsRefused)
@@ -176,17 +184,20 @@ TEST_F(ConvertCliTest, AnOutputThatIsAnInputOrWrittenTwiceIsRefused)
     const CliRun run = Run({"convert", "--palette", "pal.dat", "art.bmp", "other/art.bmp", "--out", "other"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
-              "hueloom-cli: art.bmp: its output other/art.bmp is one of the pictures given; choose another output\n"
-              "hueloom-cli: other/art.bmp: its output other/art.bmp is one of the pictures given; choose another "
-              "output\nhueloom-cli: could not convert 2 of 2 pictures\n");
+    EXPECT_EQ(run.err, "hueloom-cli: art.bmp: its output other" + Sep() +
+                           "art.bmp is one of the pictures given; choose another output\n"
+                           "hueloom-cli: other" +
+                           Sep() + "art.bmp: its output other" + Sep() +
+                           "art.bmp is one of the pictures given; choose another "
+                           "output\nhueloom-cli: could not convert 2 of 2 pictures\n");
     EXPECT_EQ(ReadAll(dir.File("art.bmp")), before);
 
     const CliRun twice = Run({"convert", "--palette", "pal.dat", "art.bmp", "other/art.bmp", "--out", "new"});
     EXPECT_EQ(twice.exitCode, 1);
-    EXPECT_EQ(twice.out, "Converted art.bmp to new/art.bmp\n");
-    EXPECT_EQ(twice.err, "hueloom-cli: other/art.bmp: its output new/art.bmp is written for another picture already\n"
-                         "hueloom-cli: could not convert 1 of 2 pictures\n");
+    EXPECT_EQ(twice.out, "Converted art.bmp to new" + Sep() + "art.bmp\n");
+    EXPECT_EQ(twice.err, "hueloom-cli: other" + Sep() + "art.bmp: its output new" + Sep() +
+                             "art.bmp is written for another picture already\n"
+                             "hueloom-cli: could not convert 1 of 2 pictures\n");
 }
 
 TEST_F(ConvertCliTest, WrongCallsAreUsageErrorsBeforeAnythingIsRead)
@@ -241,7 +252,7 @@ TEST_F(RemapCliTest, EachIndexMovesToTheNearestNewEntryUnlessItsColourStayed)
     const CliRun run = Run({"remap", "--from", "pal.dat", "--to", "new.dat", "art8.bmp", "--out", "moved", "--exclude",
                             "250-255", "--table-out", "map.dat"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "Wrote the translation table map.dat\nRemapped art8.bmp to moved/art8.bmp\n");
+    EXPECT_EQ(run.out, "Wrote the translation table map.dat\nRemapped art8.bmp to moved" + Sep() + "art8.bmp\n");
     const Bytes table = ReadAll(dir.File("map.dat"));
     ASSERT_EQ(table.size(), 256u);
     const EntrySet allowed = ~EntriesOfRanges("250-255").value();
@@ -287,7 +298,7 @@ TEST_F(RemapCliTest, APictureOfDirectColoursIsRefusedAndTheOthersAreRemapped)
 {
     const CliRun run = Run({"remap", "--from", "pal.dat", "--to", "new.dat", "art.bmp", "art8.bmp", "--out", "m"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "Remapped art8.bmp to m/art8.bmp\n");
+    EXPECT_EQ(run.out, "Remapped art8.bmp to m" + Sep() + "art8.bmp\n");
     EXPECT_EQ(run.err,
               "hueloom-cli: art.bmp: it is not an indexed picture (24 bits per pixel)\nhueloom-cli: could not remap 1 "
               "of 2 pictures\n");

@@ -193,6 +193,9 @@ TEST_P(EverythingRefusal, StopsBeforeAnythingIsWritten)
     WriteStripedBitmap(In("sky17.bmp"), 512, 512, DistinctColours(17));
     WriteAll(In("broken.bmp"), {'B', 'M', 1, 2, 3});
     WriteAll(In("a-file"), {1});
+    fs::create_directory(In("mod"));
+    fs::copy_file(In("pal.dat"), In("mod/pal0-3.dat"));
+    fs::copy_file(In("bigfade.bmp"), In("mod/bigf0-3.dat"));
     std::vector<std::string> args{"everything"};
     args.insert(args.end(), row.args.begin(), row.args.end());
 
@@ -256,6 +259,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--palette", "pal.dat", "--index", "3", "--out", "a-file/set"},
                     1,
                     "hueloom-cli: cannot create the folder a-file/set: "},
+        RefusalCase{"ThePaletteAmongTheOutputs",
+                    {"--palette", "mod/pal0-3.dat", "--index", "3", "--out", "mod"},
+                    1,
+                    std::string("hueloom-cli: mod") + PathSeparator() +
+                        "pal0-3.dat is also one of the files the set is made from (mod/pal0-3.dat); nothing was "
+                        "written\n"},
+        RefusalCase{"TheBigFadePictureAmongTheOutputs",
+                    {"--palette", "pal.dat", "--bigfade", "mod/bigf0-3.dat", "--index", "3", "--out", "mod"},
+                    1,
+                    std::string("hueloom-cli: mod") + PathSeparator() +
+                        "bigf0-3.dat is also one of the files the set is made from (mod/bigf0-3.dat); nothing was "
+                        "written\n"},
         RefusalCase{"OpacityAbove100",
                     {"--palette", "pal.dat", "--index", "3", "--opacity", "101"},
                     2,

@@ -12,7 +12,7 @@
 // and a dialog nobody scripted fails the test.
 class FakePrompts : public Prompts {
 public:
-    enum class Kind { Open, Save, Error, Warning, Question, Colour, Page, AboutQt, Text, Offer, SaveQuestion };
+    enum class Kind { Open, Save, Error, Warning, Question, Colour, Page, AboutQt, Text, Offer, SaveQuestion, Choice };
 
     struct Call {
         Kind kind;
@@ -30,6 +30,7 @@ public:
         EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted answers were never asked for";
         EXPECT_TRUE(offers_.empty()) << offers_.size() << " scripted offers were never made";
         EXPECT_TRUE(saveAnswers_.empty()) << saveAnswers_.size() << " scripted save answers were never asked for";
+        EXPECT_TRUE(choices_.empty()) << choices_.size() << " scripted choices were never asked for";
     }
 
     // The next file dialog chooses path; nothing cancels it.
@@ -42,6 +43,9 @@ public:
     void AnswerOffer(bool take) { offers_.push_back(take); }
     // The next question about unsaved changes is answered so.
     void AnswerSaveQuestion(UnsavedChoice choice) { saveAnswers_.push_back(choice); }
+    // The next question with several answers takes the one of that index;
+    // nothing cancels it.
+    void AnswerChoice(std::optional<int> choice) { choices_.push_back(choice); }
 
     std::optional<QString> OpenFile(const FileDialogRequest& request) override { return NextFile(Kind::Open, request); }
     // The next file dialog for several files chooses them, one per line of
@@ -85,6 +89,17 @@ public:
         }
         const UnsavedChoice answer = saveAnswers_.front();
         saveAnswers_.pop_front();
+        return answer;
+    }
+    std::optional<int> Choose(const QString& text, const QStringList& answers) override
+    {
+        calls.push_back({Kind::Choice, {}, text, {}, {}, answers.join(QLatin1Char('|'))});
+        if (choices_.empty()) {
+            ADD_FAILURE() << "a choice nobody scripted: " << text.toStdString();
+            return std::nullopt;
+        }
+        const std::optional<int> answer = choices_.front();
+        choices_.pop_front();
         return answer;
     }
     std::optional<QColor> PickColour(const QColor& start, const std::vector<QColor>& offered) override
@@ -147,6 +162,7 @@ private:
     std::deque<bool> answers_;
     std::deque<bool> offers_;
     std::deque<UnsavedChoice> saveAnswers_;
+    std::deque<std::optional<int>> choices_;
 };
 
 inline void PrintTo(const QString& text, std::ostream* out)

@@ -62,6 +62,11 @@ public:
         std::fprintf(stderr, "question: %s\n", qPrintable(text));
         return UnsavedChoice::Discard;
     }
+    std::optional<int> Choose(const QString& text, const QStringList&) override
+    {
+        std::fprintf(stderr, "question: %s\n", qPrintable(text));
+        return std::nullopt;
+    }
     std::optional<QColor> PickColour(const QColor&, const std::vector<QColor>&) override { return std::nullopt; }
     void OpenPage(const QUrl&) override { }
     void AboutQt() override { }

@@ -46,6 +46,9 @@ public:
     virtual bool ErrorWithOffer(const QString& text, const QString& offer) = 0;
     // A question about unsaved changes with Save, Discard and Cancel.
     virtual UnsavedChoice AskToSave(const QString& text) = 0;
+    // A question with one button per answer and Cancel: the index of the
+    // answer chosen, or nothing when cancelled.
+    virtual std::optional<int> Choose(const QString& text, const QStringList& answers) = 0;
     // The colour chosen in the picker, with fields for R, G, B, hex and H, S,
     // V, or nothing when cancelled; offered are shown as its custom colours
     // (16 at most) while it is open.
@@ -73,6 +76,10 @@ public:
     bool Ask(const QString& text, const QString& action) override { return to_.Ask(text, action); }
     bool ErrorWithOffer(const QString& text, const QString& offer) override { return to_.ErrorWithOffer(text, offer); }
     UnsavedChoice AskToSave(const QString& text) override { return to_.AskToSave(text); }
+    std::optional<int> Choose(const QString& text, const QStringList& answers) override
+    {
+        return to_.Choose(text, answers);
+    }
     std::optional<QColor> PickColour(const QColor& start, const std::vector<QColor>& offered) override
     {
         return to_.PickColour(start, offered);

@@ -133,6 +133,20 @@ UnsavedChoice QtPrompts::AskToSave(const QString& text)
     return chosen == QMessageBox::Discard ? UnsavedChoice::Discard : UnsavedChoice::Cancel;
 }
 
+std::optional<int> QtPrompts::Choose(const QString& text, const QStringList& answers)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Hueloom"), text, QMessageBox::NoButton, parent_);
+    std::vector<QAbstractButton*> buttons;
+    for (const QString& answer : answers)
+        buttons.push_back(box.addButton(answer, QMessageBox::AcceptRole));
+    box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+    box.exec();
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    if (chosen == buttons.end())
+        return std::nullopt;
+    return int(chosen - buttons.begin());
+}
+
 std::optional<QColor> QtPrompts::PickColour(const QColor& start, const std::vector<QColor>& offered)
 {
     // The custom colours are the whole desktop's: they are lent and given

@@ -18,6 +18,7 @@ public:
     bool Ask(const QString& text, const QString& action) override;
     bool ErrorWithOffer(const QString& text, const QString& offer) override;
     UnsavedChoice AskToSave(const QString& text) override;
+    std::optional<int> Choose(const QString& text, const QStringList& answers) override;
     std::optional<QColor> PickColour(const QColor& start, const std::vector<QColor>& offered) override;
     void OpenPage(const QUrl& page) override;
     void AboutQt() override;

@@ -164,11 +164,10 @@ void PaletteTab::LoadPaletteFile(const std::string& path)
     // 768 bytes of levels up to 63 are taken as 6-bit VGA scaled by 255 / 63;
     // the other scaling is one answer away.
     const bool sixBit = read && read.codec == CodecNamed(AllPaletteCodecs(), "vga");
-    if (sixBit && prompts_.Ask(QStringLiteral("Every byte of %1 is 63 at most, so it was read as a 6-bit VGA palette "
-                                              "with each level x 255 / 63 (0 to 255). Read each level x 4 (0 to "
-                                              "252) instead?")
+    if (sixBit && prompts_.Ask(tr("Every byte of %1 is 63 at most, so it was read as a 6-bit VGA palette with each "
+                                  "level x 255 / 63 (0 to 255). Read each level x 4 (0 to 252) instead?")
                                    .arg(QString::fromStdString(path)),
-                               QStringLiteral("Read x 4")))
+                               tr("Read x 4")))
         read = ReadPaletteFile(path, AllPaletteCodecs(), g_Palette.entries, CodecNamed(AllPaletteCodecs(), "vga4"));
     if (read) {
         g_Palette.entries = read.entries;
@@ -200,18 +199,41 @@ void PaletteTab::ctrlExportPaletteAs_Click()
         prompts_, {tr("Export Palette As"), PaletteFilter(), OutputFolder(), QStringLiteral("palette.gpl")});
     if (!path)
         return;
-    const PaletteCodec* codec = CodecForName(AllPaletteCodecs(), *path);
-    if (!codec) {
-        prompts_.Error(tr("%1: its extension names no kind of palette; end the name in one of %2.")
-                           .arg(QString::fromStdString(*path), PaletteExtensions()));
+    const PaletteCodec* codec = KindToExport(*path);
+    if (!codec)
         return;
-    }
     const PaletteFileWrite written = WritePaletteAs(g_Palette.entries, *codec, *path);
     if (!written.result)
         return;
     if (!written.note.empty())
         LogWarning("%s\n", written.note.c_str());
     LogPrintf("Exported palette to %s as %s\n", path->c_str(), std::string(codec->description).c_str());
+}
+
+const PaletteCodec* PaletteTab::KindToExport(const std::string& path)
+{
+    const std::string extension = LowerExtension(path);
+    std::vector<const PaletteCodec*> kinds;
+    QStringList names;
+    for (const PaletteCodec* codec : AllPaletteCodecs()) {
+        if (codec->extension != extension)
+            continue;
+        kinds.push_back(codec);
+        names << QString::fromUtf8(codec->description.data(), qsizetype(codec->description.size()));
+    }
+    if (kinds.empty()) {
+        prompts_.Error(tr("%1: its extension names no kind of palette; end the name in one of %2.")
+                           .arg(QString::fromStdString(path), PaletteExtensions()));
+        return nullptr;
+    }
+    if (kinds.size() == 1)
+        return kinds.front();
+    // .pal, .act and .vga each name two kinds.
+    const std::optional<int> chosen =
+        prompts_.Choose(tr("Which kind of %1 file is %2 to be?")
+                            .arg(QString::fromStdString(extension), QFileInfo(QString::fromStdString(path)).fileName()),
+                        names);
+    return chosen ? kinds[std::size_t(*chosen)] : nullptr;
 }
 
 void PaletteTab::ctrlStartFromSample_Click()

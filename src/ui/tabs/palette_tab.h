@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+struct PaletteCodec;
 class PaletteEditor;
 class PaletteGrid;
 class Prompts;
@@ -89,6 +90,9 @@ private:
     bool FollowAllowed(EverythingRequest& request);
     EverythingFacts Facts() const;
     std::uint8_t GhostOpacity() const;
+    // The kind Export Palette As writes path as, by its extension and, where
+    // it names several, the user's choice; null (having said why) for none.
+    const PaletteCodec* KindToExport(const std::string& path);
     // The offers in place of the grid while the palette is black and no file.
     void ShowWhetherEmpty();
 

@@ -329,6 +329,12 @@ TEST_F(ProjectWindowTest, ABadProjectShowsOneMessageAndLeavesTheWindowAsItWas)
          variant("\"tab\": 0", "\"tab\": 0, \"notes\": " + std::string(60000, '[') + std::string(60000, ']')),
          "nested deeper than 64 levels"},
         {"a key given twice", variant("\"index\"", "\"opacity\": 10, \"index\""), "given twice"},
+        {"a NUL inside a table's name", variant("\"tab\": 0", "\"tab\": 0, \"fade\": \"fade.dat\\u0000.x\""),
+         "NUL character"},
+        {"a backslash in a table's name", variant("\"tab\": 0", "\"tab\": 0, \"fade\": \"sub\\\\fade.dat\""),
+         "use / between folders"},
+        {"a huge unknown window key", variant("\"tab\": 0", "\"tab\": 0, \"" + std::string(100000, 'z') + "\": 1"),
+         "zzz"},
     };
     Scramble();
     const WindowState before = Now();
@@ -340,6 +346,7 @@ TEST_F(ProjectWindowTest, ABadProjectShowsOneMessageAndLeavesTheWindowAsItWas)
         OpenProject("bad.hueloom");
         ASSERT_EQ(prompts.Boxes().size(), 1u);
         EXPECT_NE(prompts.Boxes()[0].indexOf(QString::fromLatin1(row.named)), -1) << prompts.Boxes()[0].toStdString();
+        EXPECT_LT(prompts.Boxes()[0].size(), 1000) << "a bounded excerpt";
         EXPECT_EQ(Now().DifferenceFrom(before), "");
         EXPECT_EQ(window.undoStack->count(), steps);
         EXPECT_EQ(window.windowTitle(), Title("good", true));

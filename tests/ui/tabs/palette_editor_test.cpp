@@ -402,17 +402,37 @@ TEST_F(PaletteEditorTest, A6BitPaletteIsReadScaledBy255Over63OrOnAskingBy4)
 TEST_F(PaletteEditorTest, ExportPaletteAsWritesTheKindItsNameGivesAll256EntriesInOrder)
 {
     OpenWithRamps();
-    for (const char* name : {"out.gpl", "out.pal", "out.act", "out.png", "out.dat"}) {
-        SCOPED_TRACE(name);
-        prompts.AnswerFile(QFile(name));
+    struct Row {
+        const char* name;
+        std::optional<int> choice; // of the kinds the extension names, in the list's order
+        std::string_view kind;
+    };
+    const Row rows[] = {
+        {"out.gpl", std::nullopt, "gpl"}, {"jasc.pal", 0, "jasc"},          {"riff.pal", 1, "riff"},
+        {"short.act", 0, "act"},          {"long.act", 1, "act772"},        {"out.png", std::nullopt, "png"},
+        {"out.gif", std::nullopt, "gif"}, {"out.dat", std::nullopt, "dat"}, {"out.txt", std::nullopt, "paintnet"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        prompts.AnswerFile(QFile(row.name));
+        if (row.choice)
+            prompts.AnswerChoice(row.choice);
         Click("ctrlExportPaletteAs");
-        const PaletteFileRead read = ReadPaletteFile(File(name), AllPaletteCodecs(), PaletteEntries{});
+        const PaletteFileRead read = ReadPaletteFile(File(row.name), AllPaletteCodecs(), PaletteEntries{});
         ASSERT_TRUE(read) << read.error;
-        EXPECT_EQ(read.codec, CodecForName(AllPaletteCodecs(), name));
+        EXPECT_EQ(read.codec->name, row.kind);
         EXPECT_EQ(read.entries, Ramps());
     }
     EXPECT_EQ(prompts.calls[0].request.title, QStringLiteral("Export Palette As"));
+    EXPECT_EQ(prompts.calls[2].kind, Kind::Choice);
+    EXPECT_EQ(prompts.calls[2].text, QStringLiteral("Which kind of .pal file is jasc.pal to be?"));
+    EXPECT_EQ(prompts.calls[2].action, QStringLiteral("JASC-PAL text palette (Paint Shop Pro)|Microsoft RIFF palette"));
     EXPECT_NE(log.Text().find("Exported palette to " + File("out.gpl") + " as GIMP palette\n"), std::string::npos);
+
+    prompts.AnswerFile(QFile("dos.vga"));
+    prompts.AnswerChoice(std::nullopt);
+    Click("ctrlExportPaletteAs");
+    EXPECT_FALSE(std::filesystem::exists(File("dos.vga"))) << "a cancelled choice writes nothing";
     prompts.AnswerFile(QFile("out.doc"));
     Click("ctrlExportPaletteAs");
     EXPECT_EQ(prompts.Boxes().size(), 1u);
