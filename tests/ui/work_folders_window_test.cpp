@@ -58,6 +58,15 @@ TEST_F(WorkFoldersWindowTest, AProjectNamedAtTheStartSuppliesThePaletteAndItsWor
         << log.Text();
 }
 
+TEST_F(WorkFoldersWindowTest, AnOutputFolderRemovedSinceTheStartIsMadeAgainByGenerateEverything)
+{
+    Open(Project());
+    fs::remove_all(folder.path() / "job" / "output-files");
+    Click("ctrlGenerateAll");
+    EXPECT_EQ(log.TextOf(LogSeverity::Failure), "");
+    EXPECT_TRUE(fs::is_regular_file(folder.path() / "job" / "output-files" / "pal0-3.dat"));
+}
+
 TEST_F(WorkFoldersWindowTest, ARefusedStartProjectLeavesTheFolderRule)
 {
     std::ofstream(File("job/bad.hueloom")) << "{";
