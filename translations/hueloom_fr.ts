@@ -1084,7 +1084,7 @@
     </message>
     <message>
         <source>Mark unused entries</source>
-        <translation>Marquer les entrées inutilisées</translation>
+        <translation>Marquer les inutilisées</translation>
     </message>
     <message>
         <source>Tint %</source>

@@ -1057,7 +1057,7 @@
     </message>
     <message>
         <source>Convert Pictures…</source>
-        <translation>Converter imagens…</translation>
+        <translation>Converter…</translation>
     </message>
     <message>
         <source>Remap Pictures…</source>

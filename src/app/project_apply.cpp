@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -21,7 +22,6 @@ namespace {
 struct ProjectState {
     std::array<std::uint8_t, kAlphaColourBytes> colours = kBuiltInAlphaColours;
     ProgramState made{colours};
-    std::vector<std::string> importWarnings; // logged once the state is committed
 };
 
 // What loading one kind of picture needs beside the project's entry.
@@ -34,7 +34,8 @@ struct PictureStep {
     void (*noteOutcome)(ImportNote& note, const ImportOutcome& outcome);
 };
 
-class ProjectLoader {
+// Reads the files a project's keys name, as the window's actions do.
+class ProjectLoader final : public ProjectLoading {
 public:
     ProjectLoader(const Project& project, const fs::path& file, const PictureReducer& reducer,
                   const PictureDecoder& decoder)
@@ -45,26 +46,53 @@ public:
     {
     }
 
-    void Load(ProjectState& state) const
+    void Palette(const std::string& written, ProgramState& made) override
     {
-        LoadPalette(state);
-        if (project_.bigfade)
-            LoadPicture(*project_.bigfade, BigFadeStep(state), state);
-        if (project_.sky)
-            LoadPicture(*project_.sky, SkyStep(state), state);
-        // Built once, from the palette the pictures' colours went into, with
-        // one search for the three tables of it.
-        const NearestColourSearch search(state.made.palette.Bytes());
-        generate_fade_table(state.made.palette, state.made.fade.table.data(), search);
-        LoadCliff(state, search);
-        const auto opacity = static_cast<std::uint8_t>(project_.opacity);
-        generate_ghost_table(state.made.palette, state.made.ghost.table.data(), opacity, search);
-        state.made.ghostNote = {state.made.palette.entries, opacity};
-        state.made.ghostOpacity = opacity;
-        if (project_.colours)
-            LoadColours(*project_.colours, state);
-        state.made.index = project_.index;
+        const std::string path = Path(written);
+        if (const FileResult read = made.palette.Load(path); !read)
+            Refuse("palette", ReadFailureText("palette", read));
+        made.paletteFile = path;
     }
+
+    void Picture(const ProjectPicture& picture, TableKind kind, ProgramState& made) override
+    {
+        LoadPicture(picture, kind == TableKind::BigFade ? BigFadeStep(made) : SkyStep(made));
+    }
+
+    const NearestColourSearch& Search(const ProgramState& made) override
+    {
+        if (!search_)
+            search_.emplace(made.palette.Bytes());
+        return *search_;
+    }
+
+    void Cliff(const Project& project, ProgramState& made) override
+    {
+        made.cliffNote.madeWith = made.palette.entries;
+        if (project.cliff == ProjectCliff::Palette) {
+            generate_cliff_fade(made.palette.Bytes(), made.cliff.table.data(), Search(made));
+            return;
+        }
+        const std::string path = Path(project.cliffFile);
+        if (project.cliff == ProjectCliff::Table) {
+            if (const FileResult read = made.cliff.Load(path); !read)
+                Refuse("cliff.table", ReadFailureText("cliff table", read));
+            return;
+        }
+        const std::shared_ptr<const Image> image = Decode("cliff.bitmap", path);
+        if (const Outcome<> converted = ConvertCliffBitmap(*image, made.palette, made.cliff); !converted)
+            Refuse("cliff.bitmap", path + ": " + converted.Message());
+    }
+
+    void Colours(const std::string& written, ProgramState& made) override
+    {
+        const FilePrefixRead read = ReadFilePrefix(Path(written), made.alphaColours);
+        if (!read.result)
+            Refuse("colours", ReadFailureText("colour preset", read.result));
+    }
+
+    // Logged once the state is committed.
+    const std::vector<std::string>& ImportWarnings() const { return importWarnings_; }
 
 private:
     [[noreturn]] static void Refuse(const std::string& key, const std::string& what)
@@ -74,36 +102,27 @@ private:
 
     std::string Path(const std::string& written) const { return NarrowPath(ProjectPath(file_, written)); }
 
-    void LoadPalette(ProjectState& state) const
-    {
-        const std::string path = Path(project_.palette);
-        if (const FileResult read = state.made.palette.Load(path); !read)
-            Refuse("palette", ReadFailureText("palette", read));
-        state.made.paletteFile = path;
-    }
-
-    static PictureStep BigFadeStep(ProjectState& state)
+    static PictureStep BigFadeStep(ProgramState& made)
     {
         return {"bigfade",
                 kBigFadeReducedColours,
-                [&state](std::shared_ptr<const Image> image) {
-                    return ImportBigFadeBitmap(std::move(image), state.made.bigFadeImport);
+                [&made](std::shared_ptr<const Image> image) {
+                    return ImportBigFadeBitmap(std::move(image), made.bigFadeImport);
                 },
-                [&state] { return AddBigFadeColorsToPalette(state.made.bigFadeImport, state.made.palette); },
-                state.made.bigFadeNote,
+                [&made] { return AddBigFadeColorsToPalette(made.bigFadeImport, made.palette); },
+                made.bigFadeNote,
                 NoteBigFadeOutcome};
     }
 
-    static PictureStep SkyStep(ProjectState& state)
+    static PictureStep SkyStep(ProgramState& made)
     {
-        return {"sky",
-                kSkyReducedColours,
-                [&state](std::shared_ptr<const Image> image) {
-                    return ImportSkyBitmap(std::move(image), state.made.skyImport);
-                },
-                [&state] { return AddSkyColorsToPalette(state.made.skyImport, state.made.palette); },
-                state.made.skyNote,
-                NoteSkyOutcome};
+        return {
+            "sky",
+            kSkyReducedColours,
+            [&made](std::shared_ptr<const Image> image) { return ImportSkyBitmap(std::move(image), made.skyImport); },
+            [&made] { return AddSkyColorsToPalette(made.skyImport, made.palette); },
+            made.skyNote,
+            NoteSkyOutcome};
     }
 
     std::shared_ptr<const Image> Decode(const std::string& key, const std::string& path) const
@@ -127,7 +146,7 @@ private:
 
     // As the window: a picture refused for its size is never held; one
     // refused for its colour count is held, but its colours cannot be added.
-    void LoadPicture(const ProjectPicture& picture, const PictureStep& step, ProjectState& state) const
+    void LoadPicture(const ProjectPicture& picture, const PictureStep& step)
     {
         const std::string path = Path(picture.file);
         std::shared_ptr<const Image> image = Decode(step.key, path);
@@ -144,42 +163,19 @@ private:
         if (!held || (project_.addColours && outcome.result != ImportResult::Accepted))
             Refuse(step.key, path + ": " + outcome.message);
         if (!outcome.warning.empty())
-            state.importWarnings.push_back(outcome.warning);
+            importWarnings_.push_back(outcome.warning);
         if (!project_.addColours)
             return;
         if (const Outcome<> added = step.addColours(); !added)
             Refuse(step.key, added.Message());
     }
 
-    void LoadCliff(ProjectState& state, const NearestColourSearch& search) const
-    {
-        state.made.cliffNote.madeWith = state.made.palette.entries;
-        if (project_.cliff == ProjectCliff::Palette) {
-            generate_cliff_fade(state.made.palette.Bytes(), state.made.cliff.table.data(), search);
-            return;
-        }
-        const std::string path = Path(project_.cliffFile);
-        if (project_.cliff == ProjectCliff::Table) {
-            if (const FileResult read = state.made.cliff.Load(path); !read)
-                Refuse("cliff.table", ReadFailureText("cliff table", read));
-            return;
-        }
-        const std::shared_ptr<const Image> image = Decode("cliff.bitmap", path);
-        if (const Outcome<> converted = ConvertCliffBitmap(*image, state.made.palette, state.made.cliff); !converted)
-            Refuse("cliff.bitmap", path + ": " + converted.Message());
-    }
-
-    void LoadColours(const std::string& written, ProjectState& state) const
-    {
-        const FilePrefixRead read = ReadFilePrefix(Path(written), state.colours);
-        if (!read.result)
-            Refuse("colours", ReadFailureText("colour preset", read.result));
-    }
-
     const Project& project_;
     const fs::path& file_;
     const PictureReducer& reducer_;
     const PictureDecoder& decoder_;
+    std::optional<NearestColourSearch> search_;
+    std::vector<std::string> importWarnings_;
 };
 
 } // namespace
@@ -197,9 +193,9 @@ Outcome<> ApplyProject(const Project& project, const fs::path& projectFile, cons
 {
     // Three tables of 64 KB: kept off the stack.
     const auto state = std::make_unique<ProjectState>();
-    const ProjectLoader loader(project, projectFile, reducer, decoder);
+    ProjectLoader loader(project, projectFile, reducer, decoder);
     const Outcome<> loaded = RefusalsCaught([&]() -> Outcome<> {
-        loader.Load(*state);
+        LoadProjectKeys(project, loader, state->made);
         return {};
     });
     if (!loaded)
@@ -207,7 +203,7 @@ Outcome<> ApplyProject(const Project& project, const fs::path& projectFile, cons
     // Every part: the BigFade and sky tables a project makes are empty, as a
     // project names such tables only for the window to load after.
     CommitState(state->made, StateParts::All());
-    for (const std::string& warning : state->importWarnings)
+    for (const std::string& warning : loader.ImportWarnings())
         LogPrintf("%s\n", warning.c_str());
     return {};
 }

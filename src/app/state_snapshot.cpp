@@ -1,5 +1,9 @@
 #include "app/state_snapshot.h"
 
+#include "tables/cliff.h"
+#include "tables/fade.h"
+#include "tables/ghost.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -43,27 +47,101 @@ template <auto Table> void RestoreLoaded(const LoadedTableCopy& copy, ProgramSta
     (s.*Table).loaded = copy.loaded;
 }
 
+// A picture's import: its entry in the project, read through its import
+// with Add to Palette when the project asks.
+template <auto Import, auto Note, auto Picture, TableKind Kind>
+void SavePicture(const ProgramState& s, Project& project, ProjectSaving& saving)
+{
+    project.*Picture = saving.Picture((s.*Import).bitmap, s.*Note, Kind);
+}
+
+template <auto Picture, TableKind Kind>
+void LoadPicture(const Project& project, ProjectLoading& loading, ProgramState& s)
+{
+    if (project.*Picture)
+        loading.Picture(*(project.*Picture), Kind, s);
+}
+
+// Whether the cliff is the one the palette makes, which the project's key
+// "palette" makes again.
+bool CliffIsThePalettes(const ProgramState& s)
+{
+    CCliff cliff;
+    cliff.Generate(s.palette);
+    return !s.cliffNote.StaleFor(s.palette.entries) && cliff.table == s.cliff.table;
+}
+
+// A part without a key of its own: the project makes it from the other
+// keys, or the key "window" names it.
+void NoKey(const ProgramState&, Project&, ProjectSaving&)
+{
+}
+void MadeByOtherKeys(const Project&, ProjectLoading&, ProgramState&)
+{
+}
+
 // One row of the table of parts: how the part is copied out of a state and
-// put back into one.
+// put back into one, and how it is written into a project's keys and made
+// again from them.
 template <class T> struct PartRow {
     T (*capture)(const ProgramState& state);
     void (*restore)(const T& copy, ProgramState& state);
+    void (*save)(const ProgramState& state, Project& project, ProjectSaving& saving);
+    void (*load)(const Project& project, ProjectLoading& loading, ProgramState& made);
 };
 
 // The one table of the program state's parts, in StatePart order: what a
-// step captures and restores, what change detection compares and what a
-// project commits. A new piece of state goes into one row here.
+// step captures and restores, what change detection compares, what a
+// project commits, and the project's keys. A new piece of state goes into
+// one row here.
 const auto kPartRows = std::make_tuple(
-    PartRow<PaletteCopy>{[](const ProgramState& s) {
-                             return PaletteCopy{s.palette.entries, s.paletteFile};
-                         },
-                         [](const PaletteCopy& c, ProgramState& s) {
-                             s.palette.entries = c.entries;
-                             s.paletteFile = c.file;
-                         }},
+    PartRow<PaletteCopy>{
+        [](const ProgramState& s) {
+            return PaletteCopy{s.palette.entries, s.paletteFile};
+        },
+        [](const PaletteCopy& c, ProgramState& s) {
+            s.palette.entries = c.entries;
+            s.paletteFile = c.file;
+        },
+        // The palette saved holds the pictures' colours already.
+        [](const ProgramState& s, Project& p, ProjectSaving& saving) {
+            p.palette = saving.Beside("-palette.dat", PaletteFileBytes(s.palette));
+            p.addColours = false;
+        },
+        [](const Project& p, ProjectLoading& loading, ProgramState& s) { loading.Palette(p.palette, s); }},
+    PartRow<BigFadeImportCopy>{
+        CaptureImport<&ProgramState::bigFadeImport, &ProgramState::bigFadeNote>,
+        RestoreImport<&ProgramState::bigFadeImport, &ProgramState::bigFadeNote>,
+        SavePicture<&ProgramState::bigFadeImport, &ProgramState::bigFadeNote, &Project::bigfade, TableKind::BigFade>,
+        LoadPicture<&Project::bigfade, TableKind::BigFade>},
+    PartRow<LoadedTableCopy>{CaptureLoaded<&ProgramState::bigFade>, RestoreLoaded<&ProgramState::bigFade>, NoKey,
+                             MadeByOtherKeys},
+    PartRow<SkyImportCopy>{CaptureImport<&ProgramState::skyImport, &ProgramState::skyNote>,
+                           RestoreImport<&ProgramState::skyImport, &ProgramState::skyNote>,
+                           SavePicture<&ProgramState::skyImport, &ProgramState::skyNote, &Project::sky, TableKind::Sky>,
+                           LoadPicture<&Project::sky, TableKind::Sky>},
+    PartRow<LoadedTableCopy>{CaptureLoaded<&ProgramState::sky>, RestoreLoaded<&ProgramState::sky>, NoKey,
+                             MadeByOtherKeys},
     PartRow<std::vector<std::uint8_t>>{
         [](const ProgramState& s) { return CopyOf(s.fade.table); },
-        [](const std::vector<std::uint8_t>& c, ProgramState& s) { PutBack(c, s.fade.table); }},
+        [](const std::vector<std::uint8_t>& c, ProgramState& s) { PutBack(c, s.fade.table); }, NoKey,
+        [](const Project&, ProjectLoading& loading, ProgramState& s) {
+            generate_fade_table(s.palette, s.fade.table.data(), loading.Search(s));
+        }},
+    PartRow<MadeTableCopy>{[](const ProgramState& s) {
+                               return MadeTableCopy{CopyOf(s.cliff.table), s.cliffNote};
+                           },
+                           [](const MadeTableCopy& c, ProgramState& s) {
+                               PutBack(c.bytes, s.cliff.table);
+                               s.cliffNote = c.note;
+                           },
+                           [](const ProgramState& s, Project& p, ProjectSaving& saving) {
+                               if (CliffIsThePalettes(s))
+                                   return;
+                               p.cliff = ProjectCliff::Table;
+                               p.cliffFile = saving.Beside("-cliff.dat", s.cliff.table);
+                           },
+                           [](const Project& p, ProjectLoading& loading, ProgramState& s) { loading.Cliff(p, s); }},
     PartRow<GhostCopy>{[](const ProgramState& s) {
                            return GhostCopy{{CopyOf(s.ghost.table), s.ghostNote}, s.ghostOpacity};
                        },
@@ -71,24 +149,27 @@ const auto kPartRows = std::make_tuple(
                            PutBack(c.table.bytes, s.ghost.table);
                            s.ghostNote = c.table.note;
                            s.ghostOpacity = c.nextOpacity;
+                       },
+                       [](const ProgramState& s, Project& p, ProjectSaving&) { p.opacity = s.ghostOpacity; },
+                       [](const Project& p, ProjectLoading& loading, ProgramState& s) {
+                           const auto opacity = static_cast<std::uint8_t>(p.opacity);
+                           generate_ghost_table(s.palette, s.ghost.table.data(), opacity, loading.Search(s));
+                           s.ghostNote = {s.palette.entries, opacity};
+                           s.ghostOpacity = opacity;
                        }},
-    PartRow<MadeTableCopy>{[](const ProgramState& s) {
-                               return MadeTableCopy{CopyOf(s.cliff.table), s.cliffNote};
-                           },
-                           [](const MadeTableCopy& c, ProgramState& s) {
-                               PutBack(c.bytes, s.cliff.table);
-                               s.cliffNote = c.note;
-                           }},
-    PartRow<BigFadeImportCopy>{CaptureImport<&ProgramState::bigFadeImport, &ProgramState::bigFadeNote>,
-                               RestoreImport<&ProgramState::bigFadeImport, &ProgramState::bigFadeNote>},
-    PartRow<LoadedTableCopy>{CaptureLoaded<&ProgramState::bigFade>, RestoreLoaded<&ProgramState::bigFade>},
-    PartRow<SkyImportCopy>{CaptureImport<&ProgramState::skyImport, &ProgramState::skyNote>,
-                           RestoreImport<&ProgramState::skyImport, &ProgramState::skyNote>},
-    PartRow<LoadedTableCopy>{CaptureLoaded<&ProgramState::sky>, RestoreLoaded<&ProgramState::sky>},
     PartRow<AlphaColoursCopy>{[](const ProgramState& s) { return s.alphaColours; },
-                              [](const AlphaColoursCopy& c, ProgramState& s) { s.alphaColours = c; }},
+                              [](const AlphaColoursCopy& c, ProgramState& s) { s.alphaColours = c; },
+                              [](const ProgramState& s, Project& p, ProjectSaving& saving) {
+                                  p.colours = saving.Beside("-colours.rgb", s.alphaColours);
+                              },
+                              [](const Project& p, ProjectLoading& loading, ProgramState& s) {
+                                  if (p.colours)
+                                      loading.Colours(*p.colours, s);
+                              }},
     PartRow<std::string>{[](const ProgramState& s) { return s.index; },
-                         [](const std::string& c, ProgramState& s) { s.index = c; }});
+                         [](const std::string& c, ProgramState& s) { s.index = c; },
+                         [](const ProgramState& s, Project& p, ProjectSaving&) { p.index = s.index; },
+                         [](const Project& p, ProjectLoading&, ProgramState& s) { s.index = p.index; }});
 
 static_assert(std::tuple_size_v<decltype(kPartRows)> == kStatePartCount, "one row for every part");
 static_assert(std::tuple_size_v<decltype(StateSnapshot::parts)> == kStatePartCount, "one slot for every part");
@@ -150,4 +231,18 @@ bool KeepOnlyChanges(StateSnapshot& before, StateSnapshot& after)
     }
     (std::make_index_sequence<kStatePartCount>());
     return changed;
+}
+
+Project ProjectKeysOf(const ProgramState& state, ProjectSaving& saving)
+{
+    Project project;
+    const StateSnapshot unused; // only the rows are read
+    ForEachPart(unused, [&](const auto& row, const auto&, StatePart) { row.save(state, project, saving); });
+    return project;
+}
+
+void LoadProjectKeys(const Project& project, ProjectLoading& loading, ProgramState& made)
+{
+    const StateSnapshot unused;
+    ForEachPart(unused, [&](const auto& row, const auto&, StatePart) { row.load(project, loading, made); });
 }

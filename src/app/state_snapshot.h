@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/globals.h"
+#include "app/project.h"
 
 #include <array>
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -16,17 +18,19 @@
 // be undone and redone byte for byte, and a project loaded aside can be
 // committed whole. Each part carries what the window notes of it.
 
-// The parts a step may change, in the order of the table of parts. The fade
-// table is its own part: it follows the palette but can also be loaded.
+// The parts a step may change, in the order of the table of parts, which is
+// also the order a project is loaded in: the pictures' colours go into the
+// palette before the tables made from it. The fade table is its own part: it
+// follows the palette but can also be loaded.
 enum class StatePart : std::uint8_t {
     Palette,       // with the file it came from
-    Fade,          //
-    Ghost,         // with how it was made and the opacity of the next one
-    Cliff,         // with the palette it was made for
     BigFadeImport, // the imported picture, its staged colours and the tab's note
     BigFadeTable,  //
     SkyImport,     //
     SkyTable,      //
+    Fade,          //
+    Cliff,         // with the palette it was made for
+    Ghost,         // with how it was made and the opacity of the next one
     AlphaColours,  //
     Index,         // the palette index Generate everything writes for
 };
@@ -92,9 +96,9 @@ using AlphaColoursCopy = std::array<std::uint8_t, kAlphaColourBytes>;
 // The parts that were captured, one slot each in StatePart order; the others
 // are empty and left alone by RestoreState.
 struct StateSnapshot {
-    std::tuple<std::optional<PaletteCopy>, std::optional<std::vector<std::uint8_t>>, std::optional<GhostCopy>,
-               std::optional<MadeTableCopy>, std::optional<BigFadeImportCopy>, std::optional<LoadedTableCopy>,
-               std::optional<SkyImportCopy>, std::optional<LoadedTableCopy>, std::optional<AlphaColoursCopy>,
+    std::tuple<std::optional<PaletteCopy>, std::optional<BigFadeImportCopy>, std::optional<LoadedTableCopy>,
+               std::optional<SkyImportCopy>, std::optional<LoadedTableCopy>, std::optional<std::vector<std::uint8_t>>,
+               std::optional<MadeTableCopy>, std::optional<GhostCopy>, std::optional<AlphaColoursCopy>,
                std::optional<std::string>>
         parts;
 
@@ -121,3 +125,40 @@ template <class T> void DropIfSame(std::optional<T>& before, std::optional<T>& a
 // Keeps in both copies only the parts that differ, so that a step holds only
 // what it changed; true when anything did.
 bool KeepOnlyChanges(StateSnapshot& before, StateSnapshot& after);
+
+// What the parts' project keys are written with, which the window supplies:
+// files beside the project, and how a picture is named.
+class ProjectSaving {
+public:
+    // Puts bytes into a file beside the project named with suffix; its name
+    // as the project writes it.
+    virtual std::string Beside(const std::string& suffix, std::span<const std::uint8_t> bytes) = 0;
+    // The entry of an import's picture; nothing without one.
+    virtual std::optional<ProjectPicture> Picture(const std::shared_ptr<const Image>& bitmap, const ImportNote& note,
+                                                  TableKind kind) = 0;
+
+protected:
+    ~ProjectSaving() = default;
+};
+
+// What the parts' project keys are read with: the files the keys name,
+// refused with the key that names them.
+class ProjectLoading {
+public:
+    virtual void Palette(const std::string& written, ProgramState& made) = 0;
+    virtual void Picture(const ProjectPicture& picture, TableKind kind, ProgramState& made) = 0;
+    virtual void Cliff(const Project& project, ProgramState& made) = 0;
+    virtual void Colours(const std::string& written, ProgramState& made) = 0;
+    // One search of the palette once the pictures' colours went into it, for
+    // the tables made from it.
+    virtual const NearestColourSearch& Search(const ProgramState& made) = 0;
+
+protected:
+    ~ProjectLoading() = default;
+};
+
+// The project's keys for every part of state (the key "window" aside).
+[[nodiscard]] Project ProjectKeysOf(const ProgramState& state, ProjectSaving& saving);
+// Makes every part of made from the project's keys, part by part in the
+// order of the table.
+void LoadProjectKeys(const Project& project, ProjectLoading& loading, ProgramState& made);

@@ -3,6 +3,7 @@
 #include "analysis/colour_reduction.h"
 #include "app/generate_everything.h"
 #include "app/globals.h"
+#include "app/state_snapshot.h"
 #include "base/atomic_file.h"
 #include "base/file_read.h"
 #include "base/log.h"
@@ -114,7 +115,7 @@ Json CountKey(const ImportNote& note)
     return count;
 }
 
-class ProjectWriter {
+class ProjectWriter final : public ProjectSaving {
 public:
     ProjectWriter(const WindowView& view, const fs::path& file) : view_(view), file_(file) { }
 
@@ -122,7 +123,7 @@ public:
     {
         if (const Outcome<> checked = CheckIndex(g_State.index); !checked && !g_State.index.empty())
             return {{}, {}, {}, checked.Message()};
-        Project project = Keys();
+        Project project = ProjectKeysOf(g_State, *this);
         project.window = WindowKeyOf();
         return {std::move(project), std::move(sides_), std::move(notes_), {}};
     }
@@ -130,19 +131,18 @@ public:
     // What the entries of the key "window" write with.
     ViewChoices Choices() const { return view_.Choices(); }
     const NearestColourSearch& Search() const { return search_; }
-    std::string Beside(const std::string& suffix, std::span<const std::uint8_t> bytes)
+    std::string Beside(const std::string& suffix, std::span<const std::uint8_t> bytes) override
     {
         const std::string name = NameBeside(file_, suffix);
         sides_.push_back({ProjectFolder(file_) / PathFromNarrow(name), {bytes.begin(), bytes.end()}, nullptr});
         return name;
     }
 
-private:
     // A reduced picture is named by its source and made again from it. A
     // file that is gone or holds another picture now is no source: the
     // picture held is written beside the project instead.
-    std::optional<ProjectPicture> PictureOf(const std::shared_ptr<const Image>& bitmap, const ImportNote& note,
-                                            TableKind kind)
+    std::optional<ProjectPicture> Picture(const std::shared_ptr<const Image>& bitmap, const ImportNote& note,
+                                          TableKind kind) override
     {
         if (!bitmap)
             return std::nullopt;
@@ -162,32 +162,6 @@ private:
         return ProjectPicture{name, reduce, reduce ? *reduction : 0.0};
     }
 
-    Project Keys()
-    {
-        Project project;
-        const auto palette = PaletteFileBytes(g_Palette);
-        project.palette = Beside("-palette.dat", palette);
-        project.addColours = false;
-        project.bigfade = PictureOf(g_BigFadeBitmap, g_State.bigFadeNote, TableKind::BigFade);
-        project.sky = PictureOf(g_SkyBitmap, g_State.skyNote, TableKind::Sky);
-        if (!CliffIsThePalettes()) {
-            project.cliff = ProjectCliff::Table;
-            project.cliffFile = Beside("-cliff.dat", g_Cliff.table);
-        }
-        project.opacity = g_State.ghostOpacity;
-        project.colours = Beside("-colours.rgb", alpha_table_colours);
-        project.index = g_State.index;
-        return project;
-    }
-
-    static bool CliffIsThePalettes()
-    {
-        CCliff cliff;
-        cliff.Generate(g_Palette);
-        return !g_State.cliffNote.StaleFor(g_Palette.entries) && cliff.table == g_Cliff.table;
-    }
-
-public:
     // Whether the project's keys make the table again as it is.
     static bool TableIsMade(TableKind kind, const NearestColourSearch& search)
     {
@@ -200,6 +174,7 @@ public:
         return std::equal(made.begin(), made.end(), table.begin(), table.end());
     }
 
+private:
     Json WindowKeyOf();
 
     const WindowView& view_;

@@ -20,14 +20,39 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 namespace {
 
 constexpr int kRecentProjects = 5;
+// The states kept of one project's files: a project opened again and again
+// unchanged would keep a copy each.
+constexpr std::size_t kSavedStatesKept = 8;
 const QString kRecentKey = QStringLiteral("recentProjects");
 QString ProjectFilter()
 {
     return QCoreApplication::translate("WindowProject", "Hueloom project") + QStringLiteral("|*.hueloom");
+}
+
+// What is on disk for a project, as one digest: its file and every file it
+// names.
+std::size_t DiskDigest(const QString& file)
+{
+    const std::filesystem::path path = PathFromNarrow(NativePath(file));
+    std::vector<std::filesystem::path> files = {path};
+    if (const Outcome<Project> read = ReadProject(path); read) {
+        const std::vector<std::filesystem::path> named = FilesNamedBy(read.Value(), path);
+        files.insert(files.end(), named.begin(), named.end());
+    }
+    std::string bytes;
+    for (const std::filesystem::path& named : files) {
+        std::ifstream in(named, std::ios::binary);
+        bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        bytes.push_back('\0'); // where one file ends
+    }
+    return std::hash<std::string>{}(bytes);
 }
 
 } // namespace
@@ -40,7 +65,7 @@ WindowProject::WindowProject(WindowView& view, Prompts& prompts, UndoSteps& step
       stack_(stack)
 {
     // Nothing the window holds before its start could be lost.
-    saved_[file_] = CaptureState(StateParts::All());
+    saved_[file_] = {0, {CaptureState(StateParts::All())}};
     // Any step, done or undone, may bring the work to or from what was saved.
     connect(&stack_, &QUndoStack::indexChanged, this, &WindowProject::titleChanged);
     const auto action = [this](const QString& text, const QKeySequence& keys, auto handler) {
@@ -79,7 +104,10 @@ void WindowProject::UseFile(const QString& file)
 bool WindowProject::HasUnsavedChanges() const
 {
     const auto saved = saved_.find(file_);
-    return saved == saved_.end() || saved->second != CaptureState(StateParts::All());
+    if (saved == saved_.end())
+        return true;
+    const std::vector<StateSnapshot>& states = saved->second.states;
+    return std::find(states.begin(), states.end(), CaptureState(StateParts::All())) == states.end();
 }
 
 QString WindowProject::Title() const
@@ -103,7 +131,7 @@ void WindowProject::NoteChange()
 
 void WindowProject::TakeStartAsSaved()
 {
-    saved_[file_] = CaptureState(StateParts::All());
+    saved_[file_] = {0, {CaptureState(StateParts::All())}};
     emit titleChanged();
 }
 
@@ -222,7 +250,17 @@ bool WindowProject::MayReplace(const std::vector<SideFile>& sides, const QString
 void WindowProject::BecomeSaved(const QString& file)
 {
     UseFile(file);
-    saved_[file] = CaptureState(StateParts::All());
+    // A project opened again as it was saved (or saved again as it was) is
+    // on disk for both states: undoing back to either leaves nothing unsaved.
+    SavedProject& saved = saved_[file];
+    const std::size_t disk = DiskDigest(file);
+    if (disk != saved.disk)
+        saved = {disk, {}};
+    StateSnapshot now = CaptureState(StateParts::All());
+    if (std::find(saved.states.begin(), saved.states.end(), now) == saved.states.end())
+        saved.states.push_back(std::move(now));
+    if (saved.states.size() > kSavedStatesKept)
+        saved.states.erase(saved.states.begin());
     Remember(file);
     emit titleChanged();
 }

@@ -102,11 +102,15 @@ private:
     UndoSteps& steps_;
     QUndoStack& stack_;
     QString file_;
-    // The program's state each project held when it was last opened or
-    // saved (the untitled work's, "", as it started): a project has unsaved
-    // changes exactly while its state differs from it, however the steps
-    // that lead there were done and undone.
-    std::map<QString, StateSnapshot> saved_;
+    // The program's states that each project's files on disk hold (the
+    // untitled work's, "", as it started): a project has unsaved changes
+    // exactly while its state is none of them, however the steps that lead
+    // there were done and undone.
+    struct SavedProject {
+        std::size_t disk = 0; // the digest of the files when the states were noted
+        std::vector<StateSnapshot> states;
+    };
+    std::map<QString, SavedProject> saved_;
     // The files beside each project that are its own: written for it by this
     // window, or named in it when it was opened.
     std::map<QString, std::vector<std::filesystem::path>> ownFiles_;

@@ -261,7 +261,9 @@ std::unique_ptr<ColourMatch> ConvertWindow::MakeMatch(QString& refusal) const
         }
         allowed &= ~*entries;
     }
-    if (const std::optional<std::uint8_t> transparent = Choices().transparent)
+    // Only a conversion meets transparent pixels; remapped art keeps its own.
+    if (const std::optional<std::uint8_t> transparent = Choices().transparent;
+        CurrentTask() == Task::Convert && transparent)
         allowed.reset(*transparent);
     if (allowed.none()) {
         refusal = tr("Every entry is kept out: nothing is left to put the pictures into.");
@@ -340,7 +342,11 @@ void ConvertWindow::ShowEnabled()
              ctrlConvertTask, ctrlConvertAdd, ctrlConvertClear, ctrlConvertFormat, ctrlConvertMatch, ctrlConvertDither,
              ctrlConvertStrength, ctrlConvertExclude, ctrlConvertTransparent, ctrlConvertTransparentIndex})
         control->setEnabled(!running);
-    ctrlConvertFormat->setEnabled(!running && CurrentTask() == Task::Convert);
+    // A remap moves indices: it neither dithers nor meets transparent pixels,
+    // and each picture keeps its format.
+    for (QWidget* control : std::initializer_list<QWidget*>{ctrlConvertFormat, ctrlConvertDither, ctrlConvertStrength,
+                                                            ctrlConvertTransparent, ctrlConvertTransparentIndex})
+        control->setEnabled(!running && CurrentTask() == Task::Convert);
 }
 
 void ConvertWindow::ctrlConvertRun_Click()

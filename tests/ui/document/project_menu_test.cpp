@@ -162,6 +162,14 @@ TEST_F(ProjectMenuTest, CloseProjectLeavesTheProjectAndItsWorkFolders)
     ASSERT_EQ(window.project->File(), Absolute("job/mod.hueloom"));
     ASSERT_EQ(WorkFolderPath(kOutputFolder), File("job/output-files") + PathSeparator());
 
+    LoadOtherPalette();
+    prompts.AnswerSaveQuestion(UnsavedChoice::Cancel);
+    Entry(QStringLiteral("Close Project"))->trigger();
+    EXPECT_EQ(prompts.calls.back().text,
+              QStringLiteral("mod.hueloom has unsaved changes. Save them before closing the project?"));
+    EXPECT_EQ(window.project->File(), Absolute("job/mod.hueloom")) << "Cancel keeps the project";
+    window.undoStack->undo();
+
     Entry(QStringLiteral("Close Project"))->trigger(); // nothing unsaved: no question
     EXPECT_EQ(window.project->File(), QString());
     EXPECT_EQ(g_Palette.entries, Ramp(1).entries);

@@ -198,6 +198,11 @@ TEST_F(ProjectWindowTest, TheTitleNamesTheProjectAndMarksUnsavedChanges)
     EXPECT_EQ(window.windowTitle(), Title("mymod", true));
     window.project->Save();
     EXPECT_EQ(window.windowTitle(), Title("mymod"));
+    OpenProject("mymod.hueloom");
+    window.ctrlUndo->click();
+    EXPECT_EQ(window.windowTitle(), Title("mymod")) << "undone back from opening it again unchanged";
+    window.ctrlRedo->click();
+    EXPECT_EQ(window.windowTitle(), Title("mymod"));
     QTest::keyClicks(window.tabPage4->ctrlGenerateEverything, QStringLiteral("3"));
     EXPECT_EQ(window.windowTitle(), Title("mymod", true)) << "the index is saved too";
     QTest::keyClick(window.tabPage4->ctrlGenerateEverything, Qt::Key_Backspace);

@@ -6,6 +6,7 @@
 #include "ui/tabs/palette_tab.h"
 #include "ui/widgets/palette_grid.h"
 
+#include <QDoubleSpinBox>
 #include <QShortcut>
 #include <QToolButton>
 #include <QUndoStack>
@@ -269,6 +270,28 @@ TEST_F(UndoTest, EverySequenceOfStepsComesBackWholeAndSavesAsShown)
         {"load a palette", [] {}, [&] { OpenFrom("ctrlLoadPalette", "other.dat"); }},
         {"regenerate a stale cliff", [&] { OpenFrom("ctrlLoadPalette", "ramps.dat"); },
          [&] { Click("ctrlCliffRegenerate"); }},
+        {"reduce with dithering", [&] { Window().findChild<QDoubleSpinBox*>("ctrlBigFadeDither")->setValue(0.6); },
+         [&] { reduce("ctrlLoadBigFadeBitmap", "photo-bigfade.bmp"); }},
+        {"add after loading another palette",
+         [&] {
+             reduce("ctrlLoadSkyBitmap", "photo-sky.bmp");
+             OpenFrom("ctrlLoadPalette", "other.dat");
+         },
+         [&] { Click("ctrlSkyGeneratePal"); }},
+        {"edit an added colour",
+         [&] {
+             OpenFrom("ctrlLoadBigFadeBitmap", "bigfade.bmp");
+             Click("ctrlBigFadeGeneratePal");
+             prompts.AnswerColour(QColor(0x12, 0x34, 0x56));
+         },
+         [&] { window.tabPage4->editor->EditEntry(150); }},
+        {"rebuild the ghost at another opacity", [&] { window.tabPage5->ctrlGhostOpacity->setValue(35); },
+         [&] { Click("ctrlGhostUpdatePreview"); }},
+        {"a stale ghost kept", [&] { Click("ctrlGhostUpdatePreview"); },
+         [&] { OpenFrom("ctrlLoadPalette", "ramps.dat"); }},
+        {"load a cliff bitmap", [] {}, [&] { OpenFrom("ctrlLoadCliffBitmap", "cliff.bmp"); }},
+        {"import over a reduced picture", [&] { reduce("ctrlLoadBigFadeBitmap", "photo-bigfade.bmp"); },
+         [&] { OpenFrom("ctrlLoadBigFadeBitmap", "bigfade.bmp"); }},
         {"open a project",
          [&] {
              reduce("ctrlLoadBigFadeBitmap", "photo-bigfade.bmp");

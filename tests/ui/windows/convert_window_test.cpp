@@ -193,6 +193,7 @@ TEST_F(ConvertWindowTest, RemapIsOfferedOnceThePaletteChangesAndMovesArtByItsOwn
     remap->trigger();
     EXPECT_EQ(convert.ctrlConvertTask->currentIndex(), 1);
     EXPECT_FALSE(convert.ctrlConvertFormat->isEnabled()) << "a remapped picture keeps its own format";
+    EXPECT_FALSE(convert.ctrlConvertDither->isEnabled()) << "and its indices are moved, not dithered";
     convert.ctrlConvertClear->click();
     Add(convert, {"art8.bmp"});
     RunToEnd(convert);
