@@ -92,4 +92,18 @@ TEST_F(WorkFoldersWindowTest, TheWorkFoldersFollowTheProjectThroughOpenUndoAndRe
     EXPECT_EQ(WorkFolderPath(kOutputFolder), job);
 }
 
+TEST_F(WorkFoldersWindowTest, SaveAsInAThirdFolderTakesTheWorkFoldersThere)
+{
+    MainForm& window = Open(Project());
+    fs::create_directory(folder.path() / "third dir");
+    prompts.AnswerFile(QFile("third dir/copy.hueloom"));
+    window.project->SaveAs();
+    EXPECT_EQ(WorkFolderPath(kOutputFolder), File("third dir/output-files") + PathSeparator());
+    fs::remove_all(folder.path() / "job" / "output-files");
+    Click("ctrlGenerateAll");
+    EXPECT_TRUE(fs::is_regular_file(folder.path() / "third dir" / "output-files" / "pal0-3.dat"));
+    EXPECT_FALSE(fs::exists(folder.path() / "job" / "output-files")) << "nothing beside the first project";
+    EXPECT_TRUE(fs::is_empty(folder.path() / "output-files")) << "nothing beside the current directory";
+}
+
 } // namespace
