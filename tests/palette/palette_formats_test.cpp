@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "palette/palette_codecs.h"
+#include "support/pipe_of.h"
 #include "support/sample_palettes.h"
 #include "support/temp_dir.h"
 
@@ -100,6 +101,7 @@ TEST(PaletteFormats, TheKindIsKnownFromTheContentAndTheNameOnlyWhereItCannotTell
         {"768 bytes named .act", "p.act", bright, "act"},
         {"768 bytes above 63 named .pal", "p.pal", bright, "raw"},
         {"768 bytes of 6-bit levels", "p.pal", dark, "vga"},
+        {"768 dark bytes named .raw, as the 8-bit kind is written", "p.raw", dark, "raw"},
         {"772 bytes", "p.bin", std::vector<std::uint8_t>(772, 1), "act772"},
         {"1024 bytes with zero fourth bytes", "p.bin", std::vector<std::uint8_t>(1024, 0), "dat"},
         {"RIFF palette named .dat is still the game's by its name", "p.dat", Text(std::string("RIFF\4\0\0\0PAL ", 12)),
@@ -245,3 +247,33 @@ TEST(PaletteFormats, ColourLinesAreTheClipboardsFormBothWays)
 }
 
 } // namespace
+
+#ifndef _WIN32
+TEST(PaletteFormats, APipeIsReadOnceWhateverItsSize)
+{
+    const PaletteEntries numbered = Numbered();
+    std::string gimp = "GIMP Palette\n";
+    for (const RGB& colour : numbered)
+        gimp += std::to_string(colour.r) + " " + std::to_string(colour.g) + " " + std::to_string(colour.b) + "\n";
+    // Past the first read of a file.
+    gimp += ManyLines("", 2000, "# a comment long enough to take the text past sixty-four kilobytes\n");
+    TempDir dir;
+    ScopedLogCapture log;
+    ASSERT_TRUE(WritePaletteAs(numbered, GamePaletteCodec(), dir.File("pal.bin")).result);
+    struct Row {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::string_view kind;
+    };
+    for (const Row& row : {Row{"a GIMP palette of 150 KB", Text(gimp), "gpl"},
+                           Row{"a game palette known by its content", ReadAll(dir.File("pal.bin")), "dat"}}) {
+        SCOPED_TRACE(row.name);
+        const PipeOf pipe(row.bytes);
+        const PaletteFileRead read = ReadPaletteFile(pipe.Path(), CorePaletteCodecs(), PaletteEntries{});
+        ASSERT_TRUE(read) << read.error;
+        EXPECT_EQ(read.codec->name, row.kind);
+        EXPECT_EQ(read.entries, numbered);
+    }
+    EXPECT_EQ(log.Text(), "");
+}
+#endif
