@@ -278,6 +278,9 @@ void PaletteTab::ctrlGenerateAll_Click()
     if (!FollowAllowed(request) || !GenerateAnyway(problems, request.index) ||
         !ReplaceAllowed(ExistingEverythingFiles(request)))
         return;
+    // A work folder removed since the start is made again, as the command
+    // line makes the folder it writes into.
+    CreateWorkFolders();
     const EverythingOutcome outcome =
         GenerateEverything(request, [this](const std::string& warning) { prompts_.Warning(CoreText(warning)); });
     if (!outcome.refusal.empty()) {
