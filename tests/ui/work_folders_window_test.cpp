@@ -106,4 +106,18 @@ TEST_F(WorkFoldersWindowTest, SaveAsInAThirdFolderTakesTheWorkFoldersThere)
     EXPECT_TRUE(fs::is_empty(folder.path() / "output-files")) << "nothing beside the current directory";
 }
 
+#ifndef _WIN32 // links as POSIX systems make them
+TEST_F(WorkFoldersWindowTest, TheQuestionOfALinkNamesTheProjectsOutputFolder)
+{
+    Open(Project());
+    fs::create_symlink("../pal.dat", folder.path() / "job" / "output-files" / "pal0-3.dat");
+    prompts.AnswerQuestion(false);
+    Click("ctrlGenerateAll");
+    ASSERT_FALSE(prompts.calls.empty());
+    EXPECT_TRUE(prompts.calls.back().text.contains(QStringLiteral("files of their own inside ") +
+                                                   QString::fromStdString(File("job/output-files")) + ","))
+        << prompts.calls.back().text.toStdString();
+}
+#endif
+
 } // namespace

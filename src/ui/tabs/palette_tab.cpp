@@ -334,11 +334,12 @@ bool PaletteTab::FollowAllowed(EverythingRequest& request)
     }
     if (lines.isEmpty())
         return true;
-    request.followLinks = prompts_.Ask(tr("Generate everything writes only files of their own inside %1, "
-                                          "but here:\n\n%2\n\nWrite through them, replacing what they "
-                                          "lead to?")
-                                           .arg(QString::fromLatin1(kOutputFolder), lines.join(QLatin1Char('\n'))),
-                                       tr("Follow links"));
+    request.followLinks =
+        prompts_.Ask(tr("Generate everything writes only files of their own inside %1, "
+                        "but here:\n\n%2\n\nWrite through them, replacing what they "
+                        "lead to?")
+                         .arg(QString::fromStdString(WorkFolderShown(kOutputFolder)), lines.join(QLatin1Char('\n'))),
+                     tr("Follow links"));
     return request.followLinks;
 }
 
