@@ -111,7 +111,7 @@ void AddFollowLinksOption(CommandOptions& options);
 void RefuseOutputObstacles(const EverythingRequest& request);
 // Prints the outcome's warnings and each file that could not be written, with
 // its reason, on standard error; OperationFailed when any file was not.
-void ReportEverything(const EverythingOutcome& outcome, const std::string& folder);
+void ReportEverything(const Outcome<EverythingWritten>& outcome, const std::string& folder);
 
 // The help texts of the options most commands take.
 inline constexpr const char* kPaletteHelp = "the palette file to read (1024 bytes, as the game keeps it)";
