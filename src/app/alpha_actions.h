@@ -48,7 +48,7 @@ std::optional<std::string> PairingSuffix(const std::string& name);
 // writes the alpha table "al0" + its suffix (and its bitmap when asked) into
 // the output folder.
 Outcome<> GenerateAlphaFromPaletteFile(CAlpha& alpha, const std::string& paletteName, bool createBitmap,
-                                          const AlphaFolders& folders = WindowAlphaFolders());
+                                       const AlphaFolders& folders = WindowAlphaFolders());
 
 // Export Alpha: loads the palette "pal0" + suffix and the alpha table
 // alphaName from the input folder, and draws the table through the palette as

@@ -105,14 +105,14 @@ Outcome<> CheckScans(QSize size, const JpegCost& jpeg)
     if (jpeg.scanBlocks <= kMaxJpegScanBlocks)
         return {};
     return Refusal{"a " + SizeText(size) + " JPEG whose " + std::to_string(jpeg.scans) + " scans pass over " +
-           std::to_string(jpeg.scanBlocks) + " blocks takes too long to decode (at most " +
-           std::to_string(kMaxJpegScanBlocks) + " allowed)"};
+                   std::to_string(jpeg.scanBlocks) + " blocks takes too long to decode (at most " +
+                   std::to_string(kMaxJpegScanBlocks) + " allowed)"};
 }
 
 // Refused with why decoding a picture of this size and format would take
 // more memory than Qt may have beside the Image.
 Outcome<> CheckDecodeMemory(const PictureInput& input, const QImageReader& reader, QSize size, QImage::Format format,
-                          const JpegCost& jpeg)
+                            const JpegCost& jpeg)
 {
     const std::int64_t bits = QImage::toPixelFormat(format).bitsPerPixel();
     const std::int64_t fullBytes = std::int64_t(size.width()) * size.height() * bits / 8;

@@ -132,9 +132,10 @@ TEST_F(GenerateEverythingTest, PicturesWhoseColoursWereAddedAreNotCountedAgain)
     } rows[] = {{"counted", false, 2}, {"added", true, 0}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const EverythingWritten outcome =
-            GenerateEverything({"a", folder.path().string(), 40, false, row.coloursAdded}, [](const std::string&) {})
-                .Value();
+        const Outcome<EverythingWritten> written =
+            GenerateEverything({"a", folder.path().string(), 40, false, row.coloursAdded}, [](const std::string&) {});
+        ASSERT_TRUE(written) << written.Message();
+        const EverythingWritten& outcome = written.Value();
         EXPECT_TRUE(outcome.allWritten);
         EXPECT_EQ(outcome.warnings.size(), row.warnings);
     }
@@ -235,7 +236,7 @@ TEST_F(GenerateEverythingTest, AnInputAtThePlaceOfAnOutputIsNeverReplaced)
     request.inputs = {(folder.path() / "mod.hueloom").string()};
     const Outcome<EverythingWritten> outcome = GenerateEverything(request, [](const std::string&) {});
     EXPECT_EQ(RefusalText(outcome), folder.File("pal0-a.dat") + " is also one of the files the set is made from (" +
-                                   (folder.path() / "mod.hueloom").string() + ")");
+                                        (folder.path() / "mod.hueloom").string() + ")");
     EXPECT_EQ(ReadAll(folder.File("pal0-a.dat")), std::vector<std::uint8_t>(1024, 3));
 }
 
