@@ -11,6 +11,7 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -365,6 +366,195 @@ void SplitUntilExactly(const ColourGroups& groups, Remapping& reduced, int wante
     reduced.colours = std::move(merged);
 }
 
+std::vector<LabColour> LabsOfColours(const LabConverter& converter, const std::vector<std::uint32_t>& colours)
+{
+    std::vector<RGB> rgb(colours.size());
+    std::transform(colours.begin(), colours.end(), rgb.begin(), RgbOf);
+    std::vector<LabColour> labs(colours.size());
+    converter.ToLab(rgb, labs);
+    return labs;
+}
+
+double SquaredLabDistance(const LabColour& x, const LabColour& y)
+{
+    return (x.L - y.L) * (x.L - y.L) + (x.a - y.a) * (x.a - y.a) + (x.b - y.b) * (x.b - y.b);
+}
+
+// The colour whose Lab is nearest target, found by stepping from start to
+// the nearest of its 26 neighbours in the colour cube while one is nearer.
+RGB NearestInLab(const LabConverter& converter, const LabColour& target, RGB start)
+{
+    RGB best = start;
+    double bestDistance = SquaredLabDistance(converter.ToLab(best), target);
+    for (bool moved = true; moved;) {
+        moved = false;
+        const RGB centre = best;
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dg = -1; dg <= 1; ++dg)
+                for (int db = -1; db <= 1; ++db) {
+                    const int r = centre.r + dr;
+                    const int g = centre.g + dg;
+                    const int b = centre.b + db;
+                    if (std::min({r, g, b}) < 0 || std::max({r, g, b}) > 255)
+                        continue;
+                    const RGB candidate{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)};
+                    const double distance = SquaredLabDistance(converter.ToLab(candidate), target);
+                    if (distance < bestDistance) {
+                        bestDistance = distance;
+                        best = candidate;
+                        moved = true;
+                    }
+                }
+    }
+    return best;
+}
+
+// The sum of the Lab colours of the pixels each reduced colour took, and
+// their number: the source colours converted a block at a time, summed in
+// the changes' order.
+struct LabSum {
+    LabColour sum;
+    double pixels = 0;
+};
+
+std::vector<LabSum> LabSumsOfResults(const LabConverter& converter, const ColourGroups& groups,
+                                     const std::vector<Change>& changes, std::size_t results)
+{
+    std::vector<LabSum> sums(results);
+    std::array<RGB, kPairsPerBlock> rgb;
+    std::array<LabColour, kPairsPerBlock> labs;
+    for (std::size_t first = 0; first < changes.size(); first += kPairsPerBlock) {
+        const std::size_t count = std::min(kPairsPerBlock, changes.size() - first);
+        for (std::size_t k = 0; k < count; ++k)
+            rgb[k] = RgbOf(groups.colours[changes[first + k].source].colour);
+        converter.ToLab(std::span(rgb).first(count), std::span(labs).first(count));
+        for (std::size_t k = 0; k < count; ++k) {
+            const Change& change = changes[first + k];
+            LabSum& sum = sums[change.result];
+            const double pixels = change.pixels;
+            sum.sum.L += pixels * labs[k].L;
+            sum.sum.a += pixels * labs[k].a;
+            sum.sum.b += pixels * labs[k].b;
+            sum.pixels += pixels;
+        }
+    }
+    return sums;
+}
+
+// The reduced colours in Lab, and for each the others from the nearest to
+// the farthest with their distances, so that a colour's nearest is found
+// by looking only at those within twice its distance to a good first guess.
+class NearestInPalette {
+public:
+    explicit NearestInPalette(std::vector<LabColour> palette) : palette_(std::move(palette))
+    {
+        neighbours_.resize(palette_.size());
+        for (std::size_t from = 0; from < palette_.size(); ++from) {
+            for (std::size_t to = 0; to < palette_.size(); ++to)
+                if (to != from)
+                    neighbours_[from].push_back({std::sqrt(SquaredLabDistance(palette_[from], palette_[to])), to});
+            std::sort(neighbours_[from].begin(), neighbours_[from].end());
+        }
+    }
+
+    // The place of the reduced colour nearest colour, starting from guess;
+    // of equally near ones the first, as a plain scan finds it.
+    std::size_t Find(const LabColour& colour, std::size_t guess) const
+    {
+        std::size_t best = guess;
+        double bestDistance = SquaredLabDistance(colour, palette_[guess]);
+        // Any place nearer than the guess lies within twice the guess's
+        // distance of it (the triangle inequality).
+        const double reach = 2 * std::sqrt(bestDistance);
+        for (const auto& [apart, place] : neighbours_[guess]) {
+            if (apart > reach)
+                break;
+            const double distance = SquaredLabDistance(colour, palette_[place]);
+            if (distance < bestDistance || (distance == bestDistance && place < best)) {
+                bestDistance = distance;
+                best = place;
+            }
+        }
+        return best;
+    }
+
+private:
+    std::vector<LabColour> palette_;
+    std::vector<std::vector<std::pair<double, std::size_t>>> neighbours_;
+};
+
+// The reduced colours moved to the colour nearest the mean Lab of the
+// pixels each took.
+std::vector<std::uint32_t> ColoursAtTheirMeans(const LabConverter& converter, const ColourGroups& groups,
+                                               const Remapping& reduced)
+{
+    const std::vector<LabSum> sums =
+        LabSumsOfResults(converter, groups, CountChanges(groups, reduced), reduced.colours.size());
+    std::vector<std::uint32_t> moved(reduced.colours.size());
+    for (std::size_t place = 0; place < moved.size(); ++place) {
+        const LabSum& sum = sums[place];
+        const LabColour mean{sum.sum.L / sum.pixels, sum.sum.a / sum.pixels, sum.sum.b / sum.pixels};
+        const RGB nearest = NearestInLab(converter, mean, RgbOf(reduced.colours[place]));
+        moved[place] = MakeArgb(255, nearest.r, nearest.g, nearest.b);
+    }
+    return moved;
+}
+
+// At its fastest setting libimagequant leaves each palette colour where its
+// box of colours put it, and matches pixels to colours in its own measure:
+// on a picture of many colours that costs a few tenths of ΔE2000 against
+// its slower settings, which take several times as long. One step of
+// Lloyd's refinement in Lab puts that back and more for a few milliseconds:
+// each reduced colour moves to the mean of the pixels it took, and each
+// source colour then takes the nearest moved colour in Lab. A colour that
+// no pixel takes any more is dropped (the exact count is made up after);
+// should two moved colours meet, the reduction stays as the library made it.
+void RefineInLab(const ColourGroups& groups, Remapping& reduced)
+{
+    const LabConverter converter;
+    const std::vector<std::uint32_t> moved = ColoursAtTheirMeans(converter, groups, reduced);
+    std::vector<std::uint32_t> sorted = moved;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+        return;
+    const NearestInPalette nearest(LabsOfColours(converter, sorted));
+    std::array<std::uint8_t, 256> sortedPlace{};
+    for (std::size_t place = 0; place < moved.size(); ++place)
+        sortedPlace[place] = static_cast<std::uint8_t>(PositionOf(sorted, moved[place]));
+    // Every pixel of a source colour took one reduced colour, its first guess.
+    std::vector<std::uint8_t> placeOfGroup(groups.colours.size());
+    groups.ForEachGroup([&](std::size_t group, std::span<const std::uint32_t> positions) {
+        placeOfGroup[group] = sortedPlace[reduced.places[positions.front()]];
+    });
+    std::array<RGB, kPairsPerBlock> rgb;
+    std::array<LabColour, kPairsPerBlock> labs;
+    for (std::size_t first = 0; first < groups.colours.size(); first += kPairsPerBlock) {
+        const std::size_t count = std::min(kPairsPerBlock, groups.colours.size() - first);
+        for (std::size_t k = 0; k < count; ++k)
+            rgb[k] = RgbOf(groups.colours[first + k].colour);
+        converter.ToLab(std::span(rgb).first(count), std::span(labs).first(count));
+        for (std::size_t k = 0; k < count; ++k) {
+            std::uint8_t& place = placeOfGroup[first + k];
+            place = static_cast<std::uint8_t>(nearest.Find(labs[k], place));
+        }
+    }
+    std::array<bool, 256> used{};
+    for (const std::uint8_t place : placeOfGroup)
+        used[place] = true;
+    std::vector<std::uint32_t> kept;
+    std::array<std::uint8_t, 256> keptPlace{};
+    for (std::size_t place = 0; place < sorted.size(); ++place)
+        if (used[place]) {
+            keptPlace[place] = static_cast<std::uint8_t>(kept.size());
+            kept.push_back(sorted[place]);
+        }
+    groups.ForEachGroup([&](std::size_t group, std::span<const std::uint32_t> positions) {
+        for (const std::uint32_t at : positions)
+            reduced.places[at] = keptPlace[placeOfGroup[group]];
+    });
+    reduced.colours = std::move(kept);
+}
+
 // The Lab colours of both sides of the changes: the reduced picture's few
 // colours converted once, the source colours a block at a time as their
 // differences are taken, so that hundreds of thousands of them are never
@@ -390,14 +580,6 @@ struct LabsOfChanges {
     }
 };
 
-std::vector<LabColour> LabsOfColours(const LabConverter& converter, const std::vector<std::uint32_t>& colours)
-{
-    std::vector<RGB> rgb(colours.size());
-    std::transform(colours.begin(), colours.end(), rgb.begin(), RgbOf);
-    std::vector<LabColour> labs(colours.size());
-    converter.ToLab(rgb, labs);
-    return labs;
-}
 
 // The ΔE2000 of every change.
 std::vector<double> DifferencesOfChanges(const LabsOfChanges& labs)
@@ -500,6 +682,10 @@ Outcome<ColourReduction> Reduce(const Image& source, int maxColours, double dith
     if (!quantised)
         return Refusal{quantised.Message()};
     Remapping& reduced = quantised.Value();
+    // Dithering chose each pixel's colour by the palette as it stands, and
+    // pictures of few colours are already reduced at the slower setting.
+    if (dither == 0 && groups.colours.size() > kFewColours)
+        RefineInLab(groups, reduced);
     SplitUntilExactly(groups, reduced, maxColours);
     reduction.coloursAfter = static_cast<int>(reduced.colours.size());
     if (figures == Figures::Worked) {

@@ -373,4 +373,23 @@ TEST(ColourReduction, FewColoursChangeNoMorePixelsThanPngquantDoesWithoutDitheri
         }
 }
 
+// Pictures of many colours, reduced at the fast setting and refined in Lab,
+// end no worse than pngquant --nofs at its default, slower setting.
+TEST(ColourReduction, ManyColoursEndWithAMeanErrorNoHigherThanPngquants)
+{
+    if (!PngquantFound())
+        GTEST_SKIP() << "pngquant or ImageMagick's convert is not installed (Debian packages pngquant, imagemagick)";
+    const TempDir folder;
+    for (const Target target : {Target{112, 256, 1152}, Target{16, 512, 512}})
+        for (const ReductionPicture& picture : ReductionPictures()) {
+            const Image source = picture.make(target.width, target.height);
+            if (DistinctColours(source) <= kFewColours)
+                continue;
+            SCOPED_TRACE(picture.name + " to " + std::to_string(target.colours));
+            const std::shared_ptr<const Image> theirs = ReduceWithPngquant(source, target.colours, folder.path());
+            ASSERT_TRUE(theirs);
+            EXPECT_LE(ReduceOrFail(source, target.colours).meanDeltaE, PlainDifference(source, *theirs).mean);
+        }
+}
+
 } // namespace
