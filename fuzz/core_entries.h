@@ -10,6 +10,7 @@
 #include "app/alpha_actions.h"
 #include "app/project.h"
 #include "base/log.h"
+#include "base/platform.h"
 #include "bmp/bmp_reader.h"
 #include "bmp/bmp_writer.h"
 #include "palette/colour_search.h"
@@ -208,7 +209,7 @@ inline std::string AlphaPreset(Bytes bytes, const std::filesystem::path& scratch
 
 // Reads the input as a project beside the files a project may name. An
 // accepted project must come back unchanged once written and read again; a
-// refused one must say why.
+// refused one must say why, quoting the file only in part.
 inline std::string ProjectFile(Bytes bytes, const std::filesystem::path& scratch)
 {
     ScopedLogCapture quiet;
@@ -218,8 +219,13 @@ inline std::string ProjectFile(Bytes bytes, const std::filesystem::path& scratch
     const std::filesystem::path file = scratch / "input.hueloom";
     WriteBytes(file, bytes);
     const Outcome<Project> read = ReadProject(file);
+    if (!read && read.Message().empty())
+        return "a refused project gave no reason";
+    // Two quoted excerpts, the project's name and the system's reason.
+    if (!read && read.Message().size() > 1024 + NarrowPath(file).size())
+        return "a refused project's reason quotes too much of it";
     if (!read)
-        return read.Message().empty() ? "a refused project gave no reason" : "";
+        return {};
     const std::filesystem::path again = scratch / "again.hueloom";
     if (!WriteProject(read.Value(), again))
         return "an accepted project was not written";

@@ -1,5 +1,6 @@
 #include "imageio/palette_pictures.h"
 
+#include "base/file_read.h"
 #include "bmp/bmp_reader.h"
 #include "imageio/image_file_decoder.h"
 #include "imageio/indexed_picture_file.h"
@@ -26,6 +27,9 @@ using ColourTable = std::vector<RGB>;
 // serves.
 PaletteParse ReadPicture(const std::string& path, const ColourTable& table)
 {
+    // The picture readers take the file again, and a pipe's bytes are gone.
+    if (IsPipe(path))
+        return {{}, "a picture's palette is read from its file, not from a pipe", {}};
     const ImageFileOutcome decode = DecodeImageFile(path);
     if (decode)
         if (std::optional<std::vector<RGB>> cells = SwatchColours(*decode.Value()))

@@ -300,7 +300,7 @@ Parsed ParseSet(std::string_view text)
 {
     return RangeWithValue(EditKind::Set, text, "INDEX=#RRGGBB", [](PaletteEdit& edit, std::string_view value) -> Wrong {
         if (edit.range.Size() != 1)
-            return "--set takes one entry, not the range " + RangeText(edit.range);
+            return "expected one entry, not the range " + RangeText(edit.range);
         const std::optional<RGB> colour = HexColour(value);
         if (!colour)
             return "expected a colour #RRGGBB after '=', not '" + std::string(value) + "'";

@@ -22,8 +22,19 @@ struct FileBytes {
     std::string error; // "<file>: <reason>"
 };
 
+// A pipe's bytes can be read only once: all of them, within the limit.
+FileBytes ReadPipeBytes(const std::string& path)
+{
+    PipeRead read = ReadPipe(path, kLargestPaletteFile);
+    if (!read.result)
+        return {{}, path + ": " + read.result.Reason()};
+    return {std::move(read.bytes), {}};
+}
+
 FileBytes ReadBytes(const std::string& path)
 {
+    if (IsPipe(path))
+        return ReadPipeBytes(path);
     FileBytes file;
     file.bytes.resize(kFirstReadBytes);
     FilePrefixRead read = ReadFilePrefix(path, file.bytes);
@@ -132,8 +143,8 @@ PaletteFileRead ReadPaletteFile(const std::string& path, PaletteCodecs codecs, c
             path + ": not a palette of any kind Hueloom reads (" + std::to_string(file.bytes.size()) + " bytes)";
         return read;
     }
-    if (read.codec == &kGamePaletteCodec)
-        return ReadGamePalette(path, current);
+    // A game palette known by its content is whole, 1024 bytes: read from
+    // the bytes in hand, which a pipe cannot give twice.
     const PaletteParse parse = read.codec->read(file.bytes, path);
     const std::size_t count = parse.colours.size();
     if (!parse.error.empty())
@@ -148,8 +159,8 @@ PaletteFileRead ReadPaletteFile(const std::string& path, PaletteCodecs codecs, c
     if (!parse.note.empty())
         read.notes.push_back(path + ": " + parse.note);
     if (count < kPaletteEntries)
-        read.notes.push_back(path + " holds " + std::to_string(count) + " colours: entries " + std::to_string(count) +
-                             " to 255 are black");
+        read.notes.push_back(path + " holds " + std::to_string(count) + (count == 1 ? " colour" : " colours") +
+                             ": entries " + std::to_string(count) + " to 255 are black");
     return read;
 }
 

@@ -24,19 +24,20 @@ bool IsHeaderField(std::string_view text)
 PaletteParse ReadGimp(std::span<const std::uint8_t> bytes, const std::string&)
 {
     PaletteParse parse;
-    const std::vector<TextLine> lines = TextLines(bytes);
-    if (lines.empty() || lines[0].text != kGimpHeader) {
+    TextLines lines(bytes);
+    const std::optional<TextLine> header = lines.Next();
+    if (!header || header->text != kGimpHeader) {
         parse.error = "line 1: expected \"GIMP Palette\"";
         return parse;
     }
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string_view text = lines[i].text;
+    while (const std::optional<TextLine> line = lines.Next()) {
+        const std::string_view text = line->text;
         if (Words(text).empty() || text.find_first_not_of(" \t") == text.find('#') ||
             (parse.colours.empty() && IsHeaderField(text)))
             continue;
         const std::optional<RGB> colour = DecimalColour(text);
         if (!colour) {
-            parse.error = LineError(lines[i], kThreeNumbers);
+            parse.error = LineError(*line, kThreeNumbers);
             return parse;
         }
         parse.colours.push_back(*colour);

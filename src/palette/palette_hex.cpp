@@ -16,13 +16,14 @@ bool RecognisesHex(std::span<const std::uint8_t> bytes, std::string_view)
 PaletteParse ReadHex(std::span<const std::uint8_t> bytes, const std::string&)
 {
     PaletteParse parse;
-    for (const TextLine& line : TextLines(bytes)) {
-        const std::vector<std::string_view> words = Words(line.text);
+    TextLines lines(bytes);
+    while (const std::optional<TextLine> line = lines.Next()) {
+        const std::vector<std::string_view> words = Words(line->text);
         if (words.empty())
             continue;
         const std::optional<RGB> colour = words.size() == 1 ? HexColour(words[0]) : std::nullopt;
         if (!colour) {
-            parse.error = LineError(line, "expected RRGGBB, six hexadecimal digits");
+            parse.error = LineError(*line, "expected RRGGBB, six hexadecimal digits");
             return parse;
         }
         parse.colours.push_back(*colour);

@@ -19,46 +19,49 @@ bool RecognisesJasc(std::span<const std::uint8_t> bytes, std::string_view)
 }
 
 // Lines past the count may only be blank.
-const TextLine* FirstStrayLine(const std::vector<TextLine>& lines, std::size_t from)
+std::optional<TextLine> FirstStrayLine(TextLines& lines)
 {
-    for (std::size_t i = from; i < lines.size(); ++i)
-        if (!Words(lines[i].text).empty())
-            return &lines[i];
-    return nullptr;
+    while (std::optional<TextLine> line = lines.Next())
+        if (!Words(line->text).empty())
+            return line;
+    return std::nullopt;
 }
 
 PaletteParse ReadJasc(std::span<const std::uint8_t> bytes, const std::string&)
 {
     PaletteParse parse;
-    const std::vector<TextLine> lines = TextLines(bytes);
-    if (lines.empty() || lines[0].text != kJascHeader) {
+    TextLines lines(bytes);
+    const std::optional<TextLine> header = lines.Next();
+    if (!header || header->text != kJascHeader) {
         parse.error = "line 1: expected \"JASC-PAL\"";
         return parse;
     }
-    if (lines.size() < 2 || lines[1].text != "0100") {
+    const std::optional<TextLine> version = lines.Next();
+    if (!version || version->text != "0100") {
         parse.error = "line 2: expected the version 0100";
         return parse;
     }
-    const std::optional<int> count = lines.size() < 3 ? std::nullopt : DecimalIn(lines[2].text, 0, kLargestCount);
+    const std::optional<TextLine> countLine = lines.Next();
+    const std::optional<int> count = countLine ? DecimalIn(countLine->text, 0, kLargestCount) : std::nullopt;
     if (!count) {
         parse.error = "line 3: expected the number of colours";
         return parse;
     }
     for (int i = 0; i < *count; ++i) {
-        const std::size_t at = 3 + static_cast<std::size_t>(i);
-        if (at >= lines.size()) {
-            parse.error = "line " + std::to_string(at + 1) + ": the file ends after " + std::to_string(i) + " of the " +
+        const std::optional<TextLine> line = lines.Next();
+        if (!line) {
+            parse.error = "line " + std::to_string(4 + i) + ": the file ends after " + std::to_string(i) + " of the " +
                           std::to_string(*count) + " colours line 3 gives";
             return parse;
         }
-        const std::optional<RGB> colour = DecimalColour(lines[at].text);
-        if (!colour || Words(lines[at].text).size() > 3) {
-            parse.error = LineError(lines[at], kThreeNumbers);
+        const std::optional<RGB> colour = DecimalColour(line->text);
+        if (!colour || Words(line->text).size() > 3) {
+            parse.error = LineError(*line, kThreeNumbers);
             return parse;
         }
         parse.colours.push_back(*colour);
     }
-    if (const TextLine* stray = FirstStrayLine(lines, 3 + static_cast<std::size_t>(*count)))
+    if (const std::optional<TextLine> stray = FirstStrayLine(lines))
         parse.error = LineError(*stray, "more colours than the " + std::to_string(*count) + " line 3 gives");
     return parse;
 }

@@ -18,13 +18,14 @@ bool RecognisesPaintNet(std::span<const std::uint8_t> bytes, std::string_view)
 PaletteParse ReadPaintNet(std::span<const std::uint8_t> bytes, const std::string&)
 {
     PaletteParse parse;
-    for (const TextLine& line : TextLines(bytes)) {
-        const std::vector<std::string_view> words = Words(line.text);
+    TextLines lines(bytes);
+    while (const std::optional<TextLine> line = lines.Next()) {
+        const std::vector<std::string_view> words = Words(line->text);
         if (words.empty() || words[0][0] == ';')
             continue;
         const std::optional<std::uint32_t> argb = words.size() == 1 ? HexDigits(words[0], 8) : std::nullopt;
         if (!argb) {
-            parse.error = LineError(line, "expected AARRGGBB, eight hexadecimal digits");
+            parse.error = LineError(*line, "expected AARRGGBB, eight hexadecimal digits");
             return parse;
         }
         parse.colours.push_back(RGB{std::uint8_t(*argb >> 16), std::uint8_t(*argb >> 8), std::uint8_t(*argb)});

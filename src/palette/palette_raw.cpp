@@ -8,16 +8,17 @@
 //   as level x 255 / 63 rounded (0 to 255, the default) or as level x 4 (0
 //   to 252); written as the nearest level under the same rule.
 // Only the 8-bit form and the scaled 6-bit form are known from the content
-// (every byte at most 63 is taken as 6-bit); the x 4 form is read only when
-// it is named.
+// (every byte at most 63 is taken as 6-bit), except that a file named .raw
+// is 8-bit, as Hueloom writes it, however dark; the x 4 form is read only
+// when it is named.
 
 namespace {
 
 constexpr int kVgaLevels = 64;
 
-bool RecognisesVga(std::span<const std::uint8_t> bytes, std::string_view)
+bool RecognisesVga(std::span<const std::uint8_t> bytes, std::string_view extension)
 {
-    return bytes.size() == kPaletteBytes &&
+    return bytes.size() == kPaletteBytes && extension != ".raw" &&
            std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t byte) { return byte < kVgaLevels; });
 }
 

@@ -3,7 +3,7 @@
 // Microsoft RIFF palette, little-endian:
 //   offset size
 //    0      4   "RIFF"
-//    4      4   bytes that follow (4 + the chunks)
+//    4      4   bytes that follow (4 + the chunks), not relied on
 //    8      4   "PAL "
 //   12          chunks of id (4), size (4), data, padded to even sizes;
 //               the "data" chunk holds:
@@ -48,8 +48,9 @@ PaletteParse ColoursOfDataChunk(std::span<const std::uint8_t> data)
 
 PaletteParse ReadRiff(std::span<const std::uint8_t> bytes, const std::string&)
 {
-    // Chunks end at the file's end or where the RIFF size says, whichever is sooner.
-    const std::size_t end = bytes.size() < 8 ? bytes.size() : std::min<std::size_t>(bytes.size(), 8 + U32At(bytes, 4));
+    // Chunks run to the file's end: writers get the RIFF size wrong (short
+    // by the "PAL " or zero), and a chunk the file holds is read.
+    const std::size_t end = bytes.size();
     std::size_t at = 12;
     while (at + 8 <= end) {
         const std::size_t size = U32At(bytes, at + 4);

@@ -5,25 +5,31 @@
 #include <charconv>
 #include <cstdio>
 
-std::vector<TextLine> TextLines(std::span<const std::uint8_t> bytes)
+TextLines::TextLines(std::span<const std::uint8_t> bytes)
+    : rest_(reinterpret_cast<const char*>(bytes.data()), bytes.size())
 {
-    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
-    std::vector<TextLine> lines;
-    int number = 1;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
-        std::string_view line = text.substr(0, end);
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
-            line.remove_suffix(1);
-        lines.push_back({number++, line});
-        if (end == text.size())
-            break;
-        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-        text.remove_prefix(end + (crlf ? 2 : 1));
+    if (rest_.substr(0, 3) == "\xEF\xBB\xBF")
+        rest_.remove_prefix(3);
+    ended_ = rest_.empty();
+}
+
+std::optional<TextLine> TextLines::Next()
+{
+    if (ended_)
+        return std::nullopt;
+    const std::size_t end = std::min(rest_.find_first_of("\r\n"), rest_.size());
+    std::string_view line = rest_.substr(0, end);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+        line.remove_suffix(1);
+    const TextLine next{number_++, line};
+    if (end == rest_.size()) {
+        ended_ = true;
+        return next;
     }
-    return lines;
+    const bool crlf = rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n';
+    rest_.remove_prefix(end + (crlf ? 2 : 1));
+    ended_ = rest_.empty();
+    return next;
 }
 
 bool LooksLikeText(std::span<const std::uint8_t> bytes)
@@ -33,29 +39,23 @@ bool LooksLikeText(std::span<const std::uint8_t> bytes)
     });
 }
 
-const TextLine* FirstSignificantLine(const std::vector<TextLine>& lines, std::string_view comment)
-{
-    for (const TextLine& line : lines) {
-        const std::size_t start = line.text.find_first_not_of(" \t");
-        if (start != std::string_view::npos && comment.find(line.text[start]) == std::string_view::npos)
-            return &line;
-    }
-    return nullptr;
-}
-
 bool FirstLineIs(std::span<const std::uint8_t> bytes, std::string_view header)
 {
-    const std::vector<TextLine> lines = TextLines(bytes.first(std::min(bytes.size(), header.size() + 8)));
-    return !lines.empty() && lines[0].text == header;
+    const std::optional<TextLine> first = TextLines(bytes.first(std::min(bytes.size(), header.size() + 8))).Next();
+    return first && first->text == header;
 }
 
 std::optional<std::string_view> FirstWordOfText(std::span<const std::uint8_t> bytes, std::string_view comment)
 {
     if (!LooksLikeText(bytes))
         return std::nullopt;
-    const std::vector<TextLine> lines = TextLines(bytes);
-    const TextLine* first = FirstSignificantLine(lines, comment);
-    return first ? std::optional(Words(first->text)[0]) : std::nullopt;
+    TextLines lines(bytes);
+    while (const std::optional<TextLine> line = lines.Next()) {
+        const std::size_t start = line->text.find_first_not_of(" \t");
+        if (start != std::string_view::npos && comment.find(line->text[start]) == std::string_view::npos)
+            return Words(line->text)[0];
+    }
+    return std::nullopt;
 }
 
 std::vector<std::uint8_t> TextOfEntries(std::string head, const std::array<RGB, 256>& entries,

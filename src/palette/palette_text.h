@@ -18,14 +18,23 @@ struct TextLine {
     std::string_view text; // without its line break and trailing blanks
 };
 
-// The lines of bytes, split at "\n", "\r\n" or "\r"; a leading UTF-8 byte
-// order mark is dropped.
-std::vector<TextLine> TextLines(std::span<const std::uint8_t> bytes);
+// The lines of bytes one after another, split at "\n", "\r\n" or "\r"; a
+// leading UTF-8 byte order mark is dropped. One line at a time, so that a
+// file of blank lines costs no more than its bytes.
+class TextLines {
+public:
+    explicit TextLines(std::span<const std::uint8_t> bytes);
+    // The next line, or nothing after the last.
+    std::optional<TextLine> Next();
+
+private:
+    std::string_view rest_;
+    int number_ = 1;
+    bool ended_ = false;
+};
 // True when bytes read as text: no NUL and no other control bytes but tabs
 // and line breaks.
 bool LooksLikeText(std::span<const std::uint8_t> bytes);
-// The first line that is neither blank nor starts with one of comment.
-const TextLine* FirstSignificantLine(const std::vector<TextLine>& lines, std::string_view comment);
 // Whether bytes begin with the line header, as a text kind's signature.
 bool FirstLineIs(std::span<const std::uint8_t> bytes, std::string_view header);
 // The first word of the first line of a text that is neither blank nor a

@@ -1,6 +1,7 @@
 #include "imageio/palette_pictures.h"
 
 #include "base/log.h"
+#include "support/pipe_of.h"
 #include "support/sample_palettes.h"
 #include "support/temp_dir.h"
 
@@ -109,5 +110,22 @@ TEST(PalettePictures, APictureThatIsNeitherIsRefusedSayingWhatItMustBe)
     WriteAll(dir.File("broken.png"), {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0});
     EXPECT_EQ(Read(dir.File("broken.png")).error.rfind(dir.File("broken.png") + ": ", 0), 0u);
 }
+
+#ifndef _WIN32
+// The picture readers open the file again, and a pipe gives its bytes once:
+// a piped picture is refused saying so, never as a picture of no kind.
+TEST(PalettePictures, APipedPictureIsRefusedSayingWhy)
+{
+    for (const char* name : {"png", "bmp", "gif"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        const std::string file = dir.File(std::string("palette.") + name);
+        ASSERT_TRUE(WritePaletteAs(WithDuplicates(), Codec(name), file).result);
+        const PipeOf pipe(ReadAll(file));
+        const PaletteFileRead read = Read(pipe.Path());
+        EXPECT_EQ(read.error, pipe.Path() + ": a picture's palette is read from its file, not from a pipe");
+    }
+}
+#endif
 
 } // namespace

@@ -109,7 +109,7 @@ TEST(PaletteEdits, ValuesThatNameNoEditAreRefusedSayingWhy)
          "expected an entry or a range of entries from 0 to 255 such as 16-31, not '250-256'"},
         {"range backwards", "reverse", "31-16",
          "expected an entry or a range of entries from 0 to 255 such as 16-31, not '31-16'"},
-        {"set of a range", "set", "1-2=#000000", "--set takes one entry, not the range 1-2"},
+        {"set of a range", "set", "1-2=#000000", "expected one entry, not the range 1-2"},
         {"set without colour", "set", "37", "expected INDEX=#RRGGBB, not '37'"},
         {"set with a bad colour", "set", "37=#12345", "expected a colour #RRGGBB after '=', not '#12345'"},
         {"swap of one range", "swap", "0-7", "expected two ranges A-B,C-D, not '0-7'"},

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "palette/palette_codecs.h"
+#include "support/pipe_of.h"
 #include "support/sample_palettes.h"
 #include "support/temp_dir.h"
 
@@ -81,47 +82,6 @@ TEST(PaletteFormats, SixBitPalettesRoundTripTheirLevelsAndSayWhatTheyRound)
     }
 }
 
-struct KindCase {
-    const char* name;
-    std::string file;
-    std::vector<std::uint8_t> bytes;
-    std::string_view kind;
-};
-
-TEST(PaletteFormats, TheKindIsKnownFromTheContentAndTheNameOnlyWhereItCannotTell)
-{
-    std::vector<std::uint8_t> dark(768, 63);
-    std::vector<std::uint8_t> bright(768, 64);
-    const KindCase cases[] = {
-        {"a GIMP palette named .txt", "p.txt", Text("GIMP Palette\n1 2 3\n"), "gpl"},
-        {"JASC-PAL named .gpl", "p.gpl", Text("JASC-PAL\r\n0100\r\n1\r\n1 2 3\r\n"), "jasc"},
-        {"hex lines named .pal", "p.pal", Text("#ff0000\n00ff00\n"), "hex"},
-        {"AARRGGBB lines", "p.hex", Text("; comment\nFFFF0000\n"), "paintnet"},
-        {"768 bytes named .act", "p.act", bright, "act"},
-        {"768 bytes above 63 named .pal", "p.pal", bright, "raw"},
-        {"768 bytes of 6-bit levels", "p.pal", dark, "vga"},
-        {"772 bytes", "p.bin", std::vector<std::uint8_t>(772, 1), "act772"},
-        {"1024 bytes with zero fourth bytes", "p.bin", std::vector<std::uint8_t>(1024, 0), "dat"},
-        {"RIFF palette named .dat is still the game's by its name", "p.dat", Text(std::string("RIFF\4\0\0\0PAL ", 12)),
-         "dat"},
-    };
-    for (const KindCase& row : cases) {
-        SCOPED_TRACE(row.name);
-        TempDir dir;
-        ScopedLogCapture log;
-        const PaletteFileRead read = ReadFile(dir, row.file, row.bytes);
-        ASSERT_NE(read.codec, nullptr) << read.error;
-        EXPECT_EQ(read.codec->name, row.kind);
-    }
-}
-
-struct RefusalCase {
-    const char* name;
-    std::string file;
-    std::vector<std::uint8_t> bytes;
-    std::string error; // after "<file>: "
-};
-
 std::vector<std::uint8_t> Riff(std::uint16_t count, std::size_t entries)
 {
     std::vector<std::uint8_t> bytes = Text("RIFF");
@@ -135,6 +95,62 @@ std::vector<std::uint8_t> Riff(std::uint16_t count, std::size_t entries)
     bytes.resize(bytes.size() + 4 * entries, 7);
     return bytes;
 }
+
+// bytes with the RIFF size at byte 4 set to size.
+std::vector<std::uint8_t> WithRiffSize(std::vector<std::uint8_t> bytes, std::uint32_t size)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[4 + i] = std::uint8_t(size >> (8 * i));
+    return bytes;
+}
+
+struct KindCase {
+    const char* name;
+    std::string file;
+    std::vector<std::uint8_t> bytes;
+    std::string_view kind;
+};
+
+TEST(PaletteFormats, TheKindIsKnownFromTheContentAndTheNameOnlyWhereItCannotTell)
+{
+    std::vector<std::uint8_t> dark(768, 63);
+    std::vector<std::uint8_t> bright(768, 64);
+    std::vector<std::uint8_t> act772(772, 1);
+    act772[769] = 0; // 256 colours
+    const KindCase cases[] = {
+        {"a GIMP palette named .txt", "p.txt", Text("GIMP Palette\n1 2 3\n"), "gpl"},
+        {"JASC-PAL named .gpl", "p.gpl", Text("JASC-PAL\r\n0100\r\n1\r\n1 2 3\r\n"), "jasc"},
+        {"hex lines named .pal", "p.pal", Text("#ff0000\n00ff00\n"), "hex"},
+        {"AARRGGBB lines", "p.hex", Text("; comment\nFFFF0000\n"), "paintnet"},
+        {"768 bytes named .act", "p.act", bright, "act"},
+        {"768 bytes above 63 named .pal", "p.pal", bright, "raw"},
+        {"768 bytes of 6-bit levels", "p.pal", dark, "vga"},
+        {"768 dark bytes named .raw, as the 8-bit kind is written", "p.raw", dark, "raw"},
+        {"772 bytes", "p.bin", act772, "act772"},
+        {"1024 bytes with zero fourth bytes", "p.bin", std::vector<std::uint8_t>(1024, 0), "dat"},
+        {"RIFF whose size leaves out \"PAL \"", "p.pal", WithRiffSize(Riff(2, 2), 20), "riff"},
+        {"RIFF whose size is zero", "p.pal", WithRiffSize(Riff(2, 2), 0), "riff"},
+        {"GIMP with a byte order mark, CR LF and names", "p.gpl",
+         Text("\xEF\xBB\xBFGIMP Palette\r\nName: a b\r\nColumns: 4\r\n#\r\n\t001 2 3\tdark red\r\n\r\n"), "gpl"},
+        {"RIFF palette named .dat is still the game's by its name", "p.dat", Text(std::string("RIFF\4\0\0\0PAL ", 12)),
+         "dat"},
+    };
+    for (const KindCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        ScopedLogCapture log;
+        const PaletteFileRead read = ReadFile(dir, row.file, row.bytes);
+        ASSERT_TRUE(read) << read.error;
+        EXPECT_EQ(read.codec->name, row.kind);
+    }
+}
+
+struct RefusalCase {
+    const char* name;
+    std::string file;
+    std::vector<std::uint8_t> bytes;
+    std::string error; // after "<file>: "
+};
 
 std::string ManyLines(const std::string& head, int count, const std::string& line)
 {
@@ -245,3 +261,33 @@ TEST(PaletteFormats, ColourLinesAreTheClipboardsFormBothWays)
 }
 
 } // namespace
+
+#ifndef _WIN32
+TEST(PaletteFormats, APipeIsReadOnceWhateverItsSize)
+{
+    const PaletteEntries numbered = Numbered();
+    std::string gimp = "GIMP Palette\n";
+    for (const RGB& colour : numbered)
+        gimp += std::to_string(colour.r) + " " + std::to_string(colour.g) + " " + std::to_string(colour.b) + "\n";
+    // Past the first read of a file.
+    gimp += ManyLines("", 2000, "# a comment long enough to take the text past sixty-four kilobytes\n");
+    TempDir dir;
+    ScopedLogCapture log;
+    ASSERT_TRUE(WritePaletteAs(numbered, GamePaletteCodec(), dir.File("pal.bin")).result);
+    struct Row {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::string_view kind;
+    };
+    for (const Row& row : {Row{"a GIMP palette of 150 KB", Text(gimp), "gpl"},
+                           Row{"a game palette known by its content", ReadAll(dir.File("pal.bin")), "dat"}}) {
+        SCOPED_TRACE(row.name);
+        const PipeOf pipe(row.bytes);
+        const PaletteFileRead read = ReadPaletteFile(pipe.Path(), CorePaletteCodecs(), PaletteEntries{});
+        ASSERT_TRUE(read) << read.error;
+        EXPECT_EQ(read.codec->name, row.kind);
+        EXPECT_EQ(read.entries, numbered);
+    }
+    EXPECT_EQ(log.Text(), "");
+}
+#endif

@@ -1,7 +1,8 @@
-// The window in every language it speaks, at the size it starts at: every
-// text fits its control, every button keeps an access key of its own on its
-// tab, and the log stays English. Each tab's picture is written into the
-// build folder for a look (translated-screenshots/LANGUAGE-TAB.png).
+// The window in every language it speaks, at the size it starts at, and its
+// About, Look and Convert windows: every text fits its control, every button
+// keeps an access key of its own on its tab, and the log stays English. Each
+// tab's picture is written into the build folder for a look
+// (translated-screenshots/LANGUAGE-TAB.png).
 
 #include "tables/image_test_support.h"
 #include "ui/bitmap_tab_test_support.h"
@@ -151,6 +152,27 @@ TEST_P(TranslatedWindowTest, EveryTextFitsItsControlOnEveryTab)
         for (const std::string& cut : CutOffTexts(*page))
             ADD_FAILURE() << cut;
     }
+}
+
+TEST_P(TranslatedWindowTest, EveryTextFitsItsControlInTheOtherWindows)
+{
+    MainForm& window = Open();
+    window.ShowLook();
+    window.ShowConvert(false);
+    window.tabControl1->setCurrentIndex(window.tabControl1->count() - 1);
+    QApplication::processEvents();
+    QStringList checked;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == &window || !other->isVisible() || other->objectName().isEmpty())
+            continue;
+        SCOPED_TRACE(other->objectName().toStdString());
+        checked << other->objectName();
+        for (const std::string& cut : CutOffTexts(*other))
+            ADD_FAILURE() << cut;
+    }
+    checked.sort();
+    EXPECT_EQ(checked, (QStringList{QStringLiteral("AboutForm"), QStringLiteral("ConvertWindow"),
+                                    QStringLiteral("LookWindow")}));
 }
 
 TEST_P(TranslatedWindowTest, EveryButtonHasAnAccessKeyOfItsOwnOnItsTab)

@@ -131,7 +131,10 @@ void WindowProject::NoteChange()
 
 void WindowProject::TakeStartAsSaved()
 {
-    saved_[file_] = {0, {CaptureState(StateParts::All())}};
+    if (file_.isEmpty())
+        saved_[file_] = {0, {CaptureState(StateParts::All())}};
+    else
+        NoteSaved(file_); // the start opened it
     emit titleChanged();
 }
 
@@ -250,6 +253,13 @@ bool WindowProject::MayReplace(const std::vector<SideFile>& sides, const QString
 void WindowProject::BecomeSaved(const QString& file)
 {
     UseFile(file);
+    NoteSaved(file);
+    Remember(file);
+    emit titleChanged();
+}
+
+void WindowProject::NoteSaved(const QString& file)
+{
     // A project opened again as it was saved (or saved again as it was) is
     // on disk for both states: undoing back to either leaves nothing unsaved.
     SavedProject& saved = saved_[file];
@@ -261,8 +271,6 @@ void WindowProject::BecomeSaved(const QString& file)
         saved.states.push_back(std::move(now));
     if (saved.states.size() > kSavedStatesKept)
         saved.states.erase(saved.states.begin());
-    Remember(file);
-    emit titleChanged();
 }
 
 void WindowProject::Forget(const QString& file)

@@ -87,6 +87,8 @@ private:
     bool SaveTo(const QString& file);
     bool ApplyOpened(const QString& file);
     void BecomeSaved(const QString& file);
+    // The state now is one that the project's files on disk hold.
+    void NoteSaved(const QString& file);
     void Remember(const QString& file);
     void Forget(const QString& file);
     void StartAfresh(const QString& step, Leaving why);

@@ -149,14 +149,16 @@ void PaletteGrid::focusOutEvent(QFocusEvent* event)
 void PaletteGrid::mousePressEvent(QMouseEvent* event)
 {
     const std::optional<int> entry = EntryAt(event->position());
-    if (entry && event->button() == Qt::LeftButton)
+    // A press beside the cells starts no drag, which would select from entry 0.
+    dragging_ = entry && event->button() == Qt::LeftButton;
+    if (dragging_)
         Select(event->modifiers() & Qt::ShiftModifier && current_ >= 0 ? anchor_ : *entry, *entry);
     PictureBox::mousePressEvent(event);
 }
 
 void PaletteGrid::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton)
+    if (dragging_ && event->buttons() & Qt::LeftButton)
         if (const std::optional<int> entry = EntryAt(event->position()))
             Select(anchor_, *entry);
     PictureBox::mouseMoveEvent(event);

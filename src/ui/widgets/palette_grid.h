@@ -54,6 +54,7 @@ private:
     std::function<const PaletteEntries&()> entries_;
     int anchor_ = -1; // both -1 while nothing is selected
     int current_ = -1;
+    bool dragging_ = false; // the left button went down on a cell
     std::optional<std::array<bool, kPaletteEntries>> unused_;
 };
 

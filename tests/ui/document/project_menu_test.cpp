@@ -1,5 +1,6 @@
 #include "base/version.h"
 #include "base/work_folders.h"
+#include "ui/bitmap_tab_test_support.h"
 #include "ui/document/window_project.h"
 #include "ui/tabs/palette_tab.h"
 #include "ui/window_fixture.h"
@@ -157,10 +158,16 @@ TEST_F(ProjectMenuTest, CloseProjectLeavesTheProjectAndItsWorkFolders)
 {
     fs::create_directory(folder.path() / "job");
     ASSERT_TRUE(WritePaletteFile(Ramp(3), File("job/pal.dat")));
-    std::ofstream(File("job/mod.hueloom")) << R"({"format": 1, "palette": "pal.dat", "index": "3"})";
+    // A picture is read anew each time the project opens.
+    WriteBitmapFile(File("job/big.bmp"), *StripedImage(kBigFadeWidth, kBigFadeHeight, DistinctColours(40)));
+    std::ofstream(File("job/mod.hueloom"))
+        << R"({"format": 1, "palette": "pal.dat", "bigfade": "big.bmp", "add_colours": false, "index": "3"})";
     MainForm& window = Open(QFile("job/mod.hueloom"));
     ASSERT_EQ(window.project->File(), Absolute("job/mod.hueloom"));
     ASSERT_EQ(WorkFolderPath(kOutputFolder), File("job/output-files") + PathSeparator());
+    ASSERT_TRUE(window.project->Open(Absolute("job/mod.hueloom")));
+    window.undoStack->undo();
+    EXPECT_FALSE(window.project->HasUnsavedChanges()) << "back to the project as the start opened it";
 
     LoadOtherPalette();
     prompts.AnswerSaveQuestion(UnsavedChoice::Cancel);

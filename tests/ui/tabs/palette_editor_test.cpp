@@ -138,6 +138,16 @@ TEST_F(PaletteEditorTest, ClicksDragsAndKeysSelectAndTheSelectionIsFramed)
              Key(Grid(), Qt::Key_Right);
          },
          {0, 0}},
+        {"a drag from beside the cells selects nothing",
+         [&] {
+             Key(Grid(), Qt::Key_Escape);
+             SendMouse(Grid(), QEvent::MouseButtonPress, QPoint(-3, -3));
+             SendMouse(Grid(), QEvent::MouseMove, CellCentre(40));
+             SendMouse(Grid(), QEvent::MouseButtonRelease, CellCentre(40));
+             EXPECT_FALSE(Grid().Selection());
+             ClickAt(Grid(), CellCentre(40));
+         },
+         {40, 40}},
         {"up from the top row stays",
          [&] {
              ClickAt(Grid(), CellCentre(2));
@@ -374,7 +384,7 @@ TEST_F(PaletteEditorTest, LoadPaletteAndADropTakeEveryKindAndAMalformedFileChang
     prompts.AnswerFile(QFile("few.hex"));
     Click("ctrlLoadPalette");
     EXPECT_EQ(prompts.Boxes().back(), QStringLiteral("warning: ") + QFile("few.hex") +
-                                          QStringLiteral(" holds 1 colours: entries 1 to 255 are black"));
+                                          QStringLiteral(" holds 1 colour: entries 1 to 255 are black"));
     EXPECT_EQ(g_Palette.entries[0], (RGB{0xab, 0xcd, 0xef}));
     EXPECT_EQ(g_Palette.entries[1], RGB{});
 }
