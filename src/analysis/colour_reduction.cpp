@@ -580,7 +580,6 @@ struct LabsOfChanges {
     }
 };
 
-
 // The ΔE2000 of every change.
 std::vector<double> DifferencesOfChanges(const LabsOfChanges& labs)
 {
