@@ -1,6 +1,7 @@
 #include "analysis/colour_reduction.h"
 
 #include "analysis/colour_difference.h"
+#include "analysis/nearest_in_lab.h"
 #include "analysis/pair_differences.h"
 #include "analysis/sort_by_key.h"
 
@@ -11,7 +12,6 @@
 #include <array>
 #include <charconv>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -375,14 +375,9 @@ std::vector<LabColour> LabsOfColours(const LabConverter& converter, const std::v
     return labs;
 }
 
-double SquaredLabDistance(const LabColour& x, const LabColour& y)
-{
-    return (x.L - y.L) * (x.L - y.L) + (x.a - y.a) * (x.a - y.a) + (x.b - y.b) * (x.b - y.b);
-}
-
 // The colour whose Lab is nearest target, found by stepping from start to
 // the nearest of its 26 neighbours in the colour cube while one is nearer.
-RGB NearestInLab(const LabConverter& converter, const LabColour& target, RGB start)
+RGB NearestColourOfLab(const LabConverter& converter, const LabColour& target, RGB start)
 {
     RGB best = start;
     double bestDistance = SquaredLabDistance(converter.ToLab(best), target);
@@ -441,48 +436,6 @@ std::vector<LabSum> LabSumsOfResults(const LabConverter& converter, const Colour
     return sums;
 }
 
-// The reduced colours in Lab, and for each the others from the nearest to
-// the farthest with their distances, so that a colour's nearest is found
-// by looking only at those within twice its distance to a good first guess.
-class NearestInPalette {
-public:
-    explicit NearestInPalette(std::vector<LabColour> palette) : palette_(std::move(palette))
-    {
-        neighbours_.resize(palette_.size());
-        for (std::size_t from = 0; from < palette_.size(); ++from) {
-            for (std::size_t to = 0; to < palette_.size(); ++to)
-                if (to != from)
-                    neighbours_[from].push_back({std::sqrt(SquaredLabDistance(palette_[from], palette_[to])), to});
-            std::sort(neighbours_[from].begin(), neighbours_[from].end());
-        }
-    }
-
-    // The place of the reduced colour nearest colour, starting from guess;
-    // of equally near ones the first, as a plain scan finds it.
-    std::size_t Find(const LabColour& colour, std::size_t guess) const
-    {
-        std::size_t best = guess;
-        double bestDistance = SquaredLabDistance(colour, palette_[guess]);
-        // Any place nearer than the guess lies within twice the guess's
-        // distance of it (the triangle inequality).
-        const double reach = 2 * std::sqrt(bestDistance);
-        for (const auto& [apart, place] : neighbours_[guess]) {
-            if (apart > reach)
-                break;
-            const double distance = SquaredLabDistance(colour, palette_[place]);
-            if (distance < bestDistance || (distance == bestDistance && place < best)) {
-                bestDistance = distance;
-                best = place;
-            }
-        }
-        return best;
-    }
-
-private:
-    std::vector<LabColour> palette_;
-    std::vector<std::vector<std::pair<double, std::size_t>>> neighbours_;
-};
-
 // The reduced colours moved to the colour nearest the mean Lab of the
 // pixels each took.
 std::vector<std::uint32_t> ColoursAtTheirMeans(const LabConverter& converter, const ColourGroups& groups,
@@ -494,7 +447,7 @@ std::vector<std::uint32_t> ColoursAtTheirMeans(const LabConverter& converter, co
     for (std::size_t place = 0; place < moved.size(); ++place) {
         const LabSum& sum = sums[place];
         const LabColour mean{sum.sum.L / sum.pixels, sum.sum.a / sum.pixels, sum.sum.b / sum.pixels};
-        const RGB nearest = NearestInLab(converter, mean, RgbOf(reduced.colours[place]));
+        const RGB nearest = NearestColourOfLab(converter, mean, RgbOf(reduced.colours[place]));
         moved[place] = MakeArgb(255, nearest.r, nearest.g, nearest.b);
     }
     return moved;
@@ -517,7 +470,7 @@ void RefineInLab(const ColourGroups& groups, Remapping& reduced)
     std::sort(sorted.begin(), sorted.end());
     if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
         return;
-    const NearestInPalette nearest(LabsOfColours(converter, sorted));
+    const NearestInLab nearest(LabsOfColours(converter, sorted));
     std::array<std::uint8_t, 256> sortedPlace{};
     for (std::size_t place = 0; place < moved.size(); ++place)
         sortedPlace[place] = static_cast<std::uint8_t>(PositionOf(sorted, moved[place]));
