@@ -55,8 +55,8 @@ void BM_GhostOpacitySearch(benchmark::State& state, const std::string& name, boo
 }
 
 // The two steps every measured cell needs, over 65536 colours: one plane of
-// the colour cube. The Lab conversion runs by the converter's own steps and
-// by Little CMS's transform, which gives the same bits more slowly.
+// the colour cube. Each runs by the analysis's own steps and by Little CMS,
+// which gives the same bits more slowly.
 std::vector<RGB> OnePlaneOfColours()
 {
     std::vector<RGB> colours(256 * 256);
@@ -79,7 +79,7 @@ void BM_LabConversion(benchmark::State& state, bool byLittleCms)
     }
 }
 
-void BM_DeltaE2000(benchmark::State& state)
+void BM_DeltaE2000(benchmark::State& state, bool byLittleCms)
 {
     const LabConverter converter;
     const std::vector<RGB> colours = OnePlaneOfColours();
@@ -88,14 +88,19 @@ void BM_DeltaE2000(benchmark::State& state)
     const std::vector<LabColour> against(labs.size(), converter.ToLab(RGB{200, 60, 30}));
     std::vector<double> deltaE(labs.size());
     for (auto _ : state) {
-        DeltaE2000(labs, against, deltaE);
+        if (byLittleCms)
+            for (std::size_t i = 0; i < labs.size(); ++i)
+                deltaE[i] = DeltaE2000ByLittleCms(labs[i], against[i]);
+        else
+            DeltaE2000(labs, against, deltaE);
         benchmark::DoNotOptimize(deltaE.data());
     }
 }
 
 BENCHMARK_CAPTURE(BM_LabConversion, own_steps, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LabConversion, by_little_cms, true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DeltaE2000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeltaE2000, own_steps_in_blocks, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeltaE2000, by_little_cms, true)->Unit(benchmark::kMillisecond);
 
 // Registers the benchmark twice, on one thread and on all.
 template <typename Function, typename... Arguments>

@@ -74,7 +74,7 @@ template <class Tab> void PaintPreview(benchmark::State& state, PictureBox* Tab:
     SilentPrompts prompts;
     Tab tab(prompts);
     PictureBox& box = *(tab.*picture);
-    QImage image = Target(box, state.range(0) / 10.0);
+    QImage image = Target(box, static_cast<double>(state.range(0)) / 10.0);
     for (auto _ : state) {
         box.render(&image);
         benchmark::DoNotOptimize(image.constBits());

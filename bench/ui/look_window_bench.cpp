@@ -28,7 +28,7 @@ void BM_LookRedrawAllLayers(benchmark::State& state)
     LookWindow look(
         prompts, [] { return std::uint8_t(66); }, nullptr);
     PictureBox& box = *look.ctrlLookPic;
-    const double ratio = state.range(0) / 10.0;
+    const double ratio = static_cast<double>(state.range(0)) / 10.0;
     QImage image(qRound(box.width() * ratio), qRound(box.height() * ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     int step = 0;

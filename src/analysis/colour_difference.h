@@ -50,9 +50,17 @@ private:
     std::array<double, 3> white_{};                  // the D50 white
 };
 
-// CIEDE2000 colour difference with the weights 1, 1, 1: Little CMS's
-// cmsCIE2000DeltaE.
+// CIEDE2000 colour difference with the weights 1, 1, 1: the bits Little CMS's
+// cmsCIE2000DeltaE gives, by the same steps in the same order and the same
+// math library calls, each power computed once where Little CMS computes it
+// twice. A copy of the library's steps because the figures of a reduction
+// take hundreds of thousands of differences: in blocks it takes three
+// quarters of the library's time, which keeps a reduction with its figures
+// as quick as ImageMagick's without them.
 double DeltaE2000(const LabColour& x, const LabColour& y);
-// DeltaE2000(xs[i], ys[i]) into deltaE[i] for every i. ys must be as long as
-// xs, deltaE at least as long.
+// DeltaE2000(xs[i], ys[i]) into deltaE[i] for every i, the same bits: a block
+// of pairs at a time goes through the steps together, quicker than one call
+// per pair. ys must be as long as xs, deltaE at least as long.
 void DeltaE2000(std::span<const LabColour> xs, std::span<const LabColour> ys, std::span<double> deltaE);
+// The same by Little CMS itself: the reference DeltaE2000 is checked against.
+double DeltaE2000ByLittleCms(const LabColour& x, const LabColour& y);

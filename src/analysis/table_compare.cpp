@@ -225,7 +225,7 @@ OpacityMatch FindGhostOpacityPlainly(const CPalette& palette, std::span<const st
 
 TableComparison CompareTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> bytes,
                              std::uint64_t fileBytes, std::optional<std::uint8_t> opacity,
-                             const AlphaColours& effectColours)
+                             const AlphaColourTable& effectColours)
 {
     TableComparison comparison;
     comparison.kind = kind;

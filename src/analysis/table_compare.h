@@ -68,7 +68,7 @@ struct TableComparison {
 // Reads only; changes nothing.
 TableComparison CompareTable(TableKind kind, const CPalette& palette, std::span<const std::uint8_t> bytes,
                              std::uint64_t fileBytes, std::optional<std::uint8_t> opacity,
-                             const AlphaColours& effectColours);
+                             const AlphaColourTable& effectColours);
 
 // The comparison for people, a few lines.
 std::string ComparisonText(const TableComparison& comparison);

@@ -35,7 +35,7 @@ bool HoldsPathSeparator(const std::string& name)
 
 FilePrefixRead ReadAlphaPreset(const std::string& path)
 {
-    const FilePrefixRead read = ReadFilePrefix(path, alpha_table_colours);
+    FilePrefixRead read = ReadFilePrefix(path, alpha_table_colours);
     if (read.result)
         WarnIfUnexpectedSize(path, read.fileSize, kAlphaColourBytes);
     return read;

@@ -190,7 +190,7 @@ PipeRead ReadPipe(const std::string& path, std::uint64_t maxBytes)
         if (read.bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
             read.result = FileResult::Failed(path, FileStep::Read,
                                              "it holds more than the " + std::to_string(maxBytes >> 20) +
-                                                 " MB a picture may take");
+                                                 " MB Hueloom takes from a pipe");
             read.bytes.clear();
             return read;
         }

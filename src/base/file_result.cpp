@@ -5,7 +5,7 @@
 
 namespace {
 
-std::string WithReason(std::string text, const std::string& reason)
+std::string WithReason(const std::string& text, const std::string& reason)
 {
     return reason.empty() ? text : text + ": " + reason;
 }

@@ -124,11 +124,11 @@ ByteStream::ByteStream(ByteSource& source, std::uint64_t begin, std::uint64_t en
 {
 }
 
-bool ByteStream::Next(std::uint8_t& byte)
+bool ByteStream::Next(std::uint8_t& value)
 {
     if (used_ == buffer_.size() && !Refill())
         return false;
-    byte = buffer_[used_++];
+    value = buffer_[used_++];
     return true;
 }
 

@@ -54,7 +54,7 @@ public:
     ByteStream(ByteSource& source, std::uint64_t begin, std::uint64_t end);
 
     // The next byte; false once the range (or the source) has ended.
-    [[nodiscard]] bool Next(std::uint8_t& byte);
+    [[nodiscard]] bool Next(std::uint8_t& value);
 
 private:
     bool Refill();

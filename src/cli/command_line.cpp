@@ -53,7 +53,8 @@ UsageError Usage(const CLI::App& app, const std::string& message)
 
 // A value check that stops the call with its own message. CLI11 runs it
 // while parsing; the frame reports it after the checks that come first.
-CLI::Validator Check(const CLI::App& command, std::function<std::optional<std::string>(const std::string&)> refusal)
+CLI::Validator Check(const CLI::App& command,
+                     const std::function<std::optional<std::string>(const std::string&)>& refusal)
 {
     return CLI::Validator(
         [&command, refusal](std::string& value) -> std::string {

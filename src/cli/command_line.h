@@ -139,9 +139,9 @@ public:
     // whose first word becomes a group holding all commands that share it.
     CommandOptions Add(const std::string& name, const std::string& summary, CommandAction action);
 
-    // Parses words (the arguments after the program's name), runs the
+    // Parses given (the arguments after the program's name), runs the
     // command they name and returns the exit status.
-    int Run(const std::vector<std::string>& words);
+    int Run(const std::vector<std::string>& given);
 
 private:
     CLI::App& GroupNamed(const std::string& name);

@@ -155,6 +155,11 @@ PaletteEdit PasteEdit(const std::string& value)
     std::vector<std::uint8_t> bytes(64 * 1024);
     const FilePrefixRead read = ReadFilePrefix(file, bytes);
     RequireRead(read.result, "colours");
+    // 256 colours take 2 KB: more than the first read is no list of them, and
+    // a part of it would paste part of the colours.
+    if (read.fileSize > bytes.size())
+        throw OperationFailed(file + ": " + std::to_string(read.fileSize) +
+                              " bytes is far too large for a list of colours");
     bytes.resize(std::min<std::uint64_t>(read.fileSize, bytes.size()));
     const PaletteParse parse =
         ParseColourLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

@@ -66,7 +66,7 @@ Outcome<ImageSize> ProbeInput(const PictureInput& input)
         return FileRefusal(input.path, openError);
     if (!StartsLikeBmp(*file))
         return ProbeOtherFormat(input);
-    const Outcome<ImageSize> probe = ProbeBmp(*file);
+    Outcome<ImageSize> probe = ProbeBmp(*file);
     if (!probe)
         return FileRefusal(input.path, probe.Message());
     return probe;

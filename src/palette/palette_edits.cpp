@@ -143,7 +143,7 @@ std::string RangeText(PaletteRange range)
 
 std::string EditName(const PaletteEdit& edit)
 {
-    const std::string range = RangeText(edit.range);
+    std::string range = RangeText(edit.range);
     switch (edit.kind) {
     case EditKind::Set:
         return "Set " + range;

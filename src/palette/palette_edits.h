@@ -62,9 +62,9 @@ std::string EditName(const PaletteEdit& edit);
 // paste that does not fit, a Lab gradient without a Lab space), or empty.
 std::string EditRefusal(const PaletteEdit& edit, const ColourSpace* lab);
 
-// entries with edit made; edit must have no refusal. lab converts for a
-// Lab gradient.
-PaletteEntries ApplyEdit(const PaletteEntries& entries, const PaletteEdit& edit, const ColourSpace* lab);
+// before with edit made; edit must have no refusal. lab converts for a Lab
+// gradient.
+PaletteEntries ApplyEdit(const PaletteEntries& before, const PaletteEdit& edit, const ColourSpace* lab);
 
 // The grey of a colour as greyscale makes it: Rec. 601 luma, rounded.
 std::uint8_t LumaOf(RGB colour);

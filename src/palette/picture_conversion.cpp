@@ -117,7 +117,7 @@ void Ordered(std::span<const std::uint32_t> pixels, int width, int side, const C
     std::vector<float> offsets(std::size_t(side) * side);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
-            offsets[std::size_t(y * side + x)] =
+            offsets[std::size_t(y) * std::size_t(side) + std::size_t(x)] =
                 static_cast<float>(((BayerThreshold(side, x, y) + 0.5) / (side * side) - 0.5) * 2 *
                                    kOrderedDitherReach * choices.strength);
     for (std::size_t at = 0; at < pixels.size(); ++at) {
@@ -128,7 +128,7 @@ void Ordered(std::span<const std::uint32_t> pixels, int width, int side, const C
         }
         const int x = int(at % std::size_t(width)) % side;
         const int y = int(at / std::size_t(width)) % side;
-        const float offset = offsets[std::size_t(y * side + x)];
+        const float offset = offsets[std::size_t(y) * std::size_t(side) + std::size_t(x)];
         out[at] =
             recent.Nearest(Rounded({float(source.r) + offset, float(source.g) + offset, float(source.b) + offset}));
     }

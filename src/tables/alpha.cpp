@@ -7,7 +7,7 @@
 #include "palette/colour_search.h"
 #include "tables/table_kind.h"
 
-AlphaColours alpha_table_colours = kBuiltInAlphaColours;
+AlphaColourTable alpha_table_colours = kBuiltInAlphaColours;
 
 namespace {
 
@@ -42,7 +42,7 @@ std::string InWorkFolder(const char* folder, const std::string& file)
 
 } // namespace
 
-RGB EffectColour(const AlphaColours& colours, int k)
+RGB EffectColour(const AlphaColourTable& colours, int k)
 {
     return RGB{colours[3 * k], colours[3 * k + 1], colours[3 * k + 2]};
 }
@@ -58,7 +58,7 @@ void generate_alpha_table(const CPalette& paletteObj, std::uint8_t* table, std::
     FillBlock(paletteObj, NearestColourSearch(paletteObj.Bytes()), table, RGB{r, g, b});
 }
 
-void generate_alpha_blocks(const CPalette& paletteObj, const AlphaColours& colours, std::uint8_t* table,
+void generate_alpha_blocks(const CPalette& paletteObj, const AlphaColourTable& colours, std::uint8_t* table,
                            const NearestColourSearch& search)
 {
     for (int k = 0; k < kAlphaEffectColours; ++k)

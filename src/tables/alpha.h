@@ -20,11 +20,11 @@ inline constexpr std::size_t kAlphaColourBytes = 51;
 
 // Seventeen red, green, blue triples; the first sixteen are the effect
 // colours, the seventeenth only travels with presets.
-using AlphaColours = std::array<std::uint8_t, kAlphaColourBytes>;
+using AlphaColourTable = std::array<std::uint8_t, kAlphaColourBytes>;
 
 // The colours the program starts with; a project without a preset gets
 // them back.
-inline constexpr AlphaColours kBuiltInAlphaColours = {
+inline constexpr AlphaColourTable kBuiltInAlphaColours = {
     245, 49,  37,  // #1
     247, 175, 0,   // #2
     245, 223, 204, // #3
@@ -36,17 +36,17 @@ inline constexpr AlphaColours kBuiltInAlphaColours = {
 };
 
 // The effect colours the Alpha tab edits and the alpha table is built from.
-extern AlphaColours alpha_table_colours;
+extern AlphaColourTable alpha_table_colours;
 
 // One block: byte 256*j + i is palette index i blended j/16 towards (r, g, b).
 void generate_alpha_table(const CPalette& paletteObj, std::uint8_t* table, std::uint8_t r, std::uint8_t g,
                           std::uint8_t b);
 // All 16 blocks (kAlphaBytes), block k towards effect colour k of colours,
 // with the given search, which must be built from paletteObj.
-void generate_alpha_blocks(const CPalette& paletteObj, const AlphaColours& colours, std::uint8_t* table,
+void generate_alpha_blocks(const CPalette& paletteObj, const AlphaColourTable& colours, std::uint8_t* table,
                            const NearestColourSearch& search);
 // Effect colour k (0 to 15) of colours.
-RGB EffectColour(const AlphaColours& colours, int k);
+RGB EffectColour(const AlphaColourTable& colours, int k);
 
 // Palette colour p blended level/16 of the way towards effect colour c, per
 // component p + (c - p) * level / 16 rounded down (toward minus infinity).

@@ -40,7 +40,7 @@ struct EntryRange {
 // ghost table's opacity and the alpha table's effect colours.
 struct TableSettings {
     std::uint8_t opacity = 0;
-    AlphaColours effectColours = kBuiltInAlphaColours;
+    AlphaColourTable effectColours = kBuiltInAlphaColours;
 };
 
 // Everything that tells one kind of table from another. A kind made from the

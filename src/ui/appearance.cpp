@@ -89,7 +89,7 @@ QMenu* AppearanceMenus::Themes(QWidget* parent)
 
 QString ChosenLanguage()
 {
-    const QString code = WindowSettings().value(kLanguageKey).toString();
+    QString code = WindowSettings().value(kLanguageKey).toString();
     if (code == QLatin1String("en"))
         return code;
     for (const Language& language : Translations())

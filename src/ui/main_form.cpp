@@ -515,7 +515,7 @@ void MainForm::StartInCurrentFolder()
 
 void MainForm::StartAfresh()
 {
-    AlphaColours builtIn = kBuiltInAlphaColours;
+    AlphaColourTable builtIn = kBuiltInAlphaColours;
     const auto fresh = std::make_unique<ProgramState>(builtIn);
     CommitState(*fresh, StateParts::All());
     StartInCurrentFolder();

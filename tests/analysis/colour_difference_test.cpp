@@ -8,7 +8,11 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <functional>
+#include <random>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -134,6 +138,128 @@ TEST(ColourDifference, ConversionGivesLittleCmsBitsForEveryColour)
         }
     });
     EXPECT_EQ(differing, 0u) << "first at 0x" << std::hex << firstDiffering;
+}
+
+// count colours from a seeded random source.
+std::vector<RGB> RandomColours(std::size_t count, unsigned seed)
+{
+    std::vector<RGB> colours(count);
+    std::mt19937 pick(seed);
+    for (RGB& colour : colours)
+        colour = RGB{std::uint8_t(pick()), std::uint8_t(pick()), std::uint8_t(pick())};
+    return colours;
+}
+
+std::vector<LabColour> LabsOf(const LabConverter& converter, const std::vector<RGB>& colours)
+{
+    std::vector<LabColour> labs(colours.size());
+    converter.ToLab(colours, labs);
+    return labs;
+}
+
+// Pairs of Lab colours of one kind, made from a seeded random source.
+struct PairKind {
+    const char* name;
+    std::function<std::pair<LabColour, LabColour>(std::mt19937_64&)> make;
+};
+
+// count pairs of a kind, from random.
+struct Pairs {
+    std::vector<LabColour> xs;
+    std::vector<LabColour> ys;
+};
+
+Pairs PairsOf(const PairKind& kind, std::mt19937_64& random, std::size_t count)
+{
+    Pairs pairs{std::vector<LabColour>(count), std::vector<LabColour>(count)};
+    for (std::size_t n = 0; n < count; ++n)
+        std::tie(pairs.xs[n], pairs.ys[n]) = kind.make(random);
+    return pairs;
+}
+
+std::vector<PairKind> PairKinds(const std::vector<LabColour>& ofColours)
+{
+    const auto lightness = [](std::mt19937_64& random) { return std::uniform_real_distribution(0.0, 100.0)(random); };
+    const auto axis = [](std::mt19937_64& random) { return std::uniform_real_distribution(-128.0, 128.0)(random); };
+    const auto anyLab = [=](std::mt19937_64& random) {
+        return LabColour{lightness(random), axis(random), axis(random)};
+    };
+    const auto ofColour = [&ofColours](std::mt19937_64& random) { return ofColours[random() % ofColours.size()]; };
+    // A hue a hair above or below 0 (= 360) degrees.
+    const auto nearRedAxis = [=](std::mt19937_64& random) {
+        const double tiny = std::uniform_real_distribution(-1e-9, 1e-9)(random);
+        return LabColour{lightness(random), std::abs(axis(random)), tiny};
+    };
+    return {
+        {"any Lab colours", [=](auto& random) { return std::pair(anyLab(random), anyLab(random)); }},
+        {"Lab of sRGB colours", [=](auto& random) { return std::pair(ofColour(random), ofColour(random)); }},
+        {"a grey and a colour",
+         [=](auto& random) {
+             return std::pair(LabColour{lightness(random), 0, 0}, anyLab(random));
+         }},
+        {"a colour and a grey",
+         [=](auto& random) {
+             return std::pair(ofColour(random), LabColour{lightness(random), 0, 0});
+         }},
+        {"two greys",
+         [=](auto& random) {
+             return std::pair(LabColour{lightness(random), 0, 0}, LabColour{lightness(random), 0, 0});
+         }},
+        {"hues around 0 and 360 degrees",
+         [=](auto& random) { return std::pair(nearRedAxis(random), nearRedAxis(random)); }},
+        {"opposite hues",
+         [=](auto& random) {
+             const LabColour x = anyLab(random);
+             const double scale = std::uniform_real_distribution(0.5, 2.0)(random);
+             return std::pair(x, LabColour{lightness(random), -x.a * scale, -x.b * scale});
+         }},
+        {"on the a and b axes",
+         [=](auto& random) {
+             return std::pair(LabColour{lightness(random), 0, axis(random)},
+                              LabColour{lightness(random), axis(random), 0});
+         }},
+        {"a colour and itself",
+         [=](auto& random) {
+             const LabColour x = ofColour(random);
+             return std::pair(x, x);
+         }},
+        {"a colour and one a hair away",
+         [=](auto& random) {
+             const LabColour x = anyLab(random);
+             return std::pair(x, LabColour{x.L, x.a + 1e-7, x.b - 1e-7});
+         }},
+    };
+}
+
+// The ported difference against Little CMS's over half a million pairs of each
+// kind, in both orders, one pair at a time and in blocks (each task's pairs
+// end in part of a block).
+TEST(ColourDifference, DeltaE2000GivesLittleCmsBits)
+{
+    const LabConverter converter;
+    const std::vector<LabColour> ofColours = LabsOf(converter, RandomColours(1 << 16, 3));
+    constexpr std::size_t kTasks = 64;
+    constexpr std::size_t kPairsPerTask = 500'000 / kTasks;
+    for (const PairKind& kind : PairKinds(ofColours)) {
+        SCOPED_TRACE(kind.name);
+        std::atomic<std::size_t> differing{0};
+        ParallelFor(kTasks, [&](std::size_t task) {
+            std::mt19937_64 random(task);
+            const auto [xs, ys] = PairsOf(kind, random, kPairsPerTask);
+            std::vector<double> xToY(kPairsPerTask);
+            std::vector<double> yToX(kPairsPerTask);
+            DeltaE2000(xs, ys, xToY);
+            DeltaE2000(ys, xs, yToX);
+            for (std::size_t n = 0; n < kPairsPerTask; ++n) {
+                const double reference = DeltaE2000ByLittleCms(xs[n], ys[n]);
+                const double reversed = DeltaE2000ByLittleCms(ys[n], xs[n]);
+                if (!SameBits(DeltaE2000(xs[n], ys[n]), reference) || !SameBits(xToY[n], reference) ||
+                    !SameBits(DeltaE2000(ys[n], xs[n]), reversed) || !SameBits(yToX[n], reversed))
+                    ++differing;
+            }
+        });
+        EXPECT_EQ(differing, 0u);
+    }
 }
 
 } // namespace

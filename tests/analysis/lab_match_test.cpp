@@ -39,7 +39,7 @@ TEST(NearestLabMatch, FindsWhatComparingEveryEntryFinds)
     std::mt19937 random(3);
     std::vector<RGB> colours;
     for (int n = 0; n < 400; ++n) {
-        const std::uint32_t v = random();
+        const auto v = static_cast<std::uint32_t>(random());
         colours.push_back({std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16)});
     }
     for (const SamplePalette& sample : SamplePalettes())
@@ -61,8 +61,9 @@ TEST(NearestLabMatch, APictureConvertedOnEveryCoreIsEachColoursNearestOnAnyThrea
     std::mt19937 random(8);
     std::vector<std::uint32_t> pixels(9000);
     for (std::uint32_t& pixel : pixels)
-        pixel = (random() | 0x80000000u) & (random() % 3 ? 0xFFFFFFFFu : 0xFF0F0F0Fu); // colours repeat
-    pixels[17] = 0x10203040u;                                                          // transparent
+        pixel = (static_cast<std::uint32_t>(random()) | 0x80000000u) &
+                (random() % 3 ? 0xFFFFFFFFu : 0xFF0F0F0Fu); // colours repeat
+    pixels[17] = 0x10203040u;                               // transparent
     std::vector<std::uint8_t> expected(pixels.size());
     for (std::size_t at = 0; at < pixels.size(); ++at)
         expected[at] = at == 17 ? 5 : match.Nearest(ColourOfPixel(pixels[at]));

@@ -28,7 +28,7 @@ std::vector<std::uint32_t> RandomUppers(std::size_t count, std::uint32_t mask, s
     std::mt19937 random(seed);
     std::vector<std::uint32_t> uppers(count);
     for (std::uint32_t& upper : uppers)
-        upper = (random() & mask) | fixed;
+        upper = (static_cast<std::uint32_t>(random()) & mask) | fixed;
     return uppers;
 }
 

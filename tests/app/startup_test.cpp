@@ -13,8 +13,9 @@ TEST(Startup, BannerIsPlainTextWhenStandardOutputIsNotATerminal)
     testing::internal::CaptureStdout(); // a file, not a terminal: no escapes
     PrintBanner();
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out,
-              std::string("Hueloom - ") + kHueloomVersion + " @ " + BuildStamp() + ".\nHey, check out these teeth!\n");
+    std::string expected = "Hueloom - ";
+    expected.append(kHueloomVersion).append(" @ ").append(BuildStamp()).append(".\nHey, check out these teeth!\n");
+    EXPECT_EQ(out, expected);
 }
 
 } // namespace

@@ -383,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(BadFiles, BmpReaderRefuses, testing::ValuesIn(kRefusalC
 // must come out as the arithmetic gives it, with and without bit fields.
 TEST(BmpReader, EightBitChannelsKeepEveryValueAsTheWideningGivesIt)
 {
-    const auto widened = [](std::uint32_t value) { return std::uint32_t((value * 255 + 127) / 255); };
+    const auto widened = [](std::uint32_t value) { return std::uint8_t((value * 255 + 127) / 255); };
     Bytes plain, fields;
     std::vector<std::uint32_t> expected;
     for (std::uint32_t v = 0; v < 256; ++v) {

@@ -38,7 +38,7 @@ Image Picture(const CPalette& palette, bool withTransparentPixels)
     std::mt19937 random(11);
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            const std::uint32_t v = random();
+            const auto v = static_cast<std::uint32_t>(random());
             RGB c{std::uint8_t(x * 11), std::uint8_t(y * 28 + (v & 31)), std::uint8_t(v >> 8)};
             if (v % 7 == 0)
                 c = palette.entries[(v >> 16) & 0xFF];

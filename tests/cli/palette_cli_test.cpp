@@ -103,7 +103,9 @@ TEST(PaletteCli, VersionAndHelp)
     TempDir dir;
     const CliRun version = RunCli({"--version"}, dir.path());
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, std::string("Hueloom ") + kHueloomVersion + " @ " + BuildStamp() + "\n");
+    std::string expected = "Hueloom ";
+    expected.append(kHueloomVersion).append(" @ ").append(BuildStamp()).append("\n");
+    EXPECT_EQ(version.out, expected);
 
     const CliRun help = RunCli({"--help"}, dir.path());
     EXPECT_EQ(help.exitCode, 0);

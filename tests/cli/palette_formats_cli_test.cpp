@@ -150,11 +150,16 @@ TEST(PaletteFormatsCli, RefusalsNameTheFileOrTheValueInOneLine)
          {"palette", "edit", "--palette", "pal.dat", "--paste", "255=two.txt", "-o", "x.gpl"},
          2,
          "hueloom-cli: --paste 255=two.txt: 2 colours do not fit from entry 255, which leaves room for 1" + editHelp},
+        {"paste of a file past the first read, which would paste part of it",
+         {"palette", "edit", "--palette", "pal.dat", "--paste", "0=long.txt", "-o", "x.gpl"},
+         1,
+         "hueloom-cli: long.txt: 70017 bytes is far too large for a list of colours\n"},
     };
     TempDir dir;
     WriteRamps(dir);
     WriteAll(dir.File("bad.gpl"), Text("GIMP Palette\n1 2 256\n"));
     WriteAll(dir.File("two.txt"), Text("#000000\n#ffffff\n"));
+    WriteAll(dir.File("long.txt"), Text("#000000\n" + std::string(70000, ' ') + "\n#ffffff\n"));
     std::string many;
     for (int i = 0; i < 257; ++i)
         many += "123456\n";

@@ -157,7 +157,7 @@ TEST_P(SuitePictures, DecodeToTheReferencePixels)
     EXPECT_TRUE(SamePixels(*decoded.Value(), reference, row.match));
 }
 
-const auto kReferenceName = [](const testing::TestParamInfo<ReferenceCase>& info) { return NameOf(info.param.file); };
+const auto kReferenceName = [](const testing::TestParamInfo<ReferenceCase>& row) { return NameOf(row.param.file); };
 INSTANTIATE_TEST_SUITE_P(GoodFiles, SuitePictures, testing::ValuesIn(kGoodFiles), kReferenceName);
 INSTANTIATE_TEST_SUITE_P(OtherFiles, SuitePictures, testing::ValuesIn(kOtherReadFiles), kReferenceName);
 
@@ -255,7 +255,7 @@ TEST_P(SuiteOutcomes, AreTheOnesDecided)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllButGood, SuiteOutcomes, testing::ValuesIn(kOutcomes),
-                         [](const testing::TestParamInfo<OutcomeCase>& info) { return NameOf(info.param.file); });
+                         [](const testing::TestParamInfo<OutcomeCase>& row) { return NameOf(row.param.file); });
 
 bool Listed(const std::string& file)
 {

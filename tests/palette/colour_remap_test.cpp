@@ -26,7 +26,7 @@ std::vector<RGB> ColoursOffThePalette()
                 colours.push_back({std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)});
     std::mt19937 random(19);
     for (int n = 0; n < 20000; ++n) {
-        const std::uint32_t v = random();
+        const auto v = static_cast<std::uint32_t>(random());
         colours.push_back({std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16)});
     }
     return colours;

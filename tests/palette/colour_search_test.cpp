@@ -230,9 +230,10 @@ std::vector<Target> CellCorners()
 TEST(NearestColourSearch, MatchesThePlainScanForTwoColoursTiedAtCellCorners)
 {
     std::vector<RGB> colours;
-    for (std::uint8_t r : {0, 31, 62})
-        for (std::uint8_t g : {0, 31, 62})
-            for (std::uint8_t b : {0, 31, 62})
+    constexpr std::uint8_t kSteps[] = {0, 31, 62};
+    for (const std::uint8_t r : kSteps)
+        for (const std::uint8_t g : kSteps)
+            for (const std::uint8_t b : kSteps)
                 colours.push_back(RGB{r, g, b});
     std::vector<Target> targets;
     for (const Target& t : CellCorners())
@@ -310,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KnownAnswer{"FarBelowOnEveryAxis", {{4, {0, 0, 0}}, {3, {1, 0, 0}}}, {-1500, -1500, -1500}, 4},
                     KnownAnswer{"FarAboveOnEveryAxis", {{4, kWhite}}, {2000, 2000, 2000}, 4},
                     KnownAnswer{"TieAtTheFarCornerOfACell", {{3, {62, 62, 62}}, {5, kBlack}}, {31, 31, 31}, 3}),
-    [](const testing::TestParamInfo<KnownAnswer>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<KnownAnswer>& row) { return std::string(row.param.name); });
 
 // An entry whose squared distance from target is exactly twice the target's
 // squared distance from black, or nothing when no such entry exists.
@@ -431,8 +432,8 @@ TEST_P(TableWithEverySearch, MatchesThePlainScanOnASamplePalette)
 
 INSTANTIATE_TEST_SUITE_P(SamplePalettes, TableWithEverySearch,
                          testing::Combine(testing::ValuesIn(kSamplePaletteNames), testing::ValuesIn(kTableGenerators)),
-                         [](const testing::TestParamInfo<TableWithEverySearch::ParamType>& info) {
-                             return std::string(std::get<1>(info.param).name) + "_" + std::get<0>(info.param);
+                         [](const testing::TestParamInfo<TableWithEverySearch::ParamType>& row) {
+                             return std::string(std::get<1>(row.param).name) + "_" + std::get<0>(row.param);
                          });
 
 } // namespace

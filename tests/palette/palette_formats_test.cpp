@@ -289,5 +289,8 @@ TEST(PaletteFormats, APipeIsReadOnceWhateverItsSize)
         EXPECT_EQ(read.entries, numbered);
     }
     EXPECT_EQ(log.Text(), "");
+    const PipeOf endless(std::vector<std::uint8_t>((64 << 20) + 1, '\n'));
+    EXPECT_EQ(ReadPaletteFile(endless.Path(), CorePaletteCodecs(), PaletteEntries{}).error,
+              endless.Path() + ": it holds more than the 64 MB Hueloom takes from a pipe");
 }
 #endif

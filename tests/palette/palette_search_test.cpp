@@ -107,6 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
         FreeFindColorCase{"TargetsAboveRangeAreUnclamped", {{1, {255, 0, 0}}, {2, {200, 0, 0}}}, 462, 0, 0, 0, 255, 1},
         FreeFindColorCase{"NegativeTargetsAreUnclamped", {{1, {60, 0, 0}}, {2, {63, 0, 0}}}, 63, -62, 0, 0, 255, 2},
         FreeFindColorCase{"RangeIncludesMax", {{255, {10, 10, 10}}}, 10, 10, 10, 200, 255, 255}),
-    [](const testing::TestParamInfo<FreeFindColorCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FreeFindColorCase>& row) { return std::string(row.param.name); });
 
 } // namespace

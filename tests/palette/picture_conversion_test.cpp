@@ -25,7 +25,7 @@ std::vector<std::uint32_t> MixedPicture(const CPalette& palette)
     std::mt19937 random(5);
     for (int y = 0; y < 47; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            const std::uint32_t v = random();
+            const auto v = static_cast<std::uint32_t>(random());
             RGB c{std::uint8_t(x * 4), std::uint8_t(y * 5), std::uint8_t((x + y) * 2 + (v & 15))};
             std::uint8_t alpha = 255;
             if (v % 9 == 0)

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(AlphaColours, StartWithTheEightBuiltInColoursThenBlack)
+TEST(AlphaColourTable, StartWithTheEightBuiltInColoursThenBlack)
 {
     const std::array<std::uint8_t, kAlphaColourBytes> expected = {
         245, 49, 37, 247, 175, 0, 245, 223, 204, 0, 255, 0, 0, 0, 255, 251, 215, 51, 145, 105, 70, 175, 185, 255};

@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DarkestCase{"DarkerThanTheTruncationReplaces", {{0, 15, 0}, {46, 0, 0}}, 1},
                     DarkestCase{"TruncationAppliesAgainToTheNewCandidate", {{0, 15, 0}, {46, 0, 0}, {43, 0, 0}}, 1},
                     DarkestCase{"NearBlackMetFirstBeatsBlack", {{0, 0, 7}, {0, 0, 0}}, 0}),
-    [](const testing::TestParamInfo<DarkestCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DarkestCase>& row) { return std::string(row.param.name); });
 
 TEST_F(BigFadeImportTest, DarkestRuleDecidesEntryZero)
 {

@@ -162,9 +162,9 @@ TYPED_TEST(ImageTable, GenerateWritesOneBytePerPixelRowByRow)
 {
     // Any image the caller passes: 3 x 2 with a colour per pixel, of which
     // only the one at (2, 0) is in the palette's range, at its last entry.
-    using Traits = typename TestFixture::Traits;
+    using Table = typename TestFixture::Traits;
     CPalette palette;
-    palette.entries[Traits::kLastEntry] = RGB{10, 20, 30};
+    palette.entries[Table::kLastEntry] = RGB{10, 20, 30};
     Image image(3, 2);
     std::fill(image.Pixels().begin(), image.Pixels().end(), MakeArgb(255, 1, 1, 1));
     image.SetPixel(2, 0, MakeArgb(255, 10, 20, 30));
@@ -173,9 +173,9 @@ TYPED_TEST(ImageTable, GenerateWritesOneBytePerPixelRowByRow)
 
     ASSERT_TRUE(this->table.Generate(path, palette, image));
 
-    EXPECT_EQ(log.Text(), Traits::kGenerated);
-    const std::uint8_t found = Traits::kLastEntryByte;
-    const std::uint8_t none = Traits::kNotFoundByte;
+    EXPECT_EQ(log.Text(), Table::kGenerated);
+    const std::uint8_t found = Table::kLastEntryByte;
+    const std::uint8_t none = Table::kNotFoundByte;
     EXPECT_EQ(ReadAll(path), (std::vector<std::uint8_t>{none, none, found, none, none, none}));
 }
 

@@ -6,6 +6,7 @@
 #include "ui/tabs/cliff_tab.h"
 #include "ui/tabs/ghost_tab.h"
 #include "ui/tabs/palette_tab.h"
+#include "ui/tabs/sky_tab.h"
 
 #include <QLineEdit>
 #include <QSlider>
@@ -161,8 +162,15 @@ INSTANTIATE_TEST_SUITE_P(
             "CliffMadeForAnotherPalette",
             [](EverythingCheckCases& test, MainForm&) { test.LoadPalette("other.dat", PaletteFileBytes(Ramp(5))); },
             "cliff0-5.dat: the cliff table was made for another palette; Regenerate Cliff brings it up to "
-            "date."}),
-    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+            "date."},
+        CheckCase{"SkyAddedThenAnotherPaletteLoaded",
+                  [](EverythingCheckCases& test, MainForm& window) {
+                      test.LoadSky();
+                      window.tabPage3->ctrlSkyGeneratePal->click();
+                      test.LoadPalette("other.dat", PaletteFileBytes(Ramp(5)));
+                  },
+                  "sky0-5.dat: 16 of the 16 colours of the sky bitmap are not in the palette"}),
+    [](const testing::TestParamInfo<CheckCase>& row) { return std::string(row.param.name); });
 
 TEST_F(EverythingCheckWindowTest, NothingWrongAsksNothingAndEndsWithTheLineOfTheFilesWritten)
 {

@@ -107,8 +107,6 @@ TEST_P(EverythingEquivalence, TheWindowAndTheCommandLineWriteTheSameFiles)
 INSTANTIATE_TEST_SUITE_P(Cases, EverythingEquivalence,
                          testing::Values(EverythingCase{"NoBitmaps", "3", false, 66, false},
                                          EverythingCase{"BothBitmapsAndAPreset", "a-12_B", true, 37, true}),
-                         [](const testing::TestParamInfo<EverythingCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const testing::TestParamInfo<EverythingCase>& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -164,7 +164,7 @@ TEST_F(AppearanceMenuTest, TheMenusTickTheChoiceAndKeepTheNextOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ThemeTest, testing::Values(ThemeChoice::Light, ThemeChoice::Dark),
-                         [](const testing::TestParamInfo<ThemeChoice>& info) { return NameOf(info.param); });
+                         [](const testing::TestParamInfo<ThemeChoice>& row) { return NameOf(row.param); });
 
 TEST(Theme, TheDarkPalettesSelectionAndLinksAreReadable)
 {

@@ -141,14 +141,14 @@ TEST_P(TranslatedWindowTest, EveryTextFitsItsControlOnEveryTab)
     EXPECT_LE(tabs.geometry().right(), corner->geometry().left()) << "the tabs run under the buttons at the top";
     for (const std::string& cut : CutOffTexts(*corner))
         ADD_FAILURE() << cut;
-    const QString folder = QStringLiteral(HUELOOM_TRANSLATED_SCREENSHOTS);
-    QDir().mkpath(folder);
+    const QString shots = QStringLiteral(HUELOOM_TRANSLATED_SCREENSHOTS);
+    QDir().mkpath(shots);
     for (int i = 0; i + 1 < window.tabControl1->count(); ++i) {
         QWidget* page = window.tabControl1->widget(i);
         SCOPED_TRACE(page->objectName().toStdString());
         window.tabControl1->setCurrentIndex(i);
         QApplication::processEvents();
-        window.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, Language(), page->objectName()));
+        window.grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, Language(), page->objectName()));
         for (const std::string& cut : CutOffTexts(*page))
             ADD_FAILURE() << cut;
     }
@@ -178,12 +178,12 @@ TEST_P(TranslatedWindowTest, EveryTextFitsItsControlInTheOtherWindows)
 TEST_P(TranslatedWindowTest, EveryButtonHasAnAccessKeyOfItsOwnOnItsTab)
 {
     MainForm& window = Open();
-    const QChar log = AccessKeyOf(window.ctrlShowLog->text());
-    EXPECT_FALSE(log.isNull()) << "the log button has no access key";
+    const QChar logKey = AccessKeyOf(window.ctrlShowLog->text());
+    EXPECT_FALSE(logKey.isNull()) << "the log button has no access key";
     for (int i = 0; i + 1 < window.tabControl1->count(); ++i) {
         QWidget* page = window.tabControl1->widget(i);
         SCOPED_TRACE(page->objectName().toStdString());
-        std::map<QChar, QString> keys{{log, QStringLiteral("the log button")}};
+        std::map<QChar, QString> keys{{logKey, QStringLiteral("the log button")}};
         for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
             if (button->text().isEmpty())
                 continue;
@@ -204,7 +204,7 @@ TEST_P(TranslatedWindowTest, EveryButtonHasAnAccessKeyOfItsOwnOnItsTab)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, testing::Values("en", "de", "fr", "es", "pt_BR", "pl", "ru"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
 
 // The core's own texts as the window shows them in German, from the real
 // import and summary: a change of the core's wording that its translation

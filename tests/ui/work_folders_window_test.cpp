@@ -58,6 +58,15 @@ TEST_F(WorkFoldersWindowTest, AProjectNamedAtTheStartSuppliesThePaletteAndItsWor
         << log.Text();
 }
 
+TEST_F(WorkFoldersWindowTest, AnOutputFolderRemovedSinceTheStartIsMadeAgainByGenerateEverything)
+{
+    Open(Project());
+    fs::remove_all(folder.path() / "job" / "output-files");
+    Click("ctrlGenerateAll");
+    EXPECT_EQ(log.TextOf(LogSeverity::Failure), "");
+    EXPECT_TRUE(fs::is_regular_file(folder.path() / "job" / "output-files" / "pal0-3.dat"));
+}
+
 TEST_F(WorkFoldersWindowTest, ARefusedStartProjectLeavesTheFolderRule)
 {
     std::ofstream(File("job/bad.hueloom")) << "{";
@@ -82,5 +91,33 @@ TEST_F(WorkFoldersWindowTest, TheWorkFoldersFollowTheProjectThroughOpenUndoAndRe
     window.undoStack->redo();
     EXPECT_EQ(WorkFolderPath(kOutputFolder), job);
 }
+
+TEST_F(WorkFoldersWindowTest, SaveAsInAThirdFolderTakesTheWorkFoldersThere)
+{
+    MainForm& window = Open(Project());
+    fs::create_directory(folder.path() / "third dir");
+    prompts.AnswerFile(QFile("third dir/copy.hueloom"));
+    window.project->SaveAs();
+    EXPECT_EQ(WorkFolderPath(kOutputFolder), File("third dir/output-files") + PathSeparator());
+    fs::remove_all(folder.path() / "job" / "output-files");
+    Click("ctrlGenerateAll");
+    EXPECT_TRUE(fs::is_regular_file(folder.path() / "third dir" / "output-files" / "pal0-3.dat"));
+    EXPECT_FALSE(fs::exists(folder.path() / "job" / "output-files")) << "nothing beside the first project";
+    EXPECT_TRUE(fs::is_empty(folder.path() / "output-files")) << "nothing beside the current directory";
+}
+
+#ifndef _WIN32 // links as POSIX systems make them
+TEST_F(WorkFoldersWindowTest, TheQuestionOfALinkNamesTheProjectsOutputFolder)
+{
+    Open(Project());
+    fs::create_symlink("../pal.dat", folder.path() / "job" / "output-files" / "pal0-3.dat");
+    prompts.AnswerQuestion(false);
+    Click("ctrlGenerateAll");
+    ASSERT_FALSE(prompts.calls.empty());
+    EXPECT_TRUE(prompts.calls.back().text.contains(QStringLiteral("files of their own inside ") +
+                                                   QString::fromStdString(File("job/output-files")) + ","))
+        << prompts.calls.back().text.toStdString();
+}
+#endif
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSettings>
 #include <QTabWidget>
 
 #include <cstdio>
@@ -144,6 +145,12 @@ int main(int argc, char** argv)
     fs::copy_file(palette.toStdString(), work / "pal.dat");
     fs::copy_file(palette.toStdString(), work / "input-files" / "pal0-1.dat");
     fs::current_path(work);
+    // The window starts from settings of its own, so that the pictures do not
+    // depend on the user's window state and the run leaves the user's
+    // settings (recent projects, dialog folders) as they were.
+    const QString settings = QString::fromStdString((work / "settings").string());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
     SetLogSink([](LogSeverity, std::string_view) {});
     if (!WriteSampleBigFade((work / "bigfade.bmp").string()) || !WriteSampleSky((work / "sky.bmp").string()))
         return 1;

@@ -133,7 +133,7 @@ public:
     const NearestColourSearch& Search() const { return search_; }
     std::string Beside(const std::string& suffix, std::span<const std::uint8_t> bytes) override
     {
-        const std::string name = NameBeside(file_, suffix);
+        std::string name = NameBeside(file_, suffix);
         sides_.push_back({ProjectFolder(file_) / PathFromNarrow(name), {bytes.begin(), bytes.end()}, nullptr});
         return name;
     }
@@ -465,7 +465,10 @@ Outcome<std::vector<PutEntry>> ReadWindowKey(const std::optional<Json>& json, co
             return puts;
         if (!json->is_object())
             throw Refusal{"\"window\": must be an object"};
-        for (const auto& [key, value] : json->items()) {
+        for (const auto& item : json->items()) {
+            // Named, not bound: a lambda may not capture a structured binding in every compiler.
+            const std::string& key = item.key();
+            const Json& value = item.value();
             const auto& entries = WindowEntries();
             const auto entry = std::find_if(entries.begin(), entries.end(),
                                             [&key](const WindowEntry& known) { return known.key == key; });

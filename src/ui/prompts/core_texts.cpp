@@ -49,6 +49,8 @@ constexpr const char* kForms[] = {
     // A table written from a picture whose colours the palette lacks.
     QT_TRANSLATE_NOOP("CoreTexts",
                       "%1 of the %2 colours of the %3 are not in the palette: press Add to Palette first."),
+    // One message split to fit the lines, not two that lack a comma.
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
     QT_TRANSLATE_NOOP("CoreTexts", "%1 of the %2 colours of the %3 are not in the palette: the %4 was refused for its "
                                    "colour count (it needs %5), so Add to Palette cannot add them; load a bitmap it "
                                    "takes."),

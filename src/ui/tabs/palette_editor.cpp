@@ -98,7 +98,7 @@ void PaletteEditor::AddActions(QWidget& page)
 {
     menu = new QMenu(&page);
     menu->setObjectName(QStringLiteral("paletteEditMenu"));
-    const auto add = [this](const QString& text, auto slot, QKeySequence keys = {}) {
+    const auto add = [this](const QString& text, auto slot, const QKeySequence& keys = {}) {
         QAction* action = menu->addAction(text);
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WidgetShortcut);

@@ -18,13 +18,16 @@
 #include "ui/widgets/summary_label.h"
 #include "ui/widgets/table_images.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStringList>
+#include <QToolButton>
 
 #include <algorithm>
 #include <array>
@@ -278,6 +281,9 @@ void PaletteTab::ctrlGenerateAll_Click()
     if (!FollowAllowed(request) || !GenerateAnyway(problems, request.index) ||
         !ReplaceAllowed(ExistingEverythingFiles(request)))
         return;
+    // A work folder removed since the start is made again, as the command
+    // line makes the folder it writes into.
+    CreateWorkFolders();
     const EverythingOutcome outcome =
         GenerateEverything(request, [this](const std::string& warning) { prompts_.Warning(CoreText(warning)); });
     if (!outcome.refusal.empty()) {
@@ -328,11 +334,12 @@ bool PaletteTab::FollowAllowed(EverythingRequest& request)
     }
     if (lines.isEmpty())
         return true;
-    request.followLinks = prompts_.Ask(tr("Generate everything writes only files of their own inside %1, "
-                                          "but here:\n\n%2\n\nWrite through them, replacing what they "
-                                          "lead to?")
-                                           .arg(QString::fromLatin1(kOutputFolder), lines.join(QLatin1Char('\n'))),
-                                       tr("Follow links"));
+    request.followLinks =
+        prompts_.Ask(tr("Generate everything writes only files of their own inside %1, "
+                        "but here:\n\n%2\n\nWrite through them, replacing what they "
+                        "lead to?")
+                         .arg(QString::fromStdString(WorkFolderShown(kOutputFolder)), lines.join(QLatin1Char('\n'))),
+                     tr("Follow links"));
     return request.followLinks;
 }
 

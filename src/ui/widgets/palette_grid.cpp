@@ -107,8 +107,10 @@ QRectF PaletteGrid::CellRect(int entry) const
 {
     const SharpPlacement placement = Placement(*this, devicePixelRatioF());
     const double side = placement.cell / placement.ratio;
-    return QRectF(placement.origin.x() / placement.ratio + entry % kColumns * side,
-                  placement.origin.y() / placement.ratio + entry / kColumns * side, side, side);
+    const int column = entry % kColumns;
+    const int row = entry / kColumns;
+    return QRectF(placement.origin.x() / placement.ratio + column * side,
+                  placement.origin.y() / placement.ratio + row * side, side, side);
 }
 
 void PaletteGrid::Draw(QPainter& painter)

@@ -243,6 +243,7 @@ void ConvertWindow::ctrlConvertAdd_Click()
 std::vector<std::string> ConvertWindow::Inputs() const
 {
     std::vector<std::string> inputs;
+    inputs.reserve(static_cast<std::size_t>(ctrlConvertList->count()));
     for (int row = 0; row < ctrlConvertList->count(); ++row)
         inputs.push_back(NativePath(ctrlConvertList->item(row)->text()));
     return inputs;

@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ClosePromptTest,
                          testing::Values(CloseRow{"Save", UnsavedChoice::Save, true, true},
                                          CloseRow{"Discard", UnsavedChoice::Discard, true, false},
                                          CloseRow{"Cancel", UnsavedChoice::Cancel, false, false}),
-                         [](const testing::TestParamInfo<CloseRow>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<CloseRow>& row) { return std::string(row.param.name); });
 
 TEST_F(ProjectWindowTest, ClosingAsksNothingWithoutChanges)
 {

@@ -334,7 +334,7 @@ TEST_F(PaletteEditorTest, TheSelectedEntrysUsesAreCountedAndUnusedEntriesCanBeMa
     EXPECT_TRUE(Eventually([&] {
         return Editor().ctrlEntryUsage->text().contains(QStringLiteral("fade table 0 cells, ghost table 0 cells"));
     }));
-    const int used = std::max_element(ghostUses.begin(), ghostUses.end()) - ghostUses.begin();
+    const int used = static_cast<int>(std::max_element(ghostUses.begin(), ghostUses.end()) - ghostUses.begin());
     Grid().Select(used, used);
     EXPECT_TRUE(Eventually([&] {
         return Editor().ctrlEntryUsage->text().contains(QStringLiteral("ghost table %1 cells").arg(ghostUses[used]));
