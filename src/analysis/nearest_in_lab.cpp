@@ -22,9 +22,13 @@ std::size_t NearestInLab::Find(const LabColour& colour, std::size_t guess) const
 {
     std::size_t best = guess;
     double bestDistance = SquaredLabDistance(colour, colours_[guess]);
-    // A little beyond twice the distance, so that no rounding of the roots
-    // leaves out a colour exactly as near.
-    const double reach = 2 * std::sqrt(bestDistance) * (1 + 1e-9) + 1e-9;
+    const double fromGuess = std::sqrt(bestDistance);
+    // A colour nearer than the best so far lies within the guess's distance
+    // plus the best's of the guess, a little beyond so that no rounding of
+    // the roots leaves out a colour exactly as near; the reach shrinks as
+    // the best comes nearer.
+    const auto reachFor = [&](double distance) { return (fromGuess + std::sqrt(distance)) * (1 + 1e-9) + 1e-9; };
+    double reach = reachFor(bestDistance);
     for (const auto& [apart, place] : neighbours_[guess]) {
         if (apart > reach)
             break;
@@ -32,6 +36,7 @@ std::size_t NearestInLab::Find(const LabColour& colour, std::size_t guess) const
         if (distance < bestDistance || (distance == bestDistance && place < best)) {
             bestDistance = distance;
             best = place;
+            reach = reachFor(distance);
         }
     }
     return best;

@@ -12,8 +12,9 @@ double SquaredLabDistance(const LabColour& x, const LabColour& y);
 // Finds, among a few colours in Lab, the nearest to a colour by Euclidean
 // distance, with exactly a plain scan's answer (of equally near colours
 // the first), faster when a good first guess is known: each colour keeps
-// the others from the nearest to the farthest, and only those within twice
-// the guess's distance of it can be nearer (the triangle inequality).
+// the others from the nearest to the farthest, and only those within the
+// guess's distance plus the best's so far of it can be nearer (the
+// triangle inequality).
 class NearestInLab {
 public:
     explicit NearestInLab(std::vector<LabColour> colours);

@@ -194,6 +194,23 @@ TEST(ColourReduction, TheCallersThreadCountChangesNoByte)
     omp_set_num_threads(callers);
 }
 
+// Past a million distinct colours the reduction stops holding every source
+// colour's Lab and converts them as it goes: the figures stay the plain
+// ones and the picture is reduced as pictures of fewer colours are.
+TEST(ColourReduction, PicturesOfMillionsOfColoursKeepTheirTrueFigures)
+{
+    std::mt19937 random(11);
+    const Image source = PictureOf(1200, 1000, [&](int, int) { return 0xFF000000u | (random() & 0xFFFFFFu); });
+    ASSERT_GT(DistinctColours(source), std::size_t(1) << 20);
+    const ColourReduction reduction = ReduceOrFail(source, 64);
+    ASSERT_TRUE(reduction.image);
+    EXPECT_EQ(reduction.coloursAfter, 64);
+    EXPECT_EQ(static_cast<int>(DistinctColours(*reduction.image)), 64);
+    const Difference plain = PlainDifference(source, *reduction.image);
+    EXPECT_NEAR(reduction.meanDeltaE, plain.mean, 1e-9);
+    EXPECT_EQ(reduction.maxDeltaE, plain.max);
+}
+
 // The figures are worked out on the analysis's threads and summed in one
 // order: every thread count gives their bits.
 TEST(ColourReduction, TheFiguresDoNotDependOnTheAnalysisThreads)
