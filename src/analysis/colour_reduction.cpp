@@ -388,7 +388,8 @@ constexpr std::size_t kMostHeldSourceLabs = std::size_t(1) << 20;
 class SourceLabs {
 public:
     SourceLabs(const LabConverter& converter, const ColourGroups& groups, bool needed)
-        : converter_(converter), groups_(groups)
+        : converter_(converter),
+          groups_(groups)
     {
         if (!needed || groups.colours.size() > kMostHeldSourceLabs)
             return;
