@@ -63,9 +63,9 @@ void BuildProjectWithBothPictures(benchmark::State& state, const fs::path& base)
     for (auto _ : state) {
         const Project project = ReadProject(file).Value();
         const Outcome<> applied = ApplyProject(project, file);
-        const EverythingOutcome outcome = GenerateEverything(
+        const Outcome<EverythingWritten> outcome = GenerateEverything(
             {project.index, out, std::uint8_t(project.opacity), true, project.addColours}, [](const std::string&) {});
-        if (!applied || !outcome.allWritten || outcome.files.size() != 7)
+        if (!applied || !outcome || !outcome.Value().allWritten || outcome.Value().files.size() != 7)
             state.SkipWithError("the project did not build");
         quiet.Clear();
     }

@@ -54,8 +54,9 @@ void GenerateEverythingWithBothBitmaps(benchmark::State& state, const fs::path& 
     fs::create_directories(folder);
     ScopedLogCapture quiet;
     for (auto _ : state) {
-        const EverythingOutcome outcome = GenerateEverything({"1", folder.string(), 66}, [](const std::string&) {});
-        benchmark::DoNotOptimize(outcome.allWritten);
+        const Outcome<EverythingWritten> outcome =
+            GenerateEverything({"1", folder.string(), 66}, [](const std::string&) {});
+        benchmark::DoNotOptimize(outcome.Ok());
         quiet.Clear();
     }
     fs::remove_all(folder);

@@ -51,37 +51,35 @@ Outcome<> CheckPairingName(const std::string& name)
     return {};
 }
 
-AlphaOutcome Done()
+Refusal Skipped(const std::string& name)
 {
-    return {"", 0, 1};
+    return Refusal{"skipped \"" + name + "\": " + CheckPairingName(name).Message()};
 }
 
-AlphaOutcome Failed(std::string line)
+Outcome<> WrittenOrFailed(const FileResult& written)
 {
-    return {std::move(line), 1, 1};
+    if (!written)
+        return Refusal{WriteFailureText(written)};
+    return {};
 }
 
-AlphaOutcome Skipped(const std::string& name)
+// verb says what each item does: "make", "export".
+template <typename Action>
+Outcome<> ForEachLastFirst(const std::vector<std::string>& names, const std::string& verb, Action action)
 {
-    return Failed("skipped \"" + name + "\": " + CheckPairingName(name).Message());
-}
-
-AlphaOutcome WrittenOrFailed(const FileResult& written)
-{
-    return written ? Done() : Failed(WriteFailureText(written));
-}
-
-template <typename Action> AlphaOutcome ForEachLastFirst(const std::vector<std::string>& names, Action action)
-{
-    AlphaOutcome all;
+    std::string firstFailure;
+    std::size_t failed = 0;
     for (auto name = names.rbegin(); name != names.rend(); ++name) {
-        const AlphaOutcome item = action(*name);
-        if (all.Ok())
-            all.firstFailure = item.firstFailure;
-        all.failed += item.failed;
-        all.items += item.items;
+        const Outcome<> item = action(*name);
+        if (item)
+            continue;
+        if (failed++ == 0)
+            firstFailure = item.Message();
     }
-    return all;
+    if (failed == 0)
+        return {};
+    return Refusal{"could not " + verb + " " + std::to_string(failed) + " of " + std::to_string(names.size()) +
+                   " alpha tables; the first: " + firstFailure};
 }
 
 } // namespace
@@ -121,12 +119,12 @@ std::optional<std::string> PairingSuffix(const std::string& name)
     return name.substr(name.find('-'));
 }
 
-AlphaOutcome GenerateAlphaFromPaletteFile(CAlpha& alpha, const std::string& paletteName, bool createBitmap,
-                                          const AlphaFolders& folders)
+Outcome<> GenerateAlphaFromPaletteFile(CAlpha& alpha, const std::string& paletteName, bool createBitmap,
+                                       const AlphaFolders& folders)
 {
     CPalette palette;
     if (const FileResult read = palette.Load(InFolder(folders.input, paletteName)); !read)
-        return Failed(ReadFailureText("palette", read));
+        return Refusal{ReadFailureText("palette", read)};
     const std::optional<std::string> suffix = PairingSuffix(paletteName);
     if (!suffix)
         return Skipped(paletteName);
@@ -134,32 +132,33 @@ AlphaOutcome GenerateAlphaFromPaletteFile(CAlpha& alpha, const std::string& pale
         alpha.GenerateDialogPath(InFolder(folders.output, kAlphaPrefix + *suffix), palette, createBitmap));
 }
 
-AlphaOutcome ExportAlphaFile(CAlpha& alpha, const std::string& alphaName, const AlphaFolders& folders)
+Outcome<> ExportAlphaFile(CAlpha& alpha, const std::string& alphaName, const AlphaFolders& folders)
 {
     const std::optional<std::string> suffix = PairingSuffix(alphaName);
     if (!suffix)
         return Skipped(alphaName);
     CPalette palette;
     if (const FileResult read = palette.Load(InFolder(folders.input, kPalettePrefix + *suffix)); !read)
-        return Failed(ReadFailureText("palette", read));
+        return Refusal{ReadFailureText("palette", read)};
     const std::string alphaPath = InFolder(folders.input, alphaName);
     if (const FileResult read = alpha.LoadFile(alphaPath, alphaName); !read)
-        return Failed(ReadFailureText("alpha table", read));
+        return Refusal{ReadFailureText("alpha table", read)};
     return WrittenOrFailed(
         alpha.ExportBitmap(InFolder(folders.output, kAlphaPrefix + *suffix + ".bmp"), palette.entries));
 }
 
-AlphaOutcome GenerateAlphaAll(CAlpha& alpha, const std::vector<std::string>& paletteNames, bool createBitmap,
-                              const AlphaFolders& folders)
+Outcome<> GenerateAlphaAll(CAlpha& alpha, const std::vector<std::string>& paletteNames, bool createBitmap,
+                           const AlphaFolders& folders)
 {
-    return ForEachLastFirst(paletteNames, [&](const std::string& name) {
+    return ForEachLastFirst(paletteNames, "make", [&](const std::string& name) {
         return GenerateAlphaFromPaletteFile(alpha, name, createBitmap, folders);
     });
 }
 
-AlphaOutcome ExportAlphaAll(CAlpha& alpha, const std::vector<std::string>& alphaNames, const AlphaFolders& folders)
+Outcome<> ExportAlphaAll(CAlpha& alpha, const std::vector<std::string>& alphaNames, const AlphaFolders& folders)
 {
-    return ForEachLastFirst(alphaNames, [&](const std::string& name) { return ExportAlphaFile(alpha, name, folders); });
+    return ForEachLastFirst(alphaNames, "export",
+                            [&](const std::string& name) { return ExportAlphaFile(alpha, name, folders); });
 }
 
 FileResult LoadAlphaPreset(const std::string& path)

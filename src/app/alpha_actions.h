@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/outcome.h"
 #include "tables/alpha.h"
 
 #include <optional>
@@ -39,36 +40,29 @@ struct AlphaInputFiles {
 // "al0-..dat" beside it.
 std::optional<std::string> PairingSuffix(const std::string& name);
 
-// How alpha actions came out: every file done, or the first failure in one
-// line ("could not write out/al0-a.dat: No space left on device"), as the
-// command line reports it; the log has its own lines for each.
-struct [[nodiscard]] AlphaOutcome {
-    std::string firstFailure;
-    int failed = 0; // items that failed
-    int items = 0;  // items tried
-
-    bool Ok() const { return failed == 0; }
-    explicit operator bool() const { return Ok(); }
-};
+// An alpha action is refused with its failure in one line ("could not write
+// out/al0-a.dat: No space left on device"), as the command line reports it;
+// the log has its own lines for each.
 
 // Generate Alpha: loads the palette paletteName from the input folder and
 // writes the alpha table "al0" + its suffix (and its bitmap when asked) into
 // the output folder.
-AlphaOutcome GenerateAlphaFromPaletteFile(CAlpha& alpha, const std::string& paletteName, bool createBitmap,
-                                          const AlphaFolders& folders = WindowAlphaFolders());
+Outcome<> GenerateAlphaFromPaletteFile(CAlpha& alpha, const std::string& paletteName, bool createBitmap,
+                                       const AlphaFolders& folders = WindowAlphaFolders());
 
 // Export Alpha: loads the palette "pal0" + suffix and the alpha table
 // alphaName from the input folder, and draws the table through the palette as
 // "al0" + suffix + ".bmp" in the output folder.
-AlphaOutcome ExportAlphaFile(CAlpha& alpha, const std::string& alphaName,
-                             const AlphaFolders& folders = WindowAlphaFolders());
+Outcome<> ExportAlphaFile(CAlpha& alpha, const std::string& alphaName,
+                          const AlphaFolders& folders = WindowAlphaFolders());
 
 // The ALL buttons: every name, last first; an item that fails does not stop
-// the others. The first failure is the first in that order.
-AlphaOutcome GenerateAlphaAll(CAlpha& alpha, const std::vector<std::string>& paletteNames, bool createBitmap,
-                              const AlphaFolders& folders = WindowAlphaFolders());
-AlphaOutcome ExportAlphaAll(CAlpha& alpha, const std::vector<std::string>& alphaNames,
-                            const AlphaFolders& folders = WindowAlphaFolders());
+// the others. Refused when any failed, counting them and giving the first in
+// that order: "could not make 2 of 3 alpha tables; the first: ...".
+Outcome<> GenerateAlphaAll(CAlpha& alpha, const std::vector<std::string>& paletteNames, bool createBitmap,
+                           const AlphaFolders& folders = WindowAlphaFolders());
+Outcome<> ExportAlphaAll(CAlpha& alpha, const std::vector<std::string>& alphaNames,
+                         const AlphaFolders& folders = WindowAlphaFolders());
 
 // Load RGB: reads a colour preset into alpha_table_colours from its start. A
 // short file replaces only the bytes it holds; a file that is not 51 bytes

@@ -107,7 +107,7 @@ std::optional<OutputObstacle> InputObstacle(const EverythingRequest& request, co
 }
 
 // A file of a step that failed, or of the batch when it ended.
-void NoteFailure(EverythingOutcome& outcome, const FileResult& failure)
+void NoteFailure(EverythingWritten& outcome, const FileResult& failure)
 {
     outcome.allWritten = false;
     outcome.failures.push_back(failure);
@@ -160,20 +160,16 @@ std::string ObstacleRefusal(const OutputObstacle& obstacle)
     return obstacle.path + " is " + obstacle.what;
 }
 
-EverythingOutcome GenerateEverything(const EverythingRequest& request,
-                                     const std::function<void(const std::string&)>& warn)
+Outcome<EverythingWritten> GenerateEverything(const EverythingRequest& request,
+                                              const std::function<void(const std::string&)>& warn)
 {
-    EverythingOutcome outcome;
-    if (const Outcome<> checked = CheckIndex(request.index); !checked) {
-        outcome.refusal = checked.Message();
-        return outcome;
-    }
+    if (const Outcome<> checked = CheckIndex(request.index); !checked)
+        return Refusal{checked.Message()};
     for (const OutputObstacle& obstacle : OutputObstacles(request)) {
-        if (!obstacle.followable || !request.followLinks) {
-            outcome.refusal = ObstacleRefusal(obstacle);
-            return outcome;
-        }
+        if (!obstacle.followable || !request.followLinks)
+            return Refusal{ObstacleRefusal(obstacle)};
     }
+    EverythingWritten outcome;
     const std::string folder = WithSeparator(request.outputFolder);
     const std::string& index = request.index;
     // The files are put in place together, after the last step.

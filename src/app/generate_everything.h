@@ -47,9 +47,8 @@ struct EverythingRequest {
     std::vector<std::string> inputs = {};
 };
 
-struct EverythingOutcome {
-    // Why nothing was written: the index, or what stands where a file goes.
-    std::string refusal;
+// What the set came to once it was let write.
+struct EverythingWritten {
     bool allWritten = false; // every file that was not skipped was written
     // Each file that could not be written, with its step and reason. When a
     // write failed before the files were put in place, none was replaced.
@@ -75,9 +74,10 @@ std::string ObstacleRefusal(const OutputObstacle& obstacle);
 // Nothing is written when the index is refused or an obstacle stands in the
 // way (one that can be followed only with followLinks). The files are put in
 // place together after the last step, all or none (ScopedWriteBatch); the
-// steps' lines are logged then, for the files in place.
-[[nodiscard]] EverythingOutcome GenerateEverything(const EverythingRequest& request,
-                                                   const std::function<void(const std::string&)>& warn);
+// steps' lines are logged then, for the files in place. Refused with why
+// nothing was written: the index, or what stands where a file goes.
+Outcome<EverythingWritten> GenerateEverything(const EverythingRequest& request,
+                                              const std::function<void(const std::string&)>& warn);
 
 // The name of a file of Generate everything for index: a table kind's
 // ("cliff0-3.dat"), or the palette's for no kind ("pal0-3.dat").

@@ -202,25 +202,28 @@ void RunCheck(const LoadedProject& loaded, const std::string& folder)
 {
     const Project& project = loaded.project;
     const ScratchFolder scratch(project.index);
-    EverythingOutcome outcome;
+    std::vector<std::string> files;
     {
         // The files made aside are no news; only a failure to make them is.
         ScopedLogCapture log;
         EverythingRequest request = RequestFor(loaded, scratch.Narrow());
         request.folderChosen = true;
-        outcome = GenerateEverything(request, PrintErrorLine);
-        for (const std::string& warning : outcome.warnings)
-            PrintErrorLine("warning: " + warning);
-        if (!outcome.allWritten)
+        const Outcome<EverythingWritten> outcome = GenerateEverything(request, PrintErrorLine);
+        if (outcome) {
+            for (const std::string& warning : outcome.Value().warnings)
+                PrintErrorLine("warning: " + warning);
+        }
+        if (!outcome || !outcome.Value().allWritten)
             throw OperationFailed("cannot make the files to compare: " +
                                   WithoutLastBreak(log.TextOf(LogSeverity::Failure)));
+        files = outcome.Value().files;
     }
-    const FolderCheck check = CheckFolder(project, folder, scratch.Narrow(), outcome.files);
+    const FolderCheck check = CheckFolder(project, folder, scratch.Narrow(), files);
     for (const std::string& problem : check.problems)
         LogPrintf("%s\n", problem.c_str());
     if (!check.problems.empty())
         throw OperationFailed(NotCurrentText(folder, check.problems.size(), check.current));
-    LogPrintf("%s is current: %zu files\n", folder.c_str(), outcome.files.size());
+    LogPrintf("%s is current: %zu files\n", folder.c_str(), files.size());
 }
 
 void RunBuild(const Arguments& args)

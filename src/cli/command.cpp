@@ -62,12 +62,13 @@ void RefuseOutputObstacles(const EverythingRequest& request)
     }
 }
 
-void ReportEverything(const EverythingOutcome& outcome, const std::string& folder)
+void ReportEverything(const Outcome<EverythingWritten>& everything, const std::string& folder)
 {
+    if (!everything)
+        throw OperationFailed(everything.Message());
+    const EverythingWritten& outcome = everything.Value();
     for (const std::string& warning : outcome.warnings)
         PrintErrorLine("warning: " + warning);
-    if (!outcome.refusal.empty())
-        throw OperationFailed(outcome.refusal);
     LogPrintf("%s\n", WrittenFilesLine(folder, outcome.files).c_str());
     for (const FileResult& failure : outcome.failures)
         PrintErrorLine(WriteFailureText(failure));

@@ -109,9 +109,10 @@ void AddFollowLinksOption(CommandOptions& options);
 // OperationFailed, before anything is written, naming the first thing that
 // stands where the set goes (OutputObstacles) and is not to be followed.
 void RefuseOutputObstacles(const EverythingRequest& request);
-// Prints the outcome's warnings and each file that could not be written, with
-// its reason, on standard error; OperationFailed when any file was not.
-void ReportEverything(const EverythingOutcome& outcome, const std::string& folder);
+// Prints the set's warnings and each file that could not be written, with
+// its reason, on standard error; OperationFailed when the set was refused or
+// any file was not written.
+void ReportEverything(const Outcome<EverythingWritten>& everything, const std::string& folder);
 
 // The help texts of the options most commands take.
 inline constexpr const char* kPaletteHelp = "the palette file to read (1024 bytes, as the game keeps it)";

@@ -161,14 +161,14 @@ PaletteEdit PasteEdit(const std::string& value)
         throw OperationFailed(file + ": " + std::to_string(read.fileSize) +
                               " bytes is far too large for a list of colours");
     bytes.resize(std::min<std::uint64_t>(read.fileSize, bytes.size()));
-    const PaletteParse parse =
+    const Outcome<PaletteParse> parse =
         ParseColourLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    if (!parse.error.empty())
-        throw OperationFailed(file + ": " + parse.error);
+    if (!parse)
+        throw OperationFailed(file + ": " + parse.Message());
     PaletteEdit edit;
     edit.kind = EditKind::Paste;
     edit.range = std::get<PaletteRange>(first);
-    edit.pasted = parse.colours;
+    edit.pasted = parse.Value().colours;
     return edit;
 }
 

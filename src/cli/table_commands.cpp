@@ -41,12 +41,10 @@ AlphaInputFiles ListOrFail(const std::string& folder)
 }
 
 // One line for a run of alpha items, naming the first that failed and why.
-void RequireAllDone(const AlphaOutcome& outcome, const std::string& verb)
+void RequireAllDone(const Outcome<>& outcome)
 {
-    if (outcome)
-        return;
-    throw OperationFailed("could not " + verb + " " + std::to_string(outcome.failed) + " of " +
-                          std::to_string(outcome.items) + " alpha tables; the first: " + outcome.firstFailure);
+    if (!outcome)
+        throw OperationFailed(outcome.Message());
 }
 
 // The cliff table from the palette, or from a cliff bitmap looked up in it.
@@ -152,7 +150,7 @@ void AddAlphaAllCommands(CommandLine& commands)
                  if (const auto preset = args.Optional("--colours"))
                      LoadAlphaPresetOrFail(*preset);
                  const AlphaInputFiles files = ListOrFail(folders.input);
-                 RequireAllDone(GenerateAlphaAll(g_Alpha, files.palettes, args.Flag("--bitmap"), folders), "make");
+                 RequireAllDone(GenerateAlphaAll(g_Alpha, files.palettes, args.Flag("--bitmap"), folders));
              })
         .OptionalPath("--input", "DIR", "the folder of the game's palette files (default input-files)")
         .OptionalPath("--out", "DIR", "the folder to write into (default output-files); it must exist")
@@ -165,7 +163,7 @@ void AddAlphaAllCommands(CommandLine& commands)
              [](const Arguments& args) {
                  const AlphaFolders folders = FoldersOf(args);
                  const AlphaInputFiles files = ListOrFail(folders.input);
-                 RequireAllDone(ExportAlphaAll(g_Alpha, files.alphas, folders), "export");
+                 RequireAllDone(ExportAlphaAll(g_Alpha, files.alphas, folders));
              })
         .OptionalPath("--input", "DIR", "the folder of the game's palette and alpha files (default input-files)")
         .OptionalPath("--out", "DIR", "the folder to write into (default output-files); it must exist");

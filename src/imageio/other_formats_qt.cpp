@@ -1,5 +1,6 @@
 #include "imageio/other_formats.h"
 
+#include "base/outcome.h"
 #include "bmp/bmp_byte_source.h"
 #include "bmp/bmp_reader.h"
 #include "imageio/gif_cost.h"
@@ -98,19 +99,20 @@ std::string SizeText(QSize size)
     return std::to_string(size.width()) + " x " + std::to_string(size.height());
 }
 
-std::string ScansProblem(QSize size, const JpegCost& jpeg)
+// Refused when decoding the JPEG's scans would take too long.
+Outcome<> CheckScans(QSize size, const JpegCost& jpeg)
 {
     if (jpeg.scanBlocks <= kMaxJpegScanBlocks)
         return {};
-    return "a " + SizeText(size) + " JPEG whose " + std::to_string(jpeg.scans) + " scans pass over " +
-           std::to_string(jpeg.scanBlocks) + " blocks takes too long to decode (at most " +
-           std::to_string(kMaxJpegScanBlocks) + " allowed)";
+    return Refusal{"a " + SizeText(size) + " JPEG whose " + std::to_string(jpeg.scans) + " scans pass over " +
+                   std::to_string(jpeg.scanBlocks) + " blocks takes too long to decode (at most " +
+                   std::to_string(kMaxJpegScanBlocks) + " allowed)"};
 }
 
-// Why decoding a picture of this size and format would take more memory
-// than Qt may have beside the Image; empty when it may.
-std::string MemoryProblem(const PictureInput& input, const QImageReader& reader, QSize size, QImage::Format format,
-                          const JpegCost& jpeg)
+// Refused with why decoding a picture of this size and format would take
+// more memory than Qt may have beside the Image.
+Outcome<> CheckDecodeMemory(const PictureInput& input, const QImageReader& reader, QSize size, QImage::Format format,
+                            const JpegCost& jpeg)
 {
     const std::int64_t bits = QImage::toPixelFormat(format).bitsPerPixel();
     const std::int64_t fullBytes = std::int64_t(size.width()) * size.height() * bits / 8;
@@ -124,26 +126,26 @@ std::string MemoryProblem(const PictureInput& input, const QImageReader& reader,
     const std::string needs = " needs " + Megabytes(bytes) + " to decode, more than the " +
                               std::to_string(kQtDecodeLimitMegabytes) + " MB allowed outside BMP";
     if (jpeg.coefficientBytes > 0)
-        return "a " + SizeText(size) + " JPEG of several scans" + needs;
-    return "a " + SizeText(size) + " picture of " + std::to_string(bits) + " bits per pixel" + needs;
+        return Refusal{"a " + SizeText(size) + " JPEG of several scans" + needs};
+    return Refusal{"a " + SizeText(size) + " picture of " + std::to_string(bits) + " bits per pixel" + needs};
 }
 
-// Why Qt should not decode the picture, from what its header says; empty
-// when it may.
-std::string SizeProblem(const PictureInput& input, QImageReader& reader)
+// Refused with why Qt should not decode the picture, from what its header
+// says.
+Outcome<> CheckDecodeSize(const PictureInput& input, QImageReader& reader)
 {
     const QSize size = reader.size();
     if (!size.isValid())
         return {};
     if (ExceedsPixelLimit(size.width(), size.height()))
-        return PixelLimitReason(size.width(), size.height());
+        return Refusal{PixelLimitReason(size.width(), size.height())};
     const QImage::Format format = DecodedFormat(reader);
     if (format == QImage::Format_Invalid)
         return {};
     const JpegCost jpeg = JpegCostOf(input, reader);
-    if (std::string problem = ScansProblem(size, jpeg); !problem.empty())
-        return problem;
-    return MemoryProblem(input, reader, size, format, jpeg);
+    if (Outcome<> scans = CheckScans(size, jpeg); !scans)
+        return scans;
+    return CheckDecodeMemory(input, reader, size, format, jpeg);
 }
 
 // Converts in strips into image, or a new Image when there is none of the
@@ -186,8 +188,8 @@ ImageFileOutcome DecodeOtherFormat(const PictureInput& input)
     QImageReader::setAllocationLimit(kQtDecodeLimitMegabytes);
     PictureReader picture(input);
     QImageReader& reader = picture.Get();
-    if (const std::string problem = SizeProblem(input, reader); !problem.empty())
-        return FileRefusal(path, problem);
+    if (const Outcome<> sized = CheckDecodeSize(input, reader); !sized)
+        return FileRefusal(path, sized.Message());
     const QSize size = reader.size();
     const QImage::Format format = DecodedFormat(reader);
     std::shared_ptr<Image> image;

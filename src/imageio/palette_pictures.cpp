@@ -25,24 +25,24 @@ using ColourTable = std::vector<RGB>;
 
 // Decodes the picture for its cells; where it is no swatch, its colour table
 // serves.
-PaletteParse ReadPicture(const std::string& path, const ColourTable& table)
+Outcome<PaletteParse> ReadPicture(const std::string& path, const ColourTable& table)
 {
     // The picture readers take the file again, and a pipe's bytes are gone.
     if (IsPipe(path))
-        return {{}, "a picture's palette is read from its file, not from a pipe", {}};
+        return Refusal{"a picture's palette is read from its file, not from a pipe"};
     const ImageFileOutcome decode = DecodeImageFile(path);
     if (decode)
         if (std::optional<std::vector<RGB>> cells = SwatchColours(*decode.Value()))
-            return {std::move(*cells), {}, {}};
+            return PaletteParse{std::move(*cells), {}};
     if (!table.empty())
-        return {table, {}, {}};
+        return PaletteParse{table, {}};
     if (!decode) {
         // The decoder names the file itself; the reader adds the name again.
         const std::string prefix = path + ": ";
         const std::string& message = decode.Message();
-        return {{}, message.rfind(prefix, 0) == 0 ? message.substr(prefix.size()) : message, {}};
+        return Refusal{message.rfind(prefix, 0) == 0 ? message.substr(prefix.size()) : message};
     }
-    return {{}, "a picture without a colour table must be a swatch: square, 16 x 16 cells of one colour each", {}};
+    return Refusal{"a picture without a colour table must be a swatch: square, 16 x 16 cells of one colour each"};
 }
 
 // PNG: the 8-byte signature, then chunks.
@@ -61,7 +61,7 @@ ColourTable IndexedColourTable(const std::string& path)
     return read ? read.Value()->colours : ColourTable{};
 }
 
-PaletteParse ReadIndexedPicture(std::span<const std::uint8_t>, const std::string& path)
+Outcome<PaletteParse> ReadIndexedPicture(std::span<const std::uint8_t>, const std::string& path)
 {
     return ReadPicture(path, IndexedColourTable(path));
 }
@@ -109,7 +109,7 @@ ColourTable GifColourTable(std::span<const std::uint8_t> bytes)
     return {};
 }
 
-PaletteParse ReadGif(std::span<const std::uint8_t> bytes, const std::string& path)
+Outcome<PaletteParse> ReadGif(std::span<const std::uint8_t> bytes, const std::string& path)
 {
     return ReadPicture(path, GifColourTable(bytes));
 }

@@ -31,20 +31,20 @@ std::vector<RGB> ActColours(std::span<const std::uint8_t> bytes, std::size_t cou
     return colours;
 }
 
-PaletteParse ReadAct(std::span<const std::uint8_t> bytes, const std::string&)
+Outcome<PaletteParse> ReadAct(std::span<const std::uint8_t> bytes, const std::string&)
 {
     if (bytes.size() != kPaletteBytes && bytes.size() != kLongBytes)
-        return {{}, std::to_string(bytes.size()) + " bytes: a colour table is 768 or 772 bytes long", {}};
+        return Refusal{std::to_string(bytes.size()) + " bytes: a colour table is 768 or 772 bytes long"};
     if (bytes.size() == kPaletteBytes)
-        return {ActColours(bytes, kPaletteEntries), {}, {}};
+        return PaletteParse{ActColours(bytes, kPaletteEntries), {}};
     const unsigned count = bytes[768] << 8 | bytes[769];
     const unsigned transparent = bytes[770] << 8 | bytes[771];
     if (count == 0 || count > kPaletteEntries)
-        return {{}, "the colour count at byte 768 is " + std::to_string(count) + ", not 1 to 256", {}};
+        return Refusal{"the colour count at byte 768 is " + std::to_string(count) + ", not 1 to 256"};
     std::string note;
     if (transparent != kNoTransparency)
         note = "entry " + std::to_string(transparent) + " is marked transparent there; its colour is kept";
-    return {ActColours(bytes, count), {}, note};
+    return PaletteParse{ActColours(bytes, count), note};
 }
 
 PaletteBytes WriteAct(const PaletteEntries& entries)

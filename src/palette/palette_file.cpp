@@ -78,7 +78,7 @@ bool RecognisesGame(std::span<const std::uint8_t> bytes, std::string_view extens
     return (bytes.size() == kPaletteFileBytes && HasZeroFourthBytes(bytes)) || extension == ".dat";
 }
 
-PaletteParse ReadGame(std::span<const std::uint8_t> bytes, const std::string&)
+Outcome<PaletteParse> ReadGame(std::span<const std::uint8_t> bytes, const std::string&)
 {
     PaletteParse parse;
     for (std::size_t i = 0; i + 3 < bytes.size() && i < kPaletteFileBytes; i += 4)

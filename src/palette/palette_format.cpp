@@ -145,11 +145,14 @@ PaletteFileRead ReadPaletteFile(const std::string& path, PaletteCodecs codecs, c
     }
     // A game palette known by its content is whole, 1024 bytes: read from
     // the bytes in hand, which a pipe cannot give twice.
-    const PaletteParse parse = read.codec->read(file.bytes, path);
+    const Outcome<PaletteParse> parsed = read.codec->read(file.bytes, path);
+    if (!parsed) {
+        read.error = path + ": " + parsed.Message();
+        return read;
+    }
+    const PaletteParse& parse = parsed.Value();
     const std::size_t count = parse.colours.size();
-    if (!parse.error.empty())
-        read.error = path + ": " + parse.error;
-    else if (count == 0)
+    if (count == 0)
         read.error = path + ": holds no colours";
     else if (count > kPaletteEntries)
         read.error = path + ": holds " + std::to_string(count) + " colours; a palette has 256 at most";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/outcome.h"
 #include "palette/palette.h"
 
 #include <cstdint>
@@ -8,12 +9,11 @@
 #include <string_view>
 #include <vector>
 
-// What a palette file of one kind holds: its colours in order, or what is
-// wrong with it, without the file's name ("line 12: expected three numbers
-// from 0 to 255").
+// What a palette file of one kind holds: its colours in order. A reader is
+// refused with what is wrong with the file, without the file's name ("line
+// 12: expected three numbers from 0 to 255").
 struct PaletteParse {
     std::vector<RGB> colours;
-    std::string error;
     std::string note; // what the reader did beyond reading: a scaling, a transparent index
 };
 
@@ -35,7 +35,7 @@ struct PaletteCodec {
     // extension is the file's own, lower case, with its dot.
     bool (*recognises)(std::span<const std::uint8_t> bytes, std::string_view extension);
     // path only for the kinds a decoder reads from the file itself.
-    PaletteParse (*read)(std::span<const std::uint8_t> bytes, const std::string& path);
+    Outcome<PaletteParse> (*read)(std::span<const std::uint8_t> bytes, const std::string& path);
     PaletteBytes (*write)(const PaletteEntries& entries);
 };
 
@@ -90,4 +90,4 @@ PaletteEntries FilledWithBlack(std::span<const RGB> colours);
 // The clipboard's form of colours, one "#rrggbb" a line, as other tools take
 // it; read back with or without "#", blank lines skipped.
 std::string ColourLines(std::span<const RGB> colours);
-PaletteParse ParseColourLines(std::string_view text);
+Outcome<PaletteParse> ParseColourLines(std::string_view text);

@@ -21,25 +21,21 @@ bool IsHeaderField(std::string_view text)
     return text.starts_with("Name:") || text.starts_with("Columns:");
 }
 
-PaletteParse ReadGimp(std::span<const std::uint8_t> bytes, const std::string&)
+Outcome<PaletteParse> ReadGimp(std::span<const std::uint8_t> bytes, const std::string&)
 {
     PaletteParse parse;
     TextLines lines(bytes);
     const std::optional<TextLine> header = lines.Next();
-    if (!header || header->text != kGimpHeader) {
-        parse.error = "line 1: expected \"GIMP Palette\"";
-        return parse;
-    }
+    if (!header || header->text != kGimpHeader)
+        return Refusal{"line 1: expected \"GIMP Palette\""};
     while (const std::optional<TextLine> line = lines.Next()) {
         const std::string_view text = line->text;
         if (Words(text).empty() || text.find_first_not_of(" \t") == text.find('#') ||
             (parse.colours.empty() && IsHeaderField(text)))
             continue;
         const std::optional<RGB> colour = DecimalColour(text);
-        if (!colour) {
-            parse.error = LineError(*line, kThreeNumbers);
-            return parse;
-        }
+        if (!colour)
+            return Refusal{LineError(*line, kThreeNumbers)};
         parse.colours.push_back(*colour);
     }
     return parse;

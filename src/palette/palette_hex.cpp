@@ -13,7 +13,7 @@ bool RecognisesHex(std::span<const std::uint8_t> bytes, std::string_view)
     return first && HexColour(*first);
 }
 
-PaletteParse ReadHex(std::span<const std::uint8_t> bytes, const std::string&)
+Outcome<PaletteParse> ReadHex(std::span<const std::uint8_t> bytes, const std::string&)
 {
     PaletteParse parse;
     TextLines lines(bytes);
@@ -22,10 +22,8 @@ PaletteParse ReadHex(std::span<const std::uint8_t> bytes, const std::string&)
         if (words.empty())
             continue;
         const std::optional<RGB> colour = words.size() == 1 ? HexColour(words[0]) : std::nullopt;
-        if (!colour) {
-            parse.error = LineError(*line, "expected RRGGBB, six hexadecimal digits");
-            return parse;
-        }
+        if (!colour)
+            return Refusal{LineError(*line, "expected RRGGBB, six hexadecimal digits")};
         parse.colours.push_back(*colour);
     }
     return parse;
@@ -40,7 +38,7 @@ PaletteBytes WriteHex(const PaletteEntries& entries)
 
 const PaletteCodec kHexPaletteCodec{"hex", ".hex", "hex colours, one RRGGBB a line", RecognisesHex, ReadHex, WriteHex};
 
-PaletteParse ParseColourLines(std::string_view text)
+Outcome<PaletteParse> ParseColourLines(std::string_view text)
 {
     return ReadHex(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), {});
 }

@@ -27,42 +27,32 @@ std::optional<TextLine> FirstStrayLine(TextLines& lines)
     return std::nullopt;
 }
 
-PaletteParse ReadJasc(std::span<const std::uint8_t> bytes, const std::string&)
+Outcome<PaletteParse> ReadJasc(std::span<const std::uint8_t> bytes, const std::string&)
 {
     PaletteParse parse;
     TextLines lines(bytes);
     const std::optional<TextLine> header = lines.Next();
-    if (!header || header->text != kJascHeader) {
-        parse.error = "line 1: expected \"JASC-PAL\"";
-        return parse;
-    }
+    if (!header || header->text != kJascHeader)
+        return Refusal{"line 1: expected \"JASC-PAL\""};
     const std::optional<TextLine> version = lines.Next();
-    if (!version || version->text != "0100") {
-        parse.error = "line 2: expected the version 0100";
-        return parse;
-    }
+    if (!version || version->text != "0100")
+        return Refusal{"line 2: expected the version 0100"};
     const std::optional<TextLine> countLine = lines.Next();
     const std::optional<int> count = countLine ? DecimalIn(countLine->text, 0, kLargestCount) : std::nullopt;
-    if (!count) {
-        parse.error = "line 3: expected the number of colours";
-        return parse;
-    }
+    if (!count)
+        return Refusal{"line 3: expected the number of colours"};
     for (int i = 0; i < *count; ++i) {
         const std::optional<TextLine> line = lines.Next();
-        if (!line) {
-            parse.error = "line " + std::to_string(4 + i) + ": the file ends after " + std::to_string(i) + " of the " +
-                          std::to_string(*count) + " colours line 3 gives";
-            return parse;
-        }
+        if (!line)
+            return Refusal{"line " + std::to_string(4 + i) + ": the file ends after " + std::to_string(i) + " of the " +
+                           std::to_string(*count) + " colours line 3 gives"};
         const std::optional<RGB> colour = DecimalColour(line->text);
-        if (!colour || Words(line->text).size() > 3) {
-            parse.error = LineError(*line, kThreeNumbers);
-            return parse;
-        }
+        if (!colour || Words(line->text).size() > 3)
+            return Refusal{LineError(*line, kThreeNumbers)};
         parse.colours.push_back(*colour);
     }
     if (const std::optional<TextLine> stray = FirstStrayLine(lines))
-        parse.error = LineError(*stray, "more colours than the " + std::to_string(*count) + " line 3 gives");
+        return Refusal{LineError(*stray, "more colours than the " + std::to_string(*count) + " line 3 gives")};
     return parse;
 }
 

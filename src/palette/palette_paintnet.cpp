@@ -15,7 +15,7 @@ bool RecognisesPaintNet(std::span<const std::uint8_t> bytes, std::string_view)
     return first && HexDigits(*first, 8);
 }
 
-PaletteParse ReadPaintNet(std::span<const std::uint8_t> bytes, const std::string&)
+Outcome<PaletteParse> ReadPaintNet(std::span<const std::uint8_t> bytes, const std::string&)
 {
     PaletteParse parse;
     TextLines lines(bytes);
@@ -24,10 +24,8 @@ PaletteParse ReadPaintNet(std::span<const std::uint8_t> bytes, const std::string
         if (words.empty() || words[0][0] == ';')
             continue;
         const std::optional<std::uint32_t> argb = words.size() == 1 ? HexDigits(words[0], 8) : std::nullopt;
-        if (!argb) {
-            parse.error = LineError(*line, "expected AARRGGBB, eight hexadecimal digits");
-            return parse;
-        }
+        if (!argb)
+            return Refusal{LineError(*line, "expected AARRGGBB, eight hexadecimal digits")};
         parse.colours.push_back(RGB{std::uint8_t(*argb >> 16), std::uint8_t(*argb >> 8), std::uint8_t(*argb)});
     }
     return parse;

@@ -37,10 +37,10 @@ std::string SizeError(std::size_t size)
     return std::to_string(size) + " bytes: a raw RGB palette is 768 bytes long";
 }
 
-PaletteParse ReadRaw(std::span<const std::uint8_t> bytes, const std::string&)
+Outcome<PaletteParse> ReadRaw(std::span<const std::uint8_t> bytes, const std::string&)
 {
     if (bytes.size() != kPaletteBytes)
-        return {{}, SizeError(bytes.size()), {}};
+        return Refusal{SizeError(bytes.size())};
     PaletteParse parse;
     for (std::size_t i = 0; i < kPaletteBytes; i += 3)
         parse.colours.push_back(RGB{bytes[i], bytes[i + 1], bytes[i + 2]});
@@ -67,31 +67,29 @@ int NearestLevelScaled(std::uint8_t value)
     return (value * 63 + 127) / 255;
 }
 
-PaletteParse ReadVga(std::span<const std::uint8_t> bytes, std::uint8_t (*fromLevel)(int))
+Outcome<PaletteParse> ReadVga(std::span<const std::uint8_t> bytes, std::uint8_t (*fromLevel)(int))
 {
-    PaletteParse parse = ReadRaw(bytes, {});
-    if (!parse.error.empty())
+    Outcome<PaletteParse> parse = ReadRaw(bytes, {});
+    if (!parse)
         return parse;
     if (const auto high = std::find_if(bytes.begin(), bytes.end(), [](std::uint8_t byte) { return byte >= 64; });
         high != bytes.end())
-        return {{},
-                "byte " + std::to_string(high - bytes.begin()) + " is " + std::to_string(*high) +
-                    ": a 6-bit VGA palette holds 0 to 63",
-                {}};
-    for (RGB& colour : parse.colours)
+        return Refusal{"byte " + std::to_string(high - bytes.begin()) + " is " + std::to_string(*high) +
+                       ": a 6-bit VGA palette holds 0 to 63"};
+    for (RGB& colour : parse.Value().colours)
         colour = RGB{fromLevel(colour.r), fromLevel(colour.g), fromLevel(colour.b)};
     return parse;
 }
 
-PaletteParse ReadVgaScaled(std::span<const std::uint8_t> bytes, const std::string&)
+Outcome<PaletteParse> ReadVgaScaled(std::span<const std::uint8_t> bytes, const std::string&)
 {
-    PaletteParse parse = ReadVga(bytes, LevelScaled);
-    if (parse.error.empty())
-        parse.note = "every byte is 63 at most: read as 6-bit VGA, each level x 255 / 63";
+    Outcome<PaletteParse> parse = ReadVga(bytes, LevelScaled);
+    if (parse)
+        parse.Value().note = "every byte is 63 at most: read as 6-bit VGA, each level x 255 / 63";
     return parse;
 }
 
-PaletteParse ReadVgaTimes4(std::span<const std::uint8_t> bytes, const std::string&)
+Outcome<PaletteParse> ReadVgaTimes4(std::span<const std::uint8_t> bytes, const std::string&)
 {
     return ReadVga(bytes, LevelTimes4);
 }

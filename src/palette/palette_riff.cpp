@@ -29,24 +29,20 @@ bool RecognisesRiff(std::span<const std::uint8_t> bytes, std::string_view)
     return HasId(bytes, 0, "RIFF") && HasId(bytes, 8, "PAL ");
 }
 
-PaletteParse ColoursOfDataChunk(std::span<const std::uint8_t> data)
+Outcome<PaletteParse> ColoursOfDataChunk(std::span<const std::uint8_t> data)
 {
-    PaletteParse parse;
-    if (data.size() < 4) {
-        parse.error = "the data chunk is too short for its colour count";
-        return parse;
-    }
+    if (data.size() < 4)
+        return Refusal{"the data chunk is too short for its colour count"};
     const std::size_t count = data[2] | data[3] << 8;
-    if (data.size() < 4 + 4 * count) {
-        parse.error = "the data chunk holds fewer than the " + std::to_string(count) + " colours it counts";
-        return parse;
-    }
+    if (data.size() < 4 + 4 * count)
+        return Refusal{"the data chunk holds fewer than the " + std::to_string(count) + " colours it counts"};
+    PaletteParse parse;
     for (std::size_t i = 0; i < count; ++i)
         parse.colours.push_back(RGB{data[4 + 4 * i], data[5 + 4 * i], data[6 + 4 * i]});
     return parse;
 }
 
-PaletteParse ReadRiff(std::span<const std::uint8_t> bytes, const std::string&)
+Outcome<PaletteParse> ReadRiff(std::span<const std::uint8_t> bytes, const std::string&)
 {
     // Chunks run to the file's end: writers get the RIFF size wrong (short
     // by the "PAL " or zero), and a chunk the file holds is read.
@@ -55,12 +51,12 @@ PaletteParse ReadRiff(std::span<const std::uint8_t> bytes, const std::string&)
     while (at + 8 <= end) {
         const std::size_t size = U32At(bytes, at + 4);
         if (size > end - at - 8)
-            return {{}, "the chunk at byte " + std::to_string(at) + " runs past the end of the file", {}};
+            return Refusal{"the chunk at byte " + std::to_string(at) + " runs past the end of the file"};
         if (HasId(bytes, at, "data"))
             return ColoursOfDataChunk(bytes.subspan(at + 8, size));
         at += 8 + size + size % 2;
     }
-    return {{}, "the RIFF palette has no data chunk", {}};
+    return Refusal{"the RIFF palette has no data chunk"};
 }
 
 void PutU16(std::vector<std::uint8_t>& bytes, unsigned value)

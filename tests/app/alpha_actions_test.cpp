@@ -3,6 +3,7 @@
 #include "base/file_read.h"
 #include "base/log.h"
 #include "base/platform.h"
+#include "support/refusal_text.h"
 #include "support/temp_dir.h"
 #include "tables/scoped_alpha_colours.h"
 #include "tables/table_checks.h"
@@ -241,9 +242,7 @@ TEST_F(AlphaActions, ExportStopsAtTheFirstFileThatCannotBeRead)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         ScopedLogCapture log;
-        const AlphaOutcome outcome = ExportAlphaFile(alpha_, row.name, folders_);
-        EXPECT_FALSE(outcome);
-        EXPECT_EQ(outcome.firstFailure, row.failure);
+        EXPECT_EQ(RefusalText(ExportAlphaFile(alpha_, row.name, folders_)), row.failure);
         EXPECT_EQ(log.Text(), row.logged);
     }
     EXPECT_TRUE(OutputFiles().empty());
@@ -254,11 +253,9 @@ TEST_F(AlphaActions, GenerateAllRunsLastFirstAndGoesOnAfterAFailure)
     AddPalette("pal0-b.dat", 2);
     const std::vector<std::string> names = {"pal0-a.dat", "pal0-b.dat", "pal0-c.dat"};
     ScopedLogCapture log;
-    const AlphaOutcome outcome = GenerateAlphaAll(alpha_, names, false, folders_);
-    EXPECT_FALSE(outcome);
-    EXPECT_EQ(outcome.failed, 2);
-    EXPECT_EQ(outcome.items, 3);
-    EXPECT_EQ(outcome.firstFailure, "cannot read the palette " + In("pal0-c.dat") + ": No such file or directory")
+    EXPECT_EQ(RefusalText(GenerateAlphaAll(alpha_, names, false, folders_)),
+              "could not make 2 of 3 alpha tables; the first: cannot read the palette " + In("pal0-c.dat") +
+                  ": No such file or directory")
         << "the first to fail, last first";
     const std::string failed = "Failed to load the color palette, ensure the following file exists:\n    ";
     EXPECT_EQ(log.Text(), failed + In("pal0-c.dat") + "\nAlpha::Generate done\n" + failed + In("pal0-a.dat") + "\n");

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "base/log.h"
+#include "support/refusal_text.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ protected:
         g_Cliff.table.fill(7);
     }
 
-    EverythingOutcome Run(const std::string& index)
+    Outcome<EverythingWritten> Run(const std::string& index)
     {
         return GenerateEverything({index, folder.path().string(), 40},
                                   [this](const std::string& w) { warnings.push_back(w); });
@@ -64,7 +65,7 @@ TEST_F(GenerateEverythingTest, RefusedIndexesWriteNothingAndWarnOfNothing)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(Run(row.index).refusal, row.message);
+        EXPECT_EQ(RefusalText(Run(row.index)), row.message);
     }
     EXPECT_TRUE(warnings.empty());
     EXPECT_TRUE(fs::is_empty(folder.path()));
@@ -73,8 +74,9 @@ TEST_F(GenerateEverythingTest, RefusedIndexesWriteNothingAndWarnOfNothing)
 
 TEST_F(GenerateEverythingTest, WithoutBitmapsWarnsBigFadeFirstAndWritesFiveFiles)
 {
-    const EverythingOutcome outcome = Run("a");
-    EXPECT_EQ(outcome.refusal, "");
+    const Outcome<EverythingWritten> written = Run("a");
+    ASSERT_TRUE(written) << written.Message();
+    const EverythingWritten& outcome = written.Value();
     EXPECT_TRUE(outcome.allWritten);
     EXPECT_EQ(warnings,
               (std::vector<std::string>{"No BigFade bitmap loaded! Skipping..", "No Sky bitmap loaded! Skipping.."}));
@@ -86,7 +88,7 @@ TEST_F(GenerateEverythingTest, WithoutBitmapsWarnsBigFadeFirstAndWritesFiveFiles
 
 TEST_F(GenerateEverythingTest, WritesTheTablesAsTheirOwnGeneratorsDo)
 {
-    ASSERT_TRUE(Run("a-12_B").allWritten);
+    ASSERT_TRUE(Run("a-12_B").Value().allWritten);
     TempDir expected;
     CFade fade;
     CGhost ghost;
@@ -104,8 +106,8 @@ TEST_F(GenerateEverythingTest, TablesAlreadyBuiltAreWrittenAsTheyStandWithTheSam
 {
     g_Fade.table.fill(11);
     g_Ghost.table.fill(22);
-    const EverythingOutcome outcome =
-        GenerateEverything({"a", folder.path().string(), 40, true}, [](const std::string&) {});
+    const EverythingWritten outcome =
+        GenerateEverything({"a", folder.path().string(), 40, true}, [](const std::string&) {}).Value();
     EXPECT_TRUE(outcome.allWritten);
     EXPECT_EQ(ReadAll(folder.File("fade0-a.dat")), std::vector<std::uint8_t>(kFadeBytes, 11));
     EXPECT_EQ(ReadAll(folder.File("ghost0-a.dat")), std::vector<std::uint8_t>(kGhostBytes, 22));
@@ -130,8 +132,10 @@ TEST_F(GenerateEverythingTest, PicturesWhoseColoursWereAddedAreNotCountedAgain)
     } rows[] = {{"counted", false, 2}, {"added", true, 0}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const EverythingOutcome outcome =
+        const Outcome<EverythingWritten> written =
             GenerateEverything({"a", folder.path().string(), 40, false, row.coloursAdded}, [](const std::string&) {});
+        ASSERT_TRUE(written) << written.Message();
+        const EverythingWritten& outcome = written.Value();
         EXPECT_TRUE(outcome.allWritten);
         EXPECT_EQ(outcome.warnings.size(), row.warnings);
     }
@@ -143,10 +147,10 @@ TEST_F(GenerateEverythingTest, AFailedWriteReplacesNoFileOfTheSet)
 {
     WriteAll(folder.File("pal0-a.dat"), std::vector<std::uint8_t>(1024, 9));
     HUELOOM_SKIP_WITHOUT_FILE_SIZE_LIMIT();
-    EverythingOutcome outcome;
+    EverythingWritten outcome;
     {
         ScopedFileSizeLimit limit(20000); // room for the palette, not the alpha table after it
-        outcome = Run("a");
+        outcome = Run("a").Value();
     }
     EXPECT_FALSE(outcome.allWritten);
     ASSERT_EQ(outcome.failures.size(), 1u);
@@ -194,15 +198,15 @@ TEST_F(GenerateEverythingTest, WritesOnlyRegularFilesInsideItsFolder)
         row.arrange(in, outside.path());
         EverythingRequest request{"a", in.string(), 40};
         request.followLinks = row.followLinks;
-        const EverythingOutcome outcome = GenerateEverything(request, [](const std::string&) {});
+        const Outcome<EverythingWritten> outcome = GenerateEverything(request, [](const std::string&) {});
         if (*row.refusalEnd) {
-            EXPECT_NE(outcome.refusal.find(row.refusalEnd), std::string::npos) << outcome.refusal;
+            EXPECT_NE(RefusalText(outcome).find(row.refusalEnd), std::string::npos) << RefusalText(outcome);
             EXPECT_EQ(ReadAll(outside.File("victim")), std::vector<std::uint8_t>(10, 1));
             EXPECT_FALSE(fs::exists(outside.path() / "autostart"));
             EXPECT_FALSE(fs::exists(in / "ghost0-a.dat")) << "nothing is written";
         } else {
-            EXPECT_EQ(outcome.refusal, "");
-            EXPECT_TRUE(outcome.allWritten);
+            ASSERT_TRUE(outcome) << outcome.Message();
+            EXPECT_TRUE(outcome.Value().allWritten);
             EXPECT_EQ(ReadAll(outside.File("victim")).size(), 1024u) << "the link's target is replaced";
         }
     }
@@ -217,8 +221,8 @@ TEST_F(GenerateEverythingTest, AFolderThatIsALinkIsTakenOnlyWhenChosen)
         SCOPED_TRACE(chosen ? "chosen" : "from a project");
         EverythingRequest request{"a", link.string() + "/", 40};
         request.folderChosen = chosen;
-        const EverythingOutcome outcome = GenerateEverything(request, [](const std::string&) {});
-        EXPECT_EQ(outcome.refusal.empty(), chosen) << outcome.refusal;
+        const Outcome<EverythingWritten> outcome = GenerateEverything(request, [](const std::string&) {});
+        EXPECT_EQ(outcome.Ok(), chosen) << RefusalText(outcome);
         EXPECT_EQ(fs::exists(elsewhere.path() / "pal0-a.dat"), chosen);
     }
 }
@@ -230,9 +234,9 @@ TEST_F(GenerateEverythingTest, AnInputAtThePlaceOfAnOutputIsNeverReplaced)
     EverythingRequest request{"a", folder.path().string(), 40};
     request.followLinks = true;
     request.inputs = {(folder.path() / "mod.hueloom").string()};
-    const EverythingOutcome outcome = GenerateEverything(request, [](const std::string&) {});
-    EXPECT_EQ(outcome.refusal, folder.File("pal0-a.dat") + " is also one of the files the set is made from (" +
-                                   (folder.path() / "mod.hueloom").string() + ")");
+    const Outcome<EverythingWritten> outcome = GenerateEverything(request, [](const std::string&) {});
+    EXPECT_EQ(RefusalText(outcome), folder.File("pal0-a.dat") + " is also one of the files the set is made from (" +
+                                        (folder.path() / "mod.hueloom").string() + ")");
     EXPECT_EQ(ReadAll(folder.File("pal0-a.dat")), std::vector<std::uint8_t>(1024, 3));
 }
 

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "palette/palette_codecs.h"
 #include "support/pipe_of.h"
+#include "support/refusal_text.h"
 #include "support/sample_palettes.h"
 #include "support/temp_dir.h"
 
@@ -254,10 +255,10 @@ TEST(PaletteFormats, ColourLinesAreTheClipboardsFormBothWays)
 {
     const std::vector<RGB> colours{{0xa0, 0xb0, 0xc0}, {0, 0, 0}, {255, 1, 2}};
     EXPECT_EQ(ColourLines(colours), "#a0b0c0\n#000000\n#ff0102\n");
-    const PaletteParse parse = ParseColourLines("#A0B0C0\r\n000000\n\n#ff0102");
-    EXPECT_EQ(parse.error, "");
-    EXPECT_EQ(parse.colours, colours);
-    EXPECT_EQ(ParseColourLines("#a0b0c0\nred\n").error, "line 2: expected RRGGBB, six hexadecimal digits");
+    const Outcome<PaletteParse> parse = ParseColourLines("#A0B0C0\r\n000000\n\n#ff0102");
+    ASSERT_TRUE(parse) << parse.Message();
+    EXPECT_EQ(parse.Value().colours, colours);
+    EXPECT_EQ(RefusalText(ParseColourLines("#a0b0c0\nred\n")), "line 2: expected RRGGBB, six hexadecimal digits");
 }
 
 } // namespace

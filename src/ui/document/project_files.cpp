@@ -119,13 +119,13 @@ class ProjectWriter final : public ProjectSaving {
 public:
     ProjectWriter(const WindowView& view, const fs::path& file) : view_(view), file_(file) { }
 
-    ProjectPlan Plan()
+    Outcome<ProjectPlan> Plan()
     {
         if (const Outcome<> checked = CheckIndex(g_State.index); !checked && !g_State.index.empty())
-            return {{}, {}, {}, checked.Message()};
+            return Refusal{checked.Message()};
         Project project = ProjectKeysOf(g_State, *this);
         project.window = WindowKeyOf();
-        return {std::move(project), std::move(sides_), std::move(notes_), {}};
+        return ProjectPlan{std::move(project), std::move(sides_), std::move(notes_)};
     }
 
     // What the entries of the key "window" write with.
@@ -524,7 +524,7 @@ private:
 
 } // namespace
 
-ProjectPlan PlanWindowProject(const WindowView& view, const fs::path& file)
+Outcome<ProjectPlan> PlanWindowProject(const WindowView& view, const fs::path& file)
 {
     return ProjectWriter(view, file).Plan();
 }

@@ -23,17 +23,17 @@ struct SideFile {
 };
 
 // What a save of the program's state writes: the project and the files
-// beside it; or the one message of why it cannot be saved.
+// beside it.
 struct ProjectPlan {
     Project project;
     std::vector<SideFile> sides;
     // Lines for the log: a picture whose file is gone or changed is kept
     // beside the project, so that the project opens as it was saved.
     std::vector<std::string> notes;
-    std::string refusal;
 };
 
-[[nodiscard]] ProjectPlan PlanWindowProject(const WindowView& view, const std::filesystem::path& file);
+// Refused with the one message of why the state cannot be saved.
+Outcome<ProjectPlan> PlanWindowProject(const WindowView& view, const std::filesystem::path& file);
 // Writes the files beside, then the project; the first failure's message,
 // or nothing when all was written.
 Outcome<> WriteWindowProject(const ProjectPlan& plan, const std::filesystem::path& file);

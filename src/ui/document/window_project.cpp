@@ -195,11 +195,12 @@ bool WindowProject::SaveTo(const QString& file)
 {
     const QString absolute = QFileInfo(file).absoluteFilePath();
     const std::filesystem::path path = PathFromNarrow(NativePath(absolute));
-    const ProjectPlan plan = PlanWindowProject(view_, path);
-    if (!plan.refusal.empty()) {
-        prompts_.Error(CoreText(plan.refusal));
+    const Outcome<ProjectPlan> planned = PlanWindowProject(view_, path);
+    if (!planned) {
+        prompts_.Error(CoreText(planned.Message()));
         return false;
     }
+    const ProjectPlan& plan = planned.Value();
     if (!MayReplace(plan.sides, absolute))
         return false;
     if (const Outcome<> written = WriteWindowProject(plan, path); !written) {

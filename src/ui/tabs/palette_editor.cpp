@@ -188,14 +188,14 @@ void PaletteEditor::Copy()
 
 void PaletteEditor::Paste()
 {
-    const PaletteParse parse = ParseColourLines(QGuiApplication::clipboard()->text().toStdString());
-    if (!parse.error.empty()) {
+    const Outcome<PaletteParse> parse = ParseColourLines(QGuiApplication::clipboard()->text().toStdString());
+    if (!parse) {
         prompts_.Error(
-            tr("The clipboard holds no colours, one #RRGGBB a line: %1").arg(QString::fromStdString(parse.error)));
+            tr("The clipboard holds no colours, one #RRGGBB a line: %1").arg(QString::fromStdString(parse.Message())));
         return;
     }
     PaletteEdit edit = OnSelection(EditKind::Paste);
-    edit.pasted = parse.colours;
+    edit.pasted = parse.Value().colours;
     Make(edit);
 }
 

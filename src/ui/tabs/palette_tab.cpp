@@ -284,14 +284,14 @@ void PaletteTab::ctrlGenerateAll_Click()
     // A work folder removed since the start is made again, as the command
     // line makes the folder it writes into.
     CreateWorkFolders();
-    const EverythingOutcome outcome =
+    const Outcome<EverythingWritten> outcome =
         GenerateEverything(request, [this](const std::string& warning) { prompts_.Warning(CoreText(warning)); });
-    if (!outcome.refusal.empty()) {
-        prompts_.Error(CoreText(outcome.refusal) + tr("; nothing was written."));
+    if (!outcome) {
+        prompts_.Error(CoreText(outcome.Message()) + tr("; nothing was written."));
         return;
     }
     emit everythingGenerated(request.opacity);
-    LogPrintf("%s\n", WrittenFilesLine(WorkFolderShown(kOutputFolder), outcome.files).c_str());
+    LogPrintf("%s\n", WrittenFilesLine(WorkFolderShown(kOutputFolder), outcome.Value().files).c_str());
     for (const EverythingProblem& problem : problems)
         LogWarning("%s\n", ProblemLine(problem).c_str());
 }

@@ -249,30 +249,27 @@ std::vector<std::string> ConvertWindow::Inputs() const
     return inputs;
 }
 
-std::unique_ptr<ColourMatch> ConvertWindow::MakeMatch(QString& refusal) const
+Outcome<std::unique_ptr<ColourMatch>> ConvertWindow::MakeMatch() const
 {
     EntrySet allowed = EveryEntry();
     const std::string excluded = ctrlConvertExclude->text().trimmed().toStdString();
     if (!excluded.empty()) {
         const std::optional<EntrySet> entries = EntriesOfRanges(excluded);
-        if (!entries) {
-            refusal = tr("\"%1\" names no entries: give indices and ranges such as 224-239,255.")
-                          .arg(QString::fromStdString(excluded));
-            return nullptr;
-        }
+        if (!entries)
+            return Refusal{tr("\"%1\" names no entries: give indices and ranges such as 224-239,255.")
+                               .arg(QString::fromStdString(excluded))
+                               .toStdString()};
         allowed &= ~*entries;
     }
     // Only a conversion meets transparent pixels; remapped art keeps its own.
     if (const std::optional<std::uint8_t> transparent = Choices().transparent;
         CurrentTask() == Task::Convert && transparent)
         allowed.reset(*transparent);
-    if (allowed.none()) {
-        refusal = tr("Every entry is kept out: nothing is left to put the pictures into.");
-        return nullptr;
-    }
+    if (allowed.none())
+        return Refusal{tr("Every entry is kept out: nothing is left to put the pictures into.").toStdString()};
     if (ctrlConvertMatch->currentIndex() == 1)
-        return std::make_unique<NearestLabMatch>(g_Palette.entries, allowed);
-    return std::make_unique<NearestRgbMatch>(g_Palette.entries, allowed);
+        return std::unique_ptr<ColourMatch>(std::make_unique<NearestLabMatch>(g_Palette.entries, allowed));
+    return std::unique_ptr<ColourMatch>(std::make_unique<NearestRgbMatch>(g_Palette.entries, allowed));
 }
 
 ConversionChoices ConvertWindow::Choices() const
@@ -315,8 +312,7 @@ void ConvertWindow::ShowPreview()
     const std::vector<std::string> inputs = Inputs();
     if (inputs.empty() || Running())
         return;
-    QString refusal;
-    const std::unique_ptr<ColourMatch> match = MakeMatch(refusal);
+    const Outcome<std::unique_ptr<ColourMatch>> match = MakeMatch();
     if (CurrentTask() == Task::Convert) {
         const ImageFileOutcome decoded = DecodeImageFile(inputs.front());
         if (decoded)
@@ -325,10 +321,10 @@ void ConvertWindow::ShowPreview()
         ctrlConvertBefore->setPixmap(PreviewOf(QImageOf(read.Value())));
     }
     if (!match) {
-        ctrlConvertStatus->setText(refusal);
+        ctrlConvertStatus->setText(QString::fromStdString(match.Message()));
         return;
     }
-    const PictureConversion made = Make(inputs.front(), *match);
+    const PictureConversion made = Make(inputs.front(), *match.Value());
     ctrlConvertStatus->setText(made ? QString() : CoreText(made.Message()));
     if (made)
         ctrlConvertAfter->setPixmap(PreviewOf(QImageOf(made.Value())));
@@ -354,13 +350,13 @@ void ConvertWindow::ctrlConvertRun_Click()
 {
     if (Running() || ctrlConvertList->count() == 0)
         return;
-    QString refusal;
-    auto batch = std::make_unique<Batch>();
-    batch->match = MakeMatch(refusal);
-    if (!batch->match) {
-        prompts_.Error(refusal);
+    Outcome<std::unique_ptr<ColourMatch>> match = MakeMatch();
+    if (!match) {
+        prompts_.Error(QString::fromStdString(match.Message()));
         return;
     }
+    auto batch = std::make_unique<Batch>();
+    batch->match = std::move(match).Value();
     batch->inputs = Inputs();
     QStringList replaced;
     for (const std::string& input : batch->inputs)

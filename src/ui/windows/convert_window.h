@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/outcome.h"
 #include "imageio/picture_conversion_files.h"
 
 #include <QWidget>
@@ -69,7 +70,7 @@ private:
     Task CurrentTask() const;
     // The match of the chosen way among the entries left in, or why there is
     // none ("Kept out: ..." cannot be read, every entry kept out).
-    std::unique_ptr<ColourMatch> MakeMatch(QString& refusal) const;
+    Outcome<std::unique_ptr<ColourMatch>> MakeMatch() const;
     ConversionChoices Choices() const;
     PictureFormat OutputFormat(const std::string& input) const;
     std::string OutputOf(const std::string& input) const;
