@@ -77,32 +77,12 @@ float StoredAsFloat(double value)
 
 } // namespace
 
-LabConverter::LabConverter() : context_(cmsCreateContext(nullptr, nullptr)), transform_(nullptr)
+LabConverter::LabConverter()
+    : transform_(LabTransform::Way::FromSrgb, TYPE_RGB_8, TYPE_Lab_DBL, cmsFLAGS_NOCACHE,
+                 [this](void* srgb) { return ReadSrgbStages(static_cast<cmsHPROFILE>(srgb), linear_, toXyz_); })
 {
-    cmsContext context = static_cast<cmsContext>(context_);
-    cmsHPROFILE srgb = cmsCreate_sRGBProfileTHR(context);
-    cmsHPROFILE lab = cmsCreateLab4ProfileTHR(context, nullptr);
-    if (srgb && lab && ReadSrgbStages(srgb, linear_, toXyz_))
-        transform_ = cmsCreateTransformTHR(context, srgb, TYPE_RGB_8, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC,
-                                           cmsFLAGS_NOCACHE);
-    // The transform keeps what it needs of the profiles.
-    if (srgb)
-        cmsCloseProfile(srgb);
-    if (lab)
-        cmsCloseProfile(lab);
-    if (!transform_) {
-        if (context)
-            cmsDeleteContext(context);
-        throw std::runtime_error("Little CMS could not build the sRGB to CIELAB transform");
-    }
     const cmsCIEXYZ* white = cmsD50_XYZ();
     white_ = {white->X, white->Y, white->Z};
-}
-
-LabConverter::~LabConverter()
-{
-    cmsDeleteTransform(static_cast<cmsHTRANSFORM>(transform_));
-    cmsDeleteContext(static_cast<cmsContext>(context_));
 }
 
 LabColour LabConverter::ToLab(RGB colour) const
@@ -144,7 +124,7 @@ void LabConverter::ToLabByLittleCms(std::span<const RGB> colours, std::span<LabC
     if (labs.size() < colours.size())
         throw std::invalid_argument("LabConverter::ToLabByLittleCms: fewer Lab colours than colours");
     if (!colours.empty())
-        cmsDoTransform(static_cast<cmsHTRANSFORM>(transform_), colours.data(), labs.data(),
+        cmsDoTransform(static_cast<cmsHTRANSFORM>(transform_.Get()), colours.data(), labs.data(),
                        static_cast<cmsUInt32Number>(colours.size()));
     ClearHueOfGreys(colours, labs);
 }

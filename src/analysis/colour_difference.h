@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/lab_transform.h"
 #include "base/rgb.h"
 
 #include <array>
@@ -24,9 +25,6 @@ static_assert(std::is_standard_layout_v<LabColour> && sizeof(LabColour) == 3 * s
 class LabConverter {
 public:
     LabConverter();
-    ~LabConverter();
-    LabConverter(const LabConverter&) = delete;
-    LabConverter& operator=(const LabConverter&) = delete;
 
     LabColour ToLab(RGB colour) const;
     // Converts colours[i] into labs[i]; labs must be as long as colours.
@@ -43,11 +41,11 @@ private:
     // ratios to the white.
     std::array<double, 3> RatiosOf(RGB colour) const;
 
-    void* context_;
-    void* transform_;
+    // Filled while transform_ is built.
     std::array<std::array<float, 256>, 3> linear_{}; // each channel's tone curve at each byte value
     std::array<double, 9> toXyz_{};                  // the colorant matrix, row by row, scaled as the pipeline has it
-    std::array<double, 3> white_{};                  // the D50 white
+    LabTransform transform_;
+    std::array<double, 3> white_{}; // the D50 white
 };
 
 // CIEDE2000 colour difference with the weights 1, 1, 1: the bits Little CMS's

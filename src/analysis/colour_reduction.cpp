@@ -1,6 +1,7 @@
 #include "analysis/colour_reduction.h"
 
 #include "analysis/colour_difference.h"
+#include "analysis/nearest_in_lab.h"
 #include "analysis/pair_differences.h"
 #include "analysis/sort_by_key.h"
 
@@ -365,31 +366,6 @@ void SplitUntilExactly(const ColourGroups& groups, Remapping& reduced, int wante
     reduced.colours = std::move(merged);
 }
 
-// The Lab colours of both sides of the changes: the reduced picture's few
-// colours converted once, the source colours a block at a time as their
-// differences are taken, so that hundreds of thousands of them are never
-// held at once.
-struct LabsOfChanges {
-    const LabConverter& converter;
-    const ColourGroups& groups;
-    const std::vector<Change>& changes;
-    std::vector<LabColour> results; // by place
-
-    RGB SourceColourOf(const Change& change) const { return RgbOf(groups.colours[change.source].colour); }
-    const LabColour& ResultOf(const Change& change) const { return results[change.result]; }
-
-    void Gather(std::size_t first, std::span<LabColour> sources, std::span<LabColour> resultLabs) const
-    {
-        std::array<RGB, kPairsPerBlock> rgb;
-        for (std::size_t k = 0; k < sources.size(); ++k) {
-            const Change& change = changes[first + k];
-            rgb[k] = SourceColourOf(change);
-            resultLabs[k] = ResultOf(change);
-        }
-        converter.ToLab(std::span(rgb).first(sources.size()), sources);
-    }
-};
-
 std::vector<LabColour> LabsOfColours(const LabConverter& converter, const std::vector<std::uint32_t>& colours)
 {
     std::vector<RGB> rgb(colours.size());
@@ -398,6 +374,195 @@ std::vector<LabColour> LabsOfColours(const LabConverter& converter, const std::v
     converter.ToLab(rgb, labs);
     return labs;
 }
+
+// The most source colours whose Lab colours are held for the whole
+// reduction: 24 MiB at 24 bytes a colour, under the picture's own share of
+// memory for so many colours.
+constexpr std::size_t kMostHeldSourceLabs = std::size_t(1) << 20;
+
+// The Lab colours of the picture's distinct colours. The refinement and the
+// figures each need them, and their conversion is most of both: up to
+// kMostHeldSourceLabs colours each is converted once and held, beyond that
+// (millions of colours) a block is converted whenever it is asked for, so
+// that the memory stays bounded. Both ways give the same bits.
+class SourceLabs {
+public:
+    SourceLabs(const LabConverter& converter, const ColourGroups& groups, bool needed)
+        : converter_(converter),
+          groups_(groups)
+    {
+        if (!needed || groups.colours.size() > kMostHeldSourceLabs)
+            return;
+        std::vector<RGB> rgb(groups.colours.size());
+        std::transform(groups.colours.begin(), groups.colours.end(), rgb.begin(),
+                       [](const ColourCount& count) { return RgbOf(count.colour); });
+        held_.resize(rgb.size());
+        converter.ToLab(rgb, held_);
+    }
+
+    // labs[k] becomes the Lab colour of the source colour at place
+    // placeOf(k) among the groups; at most kPairsPerBlock at a time.
+    template <typename PlaceOf> void Gather(const PlaceOf& placeOf, std::span<LabColour> labs) const
+    {
+        if (!held_.empty()) {
+            for (std::size_t k = 0; k < labs.size(); ++k)
+                labs[k] = held_[placeOf(k)];
+            return;
+        }
+        std::array<RGB, kPairsPerBlock> rgb;
+        for (std::size_t k = 0; k < labs.size(); ++k)
+            rgb[k] = RgbOf(groups_.colours[placeOf(k)].colour);
+        converter_.ToLab(std::span(rgb).first(labs.size()), labs);
+    }
+
+    const LabConverter& Converter() const { return converter_; }
+
+private:
+    const LabConverter& converter_;
+    const ColourGroups& groups_;
+    std::vector<LabColour> held_;
+};
+
+// The colour whose Lab is nearest target, found by stepping from start to
+// the nearest of its 26 neighbours in the colour cube while one is nearer.
+RGB NearestColourOfLab(const LabConverter& converter, const LabColour& target, RGB start)
+{
+    RGB best = start;
+    double bestDistance = SquaredLabDistance(converter.ToLab(best), target);
+    for (bool moved = true; moved;) {
+        moved = false;
+        const RGB centre = best;
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dg = -1; dg <= 1; ++dg)
+                for (int db = -1; db <= 1; ++db) {
+                    const int r = centre.r + dr;
+                    const int g = centre.g + dg;
+                    const int b = centre.b + db;
+                    if (std::min({r, g, b}) < 0 || std::max({r, g, b}) > 255)
+                        continue;
+                    const RGB candidate{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)};
+                    const double distance = SquaredLabDistance(converter.ToLab(candidate), target);
+                    if (distance < bestDistance) {
+                        bestDistance = distance;
+                        best = candidate;
+                        moved = true;
+                    }
+                }
+    }
+    return best;
+}
+
+// The sum of the Lab colours of the pixels each reduced colour took, and
+// their number, summed in the changes' order.
+struct LabSum {
+    LabColour sum;
+    double pixels = 0;
+};
+
+std::vector<LabSum> LabSumsOfResults(const SourceLabs& sourceLabs, const std::vector<Change>& changes,
+                                     std::size_t results)
+{
+    std::vector<LabSum> sums(results);
+    std::array<LabColour, kPairsPerBlock> labs;
+    for (std::size_t first = 0; first < changes.size(); first += kPairsPerBlock) {
+        const std::size_t count = std::min(kPairsPerBlock, changes.size() - first);
+        sourceLabs.Gather([&](std::size_t k) { return changes[first + k].source; }, std::span(labs).first(count));
+        for (std::size_t k = 0; k < count; ++k) {
+            const Change& change = changes[first + k];
+            LabSum& sum = sums[change.result];
+            const double pixels = change.pixels;
+            sum.sum.L += pixels * labs[k].L;
+            sum.sum.a += pixels * labs[k].a;
+            sum.sum.b += pixels * labs[k].b;
+            sum.pixels += pixels;
+        }
+    }
+    return sums;
+}
+
+// The reduced colours moved to the colour nearest the mean Lab of the
+// pixels each took.
+std::vector<std::uint32_t> ColoursAtTheirMeans(const SourceLabs& sourceLabs, const ColourGroups& groups,
+                                               const Remapping& reduced)
+{
+    const std::vector<LabSum> sums =
+        LabSumsOfResults(sourceLabs, CountChanges(groups, reduced), reduced.colours.size());
+    std::vector<std::uint32_t> moved(reduced.colours.size());
+    for (std::size_t place = 0; place < moved.size(); ++place) {
+        const LabSum& sum = sums[place];
+        const LabColour mean{sum.sum.L / sum.pixels, sum.sum.a / sum.pixels, sum.sum.b / sum.pixels};
+        const RGB nearest = NearestColourOfLab(sourceLabs.Converter(), mean, RgbOf(reduced.colours[place]));
+        moved[place] = MakeArgb(255, nearest.r, nearest.g, nearest.b);
+    }
+    return moved;
+}
+
+// At its fastest setting libimagequant leaves each palette colour where its
+// box of colours put it, and matches pixels to colours in its own measure:
+// on a picture of many colours that costs a few tenths of ΔE2000 against
+// its slower settings, which take several times as long. One step of
+// Lloyd's refinement in Lab puts that back and more for a few milliseconds:
+// each reduced colour moves to the mean of the pixels it took, and each
+// source colour then takes the nearest moved colour in Lab. A colour that
+// no pixel takes any more is dropped (the exact count is made up after);
+// should two moved colours meet, the reduction stays as the library made it.
+void RefineInLab(const SourceLabs& sourceLabs, const ColourGroups& groups, Remapping& reduced)
+{
+    const std::vector<std::uint32_t> moved = ColoursAtTheirMeans(sourceLabs, groups, reduced);
+    std::vector<std::uint32_t> sorted = moved;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+        return;
+    const NearestInLab nearest(LabsOfColours(sourceLabs.Converter(), sorted));
+    std::array<std::uint8_t, 256> sortedPlace{};
+    for (std::size_t place = 0; place < moved.size(); ++place)
+        sortedPlace[place] = static_cast<std::uint8_t>(PositionOf(sorted, moved[place]));
+    // Every pixel of a source colour took one reduced colour, its first guess.
+    std::vector<std::uint8_t> placeOfGroup(groups.colours.size());
+    groups.ForEachGroup([&](std::size_t group, std::span<const std::uint32_t> positions) {
+        placeOfGroup[group] = sortedPlace[reduced.places[positions.front()]];
+    });
+    std::array<LabColour, kPairsPerBlock> labs;
+    for (std::size_t first = 0; first < groups.colours.size(); first += kPairsPerBlock) {
+        const std::size_t count = std::min(kPairsPerBlock, groups.colours.size() - first);
+        sourceLabs.Gather([&](std::size_t k) { return first + k; }, std::span(labs).first(count));
+        for (std::size_t k = 0; k < count; ++k) {
+            std::uint8_t& place = placeOfGroup[first + k];
+            place = static_cast<std::uint8_t>(nearest.Find(labs[k], place));
+        }
+    }
+    std::array<bool, 256> used{};
+    for (const std::uint8_t place : placeOfGroup)
+        used[place] = true;
+    std::vector<std::uint32_t> kept;
+    std::array<std::uint8_t, 256> keptPlace{};
+    for (std::size_t place = 0; place < sorted.size(); ++place)
+        if (used[place]) {
+            keptPlace[place] = static_cast<std::uint8_t>(kept.size());
+            kept.push_back(sorted[place]);
+        }
+    groups.ForEachGroup([&](std::size_t group, std::span<const std::uint32_t> positions) {
+        for (const std::uint32_t at : positions)
+            reduced.places[at] = keptPlace[placeOfGroup[group]];
+    });
+    reduced.colours = std::move(kept);
+}
+
+// The Lab colours of both sides of the changes: the reduced picture's few
+// colours converted once, the source colours as the source's Lab colours
+// give them.
+struct LabsOfChanges {
+    const SourceLabs& sourceLabs;
+    const std::vector<Change>& changes;
+    std::vector<LabColour> results; // by place
+
+    void Gather(std::size_t first, std::span<LabColour> sources, std::span<LabColour> resultLabs) const
+    {
+        for (std::size_t k = 0; k < resultLabs.size(); ++k)
+            resultLabs[k] = results[changes[first + k].result];
+        sourceLabs.Gather([&](std::size_t k) { return changes[first + k].source; }, sources);
+    }
+};
 
 // The ΔE2000 of every change.
 std::vector<double> DifferencesOfChanges(const LabsOfChanges& labs)
@@ -422,11 +587,11 @@ double MeanOfDifferences(const std::vector<double>& differences, const std::vect
 // measured once, on all the analysis's threads; the changes summed in
 // ascending order of source and result, so that the figures do not depend
 // on the threads.
-void MeasureDifference(const ColourGroups& groups, const Remapping& reduced, ColourReduction& reduction)
+void MeasureDifference(const SourceLabs& sourceLabs, const ColourGroups& groups, const Remapping& reduced,
+                       ColourReduction& reduction)
 {
-    const LabConverter converter;
     const std::vector<Change> changes = CountChanges(groups, reduced);
-    const LabsOfChanges labs{converter, groups, changes, LabsOfColours(converter, reduced.colours)};
+    const LabsOfChanges labs{sourceLabs, changes, LabsOfColours(sourceLabs.Converter(), reduced.colours)};
     const std::vector<double> differences = DifferencesOfChanges(labs);
     reduction.maxDeltaE = differences.empty() ? 0 : *std::max_element(differences.begin(), differences.end());
     reduction.meanDeltaE = MeanOfDifferences(differences, changes, reduced.places.size());
@@ -500,11 +665,18 @@ Outcome<ColourReduction> Reduce(const Image& source, int maxColours, double dith
     if (!quantised)
         return Refusal{quantised.Message()};
     Remapping& reduced = quantised.Value();
+    // Dithering chose each pixel's colour by the palette as it stands, and
+    // pictures of few colours are already reduced at the slower setting.
+    const bool refine = dither == 0 && groups.colours.size() > kFewColours;
+    const LabConverter converter;
+    const SourceLabs sourceLabs(converter, groups, refine || figures == Figures::Worked);
+    if (refine)
+        RefineInLab(sourceLabs, groups, reduced);
     SplitUntilExactly(groups, reduced, maxColours);
     reduction.coloursAfter = static_cast<int>(reduced.colours.size());
     if (figures == Figures::Worked) {
         const auto measuring = std::chrono::steady_clock::now();
-        MeasureDifference(groups, reduced, reduction);
+        MeasureDifference(sourceLabs, groups, reduced, reduction);
         reduction.measuringMilliseconds = MillisecondsSince(measuring);
     }
     reduction.image = PictureOf(image, reduced);

@@ -13,8 +13,9 @@
 // a BigFade (exactly 112 colours) or sky (at most 16) picture.
 
 // The speed settings handed to libimagequant, 1 (slowest, best) to 10. A
-// picture of many colours (a photo, a noisy texture) takes the fastest,
-// whose error stays within a few hundredths of the slower settings' there.
+// picture of many colours (a photo, a noisy texture) takes the fastest, and
+// its palette is then refined in Lab, which ends below the slower settings'
+// error in a fraction of their time.
 // One of few colours (just over its budget, or flat areas with a little
 // noise) takes the library's own default: at the fastest setting the
 // library first merges close colours and so changes most pixels of a

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/colour_difference.h"
+#include "analysis/lab_transform.h"
 #include "palette/palette_edits.h"
 
 // CIE Lab (D50) as a space for the palette's gradients: to it by the
@@ -10,15 +11,11 @@
 class LabSpace : public ColourSpace {
 public:
     LabSpace();
-    ~LabSpace() override;
-    LabSpace(const LabSpace&) = delete;
-    LabSpace& operator=(const LabSpace&) = delete;
 
     std::array<double, 3> From(RGB colour) const override;
     RGB To(const std::array<double, 3>& value) const override;
 
 private:
     LabConverter toLab_;
-    void* context_;
-    void* fromLab_;
+    LabTransform fromLab_;
 };

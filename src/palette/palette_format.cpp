@@ -17,37 +17,34 @@ constexpr std::size_t kFirstReadBytes = 64 * 1024;
 // compresses at all; a larger file is refused before it is read.
 constexpr std::uint64_t kLargestPaletteFile = 64 * 1024 * 1024;
 
-struct FileBytes {
-    std::vector<std::uint8_t> bytes;
-    std::string error; // "<file>: <reason>"
-};
+// The bytes of a file, or the refusal "<file>: <reason>".
+using FileBytes = Outcome<std::vector<std::uint8_t>>;
 
 // A pipe's bytes can be read only once: all of them, within the limit.
 FileBytes ReadPipeBytes(const std::string& path)
 {
     PipeRead read = ReadPipe(path, kLargestPaletteFile);
     if (!read.result)
-        return {{}, path + ": " + read.result.Reason()};
-    return {std::move(read.bytes), {}};
+        return Refusal{path + ": " + read.result.Reason()};
+    return std::move(read.bytes);
 }
 
 FileBytes ReadBytes(const std::string& path)
 {
     if (IsPipe(path))
         return ReadPipeBytes(path);
-    FileBytes file;
-    file.bytes.resize(kFirstReadBytes);
-    FilePrefixRead read = ReadFilePrefix(path, file.bytes);
-    if (read.result && read.fileSize > file.bytes.size() && read.fileSize <= kLargestPaletteFile) {
-        file.bytes.resize(read.fileSize);
-        read = ReadFilePrefix(path, file.bytes);
+    std::vector<std::uint8_t> bytes(kFirstReadBytes);
+    FilePrefixRead read = ReadFilePrefix(path, bytes);
+    if (read.result && read.fileSize > bytes.size() && read.fileSize <= kLargestPaletteFile) {
+        bytes.resize(read.fileSize);
+        read = ReadFilePrefix(path, bytes);
     }
     if (!read.result)
-        file.error = path + ": " + read.result.Reason();
-    else if (read.fileSize > kLargestPaletteFile)
-        file.error = path + ": " + std::to_string(read.fileSize) + " bytes is far too large for a palette";
-    file.bytes.resize(std::min<std::uint64_t>(read.fileSize, file.bytes.size()));
-    return file;
+        return Refusal{path + ": " + read.result.Reason()};
+    if (read.fileSize > kLargestPaletteFile)
+        return Refusal{path + ": " + std::to_string(read.fileSize) + " bytes is far too large for a palette"};
+    bytes.resize(std::min<std::uint64_t>(read.fileSize, bytes.size()));
+    return bytes;
 }
 
 const PaletteCodec* RecognisedCodec(PaletteCodecs codecs, std::span<const std::uint8_t> bytes,
@@ -133,19 +130,19 @@ PaletteFileRead ReadPaletteFile(const std::string& path, PaletteCodecs codecs, c
         return ReadGamePalette(path, current);
     PaletteFileRead read;
     const FileBytes file = ReadBytes(path);
-    if (!file.error.empty()) {
-        read.error = file.error;
+    if (!file) {
+        read.error = file.Message();
         return read;
     }
-    read.codec = forced ? forced : RecognisedCodec(codecs, file.bytes, extension);
+    const std::vector<std::uint8_t>& bytes = file.Value();
+    read.codec = forced ? forced : RecognisedCodec(codecs, bytes, extension);
     if (!read.codec) {
-        read.error =
-            path + ": not a palette of any kind Hueloom reads (" + std::to_string(file.bytes.size()) + " bytes)";
+        read.error = path + ": not a palette of any kind Hueloom reads (" + std::to_string(bytes.size()) + " bytes)";
         return read;
     }
     // A game palette known by its content is whole, 1024 bytes: read from
     // the bytes in hand, which a pipe cannot give twice.
-    const Outcome<PaletteParse> parsed = read.codec->read(file.bytes, path);
+    const Outcome<PaletteParse> parsed = read.codec->read(bytes, path);
     if (!parsed) {
         read.error = path + ": " + parsed.Message();
         return read;

@@ -194,6 +194,23 @@ TEST(ColourReduction, TheCallersThreadCountChangesNoByte)
     omp_set_num_threads(callers);
 }
 
+// Past a million distinct colours the reduction stops holding every source
+// colour's Lab and converts them as it goes: the figures stay the plain
+// ones and the picture is reduced as pictures of fewer colours are.
+TEST(ColourReduction, PicturesOfMillionsOfColoursKeepTheirTrueFigures)
+{
+    std::mt19937 random(11);
+    const Image source = PictureOf(1200, 1000, [&](int, int) { return 0xFF000000u | (random() & 0xFFFFFFu); });
+    ASSERT_GT(DistinctColours(source), std::size_t(1) << 20);
+    const ColourReduction reduction = ReduceOrFail(source, 64);
+    ASSERT_TRUE(reduction.image);
+    EXPECT_EQ(reduction.coloursAfter, 64);
+    EXPECT_EQ(static_cast<int>(DistinctColours(*reduction.image)), 64);
+    const Difference plain = PlainDifference(source, *reduction.image);
+    EXPECT_NEAR(reduction.meanDeltaE, plain.mean, 1e-9);
+    EXPECT_EQ(reduction.maxDeltaE, plain.max);
+}
+
 // The figures are worked out on the analysis's threads and summed in one
 // order: every thread count gives their bits.
 TEST(ColourReduction, TheFiguresDoNotDependOnTheAnalysisThreads)
@@ -351,6 +368,23 @@ std::size_t ChangedPixels(const Image& source, const Image& reduced)
     return changed;
 }
 
+// Calls check(source, colours, pngquant's reduction) for each test picture
+// of few colours (few) or of many, to 112 and to 16 colours.
+template <typename Check> void CompareWithPngquant(bool few, const Check& check)
+{
+    const TempDir folder;
+    for (const Target target : {Target{112, 256, 1152}, Target{16, 512, 512}})
+        for (const ReductionPicture& picture : ReductionPictures()) {
+            const Image source = picture.make(target.width, target.height);
+            if ((DistinctColours(source) <= kFewColours) != few)
+                continue;
+            SCOPED_TRACE(picture.name + " to " + std::to_string(target.colours));
+            const std::shared_ptr<const Image> theirs = ReduceWithPngquant(source, target.colours, folder.path());
+            ASSERT_TRUE(theirs);
+            check(source, target.colours, *theirs);
+        }
+}
+
 // Pictures of few colours, just over their budget or flat with a little
 // noise, change only the pixels they must: no more than pngquant --nofs
 // changes, with a mean ΔE2000 no higher.
@@ -358,19 +392,22 @@ TEST(ColourReduction, FewColoursChangeNoMorePixelsThanPngquantDoesWithoutDitheri
 {
     if (!PngquantFound())
         GTEST_SKIP() << "pngquant or ImageMagick's convert is not installed (Debian packages pngquant, imagemagick)";
-    const TempDir folder;
-    for (const Target target : {Target{112, 256, 1152}, Target{16, 512, 512}})
-        for (const ReductionPicture& picture : ReductionPictures()) {
-            const Image source = picture.make(target.width, target.height);
-            if (DistinctColours(source) > kFewColours)
-                continue;
-            SCOPED_TRACE(picture.name + " to " + std::to_string(target.colours));
-            const std::shared_ptr<const Image> theirs = ReduceWithPngquant(source, target.colours, folder.path());
-            ASSERT_TRUE(theirs);
-            const ColourReduction ours = ReduceOrFail(source, target.colours);
-            EXPECT_LE(PlainDifference(source, *ours.image).mean, PlainDifference(source, *theirs).mean);
-            EXPECT_LE(ChangedPixels(source, *ours.image), ChangedPixels(source, *theirs));
-        }
+    CompareWithPngquant(true, [](const Image& source, int colours, const Image& theirs) {
+        const ColourReduction ours = ReduceOrFail(source, colours);
+        EXPECT_LE(PlainDifference(source, *ours.image).mean, PlainDifference(source, theirs).mean);
+        EXPECT_LE(ChangedPixels(source, *ours.image), ChangedPixels(source, theirs));
+    });
+}
+
+// Pictures of many colours, reduced at the fast setting and refined in Lab,
+// end no worse than pngquant --nofs at its default, slower setting.
+TEST(ColourReduction, ManyColoursEndWithAMeanErrorNoHigherThanPngquants)
+{
+    if (!PngquantFound())
+        GTEST_SKIP() << "pngquant or ImageMagick's convert is not installed (Debian packages pngquant, imagemagick)";
+    CompareWithPngquant(false, [](const Image& source, int colours, const Image& theirs) {
+        EXPECT_LE(ReduceOrFail(source, colours).meanDeltaE, PlainDifference(source, theirs).mean);
+    });
 }
 
 } // namespace
